@@ -1,0 +1,59 @@
+include(GoogleTest)
+
+# Parsing these is most of the time a small source file takes, so every target precompiles them.
+set(PLUMAROO_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+
+# Every source below the current folder, except a program's main.cpp.
+function(plumaroo_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# plumaroo_library(NAME): the current folder as one static library.
+function(plumaroo_library name)
+    plumaroo_sources(sources)
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC fmt::fmt)
+    target_precompile_headers(${name} PRIVATE ${PLUMAROO_COMMON_HEADERS})
+endfunction()
+
+# plumaroo_program(NAME SOURCES ... LIBRARIES ...)
+function(plumaroo_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    target_compile_definitions(${name} PRIVATE PLUMAROO_VERSION="${PROJECT_VERSION}")
+endfunction()
+
+# plumaroo_tests(NAME LIBRARIES ... NEEDS ...): the current folder as one test program.
+# NEEDS names the programs and assets that the tests use when they run.
+function(plumaroo_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;NEEDS")
+    plumaroo_sources(sources)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    target_precompile_headers(${name} PRIVATE ${PLUMAROO_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# Adds each folder below the current one that has a CMakeLists.txt.
+function(plumaroo_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
