@@ -1,0 +1,65 @@
+#pragma once
+
+#include "protocol/Message.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace protocol {
+
+constexpr std::uint32_t kVersion = 1;
+constexpr std::string_view kSocketPath = "/socket";
+
+using Pairs = std::map<std::string, std::string>;
+
+/// What a frame means; wire.proto says which fields each kind uses.
+enum class FrameKind {
+    RoomMessage,
+    GuestLogin,
+    SocialLogin,
+    CreateRoom,
+    JoinRoom,
+    CreateJoinRoom,
+    ListRooms,
+    LoadMyObject,
+    LoadObject,
+    LoadOrCreateObject,
+    UseBuyInfo,
+    Leave,
+    Done,
+    Failed,
+};
+
+/// One entry of a room listing.
+struct RoomInfo {
+    std::string id;
+    std::string type;
+    Pairs data;
+    std::uint32_t onlineUsers = 0;
+};
+
+/// One binary WebSocket message, in either direction.
+struct Frame {
+    FrameKind kind = FrameKind::RoomMessage;
+    std::uint32_t request = 0;
+    std::uint32_t channel = 0;
+    Message message;
+    std::uint32_t version = 0;
+    std::string id;
+    std::string type;
+    std::string text;
+    bool visible = false;
+    Pairs data;
+    Pairs joinData;
+    std::uint32_t offset = 0;
+    std::uint32_t limit = 0;
+    std::vector<RoomInfo> rooms;
+    std::optional<std::map<std::string, Value>> record;
+};
+
+std::string encode(const Frame& frame);
+/// Nothing if the bytes are not a frame. Lengths are the receiver's to check.
+std::optional<Frame> decode(std::string_view bytes);
+
+} // namespace protocol
