@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// The numbers of the game; data/rules.toml explains each. Times are in seconds.
+struct Rules {
+    struct Access {
+        bool maintenance;
+        int oldestVersion;
+    } access;
+    struct Match {
+        int minPlayers, maxPlayers, matchmakingThreshold, smallMatchPlayers, smallMatchRounds, largeMatchRounds;
+    } match;
+    struct Times {
+        double choose, draw, afterFirstGuess, hintAdvice, afterTurn, betweenMatches;
+        int added;
+    } times;
+    struct Points {
+        std::vector<int> firstGuess;
+        int laterGuessStep, least;
+        std::vector<int> drawer;
+    } points;
+    struct Prices {
+        int phrase, wordLength, firstLetter, vowel, phraseForAll, addTime, allSizes;
+    } prices;
+    struct Grant {
+        int gold, tickets;
+    } newPlayer, daily;
+    struct Rewards {
+        std::vector<int> gold, xp;
+        int winnerTickets;
+    } rewards;
+    struct Levels {
+        int firstXp, xpStep, gold, goldPerLevel;
+    } levels;
+    struct Drawing {
+        int maxElements, maxStencils;
+        double maxStrokeLength;
+    } drawing;
+    int maxChatLineLength;
+
+    /// Reads `file`, with `changesFile` laid over it unless that is empty. Throws DataError.
+    static Rules load(const std::string& file, const std::string& changesFile = {});
+};
+
+} // namespace server
