@@ -97,6 +97,15 @@ Rect Node::boundsIn(const Node& space) const
 
 void Node::paint(Painter&) const {}
 
+void Node::describe(Scene& scene) const
+{
+    scene.add(*this);
+    if (const Container* container = asContainer())
+        for (const auto& child : container->children())
+            if (child->m_visible)
+                scene.add(*child, {child->matrix(), {child->m_colorTransform, child->m_grey}, child->m_mask});
+}
+
 void Node::bubble(Event& event)
 {
     // The road is fixed first, because a listener may take the tree apart.
@@ -137,7 +146,7 @@ void Node::changed()
 void Node::contentChanged()
 {
     changed();
-    m_contentVersion = m_version;
+    m_revision = nextRevision();
 }
 
 } // namespace runtime

@@ -3,17 +3,17 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/geometry/Color.h"
 #include "runtime/geometry/Geometry.h"
+#include "runtime/paint/Scene.h"
 
 #include <cstdint>
 
 namespace runtime {
 
 class Container;
-class Painter;
 class Stage;
 
 /// One element of the display tree. Make nodes with `std::make_shared`: a parent owns its children.
-class Node : public EventDispatcher {
+class Node : public EventDispatcher, public Drawable, public Artwork {
 public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
@@ -79,7 +79,10 @@ public:
     /// What the node draws by itself, children aside, in its own space.
     virtual Rect contentBounds() const { return {}; }
     virtual bool contentContains(Point point) const { return contentBounds().contains(point); }
-    virtual void paint(Painter& painter) const;
+    void paint(Painter& painter) const override;
+    Rect paintedArea() const override { return contentBounds(); }
+    /// Adds what `paint` draws, then the visible children.
+    void describe(Scene& scene) const override;
     /// Whether this kind of node can be a pointer target at all.
     virtual bool isInteractive() const { return false; }
     virtual Container* asContainer() { return nullptr; }
@@ -87,8 +90,8 @@ public:
 
     /// Grows whenever the node or anything below it looks different or has moved.
     std::uint64_t version() const { return m_version; }
-    /// Grows whenever `paint` would draw something different.
-    std::uint64_t contentVersion() const { return m_contentVersion; }
+    /// Changes with every `contentChanged`.
+    Revision revision() const override { return m_revision; }
 
     /// Dispatches the event here, then at each ancestor until it is stopped.
     void bubble(Event& event);
@@ -121,7 +124,7 @@ private:
     ColorTransform m_colorTransform;
     std::optional<Rect> m_mask;
     std::uint64_t m_version = 0;
-    std::uint64_t m_contentVersion = 0;
+    Revision m_revision = nextRevision();
     bool m_visible = true;
     bool m_grey = false;
     bool m_takesInput = true;

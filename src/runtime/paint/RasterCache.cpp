@@ -1,0 +1,107 @@
+#include "runtime/paint/RasterCache.h"
+
+#include "runtime/core/Errors.h"
+#include "runtime/paint/Compositor.h"
+
+namespace runtime {
+
+namespace {
+
+/// What is kept of rasters that are not on show, for buttons that change state and popups that return.
+constexpr qsizetype SPARE_BYTES = 32 << 20;
+constexpr std::size_t SPARE_RASTERS = 256;
+
+Matrix withoutTranslation(const Matrix& matrix)
+{
+    return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
+}
+
+} // namespace
+
+void RasterCache::prepare(const Scene& scene, const Rect& window)
+{
+    m_window = window;
+    ++m_pass;
+    for (const Scene::Item& item : scene.items()) {
+        if (!item.artwork)
+            continue;
+        const Key key = keyOf(item);
+        if (!m_rasters.contains(key))
+            build(item, key);
+        m_rasters.at(key).lastUsed = m_pass;
+    }
+    trim();
+}
+
+void RasterCache::draw(QPainter& painter, const Scene::Item& item) const
+{
+    const Point corner = extentOf(item).topLeft() + Point{item.matrix.tx, item.matrix.ty};
+    painter.drawImage(native::toQt(corner).toPoint(), m_rasters.at(keyOf(item)).image);
+}
+
+/// All of the artwork, so that it may move or scroll; of one far larger than the window, only what shows.
+Rect RasterCache::extentOf(const Scene::Item& item) const
+{
+    const Rect whole = pixelsAround(withoutTranslation(item.matrix).mapRect(item.artwork->paintedArea()));
+    if (!whole.isEmpty() && whole.width * whole.height <= 2 * m_window.width * m_window.height)
+        return whole;
+    return {item.area.x - item.matrix.tx, item.area.y - item.matrix.ty, item.area.width, item.area.height};
+}
+
+RasterCache::Key RasterCache::keyOf(const Scene::Item& item) const
+{
+    const Matrix& matrix = item.matrix;
+    const Rect extent = extentOf(item);
+    return {{matrix.a, matrix.b, matrix.c, matrix.d, extent.x, extent.y, extent.width, extent.height},
+            item.artwork->revision()};
+}
+
+void RasterCache::build(const Scene::Item& item, const Key& key)
+{
+    const Pose& pose = key.first;
+    for (auto older = m_rasters.lower_bound({pose, 0}); older != m_rasters.end() && older->first < key; ++older) {
+        const auto changed = item.artwork->changedSince(older->first.second);
+        if (!changed || older->second.lastUsed == m_pass)
+            continue;
+        auto raster = m_rasters.extract(older);
+        raster.key() = key;
+        return rasterise(m_rasters.insert(std::move(raster)).position->second.image, item, changed);
+    }
+    QImage image = native::transparentImage(native::toPixels(extentOf(item)).size());
+    rasterise(image, item, std::nullopt);
+    m_rasters.emplace(key, Raster{std::move(image)});
+}
+
+void RasterCache::rasterise(QImage& image, const Scene::Item& item, const std::optional<Rect>& changed)
+{
+    const Rect extent = extentOf(item);
+    const Matrix matrix = withoutTranslation(item.matrix).translated(-extent.x, -extent.y);
+    QRect area = image.rect();
+    if (changed) {
+        area = native::toPixels(pixelsAround(matrix.mapRect(*changed)).intersected(native::fromQt(area)));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(), 0);
+    }
+    QPainter painter(&image);
+    painter.setClipRect(area);
+    // One artwork that fails must not keep the rest of the screen from being painted.
+    runGuarded([&] { Compositor::paintAfresh(painter, {item.artwork, matrix}); });
+    m_rasterisedPixels += static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
+}
+
+void RasterCache::trim()
+{
+    std::vector<decltype(m_rasters)::iterator> spare;
+    for (auto raster = m_rasters.begin(); raster != m_rasters.end(); ++raster)
+        if (raster->second.lastUsed != m_pass)
+            spare.push_back(raster);
+    std::sort(spare.begin(), spare.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
+    qsizetype bytes = 0;
+    for (std::size_t index = 0; index < spare.size(); ++index) {
+        bytes += spare[index]->second.image.sizeInBytes();
+        if (bytes > SPARE_BYTES || index >= SPARE_RASTERS)
+            m_rasters.erase(spare[index]);
+    }
+}
+
+} // namespace runtime
