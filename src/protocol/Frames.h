@@ -8,8 +8,8 @@
 
 namespace protocol {
 
-constexpr std::uint32_t kVersion = 1;
-constexpr std::string_view kSocketPath = "/socket";
+constexpr std::uint32_t VERSION = 1;
+constexpr std::string_view SOCKET_PATH = "/socket";
 
 using Pairs = std::map<std::string, std::string>;
 

@@ -1,0 +1,42 @@
+#include "server/host/Room.h"
+
+#include "server/host/RoomRegistry.h"
+
+namespace server {
+
+Packet Room::pack(protocol::Message message) const
+{
+    return std::make_shared<std::string>(protocol::encode({.channel = channel(), .message = std::move(message)}));
+}
+
+void Room::send(const Member& member, protocol::Message message) const
+{
+    member.link.send(pack(std::move(message)));
+}
+
+void Room::broadcast(protocol::Message message, const Member* except) const
+{
+    const auto packet = pack(std::move(message));
+    for (const auto& member : m_members)
+        if (&member != except)
+            member.link.send(packet);
+}
+
+void Room::disconnect(const Member& member)
+{
+    m_setup.registry.expel(channel(), member.id);
+}
+
+Seconds Room::now() const
+{
+    return m_setup.registry.scheduler().now();
+}
+
+Timer Room::after(Seconds delay, std::function<void()> call)
+{
+    auto& registry = m_setup.registry;
+    return registry.scheduler().after(
+        delay, [&registry, channel = channel(), call = std::move(call)] { registry.guard(channel, call); });
+}
+
+} // namespace server

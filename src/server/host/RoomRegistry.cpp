@@ -1,0 +1,167 @@
+#include "server/host/RoomRegistry.h"
+
+#include "protocol/Limits.h"
+#include "server/host/Crypto.h"
+
+#include <spdlog/spdlog.h>
+
+namespace server {
+namespace {
+
+using protocol::FrameKind;
+
+void tell(const Member& member, const protocol::Frame& frame)
+{
+    member.link.send(std::make_shared<std::string>(encode(frame)));
+}
+
+} // namespace
+
+std::vector<RoomRegistry::ListKey> RoomRegistry::listKeys(const Room& room)
+{
+    std::vector<ListKey> keys{{room.type(), "", ""}};
+    for (const auto& [name, value] : room.data())
+        keys.emplace_back(room.type(), name, value);
+    return keys;
+}
+
+Room* RoomRegistry::find(const std::string& id) const
+{
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : found->second;
+}
+
+Room& RoomRegistry::create(const protocol::Frame& request, const std::string& creator)
+{
+    const auto type = m_types.find(request.type);
+    if (type == m_types.end())
+        throw Refusal("Unknown room type");
+    if (find(request.id))
+        throw Refusal("The room already exists");
+
+    const auto channel = ++m_lastChannel;
+    const auto id = request.id.empty() ? randomHex(12) : request.id;
+    Entry entry{type->second.make({*this, channel, id, request.type, request.data}),
+                type->second.isPrivate ? creator : "",
+                m_scheduler.after(protocol::limits::EMPTY_ROOM_TIMEOUT, [this, channel] { end(channel); })};
+    auto& room = *m_rooms.emplace(channel, std::move(entry)).first->second.room;
+    m_byId[id] = &room;
+    if (request.visible)
+        for (const auto& key : listKeys(room))
+            m_listed[key].insert(channel);
+    return room;
+}
+
+void RoomRegistry::join(Room& room, Member member, std::uint32_t request)
+{
+    auto& entry = m_rooms.at(room.channel());
+    if (!entry.owner.empty() && entry.owner != member.player)
+        throw Refusal("The room is private");
+    if (findMember(room.channel(), member.link))
+        throw Refusal("Already in the room");
+    member.id = ++room.m_lastMemberId;
+    room.admit(member);
+
+    entry.expiry.reset();
+    const auto& joined = room.m_members.emplace_back(std::move(member));
+    tell(joined, {.kind = FrameKind::Done, .request = request, .channel = room.channel(), .id = room.id()});
+    guard(room.channel(), [&] { room.onJoin(joined); });
+}
+
+std::vector<protocol::RoomInfo> RoomRegistry::list(const protocol::Frame& request) const
+{
+    const auto& wanted = request.data;
+    const auto first = wanted.empty() ? protocol::Pairs::value_type() : *wanted.begin();
+    const auto candidates = m_listed.find({request.type, first.first, first.second});
+    std::vector<protocol::RoomInfo> rooms;
+    if (candidates == m_listed.end())
+        return rooms;
+
+    const auto limit = std::min<std::size_t>(request.limit, protocol::limits::LISTED_ROOMS);
+    std::uint32_t matches = 0;
+    for (const auto channel : candidates->second) {
+        if (rooms.size() == limit)
+            break;
+        const auto& room = *m_rooms.at(channel).room;
+        if (std::ranges::includes(room.data(), wanted) && ++matches > request.offset)
+            rooms.push_back({room.id(), room.type(), room.data(), static_cast<std::uint32_t>(room.members().size())});
+    }
+    return rooms;
+}
+
+const Member* RoomRegistry::findMember(std::uint32_t channel, const Link& link) const
+{
+    if (const auto entry = m_rooms.find(channel); entry != m_rooms.end())
+        for (const auto& member : entry->second.room->members())
+            if (&member.link == &link)
+                return &member;
+    return nullptr;
+}
+
+void RoomRegistry::deliver(std::uint32_t channel, const Link& from, const protocol::Message& message)
+{
+    if (const auto* member = findMember(channel, from))
+        guard(channel, [&] { m_rooms.at(channel).room->onMessage(*member, message); });
+}
+
+void RoomRegistry::leave(std::uint32_t channel, const Link& link)
+{
+    if (const auto* member = findMember(channel, link))
+        guard(channel, [&] { remove(*m_rooms.at(channel).room, member->id); });
+}
+
+void RoomRegistry::guard(std::uint32_t channel, const std::function<void()>& work)
+{
+    contain(channel, work);
+    settle();
+}
+
+void RoomRegistry::contain(std::uint32_t channel, const std::function<void()>& work)
+{
+    if (!isOpen(channel))
+        return;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        spdlog::error("a room failed and is closed: {}", error.what());
+        end(channel);
+    }
+}
+
+void RoomRegistry::settle()
+{
+    while (!m_expelled.empty()) {
+        const auto next = m_expelled.front();
+        m_expelled.pop_front();
+        contain(next.first, [&] { remove(*m_rooms.at(next.first).room, next.second); });
+    }
+}
+
+void RoomRegistry::remove(Room& room, int memberId)
+{
+    const auto member = std::ranges::find(room.m_members, memberId, &Member::id);
+    if (member == room.m_members.end())
+        return;
+    std::list<Member> gone;
+    gone.splice(gone.end(), room.m_members, member);
+    tell(gone.front(), {.kind = FrameKind::Leave, .channel = room.channel()});
+    room.onLeave(gone.front());
+    if (room.m_members.empty())
+        end(room.channel());
+}
+
+void RoomRegistry::end(std::uint32_t channel)
+{
+    const auto entry = m_rooms.extract(channel);
+    const auto& room = *entry.mapped().room;
+    for (const auto& member : room.members())
+        tell(member, {.kind = FrameKind::Leave, .channel = channel});
+    m_byId.erase(room.id());
+    for (const auto& key : listKeys(room)) {
+        const auto listed = m_listed.find(key);
+        if (listed != m_listed.end() && listed->second.erase(channel) && listed->second.empty())
+            m_listed.erase(listed);
+    }
+}
+
+} // namespace server
