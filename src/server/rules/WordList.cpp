@@ -1,5 +1,6 @@
 #include "server/rules/WordList.h"
 
+#include "protocol/BadWords.h"
 #include "server/rules/DataNode.h"
 #include "server/rules/Text.h"
 
@@ -24,6 +25,8 @@ Word readWord(const DataNode& node)
         node.fail(fmt::format("must be up to {} letters from a to z", LONGEST_WORD));
     if (lowerCase(word.hint).find(word.text) != std::string::npos)
         node.fail("stands in its own hint");
+    if (protocol::containsBadWord(word.text))
+        node.fail("could never be guessed, because the bad-word filter hides it");
     return word;
 }
 
