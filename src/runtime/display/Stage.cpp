@@ -62,6 +62,18 @@ void Stage::resize(int width, int height)
     runGuarded([this] { dispatch(Event::RESIZE); });
 }
 
+void Stage::setFullScreen(bool fullScreen)
+{
+    if (std::exchange(m_fullScreen, fullScreen) != fullScreen)
+        dispatch(Event::FULL_SCREEN);
+}
+
+void Stage::setScreenSize(int width, int height)
+{
+    m_screenWidth = width;
+    m_screenHeight = height;
+}
+
 Node* Stage::focus()
 {
     Node* node = m_focus.get();

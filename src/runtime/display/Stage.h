@@ -15,6 +15,14 @@ public:
     /// Dispatches `Event::RESIZE`.
     void resize(int width, int height);
 
+    /// What the game has asked for; the window follows `Event::FULL_SCREEN`, which a change dispatches.
+    bool fullScreen() const { return m_fullScreen; }
+    void setFullScreen(bool fullScreen);
+    /// The size of the screen that the window is on; the stage's own until the window reports one.
+    int screenWidth() const { return m_screenWidth.value_or(m_width); }
+    int screenHeight() const { return m_screenHeight.value_or(m_height); }
+    void setScreenSize(int width, int height);
+
     /// Null when no node on the stage has the keyboard focus.
     Node* focus();
     void setFocus(Node* node);
@@ -51,6 +59,9 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    bool m_fullScreen = false;
+    std::optional<int> m_screenWidth;
+    std::optional<int> m_screenHeight;
     Point m_pointer;
     Modifiers m_modifiers;
     bool m_pressed = false;

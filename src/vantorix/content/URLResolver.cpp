@@ -1,0 +1,33 @@
+#include "vantorix/content/URLResolver.h"
+
+#include "vantorix/util/Description.h"
+
+namespace vantorix {
+
+namespace {
+
+std::shared_ptr<URLResolver> s_current;
+
+} // namespace
+
+void URLResolver::init(std::shared_ptr<URLResolver> resolver, runtime::Stage* stage, const std::string& applicationUrl)
+{
+    s_current = std::move(resolver);
+    if (!s_current)
+        return;
+    const auto schemeEnd = applicationUrl.find("://");
+    s_current->m_protocol = schemeEnd == std::string::npos ? "" : applicationUrl.substr(0, schemeEnd) + "://";
+    s_current->m_stage = stage;
+}
+
+URLResolver* URLResolver::current()
+{
+    return s_current.get();
+}
+
+std::string URLResolver::getURL(const std::string&) const
+{
+    throwUnimplemented(typeid(*this));
+}
+
+} // namespace vantorix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "vantorix/content/assets/ContentAsset.h"
+
+namespace vantorix {
+
+/// What the content manager hands out. Its symbols arrive halted: screens start the animations they want.
+class BundleContentAsset : public ContentAsset {
+public:
+    explicit BundleContentAsset(Content content, Instantiator instantiator = {});
+
+    double scale() const override { return m_scale; }
+    void setScale(double scale) final;
+
+protected:
+    std::shared_ptr<runtime::Object> processSubComponent(std::shared_ptr<runtime::Object> object) override;
+
+private:
+    double m_scale = 1;
+};
+
+} // namespace vantorix

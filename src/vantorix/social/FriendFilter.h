@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantorix {
+
+/// A query for friends; there is nothing to narrow it by yet.
+struct FriendFilter {};
+
+} // namespace vantorix
