@@ -108,7 +108,8 @@ private:
         m_sum.resize(std::max(m_sum.size(), first + count));
         for (std::size_t i = 0; i < count; ++i) {
             const double time = static_cast<double>(i) / RATE;
-            const double fade = std::min({1.0, time / instrument.attackSeconds, 1 - (time - seconds) / RELEASE_SECONDS});
+            const double fade =
+                std::min({1.0, time / instrument.attackSeconds, 1 - (time - seconds) / RELEASE_SECONDS});
             double level = 0;
             double multiple = 1;
             for (const double strength : instrument.harmonics)

@@ -1,0 +1,45 @@
+#pragma once
+
+// Private to the runtime.
+
+#include "runtime/text/TextFormat.h"
+
+#include <QTextLayout>
+#include <span>
+
+namespace runtime {
+
+class Painter;
+
+/// A text broken into evenly spaced lines, with the top of the first at y = 0. Indices count characters.
+class TextLayout {
+public:
+    /// With `fitted`, a single line that is too long for the box shrinks, then ends in an ellipsis.
+    TextLayout(const std::u32string& text, std::span<const Rgb> colors, const TextFormat& format, const TextBox& box,
+               bool fitted);
+
+    int lineCount() const { return m_layout.lineCount(); }
+    double lineHeight() const { return m_lineHeight; }
+    int lineOf(int index) const;
+    /// The top of a caret that stands before this character.
+    Point caretAt(int index) const;
+    int indexAt(Point point) const;
+    /// These step over a whole letter with its accents, or a whole emoji.
+    int before(int index) const { return toIndex(m_layout.previousCursorPosition(toUnit(index))); }
+    int after(int index) const { return toIndex(m_layout.nextCursorPosition(toUnit(index))); }
+
+    void paint(Painter& painter, Point origin, const Rect& visible, std::pair<int, int> selection) const;
+
+private:
+    void breakLines(const TextFormat& format, const TextBox& box);
+    QTextLayout::FormatRange range(int begin, int end) const;
+    int toUnit(int index) const { return std::min(m_units.at(index), static_cast<int>(m_layout.text().size())); }
+    int toIndex(int unit) const;
+
+    QTextLayout m_layout;
+    /// Where each character, and the end, lies in Qt's UTF-16.
+    std::vector<int> m_units{0};
+    double m_lineHeight = 0;
+};
+
+} // namespace runtime
