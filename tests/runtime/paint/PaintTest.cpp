@@ -1,0 +1,97 @@
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/NineSlice.h"
+#include "runtime/display/Shape.h"
+#include "runtime/paint/Renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace runtime {
+namespace {
+
+std::shared_ptr<Shape> block(const Rect& rect, Rgb color)
+{
+    return std::make_shared<Shape>(Graphics().fill(Path::rectangle(rect), Color{color}));
+}
+
+TEST(Path, ReadsSvgDataAndRefusesMalformedData)
+{
+    EXPECT_EQ(Path::parse("M1,2 h10 v5 l-10-1z").bounds(), (Rect{1, 2, 10, 5}));
+    EXPECT_EQ(Path::parse("M0 10a10 10 0 0120 0").bounds(), (Rect{0, 0, 20, 10}));
+    for (const char* data : {"L1 1", "M1", "M0 0 X", "M0 0z 3"})
+        EXPECT_THROW(Path::parse(data), std::invalid_argument) << data;
+}
+
+TEST(Surface, StampsMirrorsAndErases)
+{
+    const Surface texture(8, 8, 0xFF123456);
+    Surface canvas(40, 20);
+    canvas.draw(texture, Matrix().translated(-2, 2), ColorTransform::tint(0xFF0000));
+    canvas.draw(texture, {-1, 0, 0, 1, 30, 0});
+    canvas.draw(texture, {0, 0, 0, 0, 12, 12});
+    canvas.draw(Graphics().stroke(Path::line({3, 8}, {3, 8}), {.width = 4}), {}, {}, Blend::Erase);
+    EXPECT_EQ(canvas.pixel(1, 3), 0xFFFF0000);
+    EXPECT_EQ(canvas.pixel(25, 4), 0xFF123456);
+    EXPECT_EQ(canvas.pixel(12, 12), 0u);
+    EXPECT_EQ(canvas.pixel(3, 8), 0u);
+}
+
+TEST(Surface, DecodesOnlySoundPicturesWithinTheLimits)
+{
+    const std::string jpeg = Surface(30, 20).encodeJpeg();
+    EXPECT_EQ(Surface::decode(jpeg, {})->pixel(29, 19), 0xFFFFFFFF);
+    EXPECT_THROW(Surface::decode(jpeg, {.side = 29}), std::runtime_error);
+    EXPECT_THROW(Surface::decode(jpeg.substr(0, 10), {}), std::runtime_error);
+    EXPECT_THROW(Surface::decode("<svg/>", {}), std::runtime_error);
+}
+
+TEST(NineSlice, KeepsItsCorners)
+{
+    Surface picture(12, 12, 0xFF0000FF);
+    picture.draw(*block({4, 4, 4, 4}, 0xFF0000));
+    NineSlice frame(picture, {4, 4, 4, 4});
+    frame.setSize(100, 50);
+    Surface result(100, 50);
+    result.draw(frame);
+    EXPECT_EQ(result.pixel(4, 4), 0xFFFF0000);
+    EXPECT_EQ(result.pixel(95, 45), 0xFFFF0000);
+    EXPECT_EQ(result.pixel(96, 46), 0xFF0000FF);
+}
+
+TEST(Renderer, RepaintsEveryChangeAsAFreshPaintingWouldAndNothingAtRest)
+{
+    Container root;
+    const auto canvas = std::make_shared<Surface>(100, 100);
+    const auto group = std::make_shared<Container>();
+    const auto red = block({10, 10, 30, 30}, 0xFF0000);
+    root.addChild(std::make_shared<Bitmap>(canvas));
+    root.addChild(group);
+    group->addChild(red);
+    group->addChild(block({20, 20, 30, 30}, 0x0000FF));
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] { group->addChild(red); },
+        [&] { group->setAlpha(0.5); },
+        [&] { red->setX(7); },
+        [&] { group->setGrey(true); },
+        [&] {
+            group->setMask(Rect{0, 0, 30, 30});
+        },
+        [&] { canvas->draw(Surface(8, 8, 0xFF000000), Matrix().translated(70, 70), ColorTransform::tint(0xFF)); },
+        [&] { red->setVisible(false); }};
+    Renderer renderer;
+    renderer.resize(200, 200, 2);
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        EXPECT_FALSE(renderer.render(root).empty()) << step;
+        Renderer fresh;
+        fresh.resize(200, 200, 2);
+        fresh.render(root);
+        EXPECT_TRUE(renderer.snapshot()->encodePng() == fresh.snapshot()->encodePng()) << step;
+        root.addChild(group);
+        EXPECT_TRUE(renderer.render(root).empty()) << step;
+    }
+}
+
+} // namespace
+} // namespace runtime
