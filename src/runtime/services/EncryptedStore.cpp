@@ -39,8 +39,8 @@ std::optional<std::string> storeKey()
 {
     startSodium();
     const auto path = Environment::current().keyFolder() + "/secrets.key";
-    if (auto key = readFile(path); key && key->size() == crypto_secretbox_KEYBYTES)
-        return key;
+    if (auto kept = readFile(path).value_or(""); kept.size() == crypto_secretbox_KEYBYTES)
+        return kept;
     setAside(path);
     auto key = randomText(crypto_secretbox_KEYBYTES);
     if (!writePrivateFile(path, key))
