@@ -10,6 +10,18 @@ using support::ChildProcess;
 using support::DrivenClient;
 using testing::IsEmpty;
 
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> sizeOfPng(const std::string& file)
+{
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto number = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
 TEST(ClientTest, OpensOnItsTitleAndKeepsItCentredThroughResizes)
 {
     DrivenClient client;
@@ -29,13 +41,23 @@ TEST(ClientTest, OpensOnItsTitleAndKeepsItCentredThroughResizes)
 
     const std::string file = testing::TempDir() + "client-shot.png";
     client.send("shot " + file);
-    std::ifstream shot(file, std::ios::binary);
-    std::string header(8, '\0');
-    shot.read(header.data(), 8);
-    EXPECT_EQ(header.substr(1, 3), "PNG");
+    EXPECT_EQ(sizeOfPng(file), std::pair(640, 900));
 
     EXPECT_EQ(client.send("sounds"), nlohmann::json::parse(R"({"playing": [], "played": []})"));
     EXPECT_THAT(client.errors(), IsEmpty());
+    EXPECT_EQ(client.quit(), 0);
+}
+
+TEST(ClientTest, IsSharpOnADenseScreenWhereItsCoordinatesStayWindowPixels)
+{
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    DrivenClient client;
+    unsetenv("QT_SCALE_FACTOR");
+    const DrivenClient::Node title = client.waitForText("Plumaroo");
+    EXPECT_DOUBLE_EQ(title.width, 1024);
+    const std::string file = testing::TempDir() + "dense-shot.png";
+    client.send("shot " + file);
+    EXPECT_EQ(sizeOfPng(file), std::pair(2048, 1536));
     EXPECT_EQ(client.quit(), 0);
 }
 
