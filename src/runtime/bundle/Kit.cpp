@@ -71,7 +71,8 @@ Make art(Graphics graphics)
     return [graphics = std::move(graphics)](const Library&) { return std::make_shared<Shape>(graphics); };
 }
 
-Make field(const Theme::TextStyle& style, const Rect& box, std::string text, bool editable = false,
+/// A text field named "text"; its place is that of its part.
+Make field(const Theme::TextStyle& style, Point size, std::string text, bool editable = false,
            TextFlow flow = TextFlow::SingleLine)
 {
     return [=](const Library&) {
@@ -79,11 +80,10 @@ Make field(const Theme::TextStyle& style, const Rect& box, std::string text, boo
         made->setName("text");
         made->setDefaultTextFormat({style.font, style.color, style.align});
         made->setFlow(flow);
-        made->setWidth(box.width);
-        made->setHeight(box.height);
+        made->setWidth(size.x);
+        made->setHeight(size.y);
         made->setEditable(editable);
         made->setText(text);
-        made->setPosition(box.topLeft());
         return made;
     };
 }
@@ -152,7 +152,7 @@ void addRibbon(Inner& into, const Element& element, const Rect& band, Rgb tone, 
     if (!changeable)
         return;
     const Point corner = Matrix().rotated(tilt).map(words.topLeft());
-    into.add(field(style, {0, 0, words.width, words.height}, title), {centre.x + corner.x, centre.y + corner.y});
+    into.add(field(style, {words.width, words.height}, title), {centre.x + corner.x, centre.y + corner.y});
     into.lastPart().rotation = tilt;
 }
 
@@ -256,7 +256,7 @@ Make button(Element& element, bool toggle)
         textAlpha.push_back(look.greyed ? 0.45 : 1);
     }
     if (hasText) {
-        auto& track = inner.add(field(style, {textBox.x, 0, textBox.width, textBox.height}, words), {textBox.x, 0});
+        auto& track = inner.add(field(style, {textBox.width, textBox.height}, words), {textBox.x, 0});
         holdOnEachFrame(track, Property::Y, textY);
         holdOnEachFrame(track, Property::Alpha, textAlpha);
     }
@@ -281,14 +281,14 @@ Make label(Element& element, bool input)
     const auto words = element.text("text");
     Inner inner(element);
     if (!input) {
-        inner.add(field(style, {0, 0, width, height}, words, false, flow));
+        inner.add(field(style, {width, height}, words, false, flow));
         return inner.done();
     }
     Graphics graphics;
     outlined(graphics, {0, 0, width, height}, theme.measure("rowRadius"), element.color("fill", "card"),
              theme.measure("rule"), theme.color("rule"));
     inner.add(art(std::move(graphics)));
-    inner.add(field(style, {12, 4, width - 24, height - 8}, words, true, flow));
+    inner.add(field(style, {width - 24, height - 8}, words, true, flow), {12, 4});
     return inner.done();
 }
 
@@ -385,7 +385,7 @@ Make price(Element& element)
     style.align = static_cast<Lettering::Align>(element.choice("align", {"left", "center", "right"}, tone ? 1 : 0));
     Inner inner(element);
     inner.add(art(std::move(graphics)));
-    inner.add(field(style, {textLeft, 0, width - textLeft - (tone ? 10 : 0), faceHeight}, element.text("text")));
+    inner.add(field(style, {width - textLeft - (tone ? 10 : 0), faceHeight}, element.text("text")), {textLeft, 0});
     return inner.done();
 }
 
