@@ -452,16 +452,12 @@ const std::map<std::string_view, Piece>& pieces()
 
 } // namespace
 
-std::optional<Make> Kit::build(Element& element, Definition&)
+std::optional<Make> Kit::build(Element& element)
 {
     const auto found = pieces().find(element.tag());
     if (found == pieces().end())
         return std::nullopt;
-    try {
-        return found->second(element);
-    } catch (const std::invalid_argument& error) {
-        element.fail(fmt::format("<{}>: {}", element.tag(), error.what()));
-    }
+    return found->second(element);
 }
 
 } // namespace runtime
