@@ -6,6 +6,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/services/HeadlessLoop.h"
 #include "runtime/text/TextField.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -19,6 +20,8 @@ namespace vantorix::testing {
 struct ToolkitFixture : ::testing::Test {
     ToolkitFixture()
     {
+        // Text fields measure their letters, which takes fonts.
+        static runtime::HeadlessLoop fonts(true);
         runtime::Scheduler::instance().reset();
         wireToolkit(*ioc);
         stage->resize(1024, 768);
