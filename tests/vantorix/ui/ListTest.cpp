@@ -21,7 +21,8 @@ struct Rows : UIListDataProvider, UIListDelegate {
         asked.push_back(row);
         auto cell = list.getCellWithId("friend");
         if (!cell) {
-            cell = ioc.instantiateObject<UIComponent>("UIContainer", ToolkitFixture::clip("cell", {}, {ToolkitFixture::square(ROW)}).get());
+            cell = ioc.instantiateObject<UIComponent>(
+                "UIContainer", ToolkitFixture::clip("cell", {}, {ToolkitFixture::square(ROW)}).get());
             cell->initComponent();
             list.registerCell(cell, "friend");
             made.emplace_back(cell);

@@ -112,7 +112,8 @@ TEST_F(WidgetsTest, ProgressPicksOneOfAHundredAndOneFrames)
     std::vector<std::string> frames(101);
     auto bar = ioc->instantiateObject<UIProgressBar>("UIProgressBar", clip("xpProgressBar", frames).get());
     bar->initComponent();
-    for (const auto& [progress, frame] : std::vector<std::pair<double, int>>{{0, 1}, {0.5, 51}, {0.29, 29}, {0.999, 100}, {1, 101}}) {
+    for (const auto& [progress, frame] :
+         std::vector<std::pair<double, int>>{{0, 1}, {0.5, 51}, {0.29, 29}, {0.999, 100}, {1, 101}}) {
         bar->setProgress(progress);
         EXPECT_EQ(dynamic_cast<runtime::Clip&>(*bar->content()).currentFrame(), frame) << progress;
     }
