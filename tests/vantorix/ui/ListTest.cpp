@@ -1,4 +1,5 @@
 #include "vantorix/support/ToolkitFixture.h"
+#include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIList.h"
 #include "vantorix/ui/components/UIScroll.h"
 #include "vantorix/ui/display/components/DisplayUIScroll.h"
@@ -157,6 +158,92 @@ TEST_F(ListTest, ADragEndsWhenScrollingIsNoLongerNeeded)
     EXPECT_DOUBLE_EQ(scroller.friction(), 5);
     scroll->setSize(-1, 200);
     EXPECT_DOUBLE_EQ(scroll->content()->childNamed("scrollBar")->height(), 200);
+}
+
+TEST_F(ListTest, TheContentEasesToWhereTheDraggerOrTheTrackPutsIt)
+{
+    build(10, 5 * ROW);
+    int scrolls = 0;
+    scroll->addListener(UIScroll::SCROLL, stage.get(), [&scrolls] { ++scrolls; });
+    const auto settle = [this] {
+        for (int frame = 0; frame < 100; ++frame)
+            stage->runFrame();
+    };
+
+    // Half-way down the dragger's travel of 80, which the easing divides by 79.
+    stage->pointerMove({305, 5});
+    stage->pointerPress({305, 5});
+    stage->pointerMove({305, 45});
+    stage->pointerRelease({305, 45});
+    settle();
+    EXPECT_NEAR(list->content()->y(), -100.0 * 40 / 79, 0.1);
+    EXPECT_GT(scrolls, 2);
+
+    // Past the last reachable place on the track: the dragger stops half its height short of the end.
+    stage->pointerMove({305, 98});
+    stage->pointerPress({305, 98});
+    stage->pointerRelease({305, 98});
+    settle();
+    EXPECT_DOUBLE_EQ(scroll->content()->childNamed("scroller")->y(), 90);
+    EXPECT_DOUBLE_EQ(list->content()->y(), -100);
+
+    // Shrunk below the window, the content goes back to the top and says so.
+    scrolls = 0;
+    provider->count = 3;
+    list->redraw();
+    EXPECT_DOUBLE_EQ(list->content()->y(), 0);
+    EXPECT_GE(scrolls, 1);
+    EXPECT_FALSE(scroll->content()->childNamed("scroller")->visible());
+}
+
+TEST_F(ListTest, RowsThatFillTheWindowExactlyNeedNoScrolling)
+{
+    build(5, 5 * ROW);
+    int scrolls = 0;
+    scroll->addListener(UIScroll::SCROLL, stage.get(), [&scrolls] { ++scrolls; });
+    list->redraw();
+    EXPECT_FALSE(scroll->content()->childNamed("scroller")->visible());
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_DOUBLE_EQ(scroll->scrollV(), 0);
+}
+
+TEST_F(ListTest, ThePoolGrowsWhenALayoutNeedsMoreCellsAndDiesWithTheList)
+{
+    build(3, 5 * ROW);
+    for (const auto& cell : provider->made)
+        EXPECT_FALSE(cell.expired());
+    EXPECT_EQ(provider->made.size(), 3u);
+    provider->count = 5;
+    list->redraw();
+    EXPECT_EQ(provider->made.size(), 5u);
+    list->redraw();
+    EXPECT_EQ(provider->made.size(), 5u);
+
+    const auto cell = provider->made.front().lock();
+    list->destroyComponent();
+    EXPECT_EQ(cell->content(), nullptr);
+    EXPECT_EQ(list->getCellAtIndex(0), nullptr);
+}
+
+TEST_F(ListTest, ALabelScrollsByLines)
+{
+    auto log = field();
+    log->setFlow(runtime::TextFlow::Wrapped);
+    log->setWidth(200);
+    log->setHeight(40);
+    auto art = clip("chatLabel", {}, {log});
+    auto chat = ioc->instantiateObject<UILabel>("UILabel", art.get());
+    chat->initComponent();
+    build(0, 5 * ROW);
+    scroll->setContentToScroll(chat);
+    for (int line = 0; line < 12; ++line)
+        chat->appendText("a line of the chat\n");
+    chat->setScrollV(chat->maxScrollV());
+    scroll->redraw();
+    EXPECT_GT(chat->maxScrollV(), 1);
+    EXPECT_TRUE(scroll->content()->childNamed("scroller")->visible());
+    EXPECT_DOUBLE_EQ(scroll->content()->childNamed("scroller")->y(), 80);
+    EXPECT_EQ(scroll->contentToScroll(), chat);
 }
 
 } // namespace
