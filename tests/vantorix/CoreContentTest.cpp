@@ -5,7 +5,9 @@
 #include "runtime/text/TextField.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/assets/BundleContentAsset.h"
+#include "runtime/display/Stage.h"
 #include "vantorix/debug/Console.h"
+#include "vantorix/display/DisplayConfig.h"
 #include "vantorix/debug/ILogAppender.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/support/FileContentManager.h"
@@ -150,6 +152,57 @@ TEST(ConsoleTest, CommandsAreFoundWhateverTheirCaseAndTakeQuotedArguments)
     EXPECT_EQ(std::ranges::count_if(appender->lines, [](const auto& line) { return line.starts_with("   "); }), 1);
     console.processLine("nothing");
     EXPECT_EQ(appender->lines.back(), "processLine - No such command 'nothing'!");
+}
+
+struct DisplayConfigTest : ::testing::Test {
+    DisplayConfigTest() { runtime::Scheduler::instance().reset(); }
+    ~DisplayConfigTest() override { DisplayConfig::reset(); }
+
+    /// The resize notifications that the next paint brings.
+    int resizesAtPaint(const std::function<void(DisplayConfig&)>& change)
+    {
+        auto& config = *DisplayConfig::i();
+        runtime::Node::broadcast(runtime::Event::BEFORE_PAINT);
+        int count = 0;
+        config.addListener(runtime::Event::RESIZE, stage.get(), [&count] { ++count; });
+        change(config);
+        runtime::Node::broadcast(runtime::Event::BEFORE_PAINT);
+        config.removeListeners(stage.get());
+        return count;
+    }
+
+    std::shared_ptr<runtime::Stage> stage = std::make_shared<runtime::Stage>();
+};
+
+TEST_F(DisplayConfigTest, ShowAllFitsTheDesignAndCentresIt)
+{
+    stage->resize(1024, 600);
+    DisplayConfig::init(1024, 768, *stage);
+    auto& config = *DisplayConfig::i();
+    const auto& metrics = config.getDisplayMetrics();
+    EXPECT_EQ(std::vector({metrics.scaleX, metrics.width, metrics.height, metrics.x, metrics.y}),
+              std::vector({0.78125, 800.0, 600.0, 112.0, 0.0}));
+    EXPECT_EQ(&config.getDisplayMetrics(), &metrics);
+    EXPECT_EQ(config.width(), 1024);
+
+    config.setScaleMode(ScaleMode::NO_SCALE);
+    EXPECT_EQ(config.width(), 1024);
+    EXPECT_EQ(config.height(), 600);
+    DisplayConfig::reset();
+    stage->resize(1280, 800);
+    DisplayConfig::init(0, 768, *stage);
+    EXPECT_EQ(DisplayConfig::i()->movieWidth(), 1280);
+}
+
+TEST_F(DisplayConfigTest, ChangesBeforeOnePaintAnnounceOneResize)
+{
+    DisplayConfig::init(1024, 768, *stage);
+    EXPECT_EQ(resizesAtPaint([](auto& config) { config.setScaleMode(ScaleMode::SHOW_ALL); }), 0);
+    EXPECT_EQ(resizesAtPaint([](auto& config) {
+                  config.setScaleMode(ScaleMode::NO_SCALE);
+                  config.setAlign(Align::TOP_LEFT);
+              }),
+              1);
 }
 
 } // namespace
