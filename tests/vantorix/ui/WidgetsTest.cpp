@@ -18,15 +18,17 @@ namespace {
 
 /// Keeps each load's callback for the test to complete in any order.
 struct HeldLoads : ContentManager {
-    void loadAsset(const std::string&, AssetCallback onComplete, ProgressCallback, ErrorCallback) override
+    void loadAsset(const std::string&, AssetCallback onComplete, ProgressCallback, ErrorCallback onError) override
     {
         pending.push_back(std::move(onComplete));
+        failures.push_back(std::move(onError));
     }
     void complete(std::size_t load, std::shared_ptr<runtime::Surface> picture)
     {
         pending.at(load)(std::make_shared<ContentAsset>(std::move(picture)));
     }
     std::vector<AssetCallback> pending;
+    std::vector<ErrorCallback> failures;
 };
 
 struct WidgetsTest : ToolkitFixture {
@@ -105,6 +107,50 @@ TEST_F(WidgetsTest, AHolderRemembersItsUnscaledSizeAndShowsOnlyTheLatestLoad)
     empty->copyImage(*holder);
     EXPECT_EQ(empty->bitmapData(), newer);
     EXPECT_DOUBLE_EQ(empty->width(), 64);
+}
+
+TEST_F(WidgetsTest, AFailedLoadKeepsThePictureAndCallsNothing)
+{
+    auto holder =
+        ioc->instantiateObject<UIImageHolder>("UIImageHolder", clip("roomImageHolder", {}, {square(10)}).get());
+    holder->initComponent();
+    const auto placeholder = holder->bitmapData();
+    HeldLoads loads;
+    holder->loadImageFromURL(&loads, "room.png", false, [](UIImageHolder&) { ADD_FAILURE(); });
+    EXPECT_TRUE(holder->loading());
+    loads.failures.at(0)("Cannot read room.png");
+    EXPECT_FALSE(holder->loading());
+    EXPECT_EQ(holder->bitmapData(), placeholder);
+}
+
+TEST_F(WidgetsTest, ANineSliceKeepsItsCornersAtTheirSize)
+{
+    runtime::Graphics corner;
+    corner.fill(runtime::Path::rectangle({0, 0, 10, 10}), runtime::Color{0xFF0000});
+    auto art = clip("canvasNineSliceBitmap", {}, {square(40), std::make_shared<runtime::Shape>(std::move(corner))});
+    art->setSliceGrid({10, 10, 20, 20});
+    auto frame = ioc->instantiateObject<UIComponent>("NineSliceBitmap", art.get());
+    frame->initComponent();
+    frame->setSize(200, 100);
+    frame->setSize(200, 100);
+
+    EXPECT_EQ(art->childCount(), 1);
+    runtime::Surface shown(200, 100);
+    shown.draw(*art);
+    EXPECT_EQ(shown.pixel(8, 8), 0xFFFF0000);
+    EXPECT_EQ(shown.pixel(14, 14), 0xFF336699);
+    EXPECT_EQ(shown.pixel(195, 95), 0xFF336699);
+}
+
+TEST_F(WidgetsTest, ContainersHandTheirLayerManagerDown)
+{
+    const auto ui = uiManager();
+    auto view = screen({clip("panel", {}, {button("okBtn")})});
+    const auto ok = view->child<UIComponent>("panel.okBtn");
+    const auto panel = view->child<UIContainer>("panel");
+    ui->layerManager()->addComponent(UILayers::LAYER_FOREGROUND, view.get());
+    EXPECT_EQ(ok->layerManager(), ui->layerManager().get());
+    EXPECT_EQ(panel->child<UIComponent>("okBtn")->layerManager(), ui->layerManager().get());
 }
 
 TEST_F(WidgetsTest, ProgressPicksOneOfAHundredAndOneFrames)
