@@ -128,7 +128,7 @@ TEST_F(WidgetsTest, ANineSliceKeepsItsCornersAtTheirSize)
     runtime::Graphics corner;
     corner.fill(runtime::Path::rectangle({0, 0, 10, 10}), runtime::Color{0xFF0000});
     auto art = clip("canvasNineSliceBitmap", {}, {square(40), std::make_shared<runtime::Shape>(std::move(corner))});
-    art->setSliceGrid({10, 10, 20, 20});
+    art->setSliceGrid(runtime::Rect{10, 10, 20, 20});
     auto frame = ioc->instantiateObject<UIComponent>("NineSliceBitmap", art.get());
     frame->initComponent();
     frame->setSize(200, 100);

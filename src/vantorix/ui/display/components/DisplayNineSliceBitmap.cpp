@@ -20,7 +20,8 @@ void DisplayNineSliceBitmap::initComponent()
     runtime::Surface raster(static_cast<int>(std::ceil(bounds.right())), static_cast<int>(std::ceil(bounds.bottom())));
     raster.draw(*m_content);
     const auto* timeline = clip();
-    m_bitmap = std::make_shared<runtime::NineSlice>(raster, timeline ? timeline->sliceGrid().value_or(runtime::Rect{}) : runtime::Rect{});
+    m_bitmap = std::make_shared<runtime::NineSlice>(raster, timeline ? timeline->sliceGrid().value_or(runtime::Rect{})
+                                                                     : runtime::Rect{});
 }
 
 void DisplayNineSliceBitmap::setSize(double width, double height)
