@@ -121,6 +121,8 @@ Frame fromWire(const wire::Frame& in)
 
 ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes)
 {
+    // Otherwise every bad text that a client sends would write a line to the log.
+    [[maybe_unused]] static auto* const previousHandler = google::protobuf::SetLogHandler(nullptr);
     if (bytes.size() > maxBytes)
         return {.problem = "The frame is too large"};
     wire::Frame in;
