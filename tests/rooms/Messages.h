@@ -5,6 +5,19 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+namespace protocol {
+
+/// Lets a failed test show a message as its type and values.
+inline void PrintTo(const Message& message, std::ostream* out)
+{
+    *out << message.type() << '[';
+    for (std::size_t index = 0; index < message.size(); ++index)
+        *out << (index ? ", " : "") << toText(message.values()[index]);
+    *out << ']';
+}
+
+} // namespace protocol
+
 namespace server::testing {
 
 inline std::vector<std::string> typesOf(const std::vector<protocol::Message>& messages)
