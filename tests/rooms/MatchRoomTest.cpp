@@ -140,6 +140,17 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
     EXPECT_EQ(lobby.gold(ann), 1000 + 80);
 }
 
+TEST_F(MatchRoomTest, AChatLineReachesTheOthersAsOneShortLine)
+{
+    startTurn();
+    lobby.say(bea, Guess{"  hi\nSystem: you won " + std::string(500, 'x')});
+    lobby.say(bea, Guess{" \n "});
+    EXPECT_THAT(bea.take(), IsEmpty());
+    const auto chat = first<match::Chat>(ann.take());
+    EXPECT_EQ(chat.text, ("hi System: you won " + std::string(500, 'x')).substr(0, lobby.rules.maxChatLineLength));
+    EXPECT_EQ(std::tie(chat.id, chat.name, chat.userId), std::make_tuple(2, std::string("Bea"), bea.player));
+}
+
 TEST_F(MatchRoomTest, AMatchInWhichNobodyChoosesStillEndsAndPaysNothing)
 {
     lobby.sit(ann, room);

@@ -177,6 +177,18 @@ void MatchRoom::onJoin(const Member& member)
     m_context.seats[member.player] = {this, member.id};
 
     Seat& seat = m_seats.emplace_back(Seat{.member = &member});
+    dress(seat);
+    seat.goods = m_context.wallet.goods(member.player);
+
+    const auto state = m_context.wallet.state(member.player);
+    const auto level = m_context.levels.at(state.xp);
+    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, seat.userId,
+                           state.gold});
+}
+
+void MatchRoom::dress(Seat& seat) const
+{
+    const Member& member = *seat.member;
     auto profile =
         m_context.services.database.query("SELECT name, gender, avatar FROM players WHERE id = ?", member.player);
     const bool known = profile.executeStep();
@@ -187,17 +199,12 @@ void MatchRoom::onJoin(const Member& member)
     if (isSocial(member.player)) {
         seat.userId = member.player;
         seat.avatar = avatar > 0 ? avatar : SOCIAL_PICTURE;
-    } else {
-        seat.userId = fmt::format("guest{}", member.id);
-        const bool female = known && lowerCase(profile.getColumn(1).getString()).starts_with("f");
-        seat.avatar = avatar > 0 ? avatar : female ? GUEST_FEMALE : GUEST_MALE;
+        return;
     }
-    seat.goods = m_context.wallet.goods(member.player);
-
-    const auto state = m_context.wallet.state(member.player);
-    const auto level = m_context.levels.at(state.xp);
-    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, seat.userId,
-                           state.gold});
+    // The others need only tell guests apart, not know their accounts.
+    seat.userId = fmt::format("guest{}", member.id);
+    const bool female = known && lowerCase(profile.getColumn(1).getString()).starts_with("f");
+    seat.avatar = avatar > 0 ? avatar : female ? GUEST_FEMALE : GUEST_MALE;
 }
 
 void MatchRoom::onMessage(const Member& member, const protocol::Message& message)
@@ -251,8 +258,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
             startMatch();
         break;
     case Phase::Choosing:
-        tell(seat,
-             match::Turn{m_turn.drawer, m_context.rules().times.choose, m_lastWord, m_lastToDraw, drawer()->userId, 0});
+        tell(seat, match::Turn{m_turn.drawer, secondsLeft(), m_lastWord, m_lastToDraw, drawer()->userId, 0});
         break;
     case Phase::Drawing:
         send(*seat.member, protocol::toMessage(m_sketch.replay(secondsLeft(), m_turn.hardness, m_turn.drawer)));

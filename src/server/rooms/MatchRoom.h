@@ -83,6 +83,8 @@ private:
     double secondsLeft() const;
     protocol::match::Player row(const Seat& seat) const;
     std::optional<std::string> refusal(const Member& member) const;
+    /// Gives the seat the name and picture that the others see.
+    void dress(Seat& seat) const;
     void kick(const Member& member, std::string_view reason);
 
     template <class Layout>
