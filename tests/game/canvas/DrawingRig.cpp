@@ -79,6 +79,11 @@ void DrawingRig::stroke(const std::vector<runtime::Point>& points)
 void DrawingRig::placeStencil(int stencilID, runtime::Point from, runtime::Point to)
 {
     m_drawer->controller->selectedTool(ToolType::STENCIL_TOOL, stencilID);
+    drag(from, to);
+}
+
+void DrawingRig::drag(runtime::Point from, runtime::Point to)
+{
     m_stage->pointerPress(global(from));
     m_stage->pointerMove(global(to));
     frame();

@@ -33,6 +33,8 @@ public:
     void stroke(const std::vector<runtime::Point>& points);
     /// Presses at one point and releases at the other after a frame, in canvas units.
     void placeStencil(int stencilID, runtime::Point from, runtime::Point to);
+    /// Presses, moves, lets a frame pass and releases.
+    void drag(runtime::Point from, runtime::Point to);
     /// Lets the guesser's replay run until nothing waits.
     void drainGuesser();
     /// What the server sends a player who joins now.
