@@ -157,14 +157,16 @@ int CanvasView::currentBrushId() const
 
 void CanvasView::setCurrentBrushId(int id)
 {
-    if (id >= ERASER_INDEX)
+    const int index = id < 0 ? ERASER_INDEX : id;
+    // The replay selects a brush for every line it draws.
+    if (id >= ERASER_INDEX || index == m_currentBrushId)
         return;
     const bool fromEraser = m_currentBrushId == ERASER_INDEX;
     const auto& previous = currentBrush();
-    m_currentBrushId = id < 0 ? ERASER_INDEX : id;
+    m_currentBrushId = index;
     const auto& next = currentBrush();
     // Size and colour go from brush to brush and into the eraser, never out of it.
-    if (!fromEraser && next != previous) {
+    if (!fromEraser) {
         next->setSize(previous->size());
         next->colorTransform().setColor(previous->colorTransform().color());
     }
