@@ -121,6 +121,8 @@ private:
     void sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel);
     void sellPhraseForAll(Seat& drawer);
 
+    /// Takes the entry tickets from those who play the coming match; false when it cannot begin.
+    bool seatPlayers();
     void startMatch();
     void nextTurn();
     void passTurn();

@@ -230,8 +230,7 @@ void ServiceRoom::onGetColors(const Member& member, const protocol::goods::reque
 
 void ServiceRoom::onBuy(const Member& member, const protocol::goods::request::Buy& request)
 {
-    if (auto answer = m_goods.buy(member.player, request.itemKey))
-        send(member, std::move(*answer));
+    send(member, m_goods.buy(member.player, request.itemKey));
 }
 
 } // namespace server
