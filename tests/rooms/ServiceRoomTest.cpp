@@ -160,6 +160,30 @@ TEST_F(ServiceRoomTest, TheShopListsEveryRowAndTheFreePaletteIsGivenOnce)
     EXPECT_EQ(ask(protocol::goods::request::GetProducts{"NONE"}), std::vector{Message("getProducts")});
 }
 
+TEST(ServiceRoom, AGuestIsSeenInTheMatchAsItSignedIn)
+{
+    Lobby lobby;
+    const auto player = [&](const std::string& name, const std::string& gender) -> FakeClient& {
+        FakeClient& client = lobby.client("", true);
+        lobby.database.run("INSERT INTO players (id) VALUES (?)", client.player);
+        const_cast<protocol::Pairs&>(client.joinData) = {{"name", name}, {"gender", gender}};
+        lobby.join(client, lobby.create("ServiceRoom9"));
+        return client;
+    };
+    FakeClient& ann = player("Ann", "female");
+    FakeClient& bob = player("Bob\nSystem:", "male");
+    Room& match = lobby.match();
+    for (FakeClient* guest : {&ann, &bob}) {
+        const_cast<protocol::Pairs&>(guest->joinData) = {};
+        lobby.sit(*guest, match);
+    }
+    const auto welcome = firstOf(bob.take(), "welcome");
+    EXPECT_EQ(std::make_tuple(welcome.getString(5), welcome.getInt(11)), std::make_tuple(std::string("Ann"), -3));
+    EXPECT_EQ(std::make_tuple(welcome.getString(15), welcome.getInt(21)),
+              std::make_tuple(std::string("Bob System:"), -2));
+    EXPECT_NE(welcome.getString(12), ann.player);
+}
+
 TEST(ChallengeListRoom, PushesAnEmptyListOnJoinAndOnRequest)
 {
     Lobby lobby;

@@ -1,8 +1,10 @@
 #include "server/rooms/ServiceRoom.h"
 
+#include "protocol/Limits.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Text.h"
+#include "server/storage/Database.h"
 
 namespace server {
 namespace {
@@ -66,8 +68,22 @@ bool ServiceRoom::isOutdated(const Member& member) const
     return number && *number < m_context.rules().access.oldestVersion;
 }
 
+void ServiceRoom::rememberGuest(const Member& member)
+{
+    const auto name = member.joinData.find("name");
+    const auto gender = member.joinData.find("gender");
+    if (member.player.starts_with("fb") || name == member.joinData.end() || gender == member.joinData.end() ||
+        (gender->second != "male" && gender->second != "female"))
+        return;
+    // A guest's match room hears its name and picture from here, since its join there carries neither.
+    m_context.services.database.run("UPDATE players SET name = ?, gender = ? WHERE id = ?",
+                                    singleLine(name->second, protocol::limits::NAME_BYTES), gender->second,
+                                    member.player);
+}
+
 void ServiceRoom::onJoin(const Member& member)
 {
+    rememberGuest(member);
     // The connection stays open after either notice: a client that lost it would only come straight back.
     if (isOutdated(member))
         return tell(member, service::DeprecatedClientVersion{});

@@ -31,6 +31,7 @@ private:
         send(member, protocol::toMessage(layout));
     }
     bool isOutdated(const Member& member) const;
+    void rememberGuest(const Member& member);
 
     void onAddFriends(const Member& member, const protocol::service::request::AddFriends&);
     void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
