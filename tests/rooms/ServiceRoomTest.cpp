@@ -124,6 +124,21 @@ TEST_F(ServiceRoomTest, EachPaidPurchaseIsAppliedOnce)
     EXPECT_TRUE(std::ranges::all_of(sizes, &protocol::goods::Product::available));
 }
 
+TEST_F(ServiceRoomTest, MaintenanceIsAnnouncedOnceWhenItBegins)
+{
+    start();
+    lobby.advance(10);
+    EXPECT_THAT(ann.take(), IsEmpty());
+    lobby.rules.access.maintenance = true;
+    lobby.advance(5);
+    EXPECT_EQ(ann.take(), std::vector{Message("onMaintenanceMode")});
+    lobby.advance(60);
+    EXPECT_THAT(ann.take(), IsEmpty());
+    EXPECT_THAT(start(),
+                ElementsAre(protocol::toMessage(service::Init{0, 0, true, 8, false}), Message("onMaintenanceMode")));
+    EXPECT_FALSE(ann.wasPutOut());
+}
+
 TEST_F(ServiceRoomTest, TheTicketCreditIsOnlyChecked)
 {
     start();

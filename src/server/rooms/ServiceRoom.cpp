@@ -13,6 +13,7 @@ namespace service = protocol::service;
 namespace request = protocol::service::request;
 
 constexpr double SECONDS_PER_DAY = 86'400;
+constexpr Seconds MAINTENANCE_CHECK{5};
 /// Past the last step of the store's tour, which the client counts from 0 to 3.
 constexpr int STORE_TOUR_DONE = 4;
 /// The bits that the client sets in the tutorial mask.
@@ -29,6 +30,23 @@ bool isAnything(const StoreOffer&)
 }
 
 } // namespace
+
+ServiceRoom::ServiceRoom(Setup setup, RoomContext& context)
+    : Room(std::move(setup)), m_context(context), m_goods(context), m_maintenance(context.rules().access.maintenance)
+{
+    watchMaintenance();
+}
+
+void ServiceRoom::watchMaintenance()
+{
+    m_maintenanceCheck = after(MAINTENANCE_CHECK, [this] {
+        const bool maintenance = m_context.rules().access.maintenance;
+        if (maintenance && !m_maintenance)
+            broadcast(protocol::toMessage(service::OnMaintenanceMode{}));
+        m_maintenance = maintenance;
+        watchMaintenance();
+    });
+}
 
 const ServiceRoom::MemberHandlers& ServiceRoom::handlers()
 {
