@@ -354,7 +354,7 @@ TEST_F(MatchRoomTest, TheJoinChecksTheRoomTheTicketsTheVersionAndTheSeats)
         Room& target = lobby.match(check.lobbyRoom);
         FakeClient& player = lobby.client("Ed");
         lobby.setXp(player, check.xp);
-        const_cast<protocol::Pairs&>(player.joinData)["version"] = check.version;
+        player.joinData["version"] = check.version;
         lobby.join(player, target);
         const auto told = player.take();
         EXPECT_EQ(player.wasPutOut(), *check.reason != 0) << check.lobbyRoom;

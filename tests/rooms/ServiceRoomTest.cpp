@@ -153,7 +153,7 @@ TEST_F(ServiceRoomTest, TheTicketCreditIsOnlyChecked)
 
 TEST_F(ServiceRoomTest, AnOutdatedClientIsToldAndKeptConnected)
 {
-    const_cast<protocol::Pairs&>(ann.joinData)["version"] = "39";
+    ann.joinData["version"] = "39";
     EXPECT_EQ(start(), std::vector{Message("deprecatedClientVersion")});
     EXPECT_EQ(ask(request::CheckVersion{}), std::vector{Message("deprecatedClientVersion")});
     EXPECT_FALSE(ann.wasPutOut());
@@ -181,7 +181,7 @@ TEST(ServiceRoom, AGuestIsSeenInTheMatchAsItSignedIn)
     const auto player = [&](const std::string& name, const std::string& gender) -> FakeClient& {
         FakeClient& client = lobby.client("", true);
         lobby.database.run("INSERT INTO players (id) VALUES (?)", client.player);
-        const_cast<protocol::Pairs&>(client.joinData) = {{"name", name}, {"gender", gender}};
+        client.joinData = {{"name", name}, {"gender", gender}};
         lobby.join(client, lobby.create("ServiceRoom9"));
         return client;
     };
@@ -189,7 +189,7 @@ TEST(ServiceRoom, AGuestIsSeenInTheMatchAsItSignedIn)
     FakeClient& bob = player("Bob\nSystem:", "male");
     Room& match = lobby.match();
     for (FakeClient* guest : {&ann, &bob}) {
-        const_cast<protocol::Pairs&>(guest->joinData) = {};
+        guest->joinData = {};
         lobby.sit(*guest, match);
     }
     const auto welcome = firstOf(bob.take(), "welcome");
