@@ -117,7 +117,7 @@ TEST(SoundManagerTest, AWiringWithoutFactoriesLoadsNothing)
     EXPECT_FALSE(loaded);
 }
 
-TEST(WiringTest, AMalformedConfigurationGivesItsErrorAndAddsNothing)
+TEST(WiringFileTest, AMalformedConfigurationGivesItsErrorAndAddsNothing)
 {
     IOCManager ioc;
     EXPECT_THROW(XmlElement::parse("<wiring><register interfaceName=\"A\"", "wiring.xml"), std::runtime_error);
