@@ -2,6 +2,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/services/Environment.h"
 #include "runtime/services/HeadlessLoop.h"
 #include "runtime/text/TextField.h"
 #include "vantorix/ServiceResolver.h"
@@ -12,6 +13,8 @@
 #include "vantorix/locale/Locale.h"
 #include "vantorix/support/FileContentManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace vantorix::testing {
@@ -90,6 +93,25 @@ TEST_F(LocaleTest, AMissingLanguageFileGivesTheLoadError)
 {
     services->contentRoot = "nowhere";
     EXPECT_EQ(load(), "Error at load ./locale.xml or locale resources");
+}
+
+TEST_F(LocaleTest, AMalformedLanguageFileIsNamedInTheLog)
+{
+    const auto folder = ::testing::TempDir() + "plumaroo-locale";
+    std::filesystem::create_directories(folder + "/content");
+    std::ofstream(folder + "/content/locale.xml")
+        << R"(<languages><language id="en" file="content/text.xml"/></languages>)";
+    std::ofstream(folder + "/content/text.xml") << "<entries>\n<textEntry key=\"a\" value=\"b\">\n";
+    runtime::Environment::current().installFolder = folder;
+    const auto lines = std::make_shared<Lines>();
+    services->getLogger().registerListener(lines);
+    services->getLogger().startup();
+
+    EXPECT_EQ(load(), "Error at load ./locale.xml or locale resources");
+    runtime::Environment::current() = {};
+    std::filesystem::remove_all(folder);
+    ASSERT_FALSE(lines->lines.empty());
+    EXPECT_THAT(lines->lines.back(), ::testing::HasSubstr("content/text.xml"));
 }
 
 std::shared_ptr<runtime::Clip> framed(std::string name, int frames,
