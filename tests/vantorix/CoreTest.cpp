@@ -13,8 +13,6 @@
 namespace vantorix {
 namespace {
 
-using ::testing::ElementsAre;
-
 TEST(DecimalFormatTest, FillsZerosOrGroupsEveryDigitInThrees)
 {
     const std::vector<std::tuple<std::string, double, std::string>> cases{
