@@ -70,6 +70,26 @@ TEST_F(WiringTest, ReferencesReadTheOwnersMembers)
     EXPECT_EQ(ioc->instantiateObject<Part>("FromOwner")->child, nullptr);
 }
 
+TEST_F(WiringTest, AConstructorMayAskTheWiringForMore)
+{
+    // The outer request's owner still answers after the inner request has run.
+    ioc->classes()
+        .add("vantorix.wiring.Outer",
+             [this] {
+                 auto outer = std::make_shared<Part>();
+                 outer->setChild(ioc->instantiateObject("Leaf"));
+                 return outer;
+             })
+        .property("other", &Part::setOther);
+    ioc->initWithXML(XmlElement::parse(
+        R"(<data><object interfaceName="Outer" className="vantorix.wiring.Outer"><property name="other" id="client"/></object></data>)"));
+    const auto client = std::make_shared<Part>();
+    const auto owner = std::make_shared<IOCRecord>(IOCRecord::Members{{"client", client}});
+    const auto outer = ioc->instantiateObject<Part>("Outer", owner.get());
+    EXPECT_NE(outer->child, nullptr);
+    EXPECT_EQ(outer->other, client);
+}
+
 TEST_F(WiringTest, AbsentNamesGiveNothingAndAbsentClassesAnError)
 {
     EXPECT_EQ(ioc->instantiateObject("Nothing"), nullptr);
