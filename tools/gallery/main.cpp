@@ -32,14 +32,16 @@ int main(int count, char** arguments)
     std::vector<std::string> bundles;
     tools::Gallery::Options options;
     app.add_flag("--list", list, "Print every symbol name and stop");
-    app.add_option("--bundle", bundles, "Read these bundle files or folders instead of the shipped ones");
+    app.add_option("--bundle", bundles,
+                   "Show the symbols of this bundle file or folder, which may use the shipped ones")
+        ->allow_extra_args(false);
     app.add_option("--scale", options.scale, "Pixels for each unit")->check(CLI::Range(1, 8));
     app.add_option("OUT_DIR", folder, "Where the pictures go");
     app.add_option("SYMBOL", symbols, "The symbols to render; all when none is named");
     CLI11_PARSE(app, count, arguments);
     try {
         runtime::Application qt({.offScreen = true});
-        const auto bundle = bundles.empty() ? runtime::Bundle::embedded() : runtime::Bundle::load(bundles);
+        const auto bundle = bundles.empty() ? runtime::Bundle::embedded() : runtime::Bundle::extending(bundles);
         if (list) {
             for (const auto& name : bundle.symbolNames())
                 std::cout << name << '\n';

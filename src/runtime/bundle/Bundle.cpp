@@ -48,6 +48,16 @@ const Bundle& Bundle::embedded()
 
 Bundle Bundle::load(const std::vector<std::string>& paths)
 {
+    return Bundle(read(paths));
+}
+
+Bundle Bundle::extending(const std::vector<std::string>& paths)
+{
+    return Bundle(read(paths), embedded().m_library);
+}
+
+std::vector<Bundle::Source> Bundle::read(const std::vector<std::string>& paths)
+{
     std::vector<Source> sources;
     for (const auto& path : paths) {
         std::vector<std::filesystem::path> files;
@@ -63,7 +73,7 @@ Bundle Bundle::load(const std::vector<std::string>& paths)
         for (const auto& file : files)
             sources.push_back({file.string(), readFile(file)});
     }
-    return Bundle(sources);
+    return sources;
 }
 
 Bundle Bundle::parse(const std::string& text, const std::string& file)

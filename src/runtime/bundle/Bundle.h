@@ -34,6 +34,8 @@ public:
     static Bundle load(const std::vector<std::string>& paths);
     /// Reads one document, which may use the theme and the symbols of embedded().
     static Bundle parse(const std::string& text, const std::string& file);
+    /// Reads files and folders as `load` does, which may use the theme and the symbols of embedded().
+    static Bundle extending(const std::vector<std::string>& paths);
 
     bool contains(std::string_view symbol) const;
     std::vector<std::string> symbolNames() const;
@@ -45,6 +47,7 @@ public:
 
 private:
     Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base);
+    static std::vector<Source> read(const std::vector<std::string>& paths);
 
     std::shared_ptr<Library> m_library;
 };

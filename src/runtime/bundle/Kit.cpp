@@ -428,41 +428,36 @@ Make ribbonPiece(Element& element)
     return inner.done();
 }
 
-std::optional<Make> buildPiece(Element& element)
+using Piece = std::function<Make(Element&)>;
+
+const std::map<std::string_view, Piece>& pieces()
 {
-    const auto tag = element.tag();
-    if (tag == "panel" || tag == "dialog")
-        return panel(element, tag == "dialog");
-    if (tag == "button" || tag == "toggle")
-        return button(element, tag == "toggle");
-    if (tag == "label" || tag == "input")
-        return label(element, tag == "input");
-    if (tag == "row")
-        return row(element);
-    if (tag == "scroll")
-        return scroll(element);
-    if (tag == "price")
-        return price(element);
-    if (tag == "progress")
-        return progress(element);
-    if (tag == "coin")
-        return coinPiece(element);
-    if (tag == "ticket")
-        return ticketPiece(element);
-    if (tag == "ribbon")
-        return ribbonPiece(element);
-    return std::nullopt;
+    static const std::map<std::string_view, Piece> pieces{
+        {"panel", [](Element& element) { return panel(element, false); }},
+        {"dialog", [](Element& element) { return panel(element, true); }},
+        {"button", [](Element& element) { return button(element, false); }},
+        {"toggle", [](Element& element) { return button(element, true); }},
+        {"label", [](Element& element) { return label(element, false); }},
+        {"input", [](Element& element) { return label(element, true); }},
+        {"row", row},
+        {"scroll", scroll},
+        {"price", price},
+        {"progress", progress},
+        {"coin", coinPiece},
+        {"ticket", ticketPiece},
+        {"ribbon", ribbonPiece},
+    };
+    return pieces;
 }
 
 } // namespace
 
-std::optional<Make> Kit::build(Element& element, Definition&)
+std::optional<Make> Kit::build(Element& element)
 {
-    try {
-        return buildPiece(element);
-    } catch (const std::invalid_argument& error) {
-        element.fail(fmt::format("<{}>: {}", element.tag(), error.what()));
-    }
+    const auto found = pieces().find(element.tag());
+    if (found == pieces().end())
+        return std::nullopt;
+    return found->second(element);
 }
 
 } // namespace runtime

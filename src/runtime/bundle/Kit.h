@@ -12,8 +12,8 @@ namespace runtime {
 /// their parts), drawn from a few parameters in the style that the theme sets.
 class Kit {
 public:
-    /// Nothing when the element is no piece of the kit.
-    static std::optional<Reader::Make> build(Element& element, Definition& owner);
+    /// Nothing when the element is no piece of the kit. Throws `std::invalid_argument` for what the theme lacks.
+    static std::optional<Reader::Make> build(Element& element);
 };
 
 } // namespace runtime

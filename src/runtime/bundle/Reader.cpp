@@ -22,17 +22,24 @@ namespace {
 
 using Make = Reader::Make;
 
-/// Fills and outlines a path as the element asks; at least one of the two.
+/// Fills and outlines a path as the element asks; at least one of the two. A fill may fade into another colour from
+/// the top of the path to its bottom.
 Graphics painted(Element& element, const Path& path)
 {
     const auto fill = element.optionalColor("fill");
+    const auto fade = element.optionalColor("fade");
     const auto stroke = element.optionalColor("stroke");
     const double opacity = element.number("opacity", 1);
     const double line = element.number("line", element.theme().measure("outline"));
     if (!fill && !stroke)
         element.fail(fmt::format("<{}> needs a fill or a stroke", element.tag()));
     Graphics graphics;
-    if (fill)
+    const Rect area = path.bounds();
+    if (fill && fade)
+        graphics.fill(path, Gradient{.from = area.topLeft(),
+                                     .to = {area.x, area.bottom()},
+                                     .stops = {{0, {*fill, opacity}}, {1, {*fade, opacity}}}});
+    else if (fill)
         graphics.fill(path, Color{*fill, opacity});
     if (stroke)
         graphics.stroke(path, {.width = line, .color = {*stroke, opacity}});
@@ -366,13 +373,18 @@ Part Reader::readPart(Element& element, Definition& owner, Timeline::Track& trac
     part.visible = element.flag("visible", true);
     track.stays = stays(element);
     const auto& builders = plainBuilders();
-    if (const auto found = builders.find(element.tag()); found != builders.end())
-        part.make = found->second(element, owner);
-    else if (auto made = Kit::build(element, owner))
-        part.make = std::move(*made);
-    else
-        element.fail(fmt::format("<{}> is neither a piece of the kit nor a shape, text, bitmap, group or symbol",
-                                 element.tag()));
+    try {
+        if (const auto found = builders.find(element.tag()); found != builders.end())
+            part.make = found->second(element, owner);
+        else if (auto made = Kit::build(element))
+            part.make = std::move(*made);
+        else
+            element.fail(fmt::format("<{}> is neither a piece of the kit nor a shape, text, bitmap, group or symbol",
+                                     element.tag()));
+    } catch (const std::invalid_argument& error) {
+        // What the theme lacks.
+        element.fail(fmt::format("<{}>: {}", element.tag(), error.what()));
+    }
     for (const auto node : element.node().children("key")) {
         auto key = element.child(node);
         readKey(key, track);
