@@ -36,6 +36,7 @@ int main(int count, char** arguments)
                    "Show the symbols of this bundle file or folder, which may use the shipped ones")
         ->allow_extra_args(false);
     app.add_option("--scale", options.scale, "Pixels for each unit")->check(CLI::Range(1, 8));
+    app.add_option("--state", options.state, "Show only this frame label or number");
     app.add_option("OUT_DIR", folder, "Where the pictures go");
     app.add_option("SYMBOL", symbols, "The symbols to render; all when none is named");
     CLI11_PARSE(app, count, arguments);

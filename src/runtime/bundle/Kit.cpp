@@ -202,7 +202,6 @@ Make button(Element& element, bool toggle)
     const Rgb on = toggle ? element.color("on", "gold") : tone;
     auto style = element.style("style", "button");
     style.font.size = element.number("size", std::min(style.font.size, std::floor((height - measures.depth) * 0.45)));
-    style.align = Lettering::Align::Center;
     const bool hasText = element.has("text");
     const auto words = element.text("text");
     const auto glyph = element.has("icon") ? std::optional(theme.icon(element.text("icon"))) : std::nullopt;
@@ -218,6 +217,8 @@ Make button(Element& element, bool toggle)
     const double left = std::max((width - group) / 2, 12.0);
     const Rect pictogramBox{hasText ? left : (width - pictogram) / 2, (faceHeight - pictogram) / 2, pictogram,
                             pictogram};
+    // Beside a pictogram the text starts right after it, so that the gap between them is the same whatever the text.
+    style.align = hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
     const double textLeft = hasPictogram ? pictogramBox.right() + gap : 10;
     const Rect textBox{textLeft, 0, width - textLeft - (hasPictogram ? 12 : 10), faceHeight};
 
