@@ -19,6 +19,14 @@ inline constexpr std::array MIGRATIONS = {
            consumed INTEGER NOT NULL DEFAULT 0);
        CREATE INDEX vault_by_player ON vault (player, consumed);
        CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);)",
+    R"(CREATE TABLE sandbox_tokens (
+           hash TEXT PRIMARY KEY,
+           account TEXT NOT NULL);
+       CREATE TABLE sandbox_posts (
+           id INTEGER PRIMARY KEY,
+           account TEXT NOT NULL,
+           path TEXT NOT NULL,
+           parameters TEXT NOT NULL);)",
 };
 
 } // namespace server
