@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace runtime {
 namespace {
@@ -146,7 +147,8 @@ void addRibbon(Inner& into, const Element& element, const Rect& band, Rgb tone, 
     const Rect words = face.grown(-measures.line - 6);
     if (!changeable)
         graphics.write({title, style.font, {style.color}, words, style.align});
-    const Point centre = band.center();
+    // Tilted, its corners would rise above the band: it comes down by as much, so that nothing lies above the origin.
+    const Point centre = band.center() + Point{0, band.width / 2 * std::abs(std::sin(tilt * std::numbers::pi / 180))};
     into.add(art(std::move(graphics)), centre);
     into.lastPart().rotation = tilt;
     if (!changeable)

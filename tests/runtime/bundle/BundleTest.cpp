@@ -46,7 +46,11 @@ TEST(Bundle, EveryShippedSymbolComesOutAsANamedClip)
     for (const auto& name : names) {
         const auto clip = bundle.instantiate(name);
         EXPECT_EQ(clip->symbol(), name);
-        EXPECT_FALSE(clip->bounds().isEmpty()) << name;
+        const Rect bounds = clip->bounds();
+        EXPECT_FALSE(bounds.isEmpty()) << name;
+        // Pictures of symbols are taken from their origin, so art to the left or above it would be lost.
+        EXPECT_GT(bounds.x, -0.01) << name;
+        EXPECT_GT(bounds.y, -0.01) << name;
     }
 }
 
