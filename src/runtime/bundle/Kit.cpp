@@ -187,6 +187,13 @@ Make panel(Element& element, bool dialog)
     return inner.done();
 }
 
+/// A button's face under the pointer: lighter, and white where it is almost white already.
+Rgb hovered(Rgb face)
+{
+    const double luminance = (0.3 * (face >> 16 & 0xFF) + 0.59 * (face >> 8 & 0xFF) + 0.11 * (face & 0xFF)) / 255;
+    return lighter(face, luminance > 0.9 ? 1 : 0.22);
+}
+
 /// How a button looks in one state.
 struct Look {
     Rgb face;
@@ -226,13 +233,14 @@ Make button(Element& element, bool toggle)
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
-    std::vector<Look> looks{
-        {tone, false, false}, {tone, true, false}, {lighter(tone, 0.22), false, false}, {grey, true, true}};
+    // In the order of the frames: normal, down, over, disabled.
+    const auto statesOf = [&](Rgb face) {
+        return std::vector<Look>{
+            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {grey, true, true}};
+    };
+    auto looks = statesOf(tone);
     if (toggle)
-        for (const auto& look : std::vector(looks))
-            looks.push_back(look.greyed ? look : Look{look.face == tone ? on : lighter(on, 0.22), look.sunk, false});
-    if (toggle)
-        looks[5].face = on;
+        std::ranges::copy(statesOf(on), std::back_inserter(looks));
 
     Inner inner(element);
     std::vector<double> textY;
