@@ -1,6 +1,6 @@
 #include "runtime/core/Errors.h"
+#include "support/LoopbackRoom.h"
 #include "vantorix/multiplayer/RoomsManager.h"
-#include "vantorix/support/FakeRoom.h"
 
 #include <gmock/gmock.h>
 
@@ -18,24 +18,24 @@ struct Listener : runtime::Object {
 
 TEST(RoomTest, HandlersRunInOrderForTheirTypeOnlyAndStopAtDisconnect)
 {
-    const auto room = std::make_shared<FakeRoom>();
+    const auto room = std::make_shared<support::LoopbackRoom>();
     Listener listener;
     room->addMessageHandler("turn", &listener, &Listener::onTurn);
     room->addMessageHandler("turn", &listener, &Listener::onTurnToo);
     room->addDisconnectHandler(&listener, &Listener::onGone);
 
-    room->receive("turn", {std::string("bea")});
-    room->receive("chat", {std::string("hi")});
+    room->receive("turn", "bea");
+    room->receive("chat", "hi");
     room->removeMessageHandler("turn", &listener, &Listener::onTurnToo);
     room->removeMessageHandler("turn", &listener, &Listener::onGone);
-    room->receive("turn", {std::string("ana")});
+    room->receive("turn", "ana");
     room->drop();
     EXPECT_THAT(listener.seen, ElementsAre("turn bea", "turn too", "turn ana", "gone"));
 }
 
 TEST(RoomTest, SentValuesKeepTheirKinds)
 {
-    const auto room = std::make_shared<FakeRoom>();
+    const auto room = std::make_shared<support::LoopbackRoom>();
     room->send("lineDraw", 3, 0.5, true, std::uint32_t{7}, "pen", runtime::Bytes{});
     const auto& values = room->sent.at(0).values();
     EXPECT_TRUE(std::holds_alternative<std::int32_t>(values[0]));
@@ -69,7 +69,7 @@ TEST(RoomsManagerTest, ADestroyedManagerIsDisposedAndLeavesItsRoom)
         void joinRoom(const std::shared_ptr<Room>&, RoomCallback onOk, ErrorCallback) override
         {
             m_onOk = std::move(onOk);
-            m_lastLoadedRoom = std::make_shared<FakeRoom>();
+            m_lastLoadedRoom = std::make_shared<support::LoopbackRoom>();
         }
         void answer()
         {
