@@ -12,7 +12,7 @@ using protocol::Message;
 /// Players who do anything at any moment, cheats included, with what each of them has been told.
 class Walk {
 public:
-    explicit Walk(unsigned seed) : m_lobby(seed), m_dice(seed), m_room(&m_lobby.match())
+    explicit Walk(unsigned seed) : m_lobby(seed), m_dice(seed), m_room(&m_lobby.match()), m_channel(m_room->channel())
     {
         for (const char* name : {"Ann", "Bea", "Cid", "Dee", "Eve", "Flo"})
             m_players.push_back({&m_lobby.client(name)});
@@ -25,9 +25,12 @@ public:
         act(player);
         for (auto& each : m_players)
             check(each, &each == &player ? before : m_lobby.gold(*each.client));
-        ASSERT_TRUE(m_lobby.registry.isOpen(m_room->channel()) || seated() == 0) << "the room failed";
-        if (!m_lobby.registry.isOpen(m_room->channel()))
+        // A room that ended is gone, so it is known by its channel alone.
+        ASSERT_TRUE(m_lobby.registry.isOpen(m_channel) || seated() == 0) << "the room failed";
+        if (!m_lobby.registry.isOpen(m_channel)) {
             m_room = &m_lobby.match();
+            m_channel = m_room->channel();
+        }
     }
 
     /// With two players seated, something new must happen within the longest turn and the pause after a match.
@@ -173,6 +176,7 @@ private:
     Lobby m_lobby;
     std::mt19937 m_dice;
     Room* m_room;
+    std::uint32_t m_channel;
     std::vector<Player> m_players;
     /// The word last picked, which may be the one drawn.
     std::string m_chosen;
