@@ -16,12 +16,19 @@ int main(int count, char** arguments)
     app.add_option("SOURCE", source, "An .svg drawing, or an .art document with one symbol")->required();
     app.add_option("OUTPUT", output, "A .png or .jpg file")->required();
     app.add_option("--size", side, "Make a square of this many pixels a side")->check(CLI::Range(1, 4096));
-    CLI11_PARSE(app, count, arguments);
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::Error& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return error.get_exit_code() == 0 ? 2 : error.get_exit_code();
+    }
     try {
         runtime::Application qt({.offScreen = true});
         tools::Picture::save(*tools::Picture::paint(source, side), output);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
         return 1;
     }
 }

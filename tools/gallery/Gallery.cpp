@@ -101,7 +101,7 @@ std::shared_ptr<Surface> Gallery::strip(const std::string& symbol) const
 std::shared_ptr<Surface> Gallery::strip(const std::string& symbol, int scale, bool named) const
 {
     const auto clip = m_bundle.instantiate(symbol);
-    const auto shown = states(*clip);
+    const auto shown = m_options.state.empty() ? states(*clip) : std::vector{m_options.state};
     Rect area;
     for (const auto& state : shown) {
         show(*clip, state);

@@ -36,9 +36,17 @@ int main(int count, char** arguments)
                    "Show the symbols of this bundle file or folder, which may use the shipped ones")
         ->allow_extra_args(false);
     app.add_option("--scale", options.scale, "Pixels for each unit")->check(CLI::Range(1, 8));
+    app.add_option("--state", options.state, "Show only this frame label or number");
     app.add_option("OUT_DIR", folder, "Where the pictures go");
     app.add_option("SYMBOL", symbols, "The symbols to render; all when none is named");
-    CLI11_PARSE(app, count, arguments);
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::Error& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return error.get_exit_code() == 0 ? 2 : error.get_exit_code();
+    }
     try {
         runtime::Application qt({.offScreen = true});
         const auto bundle = bundles.empty() ? runtime::Bundle::embedded() : runtime::Bundle::extending(bundles);
@@ -57,7 +65,7 @@ int main(int count, char** arguments)
             save(*gallery.strip(symbol), std::filesystem::path(folder) / (symbol + ".png"));
         save(*gallery.contactSheet(symbols), std::filesystem::path(folder) / "contact.png");
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
         return 1;
     }
 }

@@ -11,6 +11,9 @@
 namespace runtime {
 namespace {
 
+/// Ten hours of animation: more is a slip of the keyboard.
+constexpr int MAX_FRAME = 1'000'000;
+
 std::optional<double> toNumber(std::string_view text)
 {
     double value = 0;
@@ -72,6 +75,16 @@ double Element::requiredNumber(const char* attribute)
     if (!value)
         fail(fmt::format(R"("{}" of <{}> is "{}", which is not a number)", attribute, tag(), written));
     return *value;
+}
+
+int Element::frame(const char* attribute, std::optional<int> fallback)
+{
+    if (fallback && !has(attribute))
+        return (m_read.insert(attribute), *fallback);
+    const double value = requiredNumber(attribute);
+    if (!(value >= 1 && value <= MAX_FRAME) || value != std::floor(value))
+        fail(fmt::format(R"("{}" of <{}> is a whole number of frames from 1 to {})", attribute, tag(), MAX_FRAME));
+    return static_cast<int>(value);
 }
 
 bool Element::flag(const char* attribute, bool fallback)

@@ -45,6 +45,8 @@ public:
     double number(const char* attribute, double fallback);
     double requiredNumber(const char* attribute);
     bool flag(const char* attribute, bool fallback = false);
+    /// A frame number or a count of frames: a whole number from 1.
+    int frame(const char* attribute, std::optional<int> fallback = std::nullopt);
     Rgb color(const char* attribute, std::string_view fallback);
     std::optional<Rgb> optionalColor(const char* attribute);
     Theme::TextStyle style(const char* attribute, std::string_view fallback);

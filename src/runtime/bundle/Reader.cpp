@@ -174,13 +174,13 @@ std::vector<std::pair<int, int>> stays(Element& element)
     std::istringstream written(element.text("frames"));
     for (std::string stay; written >> stay;) {
         const auto dash = stay.find('-');
-        int first = 0;
-        int last = 0;
-        try {
-            first = std::stoi(stay.substr(0, dash));
-            last = dash == std::string::npos ? first : std::stoi(stay.substr(dash + 1));
-        } catch (const std::logic_error&) {
-        }
+        const auto whole = [](std::string_view digits) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+        };
+        const int first = whole(std::string_view(stay).substr(0, dash));
+        const int last = dash == std::string::npos ? first : whole(std::string_view(stay).substr(dash + 1));
         if (first < 1 || last < first)
             element.fail(fmt::format(R"("frames" of <{}> holds "{}", which is no frame or range of frames)",
                                      element.tag(), stay));
@@ -192,9 +192,7 @@ std::vector<std::pair<int, int>> stays(Element& element)
 void readKey(Element& key, Timeline::Track& track)
 {
     using Property = Timeline::Property;
-    const int frame = static_cast<int>(key.requiredNumber("frame"));
-    if (frame < 1)
-        key.fail("a key's frame counts from 1");
+    const int frame = key.frame("frame");
     const auto easing =
         static_cast<Easing>(key.choice("ease", {"linear", "hold", "in", "out", "inOut", "back", "bounce"}, 0));
     const auto set = [&](Property property, double value) {
@@ -316,7 +314,7 @@ void Reader::readSymbol(Element& opened)
     if (definition.name.empty())
         symbol.fail("a symbol needs a name");
     definition.timeline = std::make_shared<Timeline>();
-    definition.timeline->frameCount = static_cast<int>(symbol.number("frames", 1));
+    definition.timeline->frameCount = symbol.frame("frames", 1);
     definition.springs = symbol.choice("intro", {"none", "spring"}, 0) == 1;
     if (symbol.has("grid")) {
         const auto grid = symbol.numbers("grid", 4);
@@ -342,9 +340,7 @@ void Reader::readBody(Element& element, Definition& definition)
         if (node.type() != pugi::node_element || child.tag() == "key")
             continue;
         if (child.tag() == "frame") {
-            const int frame = static_cast<int>(child.requiredNumber("n"));
-            if (frame < 1)
-                child.fail("frames count from 1");
+            const int frame = child.frame("n");
             if (const auto label = child.text("label"); !label.empty() && !timeline.labels.emplace(label, frame).second)
                 child.fail(fmt::format(R"(two frames are labelled "{}")", label));
             if (child.flag("stop"))

@@ -46,7 +46,11 @@ TEST(Bundle, EveryShippedSymbolComesOutAsANamedClip)
     for (const auto& name : names) {
         const auto clip = bundle.instantiate(name);
         EXPECT_EQ(clip->symbol(), name);
-        EXPECT_FALSE(clip->bounds().isEmpty()) << name;
+        const Rect bounds = clip->bounds();
+        EXPECT_FALSE(bounds.isEmpty()) << name;
+        // Pictures of symbols are taken from their origin, so art to the left or above it would be lost.
+        EXPECT_GT(bounds.x, -0.01) << name;
+        EXPECT_GT(bounds.y, -0.01) << name;
     }
 }
 
@@ -172,10 +176,14 @@ TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
          "broken.xml:3: symbol \"broken\": the name is taken by broken.xml:2"},
         {"<bundle><symbol name=\"kitToggle\"/></bundle>", "symbol \"kitToggle\": the name is taken by"},
         {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\"/></symbol></bundle>", "needs a fill or a stroke"},
-        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"3-2\"/></symbol></bundle>",
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"1 3-2\"/></symbol></bundle>",
          "\"frames\" of <rect> holds \"3-2\""},
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"2-4x\"/></symbol></bundle>",
+         "\"frames\" of <rect> holds \"2-4x\""},
         {"<bundle><symbol name=\"broken\"><bitmap src=\"../secret.png\"/></symbol></bundle>",
          "not a path inside the share folder"},
+        {"<bundle><symbol name=\"broken\" frames=\"0\"/></bundle>", "whole number of frames"},
+        {"<bundle><symbol name=\"broken\"><frame n=\"1e12\"/></symbol></bundle>", "whole number of frames"},
         {"<bundle><symbol name=\"other\"/></bundle>", "broken.xml: symbol \"broken\": there is no such symbol"},
         {"<scene/>", "broken.xml:1: symbol \"\": the document is a <scene>"},
     };
