@@ -13,6 +13,7 @@ namespace {
 
 /// Ten hours of animation: more is a slip of the keyboard.
 constexpr int MAX_FRAME = 1'000'000;
+constexpr double MAX_MEASURE = 1'000'000;
 
 std::optional<double> toNumber(std::string_view text)
 {
@@ -74,6 +75,9 @@ double Element::requiredNumber(const char* attribute)
     const auto value = toNumber(written);
     if (!value)
         fail(fmt::format(R"("{}" of <{}> is "{}", which is not a number)", attribute, tag(), written));
+    // Beyond this no measure of art makes sense, and sizes that large overflow where they are rounded.
+    if (std::abs(*value) > MAX_MEASURE)
+        fail(fmt::format(R"("{}" of <{}> is {}, beyond {})", attribute, tag(), written, MAX_MEASURE));
     return *value;
 }
 

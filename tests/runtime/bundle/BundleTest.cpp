@@ -183,7 +183,7 @@ TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
         {"<bundle><symbol name=\"broken\"><bitmap src=\"../secret.png\"/></symbol></bundle>",
          "not a path inside the share folder"},
         {"<bundle><symbol name=\"broken\" frames=\"0\"/></bundle>", "whole number of frames"},
-        {"<bundle><symbol name=\"broken\"><frame n=\"1e12\"/></symbol></bundle>", "whole number of frames"},
+        {"<bundle><symbol name=\"broken\"><frame n=\"1e12\"/></symbol></bundle>", "\"n\" of <frame> is 1e12"},
         {"<bundle><symbol name=\"other\"/></bundle>", "broken.xml: symbol \"broken\": there is no such symbol"},
         {"<scene/>", "broken.xml:1: symbol \"\": the document is a <scene>"},
     };
