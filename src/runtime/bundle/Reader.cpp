@@ -97,7 +97,15 @@ Make text(Element& element, Definition&)
             field->setText(words);
             return field;
         };
-    return shape(Graphics().write({words, style.font, {style.color}, rect, style.align}));
+    const auto outline = element.optionalColor("outline");
+    const double line = element.number("line", element.theme().measure("outline"));
+    return shape(
+        Graphics().write({words,
+                          style.font,
+                          {style.color},
+                          rect,
+                          style.align,
+                          outline ? LineStyle{.width = line * 2, .color = {*outline}} : LineStyle{.width = 0}}));
 }
 
 Make icon(Element& element, Definition&)
