@@ -114,6 +114,7 @@ double roughWidth(std::string_view text, const Font& font)
     return static_cast<double>(characters) * font.size * 0.52;
 }
 
+/// The theme's measures that nearly every piece draws with.
 struct Measures {
     double line;
     double shadow;
