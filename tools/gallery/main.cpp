@@ -1,9 +1,8 @@
+#include "cli/CommandLine.h"
 #include "gallery/Gallery.h"
 #include "runtime/app/Application.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/paint/Surface.h"
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -39,14 +38,8 @@ int main(int count, char** arguments)
     app.add_option("--state", options.state, "Show only this frame label or number");
     app.add_option("OUT_DIR", folder, "Where the pictures go");
     app.add_option("SYMBOL", symbols, "The symbols to render; all when none is named");
-    try {
-        app.parse(count, arguments);
-    } catch (const CLI::Success& success) {
-        return app.exit(success);
-    } catch (const CLI::Error& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return error.get_exit_code() == 0 ? 2 : error.get_exit_code();
-    }
+    if (const auto exitCode = tools::readCommandLine(app, count, arguments))
+        return *exitCode;
     try {
         runtime::Application qt({.offScreen = true});
         const auto bundle = bundles.empty() ? runtime::Bundle::embedded() : runtime::Bundle::extending(bundles);

@@ -11,8 +11,7 @@
 namespace runtime {
 namespace {
 
-/// Ten hours of animation: more is a slip of the keyboard.
-constexpr int MAX_FRAME = 1'000'000;
+constexpr double MAX_MEASURE = 1'000'000;
 
 std::optional<double> toNumber(std::string_view text)
 {
@@ -74,16 +73,19 @@ double Element::requiredNumber(const char* attribute)
     const auto value = toNumber(written);
     if (!value)
         fail(fmt::format(R"("{}" of <{}> is "{}", which is not a number)", attribute, tag(), written));
+    // Beyond this no measure of art makes sense, and sizes that large overflow where they are rounded.
+    if (std::abs(*value) > MAX_MEASURE)
+        fail(fmt::format(R"("{}" of <{}> is {}, beyond {})", attribute, tag(), written, MAX_MEASURE));
     return *value;
 }
 
-int Element::frame(const char* attribute, std::optional<int> fallback)
+int Element::whole(const char* attribute, std::optional<int> fallback, int limit)
 {
     if (fallback && !has(attribute))
         return (m_read.insert(attribute), *fallback);
     const double value = requiredNumber(attribute);
-    if (!(value >= 1 && value <= MAX_FRAME) || value != std::floor(value))
-        fail(fmt::format(R"("{}" of <{}> is a whole number of frames from 1 to {})", attribute, tag(), MAX_FRAME));
+    if (!(value >= 1 && value <= limit) || value != std::floor(value))
+        fail(fmt::format(R"("{}" of <{}> is a whole number from 1 to {})", attribute, tag(), limit));
     return static_cast<int>(value);
 }
 

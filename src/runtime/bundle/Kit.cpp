@@ -114,6 +114,7 @@ double roughWidth(std::string_view text, const Font& font)
     return static_cast<double>(characters) * font.size * 0.52;
 }
 
+/// The theme's measures that nearly every piece draws with.
 struct Measures {
     double line;
     double shadow;
@@ -210,6 +211,7 @@ Make button(Element& element, bool toggle)
     const Rgb tone = element.color("tone", toggle ? "paper" : "go");
     const Rgb on = toggle ? element.color("on", "gold") : tone;
     auto style = element.style("style", "button");
+    style.color = element.color("color", fmt::format("#{:06X}", style.color));
     style.font.size = element.number("size", std::min(style.font.size, std::floor((height - measures.depth) * 0.45)));
     const bool hasText = element.has("text");
     const auto words = element.text("text");
@@ -375,6 +377,7 @@ Make price(Element& element)
     const double height = element.requiredNumber("h");
     const auto tone = element.optionalColor("tone");
     auto style = element.style("style", "number");
+    style.color = element.color("color", fmt::format("#{:06X}", style.color));
     const double faceHeight = tone ? height - measures.depth : height;
     style.font.size = element.number("size", std::min(style.font.size, std::floor(faceHeight * 0.55)));
     const auto kind = element.text("icon", "coin");
