@@ -4,23 +4,22 @@
 #include "runtime/geometry/Geometry.h"
 
 #include <memory>
-#include <string_view>
 
-namespace runtime {
-class Container;
-class Node;
-} // namespace runtime
+namespace vantorix {
+class UIContainer;
+}
 
 namespace game {
 
-/// Wraps the pre-drawn container of one screen part, whose widgets subclasses look up by name.
+/// Wraps the pre-drawn container of one screen part, whose widgets subclasses look up by path.
 class View : public runtime::EventDispatcher {
 public:
-    virtual void initialize(std::shared_ptr<runtime::Container> container);
-    /// Forgets the container; whoever put it on the screen takes it off.
+    /// Subclasses call this first, and may pass on a part of the container they were given.
+    virtual void initialize(std::shared_ptr<vantorix::UIContainer> container);
+    /// Destroys the container's widgets; whoever put the container on the screen takes it off.
     virtual void destroy();
 
-    const std::shared_ptr<runtime::Container>& uiContainer() const { return m_uiContainer; }
+    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_uiContainer; }
     /// False without a container.
     bool visible() const;
     void setVisible(bool visible);
@@ -30,10 +29,7 @@ public:
     void setPosition(runtime::Point position);
 
 protected:
-    /// The descendant at a dotted path of instance names, or null.
-    std::shared_ptr<runtime::Node> childByPath(std::string_view path) const;
-
-    std::shared_ptr<runtime::Container> m_uiContainer;
+    std::shared_ptr<vantorix::UIContainer> m_uiContainer;
 };
 
 } // namespace game
