@@ -1,9 +1,12 @@
 #include "game/gameplay/display/shapes/ShapeTracer.h"
 
+#include "game/gameplay/display/shapes/CircleTracer.h"
+#include "game/gameplay/display/shapes/LineTracer.h"
 #include "game/gameplay/display/shapes/RegularPolygon.h"
-#include "game/gameplay/display/shapes/ShapeTracers.h"
 #include "game/gameplay/display/shapes/ShapeType.h"
+#include "game/gameplay/display/shapes/SquareTracer.h"
 #include "game/gameplay/display/shapes/TransformRectangle.h"
+#include "game/gameplay/display/shapes/TriangleTracer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 

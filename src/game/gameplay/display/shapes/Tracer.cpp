@@ -3,6 +3,9 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace game {
 
 using runtime::Event;
@@ -90,6 +93,16 @@ void strokePolygon(runtime::Graphics& graphics, const std::vector<Point>& corner
         path.lineTo(corner);
     path.close();
     graphics.stroke(std::move(path), {.width = 1, .color = {PREVIEW_COLOR}});
+}
+
+Point around(Point center, double radius, double radians)
+{
+    return {center.x + radius * std::cos(radians), center.y + radius * std::sin(radians)};
+}
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace game

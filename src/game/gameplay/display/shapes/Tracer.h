@@ -50,5 +50,8 @@ private:
 
 /// Closes an outline through the points.
 void strokePolygon(runtime::Graphics& graphics, const std::vector<runtime::Point>& corners);
+/// The point at that distance and angle from the centre; angles grow clockwise, as y grows downward.
+runtime::Point around(runtime::Point center, double radius, double radians);
+double radians(double degrees);
 
 } // namespace game

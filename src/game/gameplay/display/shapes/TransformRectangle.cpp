@@ -1,6 +1,7 @@
 #include "game/gameplay/display/shapes/TransformRectangle.h"
 
-#include "game/gameplay/display/shapes/ControlPoints.h"
+#include "game/gameplay/display/shapes/CenterControlPoint.h"
+#include "game/gameplay/display/shapes/VertexControlPoint.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 

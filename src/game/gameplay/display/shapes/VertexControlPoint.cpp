@@ -1,4 +1,4 @@
-#include "game/gameplay/display/shapes/ControlPoints.h"
+#include "game/gameplay/display/shapes/VertexControlPoint.h"
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr runtime::Rgb TURN_COLOR = 0x5577FF;
 constexpr runtime::Rgb RESIZE_COLOR = 0xFFFF55;
-constexpr runtime::Rgb CENTER_COLOR = 0x5080FF;
 constexpr runtime::LineStyle INK{.width = 1, .color = {0x000000}};
 
 Path disc(double radius)
@@ -80,54 +79,6 @@ void VertexControlPoint::listenToStage(bool listen)
         stage->addListener(Event::ENTER_FRAME, this, &VertexControlPoint::onFrame);
         stage->addListener(PointerEvent::RELEASE, this, &VertexControlPoint::onRelease);
     }
-}
-
-CenterControlPoint::CenterControlPoint()
-{
-    Graphics art;
-    art.fill(disc(10), runtime::Color{CENTER_COLOR});
-    art.stroke(disc(3), INK);
-    for (const runtime::Point direction : {runtime::Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        art.stroke(Path::line(direction * 4, direction * 6), INK);
-    addChild(std::make_shared<runtime::Shape>(std::move(art)));
-    addListener(PointerEvent::PRESS, this, &CenterControlPoint::onPress);
-}
-
-CenterControlPoint::~CenterControlPoint()
-{
-    listen(false);
-}
-
-void CenterControlPoint::onPress(runtime::Event& event)
-{
-    event.stopPropagation();
-    m_stage = stage();
-    m_frames = 0;
-    listen(true);
-}
-
-void CenterControlPoint::onFrame()
-{
-    if (++m_frames % PERIOD == 0)
-        dispatch(MOVE_CENTER_POINT);
-}
-
-void CenterControlPoint::onRelease()
-{
-    listen(false);
-}
-
-void CenterControlPoint::listen(bool held)
-{
-    // Only a release over the handle itself ends its drag.
-    removeListener(PointerEvent::RELEASE, this, &CenterControlPoint::onRelease);
-    if (const auto stage = m_stage.lock())
-        stage->removeListener(Event::ENTER_FRAME, this, &CenterControlPoint::onFrame);
-    if (!held)
-        return;
-    addListener(PointerEvent::RELEASE, this, &CenterControlPoint::onRelease);
-    if (const auto stage = m_stage.lock())
-        stage->addListener(Event::ENTER_FRAME, this, &CenterControlPoint::onFrame);
 }
 
 } // namespace game
