@@ -109,6 +109,10 @@ void TransformRectangle::onResize(const runtime::Event& event)
     if (!inverse)
         return;
     const Point q = inverse->map(pointer());
+    // A rectangle squeezed almost flat maps the pointer out of all reason.
+    constexpr double REACH = 1 << 20;
+    if (!(std::abs(q.x) < REACH && std::abs(q.y) < REACH))
+        return;
     const int qx = static_cast<int>(std::trunc(q.x));
     const int qy = static_cast<int>(std::trunc(q.y));
     VertexControlPoint& opposite = *held.next->next;
