@@ -205,6 +205,37 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
     EXPECT_EQ(guesser->view->currentBrushId(), 3);
 }
 
+TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
+{
+    const auto layout = std::make_shared<runtime::EventDispatcher>();
+    guesser->controller->setScreenLayout(layout);
+    const int width = static_cast<int>(DRAWER_WIDTH) + 200;
+    const int height = static_cast<int>(guesser->view->height()) + 150;
+    // A late joiner divides the drawer's own size by its own width: on the larger view, the size the guesser draws at.
+    const double joinedSize = 8 / DRAWER_WIDTH * width;
+    std::vector<vantorix::MessageValue> record{toMessageValue(50.0), toMessageValue(1), toMessageValue(2)};
+    for (int segment = 0; segment <= 20; ++segment) {
+        const auto line =
+            lineDraw(segment * DrawingRig::FRAME_MS, 0.1, 0.2, 0.1 + 0.03 * segment, 0.2 + 0.02 * segment);
+        guesser->room->receive(line);
+        record.push_back(toMessageValue(CanvasController::LINE_TYPE));
+        record.insert(record.end(), line.values().begin(), line.values().begin() + 5);
+        record.push_back(toMessageValue(static_cast<double>(0x2B2350)));
+        record.push_back(toMessageValue(joinedSize));
+        record.push_back(toMessageValue(0));
+    }
+    frames(40);
+    guesser->view->setSize(width, height);
+    layout->dispatch(CanvasController::TO_NORMAL_SCREEN);
+
+    Device joiner;
+    joiner.view->setSize(width, height);
+    joiner.room->receive(ValuesMessage("inroundjoin", record));
+    ASSERT_EQ(guesser->view->width(), width);
+    EXPECT_GT(inkedPixels(picture()), 500);
+    EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
+}
+
 TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
 {
     runtime::Scheduler::instance().reset();
