@@ -1,4 +1,5 @@
 #include "bench/ClientBench.h"
+#include "bench/LateJoinBench.h"
 #include "runtime/core/Scheduler.h"
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,14 @@ namespace {
 
 using Suite = std::vector<bench::Figure> (*)(const std::string& shot);
 
-const std::map<std::string, Suite> SUITES{{"client", &bench::clientFigures}};
+std::vector<bench::Figure> clientSuite(const std::string& shot)
+{
+    auto figures = bench::clientFigures(shot);
+    tools::benchLateJoin([&](std::string_view name, double value) { figures.push_back({std::string(name), value}); });
+    return figures;
+}
+
+const std::map<std::string, Suite> SUITES{{"client", &clientSuite}};
 
 } // namespace
 
