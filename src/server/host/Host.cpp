@@ -105,7 +105,7 @@ void Host::handle(Client& client, const Frame& frame)
     }
 }
 
-void Host::checkLogin(const Client& /*client*/, const Frame& frame) const
+void Host::checkLogin(const Frame& frame)
 {
     if (frame.version != protocol::VERSION)
         throw Refusal("This game and this server speak different versions");
@@ -117,7 +117,7 @@ void Host::checkLogin(const Client& /*client*/, const Frame& frame) const
 
 void Host::loginAsGuest(Client& client, const Frame& frame)
 {
-    checkLogin(client, frame);
+    checkLogin(frame);
     if (frame.text.size() > limits::NAME_BYTES)
         throw Refusal("The user id is too long");
     loggedIn(client, m_accounts.guest(frame.text), frame.text);
@@ -126,7 +126,7 @@ void Host::loginAsGuest(Client& client, const Frame& frame)
 
 void Host::loginAsSocial(Client& client, const Frame& frame)
 {
-    checkLogin(client, frame);
+    checkLogin(frame);
     const auto identity = m_checkSocial ? m_checkSocial(frame.text) : std::nullopt;
     if (!m_checkSocial)
         throw Refusal("Social login is not available on this server");
