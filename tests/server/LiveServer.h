@@ -66,7 +66,7 @@ protected:
     void startServer(Server::Options given)
     {
         m_server = std::make_unique<Server>(std::move(given),
-                                            [](RoomRegistry& registry, Services&) { EchoRoom::addTo(registry); });
+                                            [](RoomRegistry& registry, RoomServices&) { EchoRoom::addTo(registry); });
         std::promise<void> ready;
         auto readyNow = ready.get_future();
         m_thread = std::thread([this, &ready] { m_server->run(false, [&ready] { ready.set_value(); }); });

@@ -8,7 +8,7 @@ namespace providers {
 ///
 /// Each call ends in one of its two callbacks, never inside the call; give them an owner with `runtime::bound`. The
 /// login lasts as long as this object or one of its connections. An empty room id lets the server pick one.
-class BackendClient {
+class BackendClient : public runtime::Object {
 public:
     using Pairs = protocol::Pairs;
     using Fields = std::map<std::string, protocol::Value>;

@@ -2,6 +2,7 @@
 
 #include "protocol/Sandbox.h"
 #include "server/host/Accounts.h"
+#include "server/host/Crypto.h"
 #include "server/host/Host.h"
 #include "server/host/Network.h"
 #include "server/host/Vault.h"
@@ -91,7 +92,7 @@ struct Server::Parts {
     std::unique_ptr<Vault> vault;
     Host host;
     WebRoot webRoot;
-    Services services{database, rules, catalogue, scheduler, shareFolder};
+    RoomServices services{database, rules, catalogue, randomBelow};
     Network network;
 };
 

@@ -8,7 +8,7 @@
 namespace server {
 
 class RoomRegistry;
-struct Services;
+struct RoomServices;
 
 /// The whole server: storage, rules, rooms, logins, pages and the network, on the thread that runs it.
 class Server {
@@ -25,7 +25,7 @@ public:
         /// The stand-in social network and store. Anyone may use any of its accounts and buy for nothing.
         bool sandbox = false;
     };
-    using RoomTypes = std::function<void(RoomRegistry&, Services&)>;
+    using RoomTypes = std::function<void(RoomRegistry&, RoomServices&)>;
 
     /// Throws std::runtime_error with a line for the operator if anything cannot be had.
     explicit Server(Options options);

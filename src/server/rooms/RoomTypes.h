@@ -1,27 +1,24 @@
 #pragma once
 
-#include <string>
+#include "server/rules/WordList.h"
 
 namespace server {
 
 class Catalogue;
 class Database;
 class RoomRegistry;
-class Scheduler;
 struct Rules;
 
-/// What the host hands to the game's rooms. All of it outlives every room.
-struct Services {
+/// What the host lends the game's rooms; it outlives them. The clock comes with the registry.
+struct RoomServices {
     Database& database;
-    /// The access switches change on SIGHUP; the rest stays as it was read at the start.
+    /// The host may change the access rules while the rooms run.
     const Rules& rules;
     const Catalogue& catalogue;
-    Scheduler& clock;
-    /// The folder of rules.toml, catalogue.toml, achievements.toml and words/.
-    const std::string& dataFolder;
+    RandomBelow random;
 };
 
-/// Adds every room type that clients may ask for; called once, before the server listens.
-void registerRoomTypes(RoomRegistry& registry, Services& services);
+/// Adds the lobby's service room, the match room and the challenge list to the registry.
+void registerRoomTypes(RoomRegistry& registry, RoomServices& services);
 
 } // namespace server

@@ -54,8 +54,8 @@ public:
     }
 
     /// A handler added twice runs twice, and each removal undoes one add.
-    void addMessageHandler(std::string_view type, MessageHandler handler);
-    void removeMessageHandler(std::string_view type, const MessageHandler& handler);
+    virtual void addMessageHandler(std::string_view type, MessageHandler handler);
+    virtual void removeMessageHandler(std::string_view type, const MessageHandler& handler);
     void addDisconnectHandler(DisconnectHandler handler);
     void removeDisconnectHandler(const DisconnectHandler& handler);
     /// Takes off every message and disconnect handler of this receiver.
@@ -85,6 +85,7 @@ public:
 protected:
     virtual std::shared_ptr<MultiplayerMessage> createEmptyMessage(std::string_view type);
 
+    bool hasMessageHandlers(std::string_view type) const { return m_messageHandlers.contains(type); }
     /// Calls the handlers of the message's type. An error ends only the handler that raised it.
     void deliver(const MultiplayerMessage& message);
     void deliverDisconnect();

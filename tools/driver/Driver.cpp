@@ -1,0 +1,176 @@
+#include "driver/Driver.h"
+
+#include "driver/TreeReport.h"
+#include "runtime/app/Application.h"
+#include "runtime/core/Errors.h"
+#include "runtime/display/Stage.h"
+#include "runtime/paint/Surface.h"
+#include "runtime/sound/Mixer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace driver {
+
+namespace {
+
+const nlohmann::json OK = {{"ok", true}};
+
+nlohmann::json failure(const std::string& error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::istringstream stream{std::string(text)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::optional<double> numberOf(const std::string& word)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size() ? std::optional(number) : std::nullopt;
+}
+
+/// The text that a key types, as a keyboard reports it.
+QString textOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier) || key < Qt::Key_Space || key > Qt::Key_AsciiTilde)
+        return {};
+    const QChar character(key);
+    return modifiers & Qt::ShiftModifier ? QString(character) : QString(character.toLower());
+}
+
+int keyOf(QChar character)
+{
+    const QChar upper = character.toUpper();
+    return upper.unicode() >= Qt::Key_Space && upper.unicode() <= Qt::Key_AsciiTilde ? int{upper.unicode()}
+                                                                                     : int{Qt::Key_unknown};
+}
+
+} // namespace
+
+Driver::Driver(runtime::Application& application) : m_application(application) {}
+
+nlohmann::json Driver::run(std::string_view line)
+{
+    const auto space = line.find(' ');
+    const std::string command{line.substr(0, space)};
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    const Arguments arguments = wordsOf(rest);
+    if (command == "tree")
+        return treeReport(m_application.stage());
+    if (command == "press")
+        return pointer(arguments, QEvent::MouseButtonPress);
+    if (command == "move")
+        return pointer(arguments, QEvent::MouseMove);
+    if (command == "release")
+        return pointer(arguments, QEvent::MouseButtonRelease);
+    if (command == "type")
+        return type(rest);
+    if (command == "key" && arguments.size() == 1)
+        return key(arguments.front());
+    if (command == "resize")
+        return resize(arguments);
+    if (command == "shot" && !rest.empty())
+        return shot(std::string(rest));
+    if (command == "sounds")
+        return sounds();
+    if (command == "errors")
+        return {{"errors", runtime::uncaughtErrors()}};
+    if (command == "quit") {
+        m_quitting = true;
+        return OK;
+    }
+    return failure("Unknown command: " + std::string(line));
+}
+
+nlohmann::json Driver::pointer(const Arguments& arguments, int type)
+{
+    const auto x = arguments.size() == 2 ? numberOf(arguments[0]) : std::nullopt;
+    const auto y = arguments.size() == 2 ? numberOf(arguments[1]) : std::nullopt;
+    if (!x || !y)
+        return failure("Give a point as X Y");
+    const auto eventType = static_cast<QEvent::Type>(type);
+    if (eventType != QEvent::MouseMove)
+        m_pressed = eventType == QEvent::MouseButtonPress;
+    const QPointF local(*x, *y);
+    const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    qt_handleMouseEvent(&window(), local, window().mapToGlobal(local), m_pressed ? Qt::LeftButton : Qt::NoButton,
+                        button, eventType, Qt::NoModifier, static_cast<int>(++m_time));
+    return OK;
+}
+
+nlohmann::json Driver::type(std::string_view text)
+{
+    for (const QChar character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(&window(), type, keyOf(character), Qt::NoModifier, QString(character));
+    }
+    return OK;
+}
+
+nlohmann::json Driver::key(const std::string& name)
+{
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return failure("Unknown key: " + name);
+    const QKeyCombination combination = sequence[0];
+    const QString text = textOf(combination.key(), combination.keyboardModifiers());
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(&window(), type, combination.key(), combination.keyboardModifiers(), text);
+    return OK;
+}
+
+nlohmann::json Driver::resize(const Arguments& arguments)
+{
+    const auto width = arguments.size() == 2 ? numberOf(arguments[0]) : std::nullopt;
+    const auto height = arguments.size() == 2 ? numberOf(arguments[1]) : std::nullopt;
+    if (!width || !height || *width < 1 || *height < 1)
+        return failure("Give a size as W H");
+    m_application.resize(static_cast<int>(*width), static_cast<int>(*height));
+    // The window system answers later; the command is done when the stage has heard of it.
+    const runtime::Stage& stage = m_application.stage();
+    QElapsedTimer waited;
+    waited.start();
+    while (QSize(stage.stageWidth(), stage.stageHeight()) != window().size() && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return OK;
+}
+
+nlohmann::json Driver::shot(const std::string& file)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << m_application.screenshot()->encodePng();
+    return out.flush() ? OK : failure("Cannot write " + file);
+}
+
+nlohmann::json Driver::sounds() const
+{
+    const runtime::Mixer& mixer = runtime::Mixer::instance();
+    nlohmann::json playing = nlohmann::json::array();
+    for (const auto& channel : mixer.playing())
+        playing.push_back({{"name", channel->sound().name()}, {"volume", channel->volume()}});
+    return {{"playing", std::move(playing)}, {"played", mixer.played()}};
+}
+
+QWindow& Driver::window() const
+{
+    return *QGuiApplication::topLevelWindows().front();
+}
+
+} // namespace driver
