@@ -131,12 +131,20 @@ TEST_F(Host, AClientHoldsABoundedNumberOfRooms)
 {
     const auto ann = guest(ANN);
     std::vector<Connection> rooms;
-    for (std::size_t room = 0; room < protocol::limits::ROOMS_PER_CLIENT; ++room)
+    for (std::size_t room = 1; room < protocol::limits::ROOMS_PER_CLIENT; ++room)
         rooms.push_back(join(*ann, "room" + std::to_string(room), "Echo"));
+    // A room made and not joined counts too, or rooms could be made without end.
+    const auto make = [&](const std::string& id) {
+        return refusal([&](auto onDone, auto onError) { ann->createRoom(id, "Echo", true, {}, onDone, onError); });
+    };
+    EXPECT_EQ(make("spare"), "(it succeeded)");
+    EXPECT_EQ(make("another"), "In too many rooms at once");
     const auto tooMany = [&] {
         return refusal(
             [&](auto onDone, auto onError) { ann->createJoinRoom("", "Echo", true, {}, {}, onDone, onError); });
     };
+    EXPECT_EQ(tooMany(), "In too many rooms at once");
+    rooms.push_back(join(*ann, "spare", "Echo"));
     EXPECT_EQ(tooMany(), "In too many rooms at once");
     rooms.pop_back();
     EXPECT_EQ(tooMany(), "(it succeeded)");

@@ -79,7 +79,9 @@ void Host::handle(Client& client, const Frame& frame)
     case FrameKind::Leave:
         return m_registry.leave(frame.channel, client.link);
     case FrameKind::CreateRoom:
-        return done({.id = m_registry.create(frame, client.player).id()});
+        checkRoomCount(client);
+        client.madeRooms.push_back(m_registry.create(frame, client.player).id());
+        return done({.id = client.madeRooms.back()});
     case FrameKind::JoinRoom: {
         auto* room = m_registry.find(frame.id);
         if (!room)
@@ -146,15 +148,25 @@ void Host::loggedIn(Client& client, std::string player, std::string loginId)
 
 void Host::join(Client& client, Room& room, const Frame& frame)
 {
-    std::erase_if(client.channels, [&](std::uint32_t channel) { return !m_registry.findMember(channel, client.link); });
-    if (client.channels.size() >= limits::ROOMS_PER_CLIENT)
-        throw Refusal("In too many rooms at once");
+    std::erase(client.madeRooms, room.id());
+    checkRoomCount(client);
     const auto channel = room.channel();
     m_registry.join(
         room,
         {.id = 0, .player = client.player, .loginId = client.loginId, .joinData = frame.joinData, .link = client.link},
         frame.request);
     client.channels.insert(channel);
+}
+
+void Host::checkRoomCount(Client& client) const
+{
+    std::erase_if(client.channels, [&](std::uint32_t channel) { return !m_registry.findMember(channel, client.link); });
+    std::erase_if(client.madeRooms, [&](const std::string& id) {
+        const auto* room = m_registry.find(id);
+        return !room || !room->members().empty();
+    });
+    if (client.channels.size() + client.madeRooms.size() >= limits::ROOMS_PER_CLIENT)
+        throw Refusal("In too many rooms at once");
 }
 
 void Host::loadObject(Client& client, const Frame& frame)

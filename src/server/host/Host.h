@@ -37,6 +37,7 @@ private:
     void loginAsSocial(Client& client, const protocol::Frame& frame);
     void join(Client& client, Room& room, const protocol::Frame& frame);
     void loadObject(Client& client, const protocol::Frame& frame);
+    void checkRoomCount(Client& client) const;
     static void checkLogin(const protocol::Frame& frame);
     void loggedIn(Client& client, std::string player, std::string loginId);
     bool withinRate(Client& client);

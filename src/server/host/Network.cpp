@@ -202,8 +202,10 @@ private:
             return shutDown();
         auto request = m_parser->release();
         if (websocket::is_upgrade(request)) {
-            if (request.target() != protocol::SOCKET_PATH || m_network.stopping)
+            if (request.target() != protocol::SOCKET_PATH)
                 return respond(request, WebResponse::notFound());
+            if (m_network.stopping || m_network.sockets.size() >= limits::CLIENTS)
+                return respond(request, WebResponse::error(503, "The server is full"));
             auto session = std::make_shared<SocketSession>(m_network, m_stream.release_socket());
             m_network.sockets.insert(session);
             return session->start(request);
