@@ -2,10 +2,6 @@
 
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
-#include "game/resources/content/BatchLoaderContentManager.h"
-#include "game/resources/persistence/playerio/PIOMPersistenceFactory.h"
-#include "game/resources/sounds/EmbeddedSoundFactory.h"
-#include "providers/backend/BackendClient.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/display/DisplayToolkit.h"
@@ -79,11 +75,8 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
 {
     vantorix::addToolkitClasses(classes);
     classes.add<vantorix::SoundManager>();
-    classes.add<EmbeddedSoundFactory>();
-    classes.add<BatchLoaderContentManager>();
     classes.add<LoadingViewiPad>();
     classes.add<Canvas>();
-    classes.add<PIOMPersistenceFactory>().property("client", &PIOMPersistenceFactory::setClient);
 }
 
 } // namespace game
