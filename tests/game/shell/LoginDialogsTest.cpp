@@ -1,0 +1,128 @@
+#include "game/AssetManager.h"
+#include "game/EmbeddedContentAsset.h"
+#include "game/layout/PopupLayoutManager.h"
+#include "game/menus/ioslogin/LoginAsGuestView.h"
+#include "game/menus/ioslogin/RequestLoginDialogController.h"
+#include "game/shell/ShellFixture.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UITextInput.h"
+#include "vantorix/ui/display/DisplayUIFactory.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A locator with the UI manager and no sound.
+struct UiServices : vantorix::ServiceResolver {
+    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
+    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::UIManager> ui = std::make_shared<vantorix::UIManager>();
+};
+
+/// The lobby's part: it restarts with a social login when asked.
+struct Lobby : runtime::Object, RequestLoginDialogControllerDelegate {
+    void requestedLogin(RequestLoginDialogController&) override { ++requests; }
+    int requests = 0;
+};
+
+struct LoginDialogsTest : testing::ShellFixture {
+    LoginDialogsTest()
+    {
+        auto factory = std::make_shared<vantorix::DisplayUIFactory>();
+        factory->setIocManager(ioc.get());
+        services->ui->setFactory(factory);
+        services->ui->setLayerManager(layers);
+        vantorix::ServiceResolver::initialize(services, stage.get(), true);
+        AssetManager::init({std::make_shared<EmbeddedContentAsset>()});
+    }
+    ~LoginDialogsTest() override
+    {
+        RequestLoginDialogController::instance().hide();
+        RequestLoginDialogController::instance().setDelegate(nullptr);
+        AssetManager::reset();
+        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+    }
+
+    std::shared_ptr<LoginAsGuestView> guestForm()
+    {
+        const auto container = services->ui->factory()->createUIContainer(
+            AssetManager::instance()->getAsset(AssetManager::UI_ASSETS).get(), "signIn_2");
+        auto form = popups.createPopup<LoginAsGuestView>(nullptr, container, Manager::ALIGN_CENTER_CENTER, true);
+        record(*form, {LoginAsGuestView::PLAY, LoginAsGuestView::LOGIN_AS_FACEBOOK});
+        return form;
+    }
+
+    /// Presses and releases on the middle of the form's part.
+    void press(const Popup& popup, const std::string& path)
+    {
+        const auto rect = popup.uiContainer()->getChildByPath(path)->globalRectangle();
+        click(layers->localToGlobal({rect.x + rect.width / 2, rect.y + rect.height / 2}));
+    }
+
+    using Manager = PopupLayoutManager;
+    std::shared_ptr<UiServices> services = std::make_shared<UiServices>();
+    Manager popups{*ioc, *layers};
+};
+
+TEST_F(LoginDialogsTest, AGuestPlaysOnlyWithANameAndAGender)
+{
+    const auto form = guestForm();
+    const auto name = form->uiContainer()->child<vantorix::UITextInput>("typeUsername_label");
+    EXPECT_EQ(form->userName(), LoginAsGuestView::defaultInputText());
+    press(*form, "playBtn");
+    press(*form, "typeUsername_label");
+    EXPECT_EQ(form->userName(), "") << "the placeholder goes at the first press";
+    form->setUserName("  Bea");
+    press(*form, "playBtn");
+    EXPECT_THAT(seen, ::testing::IsEmpty()) << "no gender yet";
+
+    press(*form, "checks_2");
+    press(*form, "checks_2");
+    EXPECT_EQ(form->gender(), LoginAsGuestView::FEMALE) << "a second press keeps the choice";
+    form->setGender("other");
+    EXPECT_EQ(form->gender(), LoginAsGuestView::FEMALE);
+    press(*form, "playBtn");
+    press(*form, "signInBtn");
+    EXPECT_THAT(seen, ElementsAre("play", "loginAsFacebook"));
+    EXPECT_EQ(name->restrict(), "a-zA-Z");
+}
+
+TEST_F(LoginDialogsTest, AReturningGuestCanOnlyPlayOrSignIn)
+{
+    const auto form = guestForm();
+    form->setGender(LoginAsGuestView::MALE);
+    form->setUserName("Bo");
+    form->setEnabled(false);
+    press(*form, "checks_2");
+    EXPECT_EQ(form->gender(), LoginAsGuestView::MALE);
+    EXPECT_FALSE(form->enabled());
+    press(*form, "playBtn");
+    EXPECT_THAT(seen, ElementsAre("play"));
+}
+
+TEST_F(LoginDialogsTest, TheSignInOfferShowsOnceAndTellsItsDelegate)
+{
+    auto& offer = RequestLoginDialogController::instance();
+    offer.show();
+    offer.show();
+    EXPECT_EQ(layers->layer("popup")->childCount(), 2) << "one dialog over its overlay";
+
+    Lobby lobby;
+    offer.setDelegate(&lobby);
+    const auto first = layers->layer("popup")->children().back();
+    offer.hide();
+    EXPECT_EQ(layers->layer("popup")->childCount(), 0);
+    offer.show();
+    EXPECT_NE(layers->layer("popup")->children().back(), first) << "a fresh dialog";
+    const auto& button =
+        *dynamic_cast<runtime::Container&>(*layers->layer("popup")->children().back()).childNamed("fbBtn");
+    const auto box = button.boundsIn(*stage);
+    click({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_FALSE(offer.shown());
+    EXPECT_EQ(lobby.requests, 1);
+}
+
+} // namespace
+} // namespace game
