@@ -10,12 +10,20 @@
 
 namespace game {
 
+namespace {
+
+constexpr runtime::Rgb PAPER = 0xFFF8EC;
+
+} // namespace
+
 LoadingViewiPad::LoadingViewiPad()
 {
     m_loadingMC = runtime::Bundle::embedded().instantiate("loadingScreen");
     m_loadingMC->setName("loadingView");
     m_message = std::dynamic_pointer_cast<runtime::TextField>(m_loadingMC->childNamed("loadingMessage"));
     m_bar = std::dynamic_pointer_cast<runtime::Clip>(m_loadingMC->childNamed("loadingBar"));
+    if (const auto version = m_loadingMC->childNamed("version"))
+        version->setColorTransform(runtime::ColorTransform::tint(PAPER));
 }
 
 LoadingViewiPad::~LoadingViewiPad() = default;
