@@ -15,31 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// A locator with the wiring's UI manager and nothing else.
-struct UiServices : vantorix::ServiceResolver {
-    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
-    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
-    std::shared_ptr<vantorix::UIManager> ui = std::make_shared<vantorix::UIManager>();
-};
-
-struct ScreensTest : testing::ShellFixture {
-    ScreensTest()
-    {
-        auto factory = std::make_shared<vantorix::DisplayUIFactory>();
-        factory->setIocManager(ioc.get());
-        services->ui->setFactory(factory);
-        services->ui->setLayerManager(layers);
-        vantorix::ServiceResolver::initialize(services, stage.get(), true);
-    }
+struct ScreensTest : testing::ScreenFixture {
     ~ScreensTest() override
     {
         BackgroundManager::reset();
         AssetManager::reset();
         LoadingViewBase::reset();
-        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
     }
-
-    std::shared_ptr<UiServices> services = std::make_shared<UiServices>();
 };
 
 TEST_F(ScreensTest, EverySlotOfADeviceHoldsTheEmbeddedBundle)

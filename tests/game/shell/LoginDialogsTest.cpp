@@ -14,35 +14,19 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// A locator with the UI manager and no sound.
-struct UiServices : vantorix::ServiceResolver {
-    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
-    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
-    std::shared_ptr<vantorix::UIManager> ui = std::make_shared<vantorix::UIManager>();
-};
-
 /// The lobby's part: it restarts with a social login when asked.
 struct Lobby : runtime::Object, RequestLoginDialogControllerDelegate {
     void requestedLogin(RequestLoginDialogController&) override { ++requests; }
     int requests = 0;
 };
 
-struct LoginDialogsTest : testing::ShellFixture {
-    LoginDialogsTest()
-    {
-        auto factory = std::make_shared<vantorix::DisplayUIFactory>();
-        factory->setIocManager(ioc.get());
-        services->ui->setFactory(factory);
-        services->ui->setLayerManager(layers);
-        vantorix::ServiceResolver::initialize(services, stage.get(), true);
-        AssetManager::init({std::make_shared<EmbeddedContentAsset>()});
-    }
+struct LoginDialogsTest : testing::ScreenFixture {
+    LoginDialogsTest() { AssetManager::init({std::make_shared<EmbeddedContentAsset>()}); }
     ~LoginDialogsTest() override
     {
         RequestLoginDialogController::instance().hide();
         RequestLoginDialogController::instance().setDelegate(nullptr);
         AssetManager::reset();
-        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
     }
 
     std::shared_ptr<LoginAsGuestView> guestForm()
@@ -62,7 +46,6 @@ struct LoginDialogsTest : testing::ShellFixture {
     }
 
     using Manager = PopupLayoutManager;
-    std::shared_ptr<UiServices> services = std::make_shared<UiServices>();
     Manager popups{*ioc, *layers};
 };
 
