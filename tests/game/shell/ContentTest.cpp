@@ -67,7 +67,7 @@ TEST_F(ScreensTest, TheLoadingViewKeepsItsMessageShowsProgressAndOffersAReload)
     EXPECT_DOUBLE_EQ(clip->height(), 768);
     stage->resize(2000, 500);
     EXPECT_DOUBLE_EQ(clip->height(), 500) << "it follows the window";
-    EXPECT_DOUBLE_EQ(clip->localToGlobal({512, 0}).x, 1000) << "centred";
+    EXPECT_DOUBLE_EQ(clip->localToGlobal({1024, 0}).x, 1000) << "centred";
 
     const auto bar = std::static_pointer_cast<runtime::Clip>(clip->childNamed("loadingBar"));
     for (const auto& [fraction, frame] : std::vector<std::pair<double, int>>{{0.5, 50}, {1, 100}, {0.005, 1}}) {
