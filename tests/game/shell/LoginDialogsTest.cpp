@@ -4,6 +4,7 @@
 #include "game/menus/ioslogin/LoginAsGuestView.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/shell/ShellFixture.h"
+#include "runtime/display/Clip.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UITextInput.h"
@@ -70,6 +71,18 @@ TEST_F(LoginDialogsTest, AGuestPlaysOnlyWithANameAndAGender)
     press(*form, "signInBtn");
     EXPECT_THAT(seen, ElementsAre("play", "loginAsFacebook"));
     EXPECT_EQ(name->restrict(), "a-zA-Z");
+}
+
+TEST_F(LoginDialogsTest, AFormSpringsInWhenItArrivesAndRestsAfter)
+{
+    const auto form = guestForm();
+    auto& clip = dynamic_cast<runtime::Clip&>(*form->uiContainer()->content());
+    EXPECT_TRUE(clip.playing());
+    for (int frame = 0; frame < 10; ++frame)
+        runtime::Clip::advanceAll();
+    EXPECT_FALSE(clip.playing());
+    popups.centerPopup(nullptr, form, Manager::ALIGN_TOP_CENTER, true);
+    EXPECT_FALSE(clip.playing()) << "placed again where it stands";
 }
 
 TEST_F(LoginDialogsTest, AReturningGuestCanOnlyPlayOrSignIn)
