@@ -207,6 +207,9 @@ TEST_F(Program, AnswersABadOptionWithOneLine)
     ServerProcess bad({"--listen", "nowhere"}, m_folder + "/errors");
     EXPECT_EQ(bad.signalAndWait(0), 2);
     EXPECT_EQ(errors(), "plumaroo-server: --listen takes HOST:PORT, not nowhere\n");
+    ServerProcess missing({"--rules", m_folder + "/none.toml"}, m_folder + "/errors");
+    EXPECT_NE(missing.signalAndWait(0), 0);
+    EXPECT_THAT(errors(), testing::MatchesRegex("plumaroo-server: --rules: .*none.toml\n"));
     ServerProcess version({"--version"}, m_folder + "/errors");
     EXPECT_THAT(version.firstLine(), testing::StartsWith("plumaroo-server 1."));
 }
