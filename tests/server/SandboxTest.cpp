@@ -133,7 +133,8 @@ TEST_F(Sandbox, ASocialLoginIsKeptAcrossRunsAndChecksItsToken)
 
     Client client(m_url);
     EXPECT_EQ(await<std::string>([&](auto onDone, auto onError) {
-                  client.connectSocial("plumaroo", login.accessToken(), onDone, onError);
+                  client.connectSocial("plumaroo", login.accessToken(), "", {"version:1.2.0", "platform:android"},
+                                       onDone, onError);
               }),
               "100001");
     const auto me = await<std::optional<Client::Fields>>(
