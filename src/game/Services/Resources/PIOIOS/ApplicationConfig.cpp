@@ -1,0 +1,87 @@
+#include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
+
+#include "runtime/services/Environment.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+using runtime::Environment;
+
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string webRoot()
+{
+    auto root = Environment::current().serverUrl;
+    while (root.ends_with('/'))
+        root.pop_back();
+    return root;
+}
+
+} // namespace
+
+std::string ApplicationConfig::text()
+{
+    const auto root = webRoot();
+    const std::pair<const char*, std::string> elements[] = {
+        {"version", Environment::setting("CLIENT_VERSION", "40")},
+        {"server-version", Environment::setting("SERVER_VERSION", "V010300")},
+        {"pioid", Environment::setting("GAME_ID", "plumaroo-game")},
+        {"fbappid", Environment::setting("SOCIAL_APP_ID", "204815")},
+        {"fbns", Environment::setting("SOCIAL_NAMESPACE", "plumaroo")},
+        {"bundleId", Environment::setting("BUNDLE_ID", "com.plumaroo.game")},
+        {"fbContentRoot", Environment::setting("SOCIAL_CONTENT_ROOT", root + "/app/")},
+        {"directRoot", Environment::setting("DIRECT_ROOT", root)},
+        {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
+    };
+    std::string document = "<config>\n";
+    for (const auto& [name, value] : elements)
+        document += fmt::format("  <{0}>{1}</{0}>\n", name, escaped(value));
+    return document + "</config>\n";
+}
+
+std::string ApplicationConfig::graphHost()
+{
+    auto host = webRoot();
+    if (const auto scheme = host.find("://"); scheme != std::string::npos)
+        host.erase(0, scheme + 3);
+    return Environment::setting("GRAPH_HOST", host);
+}
+
+std::string ApplicationConfig::adAppId()
+{
+    return Environment::setting("AD_APP_ID", "5c0ffee0a11ce0b0b0d0e5a1");
+}
+
+std::string ApplicationConfig::adSignature()
+{
+    return Environment::setting("AD_SIGNATURE", "d1ce5a1ad0be7ca7f00d5eedfacade0123456789");
+}
+
+std::string ApplicationConfig::storePublicKey()
+{
+    return Environment::setting("STORE_PUBLIC_KEY", "");
+}
+
+} // namespace game

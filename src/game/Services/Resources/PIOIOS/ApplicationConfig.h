@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The application configuration that ships with the game: ids, versions and web roots.
+///
+/// Each value is a setting (PLUMAROO_<NAME>) with a working default, and the web roots follow the server's address.
+struct ApplicationConfig {
+    /// The configuration document, as XML.
+    static std::string text();
+    /// The social network's graph: "host[:port]", without a scheme.
+    static std::string graphHost();
+    static std::string adAppId();
+    static std::string adSignature();
+    static std::string storePublicKey();
+};
+
+} // namespace game
