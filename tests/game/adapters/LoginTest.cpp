@@ -3,6 +3,7 @@
 #include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSServiceResolver.h"
 #include "game/resources/login/playerio/PIOLoginManager.h"
+#include "game/util/fb/FBTimelineManagerImpl.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/EncryptedStore.h"
 #include "runtime/services/SharedRecord.h"
@@ -102,6 +103,8 @@ TEST_F(Login, AGuestNamesThemselvesOnceAndIsLetInWithoutADialogNextTime)
     EXPECT_EQ(guest->name(), "Ann");
     EXPECT_EQ(guest->gender(), "female");
     EXPECT_EQ(m_resolver->getMySocialPlayerHandler(), guest);
+    FBTimelineManagerImpl().handleLevelUp(2);
+    EXPECT_THAT(m_graph->m_requests, testing::Each(testing::Not(testing::StartsWith("POST"))));
 
     restart();
     loginAsStored();

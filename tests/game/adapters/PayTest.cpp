@@ -1,8 +1,10 @@
 #include "DeviceFakes.h"
 #include "ScriptedServer.h"
+#include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSServiceResolver.h"
 #include "game/resources/login/playerio/PIOLoginManager.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
+#include "runtime/services/SharedRecord.h"
 #include "support/TemporaryProfile.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -22,7 +24,11 @@ struct Pay : support::TemporaryProfile, runtime::Object {
         DeviceServices::current().store = m_store;
         ServiceResolver::initialize(m_resolver, nullptr, true);
         m_resolver->init(nullptr);
-        m_resolver->login(runtime::Record{{"loginMode", "guestLoginMode"}}, nullptr);
+        // A returning guest.
+        const auto settings = runtime::SharedRecord::open(PIOIOSLoginManager::SETTINGS);
+        settings->data().set("loginMode", PIOIOSLoginManager::GUEST_LOGIN_MODE);
+        settings->flush();
+        m_resolver->login(settings->data(), nullptr);
         ScriptedServer::settle();
         m_resolver->getRoomsManager()->createJoinRoom(
             std::make_shared<vantorix::Room>("", "ServiceRoom9"), [this](const auto& room) { m_serviceRoom = room; },
