@@ -1,5 +1,7 @@
 #include "protocol/Frames.h"
 
+#include "protocol/Limits.h"
+
 #include "wire.pb.h"
 
 namespace protocol {
@@ -63,7 +65,73 @@ void readResults(const wire::Frame& in, Frame& frame)
         frame.record->emplace(name, read(value));
 }
 
+bool fitsPairs(const google::protobuf::Map<std::string, std::string>& pairs)
+{
+    return pairs.size() <= limits::PAIRS && std::ranges::all_of(pairs, [](const auto& pair) {
+               return pair.first.size() <= limits::NAME_BYTES && pair.second.size() <= limits::TOKEN_BYTES;
+           });
+}
+
+bool fitsValue(const wire::Value& value)
+{
+    return value.kind_case() == wire::Value::kText   ? value.text().size() <= limits::TEXT_BYTES
+           : value.kind_case() == wire::Value::kData ? value.data().size() <= limits::PICTURE_BYTES
+                                                     : true;
+}
+
+/// Why a client's frame is out of bounds, or nothing.
+std::string_view problemWith(const wire::Frame& in)
+{
+    using namespace limits;
+    if (in.message_type().size() > NAME_BYTES || in.id().size() > NAME_BYTES || in.type().size() > NAME_BYTES)
+        return "A name is too long";
+    if (in.text().size() > TOKEN_BYTES)
+        return "A text is too long";
+    if (!fitsPairs(in.data()) || !fitsPairs(in.join_data()))
+        return "Too much room data";
+    if (in.values_size() > static_cast<int>(CLIENT_VALUES) || !std::ranges::all_of(in.values(), fitsValue))
+        return "Too many or too large values";
+    if (in.rooms_size() > 0 || in.has_record())
+        return "Only the server answers with rooms and records";
+    return {};
+}
+
+Frame fromWire(const wire::Frame& in)
+{
+    Frame frame{.kind = static_cast<FrameKind>(in.kind()),
+                .request = in.request(),
+                .channel = in.channel(),
+                .message = Message(in.message_type()),
+                .version = in.version(),
+                .id = in.id(),
+                .type = in.type(),
+                .text = in.text(),
+                .visible = in.visible(),
+                .data = Pairs(in.data().begin(), in.data().end()),
+                .joinData = Pairs(in.join_data().begin(), in.join_data().end()),
+                .offset = in.offset(),
+                .limit = in.limit()};
+    for (const auto& value : in.values())
+        frame.message.add(read(value));
+    readResults(in, frame);
+    return frame;
+}
+
 } // namespace
+
+ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes)
+{
+    // Otherwise every bad text that a client sends would write a line to the log.
+    [[maybe_unused]] static auto* const previousHandler = google::protobuf::SetLogHandler(nullptr);
+    if (bytes.size() > maxBytes)
+        return {.problem = "The frame is too large"};
+    wire::Frame in;
+    if (!in.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !wire::Kind_IsValid(in.kind()))
+        return {.problem = "The frame is unreadable"};
+    if (const auto problem = problemWith(in); !problem.empty())
+        return {.problem = std::string(problem)};
+    return {.frame = fromWire(in)};
+}
 
 std::string encode(const Frame& frame)
 {
@@ -92,23 +160,7 @@ std::optional<Frame> decode(std::string_view bytes)
     wire::Frame in;
     if (!in.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !wire::Kind_IsValid(in.kind()))
         return std::nullopt;
-    Frame frame{.kind = static_cast<FrameKind>(in.kind()),
-                .request = in.request(),
-                .channel = in.channel(),
-                .message = Message(in.message_type()),
-                .version = in.version(),
-                .id = in.id(),
-                .type = in.type(),
-                .text = in.text(),
-                .visible = in.visible(),
-                .data = Pairs(in.data().begin(), in.data().end()),
-                .joinData = Pairs(in.join_data().begin(), in.join_data().end()),
-                .offset = in.offset(),
-                .limit = in.limit()};
-    for (const auto& value : in.values())
-        frame.message.add(read(value));
-    readResults(in, frame);
-    return frame;
+    return fromWire(in);
 }
 
 } // namespace protocol

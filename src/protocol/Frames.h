@@ -8,6 +8,7 @@
 
 namespace protocol {
 
+/// The schema's version; a login of another version is refused.
 constexpr std::uint32_t VERSION = 1;
 constexpr std::string_view SOCKET_PATH = "/socket";
 
@@ -59,7 +60,14 @@ struct Frame {
 };
 
 std::string encode(const Frame& frame);
-/// Nothing if the bytes are not a frame. Lengths are the receiver's to check.
+/// Nothing if the bytes are not a frame. Texts are valid UTF-8 in every frame that decodes.
 std::optional<Frame> decode(std::string_view bytes);
+
+/// A frame from a client, or why it is refused: too large, unreadable, or a length out of limits::.
+struct ClientFrame {
+    std::optional<Frame> frame;
+    std::string problem;
+};
+ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes);
 
 } // namespace protocol

@@ -32,8 +32,10 @@ public:
     static const Bundle& embedded();
     /// Reads the given files, and every .xml file below the given folders, into one name space.
     static Bundle load(const std::vector<std::string>& paths);
-    /// Reads one document, which may use the kit and the symbols of embedded().
+    /// Reads one document, which may use the theme and the symbols of embedded().
     static Bundle parse(const std::string& text, const std::string& file);
+    /// Reads files and folders as `load` does, which may use the theme and the symbols of embedded().
+    static Bundle extending(const std::vector<std::string>& paths);
 
     bool contains(std::string_view symbol) const;
     std::vector<std::string> symbolNames() const;
@@ -44,7 +46,8 @@ public:
     Library& library() const { return *m_library; }
 
 private:
-    explicit Bundle(std::shared_ptr<Library> library);
+    Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base);
+    static std::vector<Source> read(const std::vector<std::string>& paths);
 
     std::shared_ptr<Library> m_library;
 };

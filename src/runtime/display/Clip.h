@@ -17,6 +17,9 @@ public:
     /// The symbol that this clip was made from, or the empty text.
     const std::string& symbol() const { return m_symbol; }
     void setSymbol(std::string symbol) { m_symbol = std::move(symbol); }
+    /// The centre that a nine-slice picture of this clip stretches, in the clip's units; none when not authored.
+    const std::optional<Rect>& sliceGrid() const { return m_sliceGrid; }
+    void setSliceGrid(const std::optional<Rect>& grid) { m_sliceGrid = grid; }
 
     int currentFrame() const { return m_frame; }
     int totalFrames() const;
@@ -43,6 +46,7 @@ private:
     void show(int frame);
 
     std::string m_symbol;
+    std::optional<Rect> m_sliceGrid;
     std::shared_ptr<const Timeline> m_timeline;
     std::vector<std::shared_ptr<Node>> m_authored;
     std::vector<bool> m_present;

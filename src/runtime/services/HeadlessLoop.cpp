@@ -1,17 +1,25 @@
 #include "runtime/services/HeadlessLoop.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace runtime {
 
-HeadlessLoop::HeadlessLoop()
+HeadlessLoop::HeadlessLoop(bool withFonts)
 {
     static int count = 1;
     static char name[] = "plumaroo";
     static char* arguments[] = {name, nullptr};
-    if (!QCoreApplication::instance())
+    if (QCoreApplication::instance())
+        return;
+    if (!withFonts) {
         m_application = std::make_unique<QCoreApplication>(count, arguments);
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_application = std::make_unique<QGuiApplication>(count, arguments);
 }
 
 HeadlessLoop::~HeadlessLoop() = default;

@@ -9,7 +9,8 @@ namespace runtime {
 /// Drives requests, sockets and due tasks in a program that has no window, such as a test or a benchmark.
 class HeadlessLoop {
 public:
-    HeadlessLoop();
+    /// With `withFonts`, lays out and paints text too, on an off-screen display.
+    explicit HeadlessLoop(bool withFonts = false);
     ~HeadlessLoop();
 
     /// False when the time ran out first.

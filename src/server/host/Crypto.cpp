@@ -28,6 +28,13 @@ std::string randomHex(std::size_t bytes)
     return fmt::format("{:02x}", fmt::join(random, ""));
 }
 
+std::size_t randomBelow(std::size_t bound)
+{
+    start();
+    // Bounds here are word and player counts, far below the 32 bits that the uniform draw takes.
+    return bound == 0 ? 0 : randombytes_uniform(static_cast<std::uint32_t>(bound));
+}
+
 std::string hashOf(std::string_view text)
 {
     return signatureOf(text, "");

@@ -78,6 +78,19 @@ Rules::Drawing readDrawing(const DataNode& node)
             .maxStrokeLength = node["max_stroke_length"].number(1)};
 }
 
+std::vector<Rules::TeamBonus> readTeamBonus(const DataNode& node)
+{
+    const auto friends = node["friends"].integers(1, 20);
+    const auto gold = node["gold"].integers(friends.size(), friends.size());
+    std::vector<Rules::TeamBonus> bonuses;
+    for (std::size_t step = 0; step < friends.size(); ++step) {
+        if (step > 0 && friends[step] <= friends[step - 1])
+            node["friends"].fail("must grow from one entry to the next");
+        bonuses.push_back({friends[step], gold[step]});
+    }
+    return bonuses;
+}
+
 } // namespace
 
 Rules Rules::load(const std::string& file, const std::string& changesFile)
@@ -97,6 +110,7 @@ Rules Rules::load(const std::string& file, const std::string& changesFile)
     rules.rewards = readRewards(root["rewards"]);
     rules.levels = readLevels(root["levels"]);
     rules.drawing = readDrawing(root["drawing"]);
+    rules.teamBonus = readTeamBonus(root["team_bonus"]);
     rules.maxChatLineLength = root["chat"]["max_line_length"].integer(30, 1000);
     return rules;
 }

@@ -40,6 +40,11 @@ struct Rules {
         int maxElements, maxStencils;
         double maxStrokeLength;
     } drawing;
+    /// What a player's friends earn the team each week, fewest friends first.
+    struct TeamBonus {
+        int friends, gold;
+    };
+    std::vector<TeamBonus> teamBonus;
     int maxChatLineLength;
 
     /// Reads `file`, with `changesFile` laid over it unless that is empty. Throws DataError.

@@ -19,6 +19,30 @@ inline constexpr std::array MIGRATIONS = {
            consumed INTEGER NOT NULL DEFAULT 0);
        CREATE INDEX vault_by_player ON vault (player, consumed);
        CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);)",
+    R"(CREATE TABLE sandbox_tokens (
+           hash TEXT PRIMARY KEY,
+           account TEXT NOT NULL);
+       CREATE TABLE sandbox_posts (
+           id INTEGER PRIMARY KEY,
+           account TEXT NOT NULL,
+           path TEXT NOT NULL,
+           parameters TEXT NOT NULL);)",
+    // What a player has and has chosen. A day counts from the Unix epoch, in UTC.
+    R"(CREATE TABLE player_state (
+           player TEXT PRIMARY KEY,
+           gold INTEGER NOT NULL CHECK (gold >= 0),
+           xp INTEGER NOT NULL DEFAULT 0,
+           tickets INTEGER NOT NULL CHECK (tickets >= 0),
+           music INTEGER NOT NULL DEFAULT 1,
+           sounds INTEGER NOT NULL DEFAULT 1,
+           tutorial INTEGER NOT NULL DEFAULT 0,
+           store_visited INTEGER NOT NULL DEFAULT 0,
+           matches INTEGER NOT NULL DEFAULT 0,
+           daily_day INTEGER NOT NULL DEFAULT 0);
+       CREATE TABLE goods (
+           player TEXT NOT NULL,
+           item TEXT NOT NULL,
+           PRIMARY KEY (player, item)) WITHOUT ROWID;)",
 };
 
 } // namespace server

@@ -1,5 +1,8 @@
 #include "vantorix/debug/FrameRateMonitor.h"
 
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+
 #include <fmt/format.h>
 
 #include <sys/resource.h>
@@ -21,6 +24,15 @@ FrameRateMonitor::FrameRateMonitor()
 {
     setTakesInput(false);
     setChildrenTakeInput(false);
+    runtime::Graphics backdrop;
+    backdrop.fill(runtime::Path::rectangle({0, 0, 180, 24}), runtime::Color{0x000000, 0.6});
+    addChild(std::make_shared<runtime::Shape>(std::move(backdrop)));
+    m_text = std::make_shared<runtime::TextField>();
+    m_text->setWidth(180);
+    auto format = m_text->defaultTextFormat();
+    format.color = 0xFFFFFF;
+    m_text->setDefaultTextFormat(format);
+    addChild(m_text);
     addListener(runtime::Event::ENTER_FRAME, this, &FrameRateMonitor::onEnterFrame);
 }
 
@@ -33,6 +45,7 @@ void FrameRateMonitor::onEnterFrame()
     m_reading = fmt::format("{:.0f} FPS  {} MB", m_frames * 1000.0 / static_cast<double>(elapsed), peakMegabytes());
     m_periodStart += elapsed;
     m_frames = 0;
+    m_text->setText(m_reading);
 }
 
 } // namespace vantorix

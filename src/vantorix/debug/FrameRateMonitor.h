@@ -3,6 +3,10 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Container.h"
 
+namespace runtime {
+class TextField;
+}
+
 namespace vantorix {
 
 /// Measures frames per second and the peak of memory in use, once a second.
@@ -15,6 +19,8 @@ public:
 
 private:
     void onEnterFrame();
+
+    std::shared_ptr<runtime::TextField> m_text;
 
     runtime::Milliseconds m_periodStart = runtime::Scheduler::instance().now();
     int m_frames = 0;

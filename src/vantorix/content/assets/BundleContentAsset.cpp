@@ -1,6 +1,7 @@
 #include "vantorix/content/assets/BundleContentAsset.h"
 
 #include "runtime/display/Clip.h"
+#include "runtime/text/TextField.h"
 #include "vantorix/content/ContentManager.h"
 
 namespace vantorix {
@@ -10,6 +11,14 @@ BundleContentAsset::BundleContentAsset(Content content, Instantiator instantiato
 {
     if (const auto* manager = ContentManager::i())
         setScale(manager->scale());
+}
+
+std::string BundleContentAsset::getVersion()
+{
+    const auto symbol = std::dynamic_pointer_cast<runtime::Container>(instantiateSubcomponent("version"));
+    const auto field =
+        symbol ? std::dynamic_pointer_cast<runtime::TextField>(symbol->childNamed("versionWrapper")) : nullptr;
+    return field ? field->text() : std::string();
 }
 
 void BundleContentAsset::setScale(double scale)

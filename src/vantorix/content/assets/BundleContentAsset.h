@@ -9,6 +9,8 @@ class BundleContentAsset : public ContentAsset {
 public:
     explicit BundleContentAsset(Content content, Instantiator instantiator = {});
 
+    /// The text of "versionWrapper" in the symbol "version"; empty when the bundle has no such text.
+    std::string getVersion() override;
     double scale() const override { return m_scale; }
     void setScale(double scale) final;
 

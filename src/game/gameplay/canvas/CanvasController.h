@@ -1,0 +1,125 @@
+#pragma once
+
+#include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/geometry/Color.h"
+#include "runtime/geometry/Geometry.h"
+#include "vantorix/util/IAnimatedObject.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <variant>
+
+namespace runtime {
+class Clip;
+}
+
+namespace vantorix {
+class ContentAsset;
+}
+
+namespace game {
+
+class CanvasView;
+
+/// Streams the drawer's strokes, stencils and backgrounds to the match room, and replays those received at the
+/// drawer's own pace.
+class CanvasController : public RoomBaseController, public vantorix::IAnimatedObject {
+public:
+    static constexpr int LINE_TYPE = 0;
+    static constexpr int STENCIL_TYPE = 1;
+    static constexpr std::array<int, 5> BRUSH_SIZES = {8, 16, 32, 48, 64};
+    static constexpr int ERASER_SIZE_INDEX = 2;
+    /// The screen layout's events after which the whole picture is drawn again.
+    static constexpr std::string_view TO_FULL_SCREEN = "tofullscreen";
+    static constexpr std::string_view TO_NORMAL_SCREEN = "tonormalscreen";
+
+    /// The view must be a built `CanvasView` by now.
+    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset,
+                    std::string_view roomLabel = {});
+    /// Where "tofullscreen" and "tonormalscreen" come from.
+    void setScreenLayout(std::shared_ptr<runtime::EventDispatcher> layout);
+    /// From the tool bar: a `ToolType` and the item chosen in it.
+    void selectedTool(int toolType, int toolItem);
+    /// Empties the canvas, the queue and the record of the picture; background, brush and input stay.
+    void clear();
+    void destroy() override;
+    void onFrame(double dt) override;
+
+    /// The received lines still waiting for their moment.
+    std::size_t queuedLines() const { return m_lineQueue.size(); }
+    /// Lines and stencils drawn since the last clear.
+    std::size_t cachedElements() const { return m_drawElementCache.size(); }
+
+private:
+    /// Positions and sizes are shares of the view's width or height.
+    struct LineData {
+        std::int32_t ms = 0;
+        double x1 = 0;
+        double y1 = 0;
+        double x2 = 0;
+        double y2 = 0;
+        runtime::Rgb color = 0;
+        double size = 0;
+        std::int32_t brush = 0;
+    };
+
+    struct StencilData {
+        std::int32_t stencilID = 0;
+        double a = 0;
+        double d = 0;
+        double tx = 0;
+        double ty = 0;
+    };
+
+    using DrawElementData = std::variant<LineData, StencilData>;
+
+    /// Nothing for values that no sound drawer sends: they are dropped, neither drawn nor kept.
+    static std::optional<LineData> soundLine(double ms, double x1, double y1, double x2, double y2, double color,
+                                             double size, int brush);
+    static std::optional<StencilData> soundStencil(int stencilID, double a, double d, double tx, double ty);
+
+    void onDropBrush(const runtime::Event& event);
+    void onMovedBrush(const runtime::Event& event);
+    void onDrawStencil(const runtime::Event& event);
+    void sendSegment(runtime::Milliseconds ms, runtime::Point begin, runtime::Point end);
+
+    void onDraw();
+    void onTurn();
+    void onStart();
+    void onLineDraw(const vantorix::MultiplayerMessage& message);
+    void onStencilDraw(const vantorix::MultiplayerMessage& message);
+    void onReset();
+    void onClear();
+    void onTimeOver();
+    void onSetBackground(const vantorix::MultiplayerMessage& message);
+    void onWelcome(const vantorix::MultiplayerMessage& message);
+    void onInRoundJoin(const vantorix::MultiplayerMessage& message);
+    void onScreenModeChanged();
+
+    void drawLine(const LineData& line);
+    void drawStencil(const StencilData& stencil);
+    /// The stencil clip at its frame, or null when there is no such stencil.
+    std::shared_ptr<runtime::Clip> stencilClip(int stencilID) const;
+    /// Null when the content asset has no such symbol.
+    std::shared_ptr<runtime::Clip> instantiate(const std::string& symbol) const;
+    /// False when there is no such background.
+    bool showBackground(int number);
+    void selectBlackPen();
+    void followFrames(bool follow);
+    void followScreenMode(bool follow);
+
+    std::shared_ptr<CanvasView> m_canvasView;
+    bool m_drawing = false;
+    double m_lastLineEvent = 0;
+    runtime::Milliseconds m_lastTime = 0;
+    std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
+    std::deque<LineData> m_lineQueue;
+    std::vector<DrawElementData> m_drawElementCache;
+    runtime::Weak<runtime::EventDispatcher> m_screenLayout;
+    bool m_followsScreenMode = false;
+    bool m_inFrameLoop = false;
+};
+
+} // namespace game

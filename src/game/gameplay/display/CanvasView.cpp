@@ -1,0 +1,326 @@
+#include "game/gameplay/display/CanvasView.h"
+
+#include "game/gameplay/display/DrawStencilEvent.h"
+#include "game/gameplay/display/StencilTracer.h"
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/display/canvas/Canvas.h"
+#include "game/gameplay/display/canvas/CanvasEvent.h"
+#include "game/gameplay/display/strokes/Brush/BrushStroke.h"
+#include "game/gameplay/display/strokes/Highlighter/HighlighterStroke.h"
+#include "game/gameplay/display/strokes/LineStroke.h"
+#include "game/gameplay/display/strokes/Pen/PenStroke.h"
+#include "game/gameplay/display/strokes/Pencil/PencilStroke.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/NineSlice.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
+#include <stdexcept>
+
+namespace game {
+
+using runtime::Point;
+using runtime::PointerEvent;
+
+namespace {
+
+runtime::Point sizeOf(const runtime::Node& node)
+{
+    return {node.width(), node.height()};
+}
+
+void resize(runtime::Node& node, double width, double height)
+{
+    node.setWidth(width);
+    node.setHeight(height);
+}
+
+} // namespace
+
+CanvasView::CanvasView()
+    : m_brushes{std::make_shared<Brush>(StrokeKind::of<PenStroke>()),
+                std::make_shared<Brush>(StrokeKind::of<PencilStroke>()),
+                std::make_shared<Brush>(StrokeKind::of<BrushStroke>()),
+                std::make_shared<Brush>(StrokeKind::of<HighlighterStroke>()),
+                std::make_shared<Brush>(StrokeKind::of<LineStroke>(), nullptr, std::nullopt, 4, runtime::Blend::Erase)}
+{
+}
+
+CanvasView::~CanvasView() = default;
+
+void CanvasView::initialize(std::shared_ptr<runtime::Container> container)
+{
+    View::initialize(std::move(container));
+    m_roomNameLabel = std::dynamic_pointer_cast<runtime::TextField>(childByPath("roomName_label"));
+
+    m_canvasNineSliceBitmap = childByPath("canvasNineSliceBitmap");
+    if (!m_canvasNineSliceBitmap)
+        m_canvasNineSliceBitmap = childByPath("blueBg_cover");
+    m_nineSliceRect.reset();
+    if (m_canvasNineSliceBitmap) {
+        m_canvasNineSliceBitmap->setTakesInput(false);
+        m_nineSliceRect = m_canvasNineSliceBitmap->boundsIn(*m_uiContainer);
+    }
+    const Point frameSize = m_nineSliceRect ? Point{m_nineSliceRect->width, m_nineSliceRect->height} : Point{};
+
+    m_topbarNineSliceBitmap = childByPath("topBar_rooms");
+    if (m_topbarNineSliceBitmap && m_nineSliceRect)
+        m_topbarDiff = frameSize - sizeOf(*m_topbarNineSliceBitmap);
+
+    m_canvasPlaceHolder = childByPath("canvasPlaceholder");
+    const auto backgroundPlaceholder = childByPath("backgroundPlaceholder");
+    if (!m_canvasPlaceHolder || !backgroundPlaceholder)
+        throw std::invalid_argument("A drawing area needs a canvasPlaceholder and a backgroundPlaceholder");
+    m_canvasPlaceHolder->setVisible(false);
+    if (m_nineSliceRect)
+        m_canvasSizeDiff = frameSize - sizeOf(*m_canvasPlaceHolder);
+
+    m_canvas = std::make_shared<Canvas>();
+    m_canvas->setSize(m_canvasPlaceHolder->width(), m_canvasPlaceHolder->height());
+    m_canvas->clip()->setPosition(m_canvasPlaceHolder->position());
+    m_canvas->setCurrentBrush(m_brushes[static_cast<std::size_t>(m_currentBrushId)]);
+    m_uiContainer->addChildAt(m_canvas->clip(), 0);
+    for (const auto type : {CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH, CanvasEvent::DROP_BRUSH})
+        m_canvas->addListener(type, this, &CanvasView::onCanvasEvent);
+
+    m_background = std::make_shared<runtime::Bitmap>();
+    m_backgroundSize = sizeOf(*backgroundPlaceholder);
+    m_background->setPosition(backgroundPlaceholder->position());
+    backgroundPlaceholder->setVisible(false);
+    if (m_nineSliceRect)
+        m_backgroundSizeDiff = frameSize - m_backgroundSize;
+    m_uiContainer->addChildAt(m_background, 0);
+
+    m_stencilTracer = std::make_shared<StencilTracer>();
+    m_stencilTracer->addListener(StencilTracer::STENCIL_TRACED, this, &CanvasView::onStencilTraced);
+
+    m_cursorShape = std::make_shared<runtime::Shape>();
+    m_cursorShape->setVisible(false);
+    m_cursorShape->setTakesInput(false);
+    drawCursor();
+    if (m_layers.cursor)
+        m_layers.cursor->addChild(m_cursorShape);
+    if (m_layers.root)
+        m_layers.root->addListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
+}
+
+void CanvasView::destroy()
+{
+    if (m_layers.root)
+        m_layers.root->removeListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
+    if (m_stencilTracer) {
+        m_stencilTracer->cancel();
+        m_stencilTracer->clip()->removeFromParent();
+        m_stencilTracer = nullptr;
+    }
+    if (m_cursorShape)
+        m_cursorShape->removeFromParent();
+    if (m_background)
+        m_background->removeFromParent();
+    if (m_canvas) {
+        m_canvas->destroyComponent();
+        m_canvas->clip()->removeFromParent();
+    }
+    m_background = nullptr;
+    m_canvas = nullptr;
+    m_cursorShape = nullptr;
+    View::destroy();
+}
+
+void CanvasView::setRoomLabel(std::string_view text)
+{
+    if (m_roomNameLabel)
+        m_roomNameLabel->setText(text);
+}
+
+std::shared_ptr<runtime::Surface> CanvasView::bitmapData() const
+{
+    const auto& drawing = *m_canvas->bitmapData();
+    auto snapshot = std::make_shared<runtime::Surface>(drawing.width(), drawing.height(), 0xFFFFFFFF);
+    if (const auto& background = m_background->surface())
+        snapshot->draw(*background, runtime::Matrix().scaled(m_background->scaleX(), m_background->scaleY()));
+    snapshot->draw(drawing);
+    return snapshot;
+}
+
+const std::shared_ptr<Brush>& CanvasView::currentBrush() const
+{
+    return m_brushes[static_cast<std::size_t>(m_currentBrushId)];
+}
+
+int CanvasView::currentBrushId() const
+{
+    return m_currentBrushId == ERASER_INDEX ? -1 : m_currentBrushId;
+}
+
+void CanvasView::setCurrentBrushId(int id)
+{
+    const int index = id < 0 ? ERASER_INDEX : id;
+    // The replay selects a brush for every line it draws.
+    if (id >= ERASER_INDEX || index == m_currentBrushId)
+        return;
+    const bool fromEraser = m_currentBrushId == ERASER_INDEX;
+    const auto& previous = currentBrush();
+    m_currentBrushId = index;
+    const auto& next = currentBrush();
+    // Size and colour go from brush to brush and into the eraser, never out of it.
+    if (!fromEraser) {
+        next->setSize(previous->size());
+        next->colorTransform().setColor(previous->colorTransform().color());
+    }
+    drawCursor();
+    if (m_canvas)
+        m_canvas->setCurrentBrush(next);
+}
+
+void CanvasView::setCurrentBrushSize(int size)
+{
+    currentBrush()->setSize(size);
+    drawCursor();
+}
+
+bool CanvasView::drawing() const
+{
+    return m_canvas->drawing();
+}
+
+bool CanvasView::enabled() const
+{
+    return m_canvas->enabled();
+}
+
+void CanvasView::setEnabled(bool enabled)
+{
+    // A placement armed in one turn must not be stamped and sent in the next.
+    if (!enabled && m_stencilTracer)
+        m_stencilTracer->cancel();
+    m_canvas->setEnabled(enabled);
+    m_cursorShape->setVisible(enabled);
+}
+
+void CanvasView::clear()
+{
+    m_cursorShape->setVisible(false);
+    m_canvas->clear();
+}
+
+void CanvasView::wipe()
+{
+    m_canvas->clear();
+}
+
+bool CanvasView::commit()
+{
+    return m_canvas->commit();
+}
+
+void CanvasView::moveTo(double x, double y)
+{
+    m_canvas->moveTo(x, y);
+}
+
+void CanvasView::lineTo(double x, double y)
+{
+    m_canvas->lineTo(x, y);
+}
+
+void CanvasView::setStrokeColor(runtime::Rgb color)
+{
+    currentBrush()->colorTransform().setColor(color);
+}
+
+void CanvasView::setCurrentBackground(std::shared_ptr<runtime::Surface> picture)
+{
+    m_background->setSurface(std::move(picture));
+    m_background->setScale(1, 1);
+    if (m_background->surface())
+        resize(*m_background, m_backgroundSize.x, m_backgroundSize.y);
+}
+
+void CanvasView::setTopbarImage(int frame)
+{
+    if (auto* clip = dynamic_cast<runtime::Clip*>(m_topbarNineSliceBitmap.get()))
+        clip->gotoAndStop(frame);
+}
+
+void CanvasView::drawStencil(const runtime::Clip& stencil, int stencilID)
+{
+    m_canvas->setEnabled(false);
+    if (m_layers.overlay)
+        m_layers.overlay->addChild(m_stencilTracer->clip());
+    m_stencilTracer->traceStencil(stencil, stencilID);
+}
+
+void CanvasView::drawStencilFromCache(const runtime::Clip& stencil, const runtime::Matrix& matrix)
+{
+    m_canvas->draw(*StencilTracer::toPicture(stencil), matrix);
+}
+
+runtime::Point CanvasView::getCanvasPosition() const
+{
+    return m_canvas->clip()->position();
+}
+
+void CanvasView::setPosition(int x, int y)
+{
+    View::setPosition({static_cast<double>(x), static_cast<double>(y)});
+}
+
+void CanvasView::setSize(int width, int height)
+{
+    if (!m_nineSliceRect)
+        return;
+    m_canvas->setSize(width - m_canvasSizeDiff.x, height - m_canvasSizeDiff.y);
+    m_backgroundSize = {width - m_backgroundSizeDiff.x, height - m_backgroundSizeDiff.y};
+    if (m_background->surface())
+        resize(*m_background, m_backgroundSize.x, m_backgroundSize.y);
+    if (auto* frame = dynamic_cast<runtime::NineSlice*>(m_canvasNineSliceBitmap.get()))
+        frame->setSize(width, height);
+    else
+        resize(*m_canvasNineSliceBitmap, width, height);
+    if (m_topbarNineSliceBitmap)
+        m_topbarNineSliceBitmap->setWidth(width - m_topbarDiff.x);
+}
+
+void CanvasView::onCanvasEvent(const runtime::Event& event)
+{
+    dispatch(static_cast<const CanvasEvent&>(event).clone());
+}
+
+void CanvasView::onStencilTraced()
+{
+    const auto picture = m_stencilTracer->stencilBitmap();
+    const auto toCanvas = m_canvas->clip()->globalMatrix().inverted();
+    m_canvas->setEnabled(true);
+    if (!picture || !toCanvas)
+        return;
+    // The picture was placed on the stage, so its own transform is in stage pixels.
+    const runtime::Matrix placement = picture->matrix().then(*toCanvas);
+    if (const auto& surface = picture->surface())
+        m_canvas->draw(*surface, placement);
+    const Point size = m_stencilTracer->originalSize();
+    dispatch(DrawStencilEvent(DrawStencilEvent::DRAW_STENCIL_EVENT, m_stencilTracer->stencilID(),
+                              {placement.a * size.x, 0, 0, placement.d * size.y, placement.tx, placement.ty}));
+}
+
+void CanvasView::onPointerMove(const runtime::Event& event)
+{
+    if (!m_canvas || !m_canvas->enabled() || !m_layers.root)
+        return;
+    const Point pointer = m_layers.root->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    m_cursorShape->setPosition({pointer.x - m_cursorShape->height() / 2, pointer.y - m_cursorShape->width() / 2});
+}
+
+void CanvasView::drawCursor()
+{
+    if (!m_cursorShape)
+        return;
+    const double size = currentBrush()->size();
+    auto& graphics = m_cursorShape->graphics();
+    graphics.clear();
+    graphics.stroke(runtime::Path::ellipse({0, 0, size, size}), {.width = 1, .color = {CURSOR_COLOR}});
+}
+
+} // namespace game

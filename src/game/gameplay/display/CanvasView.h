@@ -1,0 +1,112 @@
+#pragma once
+
+#include "game/gameplay/display/IPolygonTracer.h"
+#include "game/mvc/View.h"
+#include "runtime/geometry/Color.h"
+
+#include <array>
+#include <optional>
+
+namespace runtime {
+class Bitmap;
+class Clip;
+class Event;
+class NineSlice;
+class Shape;
+class Surface;
+class TextField;
+} // namespace runtime
+
+namespace game {
+
+class Brush;
+class Canvas;
+class StencilTracer;
+
+/// The drawing area of a drawing screen: a canvas over a background, five brushes, the cursor ring, stencil
+/// placement, relayout and the snapshot.
+class CanvasView : public View, public IPolygonTracer {
+public:
+    /// Where the view puts what lies above every screen.
+    struct Layers {
+        /// The pointer's moves are followed here, and the ring lies in its space.
+        std::shared_ptr<runtime::Container> root;
+        std::shared_ptr<runtime::Container> cursor;
+        std::shared_ptr<runtime::Container> overlay;
+    };
+
+    static constexpr int ERASER_INDEX = 4;
+    static constexpr runtime::Rgb CURSOR_COLOR = 0xC0C0C0;
+
+    CanvasView();
+    ~CanvasView() override;
+
+    /// Set before `initialize`; without layers there is neither ring nor local stencil placement.
+    void setLayers(Layers layers) { m_layers = std::move(layers); }
+    /// Needs the children "canvasPlaceholder" and "backgroundPlaceholder".
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+    void destroy() override;
+
+    void setRoomLabel(std::string_view text);
+    /// The background under the drawing over white, as a new opaque picture on each call.
+    std::shared_ptr<runtime::Surface> bitmapData() const;
+    const std::shared_ptr<Brush>& currentBrush() const;
+    /// 0 to 3, or -1 for the eraser.
+    int currentBrushId() const;
+    /// Any negative id is the eraser; ids above 3 name no brush and change nothing.
+    void setCurrentBrushId(int id);
+    /// Also the ring's size.
+    void setCurrentBrushSize(int size);
+    bool drawing() const;
+    bool enabled() const;
+    /// Also shows or hides the ring; turning input off ends a stencil placement that has not been stamped.
+    void setEnabled(bool enabled);
+    /// Empties the canvas and hides the ring; background and brush stay.
+    void clear() override;
+    /// Empties the canvas for a redraw, and leaves the ring as it is.
+    void wipe();
+    bool commit();
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    void setStrokeColor(runtime::Rgb color);
+    /// Shown at the background size; the view keeps the picture.
+    void setCurrentBackground(std::shared_ptr<runtime::Surface> picture);
+    void setTopbarImage(int frame);
+    void drawShape(int) {}
+    /// Arms a placement of the clip's current frame by the drawer's next press and drag.
+    void drawStencil(const runtime::Clip& stencil, int stencilID);
+    /// Stamps the clip's current frame through the transform, in canvas units.
+    void drawStencilFromCache(const runtime::Clip& stencil, const runtime::Matrix& matrix);
+    runtime::Point getCanvasPosition() const;
+    void setPosition(int x, int y);
+    /// Fits canvas, background, frame and top bar to a new size of the whole area; the canvas comes back empty.
+    void setSize(int width, int height);
+
+    /// For tests and tools.
+    const std::shared_ptr<Canvas>& canvas() const { return m_canvas; }
+
+private:
+    void onCanvasEvent(const runtime::Event& event);
+    void onStencilTraced();
+    void onPointerMove(const runtime::Event& event);
+    void drawCursor();
+
+    Layers m_layers;
+    std::shared_ptr<Canvas> m_canvas;
+    std::shared_ptr<runtime::Bitmap> m_background;
+    std::shared_ptr<runtime::Node> m_canvasPlaceHolder;
+    std::shared_ptr<runtime::Node> m_canvasNineSliceBitmap;
+    std::shared_ptr<runtime::Node> m_topbarNineSliceBitmap;
+    std::shared_ptr<StencilTracer> m_stencilTracer;
+    int m_currentBrushId = 0;
+    std::shared_ptr<runtime::Shape> m_cursorShape;
+    std::optional<runtime::Rect> m_nineSliceRect;
+    runtime::Point m_canvasSizeDiff;
+    runtime::Point m_backgroundSizeDiff;
+    runtime::Point m_topbarDiff;
+    runtime::Point m_backgroundSize;
+    std::shared_ptr<runtime::TextField> m_roomNameLabel;
+    std::array<std::shared_ptr<Brush>, 5> m_brushes;
+};
+
+} // namespace game

@@ -1,0 +1,186 @@
+#include "game/gameplay/display/canvas/Canvas.h"
+
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/display/canvas/CanvasEvent.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+
+#include <cmath>
+
+namespace game {
+
+using runtime::Event;
+using runtime::PointerEvent;
+
+Canvas::Canvas() : m_clip(std::make_shared<runtime::Container>()), m_canvasBitmap(std::make_shared<runtime::Bitmap>())
+{
+    m_clip->addChild(m_canvasBitmap);
+    m_clip->addListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
+}
+
+Canvas::~Canvas()
+{
+    destroyComponent();
+}
+
+void Canvas::draw(const runtime::Drawable& source, const runtime::Matrix& matrix, const runtime::ColorTransform* colors,
+                  runtime::Blend blend)
+{
+    if (m_canvasBitmapData)
+        m_canvasBitmapData->draw(source, matrix, colors ? *colors : runtime::ColorTransform{}, blend);
+}
+
+void Canvas::draw(const runtime::Surface& source, const runtime::Matrix& matrix, const runtime::ColorTransform* colors,
+                  runtime::Blend blend)
+{
+    if (m_canvasBitmapData)
+        m_canvasBitmapData->draw(source, matrix, colors ? *colors : runtime::ColorTransform{}, blend);
+}
+
+runtime::ColorTransform& Canvas::currentColorTransform()
+{
+    return m_currentBrush->colorTransform();
+}
+
+void Canvas::setCurrentColorTransform(const runtime::ColorTransform& colors)
+{
+    m_currentBrush->setColorTransform(colors);
+}
+
+bool Canvas::commit()
+{
+    return m_currentBrush && m_currentBrush->drawCanvas(*this);
+}
+
+void Canvas::clear()
+{
+    if (m_canvasBitmapData)
+        m_canvasBitmapData->clear();
+    if (m_currentBrush)
+        m_currentBrush->reset();
+}
+
+void Canvas::moveTo(double x, double y)
+{
+    m_currentBrush->moveTo(x, y);
+    commit();
+}
+
+void Canvas::lineTo(double x, double y)
+{
+    m_currentBrush->lineTo(x, y);
+}
+
+double Canvas::width() const
+{
+    return m_canvasBitmapData ? m_canvasBitmapData->width() : 0;
+}
+
+double Canvas::height() const
+{
+    return m_canvasBitmapData ? m_canvasBitmapData->height() : 0;
+}
+
+void Canvas::setSize(double width, double height)
+{
+    m_canvasBitmapData =
+        std::make_shared<runtime::Surface>(static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
+    m_canvasBitmap->setSurface(m_canvasBitmapData);
+}
+
+void Canvas::setEnabled(bool enabled)
+{
+    m_clip->setTakesInput(enabled);
+    m_clip->removeListener(PointerEvent::PRESS, this, &Canvas::onPress);
+    if (enabled) {
+        m_clip->addListener(PointerEvent::PRESS, this, &Canvas::onPress);
+    } else {
+        listenToStage(false);
+        listenToFrames(false);
+        m_drawing = false;
+    }
+    m_savedStage = m_clip->stage();
+    m_enabled = enabled;
+}
+
+void Canvas::destroyComponent()
+{
+    listenToFrames(false);
+    listenToStage(false);
+    m_clip->removeListeners(this);
+}
+
+void Canvas::onAddedToStage()
+{
+    m_clip->removeListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
+    setEnabled(true);
+}
+
+void Canvas::onPress(const runtime::Event& event)
+{
+    const runtime::Point point = pointerPosition(event);
+    moveTo(point.x, point.y);
+    m_drawing = true;
+    m_savedStage = m_clip->stage();
+    listenToStage(true);
+    listenToFrames(true);
+    dispatch(CanvasEvent(CanvasEvent::DROP_BRUSH, m_currentBrush->currentPoint(), m_currentBrush->currentPoint()));
+}
+
+void Canvas::onStageMove(const runtime::Event& event)
+{
+    const auto before = m_currentBrush->currentPoint();
+    if (!before)
+        return;
+    const runtime::Point point = pointerPosition(event);
+    if (m_currentBrush->lineTo(point.x, point.y))
+        dispatch(CanvasEvent(CanvasEvent::MOVED_BRUSH, before, m_currentBrush->currentPoint()));
+}
+
+void Canvas::onStageRelease()
+{
+    listenToStage(false);
+    m_savedStage = m_clip->stage();
+    m_drawing = false;
+    dispatch(CanvasEvent(CanvasEvent::LIFT_BRUSH));
+}
+
+void Canvas::onFrame()
+{
+    if (!commit() && !m_drawing)
+        listenToFrames(false);
+}
+
+runtime::Point Canvas::pointerPosition(const runtime::Event& event) const
+{
+    return m_clip->globalToLocal(static_cast<const PointerEvent&>(event).position);
+}
+
+void Canvas::listenToStage(bool listen)
+{
+    const auto stage = m_savedStage.lock();
+    if (!stage)
+        return;
+    stage->removeListener(PointerEvent::MOVE, this, &Canvas::onStageMove);
+    stage->removeListener(PointerEvent::RELEASE, this, &Canvas::onStageRelease);
+    if (listen) {
+        stage->addListener(PointerEvent::MOVE, this, &Canvas::onStageMove);
+        stage->addListener(PointerEvent::RELEASE, this, &Canvas::onStageRelease);
+    }
+}
+
+void Canvas::listenToFrames(bool listen)
+{
+    if (m_listensToFrames == listen)
+        return;
+    m_listensToFrames = listen;
+    // Committing before each repaint as well lets the ink follow the pointer at the display's own rate.
+    for (const auto type : {Event::ENTER_FRAME, Event::BEFORE_PAINT}) {
+        if (listen)
+            m_clip->addListener(type, this, &Canvas::onFrame);
+        else
+            m_clip->removeListener(type, this, &Canvas::onFrame);
+    }
+}
+
+} // namespace game

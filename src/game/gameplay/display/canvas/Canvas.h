@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/gameplay/display/canvas/ICanvas.h"
+
+namespace runtime {
+class Bitmap;
+class Container;
+class Stage;
+} // namespace runtime
+
+namespace game {
+
+/// A transparent picture that takes the pointer and hands it to its brush, reporting each stroke as canvas events.
+class Canvas : public ICanvas {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    /// What is put on the screen; it shows the surface and takes the pointer on the whole of it.
+    const std::shared_ptr<runtime::Container>& clip() const { return m_clip; }
+
+    void draw(const runtime::Drawable& source, const runtime::Matrix& matrix,
+              const runtime::ColorTransform* colors = nullptr, runtime::Blend blend = runtime::Blend::Normal) override;
+    void draw(const runtime::Surface& source, const runtime::Matrix& matrix,
+              const runtime::ColorTransform* colors = nullptr, runtime::Blend blend = runtime::Blend::Normal) override;
+
+    runtime::ColorTransform& currentColorTransform() override;
+    void setCurrentColorTransform(const runtime::ColorTransform& colors) override;
+    const std::shared_ptr<Brush>& currentBrush() const override { return m_currentBrush; }
+    void setCurrentBrush(std::shared_ptr<Brush> brush) override { m_currentBrush = std::move(brush); }
+    bool drawing() const override { return m_drawing; }
+
+    bool commit() override;
+    void clear() override;
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    const std::shared_ptr<runtime::Surface>& bitmapData() const override { return m_canvasBitmapData; }
+
+    /// The surface's size in pixels, however the clip is scaled.
+    double width() const;
+    double height() const;
+    /// A new, empty surface of that size in whole pixels; brush and listeners stay.
+    void setSize(double width, double height);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    /// Leaves no listener behind; the brush is not touched.
+    void destroyComponent();
+
+private:
+    void onAddedToStage();
+    void onPress(const runtime::Event& event);
+    void onStageMove(const runtime::Event& event);
+    void onStageRelease();
+    void onFrame();
+    runtime::Point pointerPosition(const runtime::Event& event) const;
+    void listenToStage(bool listen);
+    void listenToFrames(bool listen);
+
+    std::shared_ptr<Brush> m_currentBrush;
+    std::shared_ptr<runtime::Container> m_clip;
+    std::shared_ptr<runtime::Bitmap> m_canvasBitmap;
+    std::shared_ptr<runtime::Surface> m_canvasBitmapData;
+    bool m_drawing = false;
+    bool m_enabled = false;
+    bool m_listensToFrames = false;
+    runtime::Weak<runtime::Stage> m_savedStage;
+};
+
+} // namespace game

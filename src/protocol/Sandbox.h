@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+/// Where a server with `--sandbox` answers for the social network and the store, and the names both ends use.
+namespace protocol::sandbox {
+
+/// The social network's host name, which the client sends to the server's SANDBOX_GRAPH_PATH instead.
+constexpr std::string_view GRAPH_HOST = "graph.social.test";
+constexpr std::string_view GRAPH_PATH = "/sandbox/graph";
+/// GET: the accounts to choose from. POST `account`: an access token for it. POST `access_token`: ends it.
+constexpr std::string_view ACCOUNTS_PATH = "/sandbox/social/accounts";
+constexpr std::string_view LOGIN_PATH = "/sandbox/social/login";
+constexpr std::string_view LOGOUT_PATH = "/sandbox/social/logout";
+/// GET `account`: what was posted as that account, oldest first.
+constexpr std::string_view POSTS_PATH = "/sandbox/social/posts";
+/// POST `product`: a signed receipt of its purchase.
+constexpr std::string_view PURCHASE_PATH = "/sandbox/store/purchase";
+
+/// The products of the store are named after the game's bundle.
+constexpr std::string_view BUNDLE_ID = "net.plumaroo.game";
+
+} // namespace protocol::sandbox

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "protocol/messages/Layout.h"
+
+// The lobby's service room, which each logged-in client holds for as long as it runs.
+namespace protocol::service::request {
+
+/// The social ids of the friends who play too.
+struct AddFriends {
+    static constexpr std::string_view TYPE = "addFriends";
+    std::vector<std::string> ids;
+};
+
+struct GetWeeklyProgressData {
+    static constexpr std::string_view TYPE = "getWeeklyProgressData";
+};
+
+struct GetUserData {
+    static constexpr std::string_view TYPE = "getUserData";
+};
+
+struct GetRooms {
+    static constexpr std::string_view TYPE = "getRooms";
+};
+
+struct GetPlayerTickets {
+    static constexpr std::string_view TYPE = "getplayertickets";
+};
+
+struct GetWeeklyTeamBonus {
+    static constexpr std::string_view TYPE = "getWeeklyTeamBonus";
+};
+
+struct CheckPayVaultTickets {
+    static constexpr std::string_view TYPE = "checkPayVaultTickets";
+};
+
+struct GetDailyTickets {
+    static constexpr std::string_view TYPE = "getDailyTickets";
+};
+
+/// The kinds wanted, joined by "|".
+struct GetGiftMessage {
+    static constexpr std::string_view TYPE = "getGiftMessage";
+    std::optional<std::string> kinds;
+};
+
+struct InformSoundState {
+    static constexpr std::string_view TYPE = "informSoundState";
+};
+
+struct ToggleMusic {
+    static constexpr std::string_view TYPE = "toggleMusic";
+};
+
+struct ToggleSound {
+    static constexpr std::string_view TYPE = "toggleSound";
+};
+
+struct StoreVisited {
+    static constexpr std::string_view TYPE = "storevisited";
+};
+
+/// The whole mask of tutorials seen.
+struct SetTutorialStep {
+    static constexpr std::string_view TYPE = "setTutorialStep";
+    int mask = 0;
+};
+
+/// The room's index, from 0.
+struct CheckBuyRoom {
+    static constexpr std::string_view TYPE = "checkBuyRoom";
+    int room = 0;
+};
+
+struct CheckVersion {
+    static constexpr std::string_view TYPE = "checkVersion";
+};
+
+struct GetStoreTutorialStep {
+    static constexpr std::string_view TYPE = "getstoretutorialstep";
+};
+
+struct BuyBasicPalette {
+    static constexpr std::string_view TYPE = "buybasicpalette";
+};
+
+/// The lobby room's id.
+struct ValidateTicketsCredit {
+    static constexpr std::string_view TYPE = "validateticketscredit";
+    std::string room;
+};
+
+struct CheckAndroidPurchases {
+    static constexpr std::string_view TYPE = "checkAndroidPurchases";
+};
+
+} // namespace protocol::service::request
+
+namespace protocol::service {
+
+/// Reporting status bits: 1 banned, 2 warned, 4 a report was processed.
+struct Init {
+    static constexpr std::string_view TYPE = "init";
+    int tutorial = 0;
+    int reportingStatus = 0;
+    bool firstUse = false;
+    int matchmakingThreshold = 0;
+    bool storeVisited = false;
+};
+
+struct DeprecatedClientVersion {
+    static constexpr std::string_view TYPE = "deprecatedClientVersion";
+};
+
+struct OnMaintenanceMode {
+    static constexpr std::string_view TYPE = "onMaintenanceMode";
+};
+
+struct TeamBonus {
+    int friends = 0;
+    int gold = 0;
+};
+
+struct WeeklyProgressData {
+    static constexpr std::string_view TYPE = "weeklyProgressData";
+    std::vector<TeamBonus> bonuses;
+};
+
+/// The short form, which only says how many friends are still to be reported.
+struct FriendOffline {
+    static constexpr std::string_view TYPE = "friendOffline";
+    int friendsLeft = 0;
+};
+
+/// `xp` counts from the start of the level.
+struct UserData {
+    static constexpr std::string_view TYPE = "getUserData";
+    int gold = 0;
+    int xp = 0;
+    int xpToNext = 0;
+    double progress = 0;
+    int level = 0;
+};
+
+struct PlayerTickets {
+    static constexpr std::string_view TYPE = "getplayertickets";
+    int unused = 0;
+    int tickets = 0;
+};
+
+/// Achievements are "id,nameKey,0|1,roomId,gold,xpFraction,orderId" records joined by "|".
+struct LobbyRoom {
+    std::string id;
+    std::string name;
+    std::string description;
+    int unused = 0;
+    double payout = 0;
+    int cost = 0;
+    int neededXp = 0;
+    bool available = false;
+    std::string achievements;
+    int buyPrice = 0;
+    bool onSale = false;
+};
+
+struct RoomsData {
+    static constexpr std::string_view TYPE = "roomsData";
+    std::vector<LobbyRoom> rooms;
+};
+
+struct BuyRoom {
+    static constexpr std::string_view TYPE = "buyRoom";
+    int room = 0;
+    int gold = 0;
+};
+
+/// The client adds the gold to the balance it shows.
+struct WeeklyTeamBonus {
+    static constexpr std::string_view TYPE = "weeklyTeamBonus";
+    int friends = 0;
+    int gold = 0;
+};
+
+struct DailyTickets {
+    static constexpr std::string_view TYPE = "getDailyTickets";
+    int tickets = 0;
+    int unused = 0;
+    int gold = 0;
+};
+
+struct Gift {
+    std::string requestId;
+    std::string sender;
+    std::string kind;
+};
+
+struct GiftMessage {
+    static constexpr std::string_view TYPE = "giftMessage";
+    std::vector<Gift> gifts;
+};
+
+struct MusicChange {
+    static constexpr std::string_view TYPE = "musicChange";
+    bool on = false;
+};
+
+struct SoundsChange {
+    static constexpr std::string_view TYPE = "soundsChange";
+    bool on = false;
+};
+
+struct StoreTutorialStep {
+    static constexpr std::string_view TYPE = "getstoretutorialstep";
+    int step = 0;
+};
+
+struct BasicPaletteGiven {
+    static constexpr std::string_view TYPE = "buybasicpalette";
+};
+
+/// The credit suffices: the request comes back as it was.
+struct TicketsCreditValid {
+    static constexpr std::string_view TYPE = "validateticketscredit";
+    std::string room;
+};
+
+struct PurchasesApplied {
+    static constexpr std::string_view TYPE = "checkAndroidPurchases";
+};
+
+} // namespace protocol::service

@@ -1,0 +1,72 @@
+#include "server/host/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::string defaultDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/plumaroo/server";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/plumaroo/server";
+}
+
+/// "HOST:PORT", the host perhaps in brackets.
+bool splitListen(const std::string& listen, server::Server::Options& options)
+{
+    const auto colon = listen.rfind(':');
+    if (colon == std::string::npos || colon + 1 == listen.size())
+        return false;
+    auto host = listen.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    try {
+        std::size_t used = 0;
+        const int port = std::stoi(listen.substr(colon + 1), &used);
+        if (used != listen.size() - colon - 1 || port < 0 || port > 65535 || host.empty())
+            return false;
+        options.address = host;
+        options.port = static_cast<std::uint16_t>(port);
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("The Plumaroo game server: rooms, logins and player data for the game's clients.", "plumaroo-server");
+    std::string listen = "127.0.0.1:8184";
+    server::Server::Options options{.dataFolder = defaultDataFolder()};
+    app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free one")->capture_default_str();
+    app.add_option("--data", options.dataFolder, "folder of the server's state")->capture_default_str();
+    app.add_option("--rules", options.rulesFile, "TOML file laid over the game's rules")->check(CLI::ExistingFile);
+    app.add_flag("--sandbox", options.sandbox,
+                 "run the stand-in social network and store: anyone may use any account and buy for nothing");
+    app.set_version_flag("--version", std::string("plumaroo-server ") + PLUMAROO_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    if (!splitListen(listen, options)) {
+        std::cerr << "plumaroo-server: --listen takes HOST:PORT, not " << listen << "\n";
+        return 2;
+    }
+    try {
+        server::Server server(options);
+        server.run(true, [&] {
+            std::cout << "listening on " << server.url() << std::endl;
+            spdlog::info("serving{}", options.sandbox ? " with the stand-in social network and store" : "");
+        });
+        spdlog::info("stopped");
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "plumaroo-server: " << error.what() << "\n";
+        return 1;
+    }
+}

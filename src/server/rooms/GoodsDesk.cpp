@@ -1,0 +1,94 @@
+#include "server/rooms/GoodsDesk.h"
+
+#include "protocol/messages/Goods.h"
+#include "server/rooms/RoomContext.h"
+#include "server/rules/Catalogue.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace server {
+namespace {
+
+constexpr std::array LISTED_TYPES{ProductType::BRUSH,  ProductType::STROKE_ITEM, ProductType::ALL_STROKE,
+                                  ProductType::CANVAS, ProductType::STENCIL,     ProductType::COLOR};
+
+bool isOwned(const Product& product, const std::set<std::string>& goods)
+{
+    return product.isFree() || goods.contains(product.key);
+}
+
+} // namespace
+
+protocol::Message GoodsDesk::products(const std::string& player, std::string_view type) const
+{
+    protocol::goods::Products list;
+    if (std::ranges::find(LISTED_TYPES, type) == LISTED_TYPES.end())
+        return protocol::toMessage(list);
+    const auto goods = m_context.wallet.goods(player);
+    const auto& catalogue = m_context.catalogue();
+    for (const Product* product : catalogue.products(type)) {
+        bool owned = isOwned(*product, goods);
+        int price = product->goldPrice;
+        if (type == ProductType::ALL_STROKE) {
+            const auto sizes = catalogue.products(ProductType::STROKE_ITEM);
+            owned = std::ranges::all_of(sizes, [&](const Product* size) { return isOwned(*size, goods); });
+            price = m_context.rules().prices.allSizes;
+        }
+        list.products.push_back({product->key, std::string(type), product->name, owned, false, std::to_string(price),
+                                 product->orderId, fmt::format("{}", fmt::join(product->colors, ";"))});
+    }
+    return protocol::toMessage(list);
+}
+
+protocol::Message GoodsDesk::colors(const std::string& player) const
+{
+    const auto goods = m_context.wallet.goods(player);
+    std::vector<std::string> sets;
+    for (const Product* set : m_context.catalogue().products(ProductType::COLOR)) {
+        if (isOwned(*set, goods))
+            sets.push_back(fmt::format("{}", fmt::join(set->colors, ";")));
+    }
+    return protocol::toMessage(protocol::goods::Colors{fmt::format("{}", fmt::join(sets, "|"))});
+}
+
+std::optional<protocol::Message> GoodsDesk::buy(const std::string& player, const std::string& key) const
+{
+    const auto& catalogue = m_context.catalogue();
+    std::vector<std::string> wanted;
+    std::vector<std::string> keys;
+    int price = 0;
+    const auto goods = m_context.wallet.goods(player);
+    if (key == ALL_STROKES) {
+        price = m_context.rules().prices.allSizes;
+        for (const Product* size : catalogue.products(ProductType::STROKE_ITEM)) {
+            keys.push_back(size->key);
+            if (!isOwned(*size, goods))
+                wanted.push_back(size->key);
+        }
+    } else {
+        const Product* product = catalogue.product(key);
+        if (!product || std::ranges::find(LISTED_TYPES, product->type) == LISTED_TYPES.end() ||
+            (product->goldPrice == 0 && !product->isFree()))
+            return std::nullopt;
+        price = product->goldPrice;
+        keys.push_back(product->key);
+        if (!isOwned(*product, goods))
+            wanted.push_back(product->key);
+    }
+
+    const auto joined = fmt::format("{}", fmt::join(keys, ","));
+    if (wanted.empty())
+        return protocol::toMessage(protocol::goods::TransactionCompleted{joined, m_context.wallet.state(player).gold});
+    if (const auto gold = m_context.wallet.buy(player, price, wanted))
+        return protocol::toMessage(protocol::goods::TransactionCompleted{joined, *gold});
+    return protocol::toMessage(protocol::goods::NoMoney{key, ""});
+}
+
+bool GoodsDesk::owns(const std::set<std::string>& goods, std::string_view type, int orderId) const
+{
+    const Product* product = m_context.catalogue().product(type, orderId);
+    return product && isOwned(*product, goods);
+}
+
+} // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/Message.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace server {
+
+struct RoomContext;
+
+/// Lists, prices and sells the drawing tools for gold, on whichever room a player asks.
+class GoodsDesk {
+public:
+    static constexpr std::string_view ALL_STROKES = "AllStrokes";
+
+    explicit GoodsDesk(RoomContext& context) : m_context(context) {}
+
+    /// Every row of the type, owned or not; none for a type that is not sold here.
+    protocol::Message products(const std::string& player, std::string_view type) const;
+    /// The owned colour sets.
+    protocol::Message colors(const std::string& player) const;
+    /// Never charges for what is owned already; nothing for a key that is not sold for gold.
+    std::optional<protocol::Message> buy(const std::string& player, const std::string& key) const;
+
+    /// Free goods are everyone's.
+    bool owns(const std::set<std::string>& goods, std::string_view type, int orderId) const;
+
+private:
+    RoomContext& m_context;
+};
+
+} // namespace server

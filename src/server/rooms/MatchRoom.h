@@ -1,0 +1,157 @@
+#pragma once
+
+#include "protocol/messages/Drawing.h"
+#include "protocol/messages/Match.h"
+#include "protocol/messages/Service.h"
+#include "server/host/Room.h"
+#include "server/rooms/GoodsDesk.h"
+#include "server/rooms/Handlers.h"
+#include "server/rooms/Sketch.h"
+#include "server/rules/WordList.h"
+
+#include <deque>
+#include <list>
+
+namespace server {
+
+struct LobbyRoom;
+struct RoomContext;
+
+/// One match after another in a lobby room: turns of choosing and drawing a word while the others guess it.
+class MatchRoom : public Room {
+public:
+    static constexpr std::string_view TYPE = "Zolvane9";
+
+    /// Throws a Refusal for room data that names no lobby room.
+    MatchRoom(Setup setup, RoomContext& context);
+    ~MatchRoom() override;
+
+    /// Puts a seat out because its player has sat down in a match again.
+    void endSession(int memberId);
+
+    enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
+    Phase phase() const { return m_phase; }
+
+protected:
+    void onJoin(const Member& member) override;
+    void onMessage(const Member& member, const protocol::Message& message) override;
+    void onLeave(const Member& member) override;
+
+private:
+    struct Seat {
+        const Member* member = nullptr;
+        std::string name;
+        std::string userId;
+        int avatar = 0;
+        /// It answered "init", so it may be sent to.
+        bool ready = false;
+        /// It plays the running match; otherwise it waits for the next.
+        bool playing = false;
+        /// The others were told that it waits.
+        bool waiting = false;
+        /// Put out, and only not gone yet.
+        bool gone = false;
+        bool guessed = false;
+        int score = 0;
+        std::set<std::string> hints;
+        std::set<std::string> goods;
+
+        int id() const { return member->id; }
+    };
+    /// One drawer's turn, from the choice of word to the end of the drawing.
+    struct Turn {
+        int drawer = 0;
+        WordOffer offer{};
+        const Word* word = nullptr;
+        int hardness = 0;
+        Seconds ends{};
+        bool extended = false;
+        bool phraseForAll = false;
+        int guesses = 0;
+        int lastGuesser = 0;
+    };
+    using SeatHandlers = Handlers<MatchRoom, Seat>;
+
+    static const SeatHandlers& handlers();
+
+    Seat* seat(int memberId);
+    Seat* drawer() { return seat(m_turn.drawer); }
+    bool isDrawer(const Seat& seat) const { return seat.id() == m_turn.drawer; }
+    int count(bool (*test)(const Seat&)) const;
+    int playersNeeded() const;
+    bool matchRuns() const;
+    double secondsLeft() const;
+    protocol::match::Player row(const Seat& seat) const;
+    std::optional<std::string> refusal(const Member& member) const;
+    /// Gives the seat the name and picture that the others see.
+    void dress(Seat& seat) const;
+    void kick(const Member& member, std::string_view reason);
+
+    template <class Layout>
+    void tell(const Seat& seat, const Layout& layout) const
+    {
+        send(*seat.member, protocol::toMessage(layout));
+    }
+    /// To every seat that may be sent to, but the one given.
+    void tellAll(const protocol::Message& message, int exceptId = 0) const;
+    template <class Layout>
+    void tellAll(const Layout& layout, int exceptId = 0) const
+    {
+        tellAll(protocol::toMessage(layout), exceptId);
+    }
+
+    void onInit(Seat& seat, const protocol::match::request::Init&);
+    void welcome(Seat& seat);
+    void onChooseWord(Seat& seat, const protocol::match::request::ChooseWord& choice);
+    void onGuess(Seat& seat, const protocol::match::request::Guess& guess);
+    void onAddTime(Seat& seat, const protocol::match::request::AddTime&);
+    void onSkipRound(Seat& seat, const protocol::match::request::SkipRound&);
+    void onInRoundPlay(Seat& seat, const protocol::match::request::InRoundPlay&);
+    void onPlayAgain(Seat& seat, const protocol::match::request::PlayAgain&);
+    void onGetRewardId(Seat& seat, const protocol::match::request::GetRewardId&);
+    void onHint(Seat& seat, const protocol::goods::request::Hint& hint);
+    void onGetProducts(Seat& seat, const protocol::goods::request::GetProducts& request);
+    void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
+    void onBuy(Seat& seat, const protocol::goods::request::Buy& request);
+    void onGetUserData(Seat& seat, const protocol::service::request::GetUserData&);
+    void onDrawing(Seat& seat, const protocol::Message& message);
+    bool accept(Seat& seat, const protocol::Message& message);
+
+    void correct(Seat& guesser);
+    void sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel);
+    void sellPhraseForAll(Seat& drawer);
+
+    void startMatch();
+    void nextTurn();
+    void passTurn();
+    void startDrawing(int hardness);
+    void endTurn();
+    void finishMatch();
+    void stopMatch();
+    void afterLeaving(bool wasPlaying, bool wasDrawer);
+    void endIfAllGuessed();
+    void schedule(Seconds delay, void (MatchRoom::*step)());
+
+    RoomContext& m_context;
+    const LobbyRoom& m_room;
+    GoodsDesk m_goods;
+    std::list<Seat> m_seats;
+    Phase m_phase = Phase::Waiting;
+    Seconds m_phaseEnds{};
+    Timer m_timer;
+    Timer m_advice;
+
+    std::deque<int> m_order;
+    int m_turnsDone = 0;
+    int m_turnsTotal = 0;
+    bool m_firstTurn = true;
+    std::set<const Word*> m_dealt;
+    Turn m_turn;
+    Sketch m_sketch;
+    std::string m_lastWord;
+    int m_lastToDraw = 0;
+    std::string m_winner;
+    std::string m_rewardId;
+};
+
+} // namespace server

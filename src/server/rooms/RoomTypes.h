@@ -1,0 +1,24 @@
+#pragma once
+
+#include "server/rules/WordList.h"
+
+namespace server {
+
+class Catalogue;
+class Database;
+class RoomRegistry;
+struct Rules;
+
+/// What the host lends the game's rooms; it outlives them. The clock comes with the registry.
+struct RoomServices {
+    Database& database;
+    /// The host may change the access rules while the rooms run.
+    const Rules& rules;
+    const Catalogue& catalogue;
+    RandomBelow random;
+};
+
+/// Adds the lobby's service room, the match room and the challenge list to the registry.
+void registerRoomTypes(RoomRegistry& registry, RoomServices& services);
+
+} // namespace server

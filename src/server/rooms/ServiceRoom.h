@@ -1,0 +1,63 @@
+#pragma once
+
+#include "protocol/messages/Goods.h"
+#include "protocol/messages/Service.h"
+#include "server/host/Room.h"
+#include "server/rooms/GoodsDesk.h"
+#include "server/rooms/Handlers.h"
+
+namespace server {
+
+struct RoomContext;
+
+/// The lobby's own room, one for each client: the player's balances, settings, rooms and purchases.
+class ServiceRoom : public Room {
+public:
+    static constexpr std::string_view TYPE = "ServiceRoom9";
+
+    ServiceRoom(Setup setup, RoomContext& context) : Room(std::move(setup)), m_context(context), m_goods(context) {}
+
+protected:
+    void onJoin(const Member& member) override;
+    void onMessage(const Member& member, const protocol::Message& message) override;
+
+private:
+    using MemberHandlers = Handlers<ServiceRoom, const Member>;
+    static const MemberHandlers& handlers();
+
+    template <class Layout>
+    void tell(const Member& member, const Layout& layout) const
+    {
+        send(member, protocol::toMessage(layout));
+    }
+    bool isOutdated(const Member& member) const;
+
+    void onAddFriends(const Member& member, const protocol::service::request::AddFriends&);
+    void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
+    void onGetUserData(const Member& member, const protocol::service::request::GetUserData&);
+    void onGetRooms(const Member& member, const protocol::service::request::GetRooms&);
+    void onGetPlayerTickets(const Member& member, const protocol::service::request::GetPlayerTickets&);
+    void onCheckPayVaultTickets(const Member& member, const protocol::service::request::CheckPayVaultTickets&);
+    void onGetDailyTickets(const Member& member, const protocol::service::request::GetDailyTickets&);
+    void onGetGiftMessage(const Member& member, const protocol::service::request::GetGiftMessage&);
+    void onInformSoundState(const Member& member, const protocol::service::request::InformSoundState&);
+    void onToggleMusic(const Member& member, const protocol::service::request::ToggleMusic&);
+    void onToggleSound(const Member& member, const protocol::service::request::ToggleSound&);
+    void onStoreVisited(const Member& member, const protocol::service::request::StoreVisited&);
+    void onSetTutorialStep(const Member& member, const protocol::service::request::SetTutorialStep& step);
+    void onCheckBuyRoom(const Member& member, const protocol::service::request::CheckBuyRoom& request);
+    void onCheckVersion(const Member& member, const protocol::service::request::CheckVersion&);
+    void onGetStoreTutorialStep(const Member& member, const protocol::service::request::GetStoreTutorialStep&);
+    void onBuyBasicPalette(const Member& member, const protocol::service::request::BuyBasicPalette&);
+    void onValidateTicketsCredit(const Member& member,
+                                 const protocol::service::request::ValidateTicketsCredit& request);
+    void onCheckAndroidPurchases(const Member& member, const protocol::service::request::CheckAndroidPurchases&);
+    void onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request);
+    void onGetColors(const Member& member, const protocol::goods::request::GetColors&);
+    void onBuy(const Member& member, const protocol::goods::request::Buy& request);
+
+    RoomContext& m_context;
+    GoodsDesk m_goods;
+};
+
+} // namespace server

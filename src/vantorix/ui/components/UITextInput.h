@@ -1,0 +1,22 @@
+#pragma once
+
+#include "vantorix/ui/components/UILabel.h"
+
+#include <optional>
+
+namespace vantorix {
+
+/// A label whose field the player types into, relaying its key, change and focus events.
+class UITextInput : public virtual UILabel {
+public:
+    static constexpr std::string_view INTERFACE = "UITextInput";
+
+    /// What may be typed, such as "a-zA-Z0-9"; none accepts all.
+    virtual std::optional<std::string> restrict() const = 0;
+    virtual void setRestrict(std::optional<std::string> characters) = 0;
+    /// One line that slides as it fills; Enter then types nothing.
+    virtual bool singleLine() const = 0;
+    virtual void setSingleLine(bool singleLine) = 0;
+};
+
+} // namespace vantorix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/display/components/DisplayUIComponent.h"
+
+namespace runtime {
+class TextField;
+}
+
+namespace vantorix {
+
+/// A label over a clip that holds the text field "text"; without one it shows nothing and reads empty.
+class DisplayUILabel : public DisplayUIComponent, public virtual UILabel {
+public:
+    void initComponent() override;
+
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    std::string htmlText() const override { return text(); }
+    void setHtmlText(std::string_view html) override;
+    void appendText(std::string_view text) override;
+    runtime::TextFormat defaultTextFormat() const override;
+    void setDefaultTextFormat(const runtime::TextFormat& format) override;
+    void setTextFormat(const runtime::TextFormat& format, int begin = -1, int end = -1) override;
+    double scrollV() const override;
+    void setScrollV(double line) override;
+    double maxScrollV() const override;
+
+    /// Resizes the field; the clip keeps its scale.
+    void setSize(double width, double height) override;
+    void setFocus() override;
+    bool hasFocus() const override;
+
+    /// Markup tags dropped and the common entities written out.
+    static std::string plainText(std::string_view html);
+
+protected:
+    std::shared_ptr<runtime::TextField> field() const;
+};
+
+} // namespace vantorix

@@ -1,0 +1,229 @@
+#include "DrawingRig.h"
+
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/display/canvas/Canvas.h"
+#include "game/gameplay/tools/drawing/ToolType.h"
+#include "runtime/core/Errors.h"
+#include "runtime/paint/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace game::testing {
+namespace {
+
+using support::ValuesMessage;
+using vantorix::toMessageValue;
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+/// A "lineDraw" as a drawer on a view 640 wide sends it.
+ValuesMessage lineDraw(double ms, double x1, double y1, double x2, double y2, double size = 8, int brush = 0,
+                       std::uint32_t color = 0x2B2350)
+{
+    return ValuesMessage("lineDraw", {toMessageValue(ms), toMessageValue(x1), toMessageValue(y1), toMessageValue(x2),
+                                      toMessageValue(y2), toMessageValue(color), toMessageValue(size / 640),
+                                      toMessageValue(brush), toMessageValue(size)});
+}
+
+class Replay : public ::testing::Test {
+protected:
+    Replay()
+    {
+        guesser->room->receive("turn");
+        guesser->room->receive("start");
+    }
+
+    void frames(int count, int ms = DrawingRig::FRAME_MS)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            runtime::Scheduler::instance().advance(ms);
+            guesser->controller->onFrame(ms / 1000.0);
+        }
+    }
+
+    /// A stroke start drawn at once, then a stall of 300 ms before `count` segments 16 ms apart arrive together.
+    void stallThenReceive(int count, int firstMs = DrawingRig::FRAME_MS)
+    {
+        guesser->room->receive(lineDraw(0, 0.1, 0.5, 0.1, 0.5));
+        frames(1);
+        runtime::Scheduler::instance().advance(300);
+        for (int segment = 0; segment < count; ++segment)
+            guesser->room->receive(lineDraw(firstMs + DrawingRig::FRAME_MS * segment, 0, 0, 0.1 + 0.01 * segment, 0.5));
+    }
+
+    std::size_t queued() const { return guesser->controller->queuedLines(); }
+    const runtime::Surface& picture() const { return *guesser->view->canvas()->bitmapData(); }
+
+    struct ClockReset {
+        ClockReset() { runtime::Scheduler::instance().reset(); }
+    } m_clockReset;
+    std::unique_ptr<Device> guesser = std::make_unique<Device>();
+};
+
+TEST_F(Replay, KeepsTheDrawersPaceAfterAStall)
+{
+    stallThenReceive(8);
+    // Only the first segment moved the schedule, to 10 ms overdue: one segment a frame from then on.
+    for (std::size_t left = 7; left + 1 > 0; --left) {
+        frames(1, left == 7 ? 0 : DrawingRig::FRAME_MS);
+        EXPECT_EQ(queued(), left);
+    }
+}
+
+TEST_F(Replay, CatchesUpWhileMoreThanTwentyWait)
+{
+    stallThenReceive(30);
+    std::vector<std::size_t> left;
+    frames(1, 0);
+    left.push_back(queued());
+    for (int frame = 0; frame < 3; ++frame) {
+        frames(1);
+        left.push_back(queued());
+    }
+    EXPECT_EQ(left, (std::vector<std::size_t>{23, 18, 17, 16}));
+}
+
+TEST_F(Replay, MovesTheScheduleBackOnlyPastTwentyQueuedLines)
+{
+    for (const auto& [count, expected] : {std::pair{20, 20u}, std::pair{21, 18u}}) {
+        guesser->room->receive(lineDraw(0, 0.1, 0.5, 0.1, 0.5));
+        frames(1);
+        for (int segment = 0; segment < count; ++segment)
+            guesser->room->receive(lineDraw(40 + DrawingRig::FRAME_MS * segment, 0, 0, 0.1 + 0.01 * segment, 0.5));
+        frames(1);
+        EXPECT_EQ(queued(), expected) << count << " queued";
+        guesser->room->receive("clear");
+    }
+}
+
+TEST_F(Replay, DropsWhatNoSoundDrawerSends)
+{
+    const std::vector<std::pair<std::string, ValuesMessage>> unsound{
+        {"an unknown brush", lineDraw(0, 0.1, 0.1, 0.2, 0.2, 8, 4)},
+        {"a far end point", lineDraw(0, 0.1, 0.1, 1e9, 0.2)},
+        {"a coordinate that is not a number", lineDraw(0, 0.1, NOT_A_NUMBER, 0.2, 0.2)},
+        {"an endless time", lineDraw(std::numeric_limits<double>::infinity(), 0.1, 0.1, 0.2, 0.2)},
+        {"a size wider than the view", lineDraw(0, 0.1, 0.1, 0.2, 0.2, 1300)},
+        {"a negative size", lineDraw(0, 0.1, 0.1, 0.2, 0.2, -1)},
+        {"a stencil that is not there",
+         ValuesMessage("stencilDraw", {toMessageValue(12), toMessageValue(0.5), toMessageValue(0.5),
+                                       toMessageValue(0.1), toMessageValue(0.1)})},
+        {"a stencil without a size",
+         ValuesMessage("stencilDraw", {toMessageValue(2), toMessageValue(NOT_A_NUMBER), toMessageValue(0.5),
+                                       toMessageValue(0.1), toMessageValue(0.1)})},
+        {"late-join records of a huge size, an unknown brush and a cut-off line",
+         ValuesMessage("inroundjoin",
+                       {toMessageValue(50.0), toMessageValue(1),   toMessageValue(2),   toMessageValue(0),
+                        toMessageValue(0.0),  toMessageValue(0.1), toMessageValue(0.1), toMessageValue(0.2),
+                        toMessageValue(0.2),  toMessageValue(0.0), toMessageValue(1e6), toMessageValue(0),
+                        toMessageValue(0),    toMessageValue(0.0), toMessageValue(0.1), toMessageValue(0.1),
+                        toMessageValue(0.2),  toMessageValue(0.2), toMessageValue(0.0), toMessageValue(8.0),
+                        toMessageValue(7),    toMessageValue(0),   toMessageValue(0.0), toMessageValue(0.1)})},
+    };
+    for (const auto& [what, message] : unsound) {
+        guesser->room->receive(message);
+        frames(3);
+        EXPECT_EQ(guesser->controller->cachedElements(), 0u) << what;
+        EXPECT_EQ(inkedPixels(picture()), 0) << what;
+    }
+    EXPECT_TRUE(runtime::takeUncaughtErrors().empty());
+    guesser->room->receive(lineDraw(0, 0.1, 0.1, 0.2, 0.2));
+    EXPECT_EQ(queued(), 1u);
+}
+
+TEST_F(Replay, LateJoinPassesOverUnknownTagsAndSizesByTheView)
+{
+    guesser->room->receive(
+        ValuesMessage("inroundjoin",
+                      {toMessageValue(50.0), toMessageValue(1), toMessageValue(2), toMessageValue(7), toMessageValue(0),
+                       toMessageValue(0.0), toMessageValue(0.5), toMessageValue(0.5), toMessageValue(0.5),
+                       toMessageValue(0.5), toMessageValue(255.0), toMessageValue(16.0), toMessageValue(0)}));
+    EXPECT_EQ(guesser->controller->cachedElements(), 1u);
+    EXPECT_EQ(guesser->view->currentBrush()->size(), 16);
+    EXPECT_EQ(picture().pixel(320, 240), 0xFF0000FF);
+    EXPECT_EQ(queued(), 0u);
+}
+
+TEST_F(Replay, ShowsOnlyBackgroundsThatExist)
+{
+    guesser->room->receive("setBackground", 99);
+    EXPECT_EQ(guesser->view->bitmapData()->pixel(5, 5), 0xFFFFFFFF);
+    guesser->room->receive("setBackground", 3);
+    const auto sky = guesser->view->bitmapData()->pixel(5, 5);
+    EXPECT_NE(sky, 0xFFFFFFFF);
+    guesser->room->receive("setBackground", -1);
+    EXPECT_EQ(guesser->view->bitmapData()->pixel(5, 5), sky);
+    EXPECT_TRUE(runtime::takeUncaughtErrors().empty());
+}
+
+TEST_F(Replay, StampsAReceivedStencilAtItsShareOfTheView)
+{
+    guesser->room->receive(ValuesMessage("stencilDraw", {toMessageValue(1), toMessageValue(0.5), toMessageValue(0.5),
+                                                         toMessageValue(0.0), toMessageValue(0.0)}));
+    EXPECT_EQ(guesser->controller->cachedElements(), 1u);
+    // The heart fills 320 by 240 units of the 640 by 480 view from the corner.
+    EXPECT_NE(picture().pixel(160, 120) >> 24, 0u);
+    EXPECT_EQ(picture().pixel(330, 120), 0u);
+}
+
+TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
+{
+    const auto layout = std::make_shared<runtime::EventDispatcher>();
+    guesser->controller->setScreenLayout(layout);
+    std::vector<vantorix::MessageValue> record{toMessageValue(50.0), toMessageValue(1), toMessageValue(2)};
+    for (int segment = 0; segment <= 30; ++segment) {
+        const double x = 0.1 + 0.02 * segment;
+        const auto line =
+            lineDraw(segment * DrawingRig::FRAME_MS, x - 0.02, 0.3, x, 0.3 + 0.1 * std::sin(x * 9), 48, 3, 0x5CC2FF);
+        guesser->room->receive(line);
+        record.push_back(toMessageValue(CanvasController::LINE_TYPE));
+        record.insert(record.end(), line.values().begin(), line.values().begin() + 6);
+        record.back() = toMessageValue(static_cast<double>(0x5CC2FF));
+        record.push_back(toMessageValue(48.0));
+        record.push_back(toMessageValue(3));
+    }
+    frames(10);
+    ASSERT_GT(queued(), 0u);
+    layout->dispatch(CanvasController::TO_FULL_SCREEN);
+    EXPECT_EQ(queued(), 0u);
+    frames(30);
+
+    Device joiner;
+    joiner.room->receive(ValuesMessage("inroundjoin", record));
+    EXPECT_GT(inkedPixels(picture()), 1000);
+    EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
+    EXPECT_EQ(guesser->view->currentBrushId(), 3);
+}
+
+TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
+{
+    runtime::Scheduler::instance().reset();
+    Device device;
+    device.controller->selectedTool(ToolType::PEN_TOOL, 2);
+    device.view->setStrokeColor(0xFF0000);
+    device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
+    device.controller->destroy();
+    device.view->initialize(device.area);
+    device.controller->setView(device.view);
+    device.controller->initialize(device.room, nullptr);
+    EXPECT_EQ(device.view->currentBrushId(), 0);
+    EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u);
+    EXPECT_EQ(device.view->currentBrush()->size(), 8);
+}
+
+TEST(StencilPlacement, EndsWithTheTurn)
+{
+    DrawingRig rig;
+    rig.drawer().controller->selectedTool(ToolType::STENCIL_TOOL, 2);
+    rig.drawer().room->receive("timeOver");
+    rig.drag({100, 100}, {200, 200});
+    EXPECT_TRUE(rig.drawer().room->sent.empty());
+    EXPECT_FALSE(rig.drawer().view->enabled());
+    EXPECT_EQ(inkedPixels(*rig.drawer().view->canvas()->bitmapData()), 0);
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,125 @@
+#include "runtime/app/Application.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+#include "support/ChildProcess.h"
+
+#include <gmock/gmock.h>
+
+// Qt's connection to the session bus keeps what it allocated until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n";
+}
+
+namespace {
+
+using support::ChildProcess;
+using namespace runtime;
+
+/// A virtual X display for the test's own process.
+class VirtualDisplay {
+public:
+    static std::optional<VirtualDisplay> start()
+    {
+        const auto program = ChildProcess::find("Xvfb");
+        if (!program)
+            return std::nullopt;
+        VirtualDisplay display(*program);
+        const auto number = display.m_server->readLine(support::secondsFromNow(30));
+        if (!number)
+            throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", (":" + *number).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return display;
+    }
+
+private:
+    explicit VirtualDisplay(const std::string& program)
+        : m_server(std::make_shared<ChildProcess>(
+              std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}))
+    {
+    }
+
+    std::shared_ptr<ChildProcess> m_server;
+};
+
+std::shared_ptr<Container> button(const Rect& rect, Rgb color)
+{
+    auto button = std::make_shared<Container>();
+    auto face = std::make_shared<Shape>();
+    face->graphics().fill(Path::rectangle(rect), Color{color});
+    button->addChild(face);
+    button->setHandCursor(true);
+    return button;
+}
+
+/// What the person does, and then how the window takes it.
+struct Scene : Object {
+    Scene(Application& application, std::string xdotool) : application(application), xdotool(std::move(xdotool))
+    {
+        Stage& stage = application.stage();
+        popup = std::make_shared<Container>();
+        auto close = button({60, 60, 80, 80}, 0xFF7A6B);
+        // The popup leaves the stage, and so ends, inside the click on its own button.
+        close->addListener(PointerEvent::CLICK, popup.get(), [this] {
+            popup->removeFromParent();
+            popup.reset();
+        });
+        popup->addChild(close);
+        stage.addChild(popup);
+
+        field = std::make_shared<TextField>();
+        field->setEditable(true);
+        field->setWidth(300);
+        field->setHeight(40);
+        field->setPosition({200, 300});
+        stage.addChild(field);
+
+        stage.addListener(Event::RESIZE, this, &Scene::onOpen);
+        stage.addListener(Event::ENTER_FRAME, this, &Scene::onFrame);
+        timeOut.once(30'000, this, [this] { this->application.quit(1); });
+    }
+
+    void onOpen()
+    {
+        if (!person)
+            person = std::make_unique<ChildProcess>(std::vector<std::string>{
+                xdotool,     "search",   "--sync", "--name", "^Real window$", "windowfocus", "--sync", "%1",
+                "mousemove", "--window", "%1",     "100",    "100",           "click",       "1",      "mousemove",
+                "--window",  "%1",       "250",    "320",    "click",         "1",           "type",   "hello"});
+    }
+
+    void onFrame()
+    {
+        if (!popup && field->text() == "hello")
+            application.quit(0);
+    }
+
+    Application& application;
+    std::string xdotool;
+    std::shared_ptr<Container> popup;
+    std::shared_ptr<TextField> field;
+    std::unique_ptr<ChildProcess> person;
+    Timer timeOut;
+};
+
+TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem)
+{
+    const auto xdotool = ChildProcess::find("xdotool");
+    const auto display = xdotool ? VirtualDisplay::start() : std::nullopt;
+    if (!display)
+        GTEST_SKIP() << "Needs Xvfb and xdotool";
+
+    Application application({.title = "Real window", .width = 640, .height = 480});
+    const auto scene = std::make_shared<Scene>(application, *xdotool);
+    const int exitCode = application.run();
+
+    EXPECT_EQ(exitCode, 0) << "The popup is " << (scene->popup ? "still open" : "closed") << ", the field has \""
+                           << scene->field->text() << "\"";
+    EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "runtime/bundle/Bundle.h"
+#include "runtime/display/Clip.h"
+#include "runtime/text/TextField.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace runtime {
+namespace {
+
+using testing::HasSubstr;
+
+std::shared_ptr<Node> at(const Container& root, std::string_view path)
+{
+    std::shared_ptr<Node> node;
+    const Container* from = &root;
+    for (std::size_t begin = 0; from; begin = path.find('.', begin) + 1) {
+        node = from->childNamed(path.substr(begin, path.find('.', begin) - begin));
+        from = node ? node->asContainer() : nullptr;
+        if (path.find('.', begin) == std::string_view::npos)
+            break;
+    }
+    return node;
+}
+
+std::shared_ptr<Clip> clipAt(const Container& root, std::string_view path)
+{
+    return std::dynamic_pointer_cast<Clip>(at(root, path));
+}
+
+std::string errorOf(const std::string& text)
+{
+    try {
+        Bundle::parse(text, "broken.xml").instantiate("broken");
+    } catch (const BundleError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Bundle, EveryShippedSymbolComesOutAsANamedClip)
+{
+    const auto& bundle = Bundle::embedded();
+    const auto names = bundle.symbolNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        const auto clip = bundle.instantiate(name);
+        EXPECT_EQ(clip->symbol(), name);
+        EXPECT_FALSE(clip->bounds().isEmpty()) << name;
+    }
+}
+
+TEST(Bundle, ButtonsHaveTheirStatesAndKeepTheirTextAcrossThem)
+{
+    const auto row = Bundle::embedded().instantiate("kitRow");
+    const auto button = clipAt(*row, "collectBtn");
+    ASSERT_TRUE(button);
+    for (const auto* label : {"normal", "down", "over", "disabled"})
+        EXPECT_TRUE(button->hasLabel(label)) << label;
+    EXPECT_FALSE(button->playing());
+    const auto text = std::dynamic_pointer_cast<TextField>(at(*button, "text"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Collect");
+    const Rect normal = button->bounds();
+    const double up = text->y();
+    button->gotoAndStop("down");
+    EXPECT_EQ(at(*button, "text"), text);
+    EXPECT_GT(text->y(), up) << "the face sinks onto its shadow";
+    button->gotoAndStop("disabled");
+    EXPECT_EQ(button->bounds(), normal) << "a state never changes the button's size";
+    EXPECT_LT(text->alpha(), 1);
+    button->gotoAndStop("over");
+    EXPECT_EQ(text->y(), up);
+    EXPECT_EQ(text->alpha(), 1);
+}
+
+TEST(Bundle, TogglesAddTheirSelectedStates)
+{
+    const auto toggle = clipAt(*Bundle::embedded().instantiate("kitToggle"), "penToggle");
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->totalFrames(), 8);
+    for (const auto* label : {"normal", "down", "over", "disabled", "normalOff", "downOff", "overOff", "disabledOff"})
+        EXPECT_TRUE(toggle->hasLabel(label)) << label;
+}
+
+TEST(Bundle, KitPiecesCarryThePartsThatTheToolkitLooksFor)
+{
+    const auto& bundle = Bundle::embedded();
+    const auto scroll = bundle.instantiate("kitScroll");
+    const auto track = clipAt(*scroll, "listScroll.scrollBar");
+    ASSERT_TRUE(track);
+    ASSERT_TRUE(track->sliceGrid());
+    EXPECT_EQ(track->childCount(), 1) << "a nine-slice symbol holds exactly its artwork";
+    EXPECT_TRUE(clipAt(*scroll, "listScroll.scroller")->hasLabel("over"));
+    EXPECT_EQ(clipAt(*bundle.instantiate("kitProgressBar"), "xpProgressBar")->totalFrames(), 101);
+    const auto input =
+        std::dynamic_pointer_cast<TextField>(at(*bundle.instantiate("kitTextInput"), "guessTextInput.text"));
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(input->editable());
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(at(*bundle.instantiate("kitPanel"), "friendsLabel.text")));
+}
+
+TEST(Bundle, FramesLabelsStopsAndKeysComeFromTheText)
+{
+    const auto bundle = Bundle::parse(R"(<bundle>
+      <symbol name="blink" frames="6">
+        <frame n="1" label="start"/>
+        <frame n="4" label="shown" stop="true"/>
+        <rect name="light" w="10" h="10" fill="gold" frames="3-6">
+          <key frame="3" x="0" alpha="0"/>
+          <key frame="5" x="20" alpha="1" ease="in"/>
+        </rect>
+        <use name="inner" symbol="kitToggle" x="40"/>
+      </symbol>
+    </bundle>)",
+                                      "blink.xml");
+    const auto clip = bundle.instantiate("blink");
+    EXPECT_EQ(clip->totalFrames(), 6);
+    EXPECT_TRUE(clip->playing());
+    EXPECT_FALSE(at(*clip, "light"));
+    EXPECT_EQ(at(*clip, "inner.penToggle"), at(*clip, "inner.penToggle")) << "a child symbol keeps its names";
+    ASSERT_TRUE(at(*clip, "inner.penToggle"));
+    for (int frame = 1; frame < 4; ++frame)
+        Clip::advanceAll();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->playing());
+    const auto light = at(*clip, "light");
+    ASSERT_TRUE(light);
+    EXPECT_DOUBLE_EQ(light->x(), 5) << "eased in: a quarter of the way at half the time";
+    EXPECT_DOUBLE_EQ(light->alpha(), 0.25);
+    EXPECT_TRUE(bundle.contains("kitToggle"));
+    EXPECT_EQ(bundle.symbolNames(), std::vector<std::string>{"blink"});
+}
+
+TEST(Bundle, ASpringingSymbolRestsOnItsFirstFrameAndSpringsBackToIt)
+{
+    const auto dialog = Bundle::embedded().instantiate("kitDialog");
+    const auto button = at(*dialog, "easyBtn");
+    const Point rest = button->position();
+    EXPECT_FALSE(dialog->playing());
+    dialog->gotoAndPlay("spring");
+    EXPECT_LT(button->scaleX(), 1);
+    EXPECT_NE(button->position(), rest);
+    for (int frame = 0; frame < 20; ++frame)
+        Clip::advanceAll();
+    EXPECT_FALSE(dialog->playing());
+    EXPECT_EQ(dialog->currentFrame(), 9);
+    EXPECT_EQ(button->position(), rest);
+    EXPECT_EQ(button->scaleX(), 1);
+}
+
+TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
+{
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[]{
+        {"<bundle>\n<symbol name=\"broken\">\n<rect w=\"1\" h=\"1\" fill=\"ink\">\n</symbol></bundle>",
+         "broken.xml:4: symbol \"broken\""},
+        {"<bundle>\n<symbol name=\"broken\">\n<blob/></symbol></bundle>", "broken.xml:3: symbol \"broken\": <blob>"},
+        {"<bundle>\n<symbol name=\"broken\">\n<rect w=\"1\" h=\"1\" fill=\"ink\" colour=\"x\"/></symbol></bundle>",
+         "broken.xml:3: symbol \"broken\": <rect> has no attribute \"colour\""},
+        {"<bundle><symbol name=\"broken\">\n<rect w=\"wide\" h=\"1\" fill=\"ink\"/></symbol></bundle>",
+         "broken.xml:2: symbol \"broken\": \"w\" of <rect> is \"wide\""},
+        {"<bundle><symbol name=\"broken\">\n<button w=\"9\" h=\"9\" tone=\"mauve\"/></symbol></bundle>",
+         "broken.xml:2: symbol \"broken\": \"tone\" of <button>: the theme has no colour \"mauve\""},
+        {"<bundle><symbol name=\"broken\">\n\n<use symbol=\"nowhere\"/></symbol></bundle>",
+         "broken.xml:3: symbol \"broken\": there is no symbol \"nowhere\""},
+        {"<bundle><symbol name=\"broken\"><group><use symbol=\"broken\"/></group></symbol></bundle>",
+         "broken.xml:1: symbol \"broken\": it shows itself"},
+        {"<bundle>\n<symbol name=\"broken\"/>\n<symbol name=\"broken\"/></bundle>",
+         "broken.xml:3: symbol \"broken\": the name is taken by broken.xml:2"},
+        {"<bundle><symbol name=\"kitToggle\"/></bundle>", "symbol \"kitToggle\": the name is taken by"},
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\"/></symbol></bundle>", "needs a fill or a stroke"},
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"3-2\"/></symbol></bundle>",
+         "\"frames\" of <rect> holds \"3-2\""},
+        {"<bundle><symbol name=\"broken\"><bitmap src=\"../secret.png\"/></symbol></bundle>",
+         "not a path inside the share folder"},
+        {"<bundle><symbol name=\"other\"/></bundle>", "broken.xml: symbol \"broken\": there is no such symbol"},
+        {"<scene/>", "broken.xml:1: symbol \"\": the document is a <scene>"},
+    };
+    for (const auto& [text, says] : cases)
+        EXPECT_THAT(errorOf(text), HasSubstr(says)) << text;
+}
+
+} // namespace
+} // namespace runtime

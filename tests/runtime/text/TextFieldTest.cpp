@@ -1,0 +1,95 @@
+#include "runtime/text/TextField.h"
+#include "runtime/app/Application.h"
+#include "runtime/core/Errors.h"
+#include "runtime/display/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace runtime {
+namespace {
+
+using testing::ElementsAre;
+
+/// A field on a stage, reached by the pointer and the keyboard as the window reaches them.
+struct TextFieldTest : testing::Test {
+    TextFieldTest()
+    {
+        field->setEditable(true);
+        field->setWidth(200);
+        field->setHeight(30);
+        stage.addChild(field);
+        for (const auto type : {Event::CHANGE, Event::FOCUS_IN, Event::FOCUS_OUT})
+            field->addListener(type, field.get(), [this](Event& event) { seen.push_back(event.type()); });
+        stage.pointerPress({10, 10});
+        stage.pointerRelease({10, 10});
+    }
+    ~TextFieldTest() override { EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty()); }
+
+    void type(std::string_view text)
+    {
+        for (const char32_t character : std::u32string(text.begin(), text.end()))
+            stage.keyDown(Key::Other, std::string(1, static_cast<char>(character)));
+    }
+
+    Application application{{.offScreen = true}};
+    Stage& stage = application.stage();
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+    std::vector<std::string> seen;
+};
+
+TEST_F(TextFieldTest, EditsRaiseChangesButCodeDoesNot)
+{
+    type("ab");
+    field->setText("code");
+    field->appendText("!");
+    stage.keyDown(Key::End);
+    stage.keyDown(Key::Backspace);
+    stage.setFocus(nullptr);
+    EXPECT_EQ(field->text(), "code");
+    EXPECT_THAT(seen, ElementsAre("focusIn", "change", "change", "change", "focusOut"));
+}
+
+TEST_F(TextFieldTest, TakesOnlyWhatItsRestrictionAllowsAndStaysOnOneLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"0-9", "12"}, {"^0-9", "a-b"}, {"a-z\\-", "a-b"}, {"^a-z", "1-2"}, {"", ""}};
+    for (const auto& [pattern, typed] : cases) {
+        field->setText("");
+        field->setRestrict(pattern);
+        type("a1-b2");
+        EXPECT_EQ(field->text(), typed) << pattern;
+    }
+    field->setRestrict(std::nullopt);
+    field->setText("one");
+    stage.keyDown(Key::Enter, "\r");
+    field->receiveText("\ttwo\n");
+    EXPECT_EQ(field->text(), "onetwo");
+}
+
+TEST_F(TextFieldTest, CountsCharactersAndPastesWhatWasCopied)
+{
+    field->setText("né😀x");
+    EXPECT_EQ(field->length(), 4);
+    stage.keyDown(Key::Left);
+    stage.keyDown(Key::Left, {}, {.shift = true});
+    stage.keyDown(Key::Other, "c", {.control = true});
+    stage.keyDown(Key::End);
+    stage.keyDown(Key::Other, "v", {.control = true});
+    EXPECT_EQ(field->text(), "né😀x😀");
+    EXPECT_EQ(field->caret(), 5);
+}
+
+TEST_F(TextFieldTest, ScrollsAtOnceAfterAChange)
+{
+    field->setFlow(TextFlow::Wrapped);
+    for (int line = 0; line < 20; ++line)
+        field->appendText("line\n");
+    EXPECT_GT(field->maxScrollV(), 10);
+    field->setScrollV(1000);
+    EXPECT_EQ(field->scrollV(), field->maxScrollV());
+    field->setText("short");
+    EXPECT_EQ(field->scrollV(), 1);
+}
+
+} // namespace
+} // namespace runtime

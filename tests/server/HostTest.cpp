@@ -1,0 +1,150 @@
+#include "LiveServer.h"
+
+namespace server {
+namespace {
+
+using protocol::Message;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* ANN = "0123456789abcdef0123456789abcdef01234567";
+constexpr const char* BOB = "fedcba9876543210fedcba9876543210fedcba98";
+
+struct Host : LiveServer {
+    Host() { startServer(); }
+
+    using Record = std::optional<Client::Fields>;
+
+    Record myObject(Client& client)
+    {
+        return await<Record>([&](auto onDone, auto onError) { client.loadMyPlayerObject(onDone, onError); });
+    }
+};
+
+TEST_F(Host, AGuestKeepsItsAccountAndOthersSeeOnlyAnOpaqueId)
+{
+    const auto ann = guest(ANN);
+    const auto record = myObject(*ann);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::get<std::string>(record->at("Name")), "");
+    EXPECT_EQ(std::get<std::int32_t>(record->at("Avatar")), 0);
+
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo", {}, {{"name", "Ann"}});
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    waitUntil([&] { return m_heard.size() == 3; });
+    ASSERT_THAT(m_heard, ElementsAre(std::string("hall joined ") + ANN + "|Ann", StartsWith("hall joined g"),
+                                     StartsWith("hall joined " + std::string(BOB))));
+    EXPECT_THAT(m_heard[1], testing::Not(HasSubstr(BOB)));
+
+    // The same device logs in to the same account, on a socket of its own.
+    const auto again = guest(ANN);
+    const auto annAgain = join(*again, "other", "Echo");
+    waitUntil([&] { return m_heard.size() == 4; });
+    EXPECT_EQ(m_heard[3], std::string("other joined ") + ANN + "|");
+}
+
+TEST_F(Host, LoginsAreCheckedBeforeAnythingElse)
+{
+    Client client(m_url);
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { client.connectGuest("", ANN, onDone, onError); }), "No game id");
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { client.connectGuest("plumaroo", "", onDone, onError); }),
+              "No user id");
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { client.connectSocial("plumaroo", "forged", onDone, onError); }),
+              "The social network does not know this access token");
+    await<std::string>([&](auto onDone, auto onError) { client.connectGuest("plumaroo", ANN, onDone, onError); });
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { client.connectGuest("plumaroo", BOB, onDone, onError); }),
+              "Already logged in");
+}
+
+TEST_F(Host, RoomsAreJoinedListedAndRefused)
+{
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto id = await<std::string>([&](auto onDone, auto onError) {
+        ann->createRoom("", "Echo", true, {{"gameRoomId", "3"}}, onDone, onError);
+    });
+    await<std::string>([&](auto onDone, auto onError) {
+        ann->createRoom("hidden", "Echo", false, {{"gameRoomId", "3"}}, onDone, onError);
+    });
+    await<std::string>([&](auto onDone, auto onError) {
+        ann->createRoom("four", "Echo", true, {{"gameRoomId", "4"}}, onDone, onError);
+    });
+
+    const auto first = join(*ann, id, "Echo");
+    const auto list = [&](const protocol::Pairs& data, std::uint32_t offset) {
+        return await<std::vector<protocol::RoomInfo>>(
+            [&](auto onDone, auto onError) { bob->listRooms("Echo", data, offset, 2147483647, onDone, onError); });
+    };
+    const auto three = list({{"gameRoomId", "3"}}, 0);
+    ASSERT_EQ(three.size(), 1u);
+    EXPECT_EQ(three[0].id, id);
+    EXPECT_EQ(three[0].onlineUsers, 1u);
+    EXPECT_EQ(three[0].data.at("gameRoomId"), "3");
+    EXPECT_EQ(list({}, 0).size(), 2u);
+    EXPECT_TRUE(list({}, 2).empty());
+    EXPECT_TRUE(list({{"gameRoomId", "9"}}, 0).empty());
+
+    const auto joinRefusal = [&](Client& client, const std::string& room) {
+        return refusal([&](auto onDone, auto onError) { client.joinRoom(room, {}, onDone, onError); });
+    };
+    EXPECT_EQ(joinRefusal(*bob, "nowhere"), "No such room");
+    const auto second = join(*bob, id, "Echo");
+    EXPECT_EQ(joinRefusal(*guest("0000000000000000000000000000000000000000"), id), "The room is full");
+    EXPECT_EQ(
+        refusal([&](auto onDone, auto onError) { bob->createJoinRoom("", "Nothing", true, {}, {}, onDone, onError); }),
+        "Unknown room type");
+}
+
+TEST_F(Host, APrivateRoomIsItsCreatorsAlone)
+{
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto lounge = join(*ann, "", "Lounge");
+    const auto own = join(*bob, "", "Lounge");
+    EXPECT_NE(lounge->roomId(), own->roomId());
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { bob->joinRoom(lounge->roomId(), {}, onDone, onError); }),
+              "The room is private");
+}
+
+TEST_F(Host, EverythingSaidReachesAllMembersWithItsKinds)
+{
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo");
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    const protocol::Bytes picture(300'000, 0xD8);
+
+    std::vector<Message> received;
+    bobInRoom->addMessageHandler("all", {this, [&](const Message& message) { received.push_back(message); }});
+    annInRoom->send("all", -7, 7u, 0.25, true, std::string("é ✓"), picture);
+    waitUntil([&] { return !received.empty(); });
+    EXPECT_EQ(received[0], Message("all", -7, 7u, 0.25, true, std::string("é ✓"), picture));
+}
+
+TEST_F(Host, AKickArrivesBeforeTheRoomEndsAndAFailingRoomEndsAlone)
+{
+    const auto ann = guest(ANN);
+    const auto kicked = join(*ann, "a", "Echo");
+    const auto broken = join(*ann, "b", "Echo");
+    const auto whole = join(*ann, "c", "Echo");
+    waitUntil([&] { return m_heard.size() == 3; });
+    m_heard.clear();
+
+    kicked->send("kick");
+    broken->send("fail");
+    whole->send("say", 1);
+    waitUntil([&] { return m_heard.size() == 4; });
+    EXPECT_THAT(m_heard, ElementsAre("a kick", "a ended", "b ended", "c say 1"));
+    EXPECT_FALSE(broken->connected());
+    EXPECT_TRUE(whole->connected());
+
+    // A left room takes no more messages and its id is free once the room has gone.
+    whole->disconnect();
+    const auto back = join(*ann, "b", "Echo");
+    EXPECT_TRUE(back->connected());
+}
+
+} // namespace
+} // namespace server

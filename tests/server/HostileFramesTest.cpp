@@ -1,0 +1,103 @@
+#include "LiveServer.h"
+
+#include "protocol/Limits.h"
+#include "runtime/services/WebSocket.h"
+
+namespace server {
+namespace {
+
+using protocol::Frame;
+using protocol::FrameKind;
+namespace limits = protocol::limits;
+
+const std::string DEVICE = "0123456789abcdef0123456789abcdef01234567";
+
+std::string login()
+{
+    return protocol::encode(
+        {.kind = FrameKind::GuestLogin, .request = 1, .version = protocol::VERSION, .id = "plumaroo", .text = DEVICE});
+}
+
+std::string say(std::size_t bytes)
+{
+    return protocol::encode({.channel = 1, .message = protocol::Message("say", std::string(bytes, 'x'))});
+}
+
+struct Hostile {
+    const char* what;
+    std::vector<std::string> frames;
+    /// Part of the reason that the server gives when it closes; empty where the socket layer closes it.
+    const char* reason;
+};
+
+struct HostileFrames : LiveServer {
+    HostileFrames() { startServer(); }
+
+    /// Sends the frames at once and waits for the server to close the socket.
+    std::string closeReason(const std::vector<std::string>& frames)
+    {
+        std::optional<std::string> reason;
+        std::shared_ptr<runtime::WebSocket> socket;
+        const auto url = "ws" + m_url.substr(4) + std::string(protocol::SOCKET_PATH);
+        socket = std::make_shared<runtime::WebSocket>(
+            url, runtime::WebSocket::Handlers{.onOpen =
+                                                  [&] {
+                                                      for (const auto& frame : frames)
+                                                          socket->send(frame);
+                                                  },
+                                              .onClosed = [&](const std::string& text) { reason = text; }});
+        waitUntil([&] { return reason.has_value(); });
+        return *reason;
+    }
+};
+
+TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
+{
+    const auto bystander = guest("ffffffffffffffffffffffffffffffffffffffff");
+    const auto room = join(*bystander, "hall", "Echo");
+
+    const std::vector<Hostile> cases = {
+        {"too large before a login", {std::string(limits::LOGIN_FRAME_BYTES + 1, '\x08')}, ""},
+        {"too large after a login", {login(), say(limits::CLIENT_FRAME_BYTES + 1)}, ""},
+        {"a text too long", {login(), say(limits::TEXT_BYTES + 1)}, "too large values"},
+        {"text that is not UTF-8", {std::string("\x22\x02\xc3\x28", 4)}, "unreadable"},
+        {"an unknown kind", {std::string("\x08\x63", 2)}, "unreadable"},
+        {"not a frame at all", {"\xff\xff\xff"}, "unreadable"},
+        {"a room before a login", {protocol::encode({.kind = FrameKind::ListRooms, .type = "Echo"})}, "Log in first"},
+        {"a name too long",
+         {protocol::encode({.kind = FrameKind::GuestLogin, .id = std::string(100, 'g')})},
+         "too long"},
+        {"too much room data",
+         {login(), protocol::encode({.kind = FrameKind::CreateRoom,
+                                     .data =
+                                         [] {
+                                             protocol::Pairs many;
+                                             for (std::size_t at = 0; at <= limits::PAIRS; ++at)
+                                                 many[std::to_string(at)] = "x";
+                                             return many;
+                                         }()})},
+         "room data"},
+        {"an answer", {login(), protocol::encode({.kind = FrameKind::Done})}, "Only the server answers"},
+        {"a flood",
+         [] {
+             std::vector<std::string> frames{login()};
+             frames.resize(limits::FRAMES_PER_SECOND * 2, say(1));
+             return frames;
+         }(),
+         "Too many frames"},
+    };
+    for (const auto& hostile : cases)
+        EXPECT_THAT(closeReason(hostile.frames), testing::HasSubstr(hostile.reason)) << hostile.what;
+
+    room->send("say", 1);
+    waitUntil([&] { return m_heard.size() == 2; });
+    EXPECT_EQ(m_heard.back(), "hall say 1");
+}
+
+TEST_F(HostileFrames, AClientThatNeverLogsInIsDropped)
+{
+    EXPECT_EQ(closeReason({}), "The client did not log in in time");
+}
+
+} // namespace
+} // namespace server

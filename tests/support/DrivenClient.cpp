@@ -1,0 +1,145 @@
+#include "support/DrivenClient.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace support {
+
+namespace {
+
+constexpr int ANSWER_SECONDS = 30;
+constexpr int WAIT_SECONDS = 20;
+
+std::vector<std::string> commandOf(const std::vector<std::string>& options)
+{
+    std::vector<std::string> command{ChildProcess::besideTests("plumaroo-driver")};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
+DrivenClient::Node nodeOf(const nlohmann::json& json)
+{
+    const auto& rect = json.at("rect");
+    const auto number = [&](int index) { return rect.at(index).get<double>(); };
+    return {.path = json.at("path").get<std::string>(),
+            .symbol = json.at("symbol").get<std::string>(),
+            .text = json.at("text").get<std::string>(),
+            .frame = json.at("frame").get<int>(),
+            .x = number(0),
+            .y = number(1),
+            .width = number(2),
+            .height = number(3),
+            .input = json.at("input").get<bool>()};
+}
+
+std::string screenshotPath()
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "client";
+    return testing::TempDir() + name + ".png";
+}
+
+} // namespace
+
+DrivenClient::DrivenClient(const std::vector<std::string>& options) : m_process(commandOf(options)) {}
+
+DrivenClient::~DrivenClient()
+{
+    if (testing::Test::HasFailure() && !m_reported && !m_ended)
+        report("The test failed");
+}
+
+nlohmann::json DrivenClient::send(const std::string& command)
+{
+    m_process.writeLine(command);
+    const auto line = m_process.readLine(secondsFromNow(ANSWER_SECONDS));
+    if (!line)
+        throw std::runtime_error("The client gave no answer to " + command);
+    nlohmann::json answer = nlohmann::json::parse(*line);
+    if (answer.value("ok", true) == false)
+        throw std::runtime_error("The client refused " + command + ": " + answer.value("error", ""));
+    return answer;
+}
+
+std::vector<DrivenClient::Node> DrivenClient::tree()
+{
+    std::vector<Node> nodes;
+    const nlohmann::json answer = send("tree");
+    for (const auto& node : answer.at("nodes"))
+        nodes.push_back(nodeOf(node));
+    return nodes;
+}
+
+DrivenClient::Node DrivenClient::waitFor(const std::string& what, const std::function<bool(const Node&)>& condition)
+{
+    const auto deadline = secondsFromNow(WAIT_SECONDS);
+    do {
+        for (const Node& node : tree())
+            if (condition(node))
+                return node;
+    } while (std::chrono::steady_clock::now() < deadline);
+    report(what + " did not appear");
+    throw std::runtime_error(what + " did not appear");
+}
+
+DrivenClient::Node DrivenClient::waitForPath(const std::string& path)
+{
+    return waitFor("The node " + path, [&](const Node& node) { return node.path == path; });
+}
+
+DrivenClient::Node DrivenClient::waitForText(const std::string& text)
+{
+    return waitFor("The text \"" + text + "\"", [&](const Node& node) { return node.text == text; });
+}
+
+void DrivenClient::click(const std::string& path)
+{
+    const Node node = waitForPath(path);
+    const std::string point = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
+    send("press " + point);
+    send("release " + point);
+}
+
+void DrivenClient::drag(const std::string& path, double toX, double toY, int steps)
+{
+    const Node node = waitForPath(path);
+    const auto at = [&](double share) {
+        return std::to_string(node.centerX() + (toX - node.centerX()) * share) + " " +
+               std::to_string(node.centerY() + (toY - node.centerY()) * share);
+    };
+    send("press " + at(0));
+    for (int step = 1; step <= steps; ++step)
+        send("move " + at(static_cast<double>(step) / steps));
+    send("release " + at(1));
+}
+
+std::vector<std::string> DrivenClient::errors()
+{
+    return send("errors").at("errors");
+}
+
+int DrivenClient::quit()
+{
+    send("quit");
+    m_ended = true;
+    const auto exitCode = m_process.wait(secondsFromNow(ANSWER_SECONDS));
+    if (!exitCode)
+        throw std::runtime_error("The client did not end");
+    return *exitCode;
+}
+
+void DrivenClient::report(const std::string& reason)
+{
+    m_reported = true;
+    try {
+        std::cerr << reason << ". The client shows:\n" << send("tree").dump(2) << '\n';
+        const std::string file = screenshotPath();
+        send("shot " + file);
+        std::cerr << "Its screenshot is " << file << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << reason << ", and the client cannot show what it has: " << error.what() << '\n';
+    }
+}
+
+} // namespace support

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string_view>
+
+namespace support {
+
+/// The game's client, off screen, steered as a player would: through `plumaroo-driver`.
+///
+/// Every wait ends on an answer from the client, never on a sleep. When a test fails, the tree is printed and a
+/// screenshot saved.
+class DrivenClient {
+public:
+    /// A node as the client reports it, in window pixels.
+    struct Node {
+        std::string path;
+        std::string symbol;
+        std::string text;
+        int frame = 1;
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        bool input = false;
+
+        double centerX() const { return x + width / 2; }
+        double centerY() const { return y + height / 2; }
+    };
+
+    /// With the options of the game's command line.
+    explicit DrivenClient(const std::vector<std::string>& options = {});
+    ~DrivenClient();
+
+    /// Sends one command and gives its answer; a refused command or a silent client fails the test.
+    nlohmann::json send(const std::string& command);
+    std::vector<Node> tree();
+    /// Waits until a node satisfies the condition, and gives it.
+    Node waitFor(const std::string& what, const std::function<bool(const Node&)>& condition);
+    Node waitForPath(const std::string& path);
+    Node waitForText(const std::string& text);
+
+    /// Presses and releases at the middle of the node at this path, once it is there.
+    void click(const std::string& path);
+    /// Presses at the middle of the node, moves to the point in a few steps and releases there.
+    void drag(const std::string& path, double toX, double toY, int steps = 8);
+    void type(const std::string& text) { send("type " + text); }
+    void key(const std::string& name) { send("key " + name); }
+    void resize(int width, int height) { send("resize " + std::to_string(width) + " " + std::to_string(height)); }
+    std::vector<std::string> errors();
+
+    /// Asks the client to end and gives its exit code.
+    int quit();
+
+    /// Prints the tree and saves a screenshot, naming the file.
+    void report(const std::string& reason);
+
+private:
+    ChildProcess m_process;
+    bool m_reported = false;
+    bool m_ended = false;
+};
+
+} // namespace support

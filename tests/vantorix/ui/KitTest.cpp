@@ -1,0 +1,155 @@
+#include "runtime/bundle/Bundle.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/support/ToolkitFixture.h"
+#include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIImageHolder.h"
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIList.h"
+#include "vantorix/ui/components/UIMovie.h"
+#include "vantorix/ui/components/UIProgressBar.h"
+#include "vantorix/ui/components/UIScroll.h"
+#include "vantorix/ui/components/UITextInput.h"
+#include "vantorix/ui/components/UIToggleButton.h"
+
+namespace vantorix::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A screen put together from the kit's pieces, the way the game's bundles are.
+constexpr auto SCREEN = R"(<bundle>
+  <symbol name="slicedPanel" grid="20 20 60 60"><rect w="100" h="100" fill="gold"/></symbol>
+  <symbol name="stateIcon" frames="3"><rect w="20" h="20" fill="gold" frames="1"/><rect w="20" h="20" fill="ink" frames="2-3"/></symbol>
+  <symbol name="friendCell"><rect w="240" h="40" fill="gold"/></symbol>
+  <symbol name="kitScreen">
+    <use name="dialog" symbol="kitDialog"/>
+    <use name="tools" symbol="kitToggle" x="500"/>
+    <use name="chat" symbol="kitTextInput" x="500" y="100"/>
+    <use name="xp" symbol="kitProgressBar" x="500" y="200"/>
+    <use name="names" symbol="kitLabel" x="500" y="260"/>
+    <group name="avatarImageHolder" x="800" y="0"><rect w="100" h="100" fill="gold"/></group>
+    <use name="bgNineSliceBitmap" symbol="slicedPanel" x="800" y="120"/>
+    <use name="stateIcon" symbol="stateIcon" x="800" y="240"/>
+    <group name="friendsList" x="0" y="400"/>
+    <use name="friendsPanel" symbol="kitScroll" x="300" y="400"/>
+  </symbol>
+</bundle>)";
+
+struct Friends : UIListDataProvider, UIListDelegate {
+    int numberOfRows(UIList&) override { return 10'000; }
+    double cellHeightAtIndex(UIList&, int) override { return 40; }
+    std::shared_ptr<UIComponent> cellAtIndex(UIList& list, int) override
+    {
+        auto cell = list.getCellWithId("friend");
+        if (!cell) {
+            cell = ioc->instantiateObject<UIComponent>("UIContainer", bundle->instantiate("friendCell").get());
+            cell->initComponent();
+            list.registerCell(cell, "friend");
+            ++made;
+        }
+        return cell;
+    }
+    void clikedCellAtIndex(UIList&, int row) override { clicked.push_back(row); }
+
+    IOCManager* ioc = nullptr;
+    const runtime::Bundle* bundle = nullptr;
+    int made = 0;
+    std::vector<int> clicked;
+};
+
+struct KitTest : ToolkitFixture {
+    KitTest()
+    {
+        auto art = bundle.instantiate("kitScreen");
+        stage->addChild(art);
+        view = ioc->instantiateObject<UIContainer>("UIContainer", art.get());
+        view->setIocManager(ioc.get());
+        view->initComponent();
+    }
+
+    /// The middle of a part, on the stage.
+    runtime::Point middle(const UIComponent& widget) const { return widget.content()->boundsIn(*stage).center(); }
+
+    runtime::Bundle bundle = runtime::Bundle::parse(SCREEN, "screen.xml");
+    std::shared_ptr<UIContainer> view;
+};
+
+TEST_F(KitTest, ButtonsTogglesAndInputsAnswerThePointerAndTheKeys)
+{
+    const auto close = view->child<UIButton>("dialog.closeBtn");
+    int closed = 0;
+    view->onClick("dialog.closeBtn", stage.get(), [&closed] { ++closed; });
+    stage->pointerMove(middle(*close));
+    stage->pointerPress(middle(*close));
+    EXPECT_EQ(frameLabel(*close), "down");
+    stage->pointerRelease(middle(*close));
+    EXPECT_EQ(frameLabel(*close), "over");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(view->child<UIButton>("dialog.easyBtn")->text(), "lighthouse");
+
+    const auto pen = view->child<UIToggleButton>("tools.penToggle");
+    click(middle(*pen));
+    EXPECT_TRUE(pen->selected());
+    EXPECT_EQ(frameLabel(*pen), "overOff");
+
+    const auto guess = view->child<UITextInput>("chat.guessTextInput");
+    EXPECT_EQ(guess->text(), "");
+    click(middle(*guess));
+    EXPECT_TRUE(guess->hasFocus());
+    stage->commitText("kangaroo");
+    EXPECT_EQ(guess->text(), "kangaroo");
+    EXPECT_EQ(view->child<UILabel>("names.titleLabel")->text(), "Bea wins!");
+}
+
+TEST_F(KitTest, DisplayWidgetsWorkOnTheKitsArt)
+{
+    const auto xp = view->child<UIProgressBar>("xp.xpProgressBar");
+    xp->setProgress(0.5);
+    EXPECT_EQ(dynamic_cast<runtime::Clip&>(*xp->content()).currentFrame(), 51);
+
+    const auto avatar = view->child<UIImageHolder>("avatarImageHolder");
+    EXPECT_TRUE(avatar->loaded());
+    EXPECT_EQ(avatar->bitmapData()->width(), 100);
+
+    const auto frame = view->child<UIComponent>("bgNineSliceBitmap");
+    frame->setSize(300, 40);
+    EXPECT_DOUBLE_EQ(frame->content()->bounds().width, 300);
+
+    const auto icon = view->child<UIMovie>("stateIcon");
+    EXPECT_EQ(icon->totalFrames(), 3);
+    icon->gotoAndStop(2);
+    EXPECT_EQ(icon->currentFrame(), 2);
+}
+
+TEST_F(KitTest, AListOfTenThousandFriendsScrollsInTheKitsScroll)
+{
+    Friends friends;
+    friends.ioc = ioc.get();
+    friends.bundle = &bundle;
+    const auto list = view->child<UIList>("friendsList");
+    const auto scroll = view->child<UIScroll>("friendsPanel.listScroll");
+    list->setDataProvider(&friends);
+    list->setDelegate(&friends);
+    scroll->setContentToScroll(list);
+    scroll->setMaskHeight(200);
+    list->redraw();
+    EXPECT_THAT(list->getVisibleCellIndices().value(), ElementsAre(0, 1, 2, 3, 4));
+
+    const auto dragger = scroll->content()->childNamed("scroller");
+    ASSERT_TRUE(dragger->visible());
+    const auto grip = dragger->boundsIn(*stage).center();
+    stage->pointerMove(grip);
+    stage->pointerPress(grip);
+    stage->pointerMove({grip.x, grip.y + 1000});
+    stage->pointerRelease({grip.x, grip.y + 1000});
+    for (int frame = 0; frame < 200; ++frame)
+        stage->runFrame();
+    EXPECT_THAT(list->getVisibleCellIndices().value(), ElementsAre(9995, 9996, 9997, 9998, 9999));
+    EXPECT_LE(friends.made, 6);
+
+    click({20, 400 + 20 + 40});
+    EXPECT_THAT(friends.clicked, ElementsAre(9996));
+}
+
+} // namespace
+} // namespace vantorix::testing

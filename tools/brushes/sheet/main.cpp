@@ -1,0 +1,87 @@
+// Draws rows of strokes with every tool, size and a few colours, for judging the brush textures by eye.
+
+#include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/display/canvas/Canvas.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/paint/Surface.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr int WIDTH = 1400;
+constexpr int ROW = 130;
+constexpr std::array<int, 5> SIZES = {8, 16, 32, 48, 64};
+constexpr std::array<runtime::Rgb, 3> COLORS = {0x2B2350, 0xFF7A6B, 0x5CC2FF};
+
+std::shared_ptr<runtime::Node> block(std::string name, const runtime::Rect& rect)
+{
+    auto shape = std::make_shared<runtime::Shape>(
+        runtime::Graphics().fill(runtime::Path::rectangle({0, 0, rect.width, rect.height}), runtime::Color{0xFFFFFF}));
+    shape->setName(std::move(name));
+    shape->setPosition(rect.topLeft());
+    return shape;
+}
+
+/// A wave through the row, stepped as a hand moving at an even pace.
+void stroke(game::CanvasView& view, double left, double top, double length, double phase)
+{
+    for (double along = 0; along <= length; along += 6) {
+        const double x = left + along;
+        const double y = top + ROW / 2.0 + 30 * std::sin(along / 38 + phase);
+        if (along == 0)
+            view.moveTo(x, y);
+        else
+            view.lineTo(x, y);
+        view.commit();
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    try {
+        if (count != 2)
+            throw std::runtime_error("Usage: plumaroo-brush-sheet SHEET.png");
+        const int height = ROW * 5;
+        auto area = std::make_shared<runtime::Container>();
+        area->addChild(block("canvasPlaceholder", {0, 0, WIDTH, height}));
+        area->addChild(block("backgroundPlaceholder", {0, 0, WIDTH, height}));
+        game::CanvasView view;
+        view.initialize(area);
+        view.setCurrentBackground(std::make_shared<runtime::Surface>(WIDTH, height, 0xFFFFFFFF));
+
+        for (int brush = 0; brush < 4; ++brush) {
+            view.setCurrentBrushId(brush);
+            for (std::size_t size = 0; size < SIZES.size(); ++size) {
+                view.setCurrentBrushSize(SIZES[size]);
+                view.setStrokeColor(COLORS[size % COLORS.size()]);
+                stroke(view, 20 + 272.0 * static_cast<double>(size), brush * ROW, 240, brush + size);
+            }
+        }
+        // Highlighter over pen, and the eraser through both, show how the tools combine.
+        view.setCurrentBrushId(0);
+        view.setCurrentBrushSize(16);
+        view.setStrokeColor(0x2B2350);
+        stroke(view, 20, 4 * ROW, 600, 0);
+        view.setCurrentBrushId(3);
+        view.setCurrentBrushSize(48);
+        view.setStrokeColor(0xFFC83D);
+        stroke(view, 20, 4 * ROW + 10, 600, 2);
+        view.setCurrentBrushId(-1);
+        view.setCurrentBrushSize(32);
+        view.moveTo(300, 4 * ROW + 10);
+        view.lineTo(340, 5 * ROW - 10);
+        view.commit();
+
+        std::ofstream(arguments[1], std::ios::binary) << view.bitmapData()->encodePng();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
