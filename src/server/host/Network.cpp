@@ -30,7 +30,6 @@ using ErrorCode = beast::error_code;
 constexpr std::chrono::milliseconds TICK{20};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
-constexpr std::size_t HTTP_HEADER_BYTES = 8 * 1024;
 
 } // namespace
 
@@ -189,7 +188,7 @@ public:
     {
         m_parser.emplace();
         m_parser->body_limit(limits::HTTP_BODY_BYTES);
-        m_parser->header_limit(HTTP_HEADER_BYTES);
+        m_parser->header_limit(limits::HTTP_HEADER_BYTES);
         m_stream.expires_after(limits::HTTP_TIMEOUT);
         http::async_read(m_stream, m_buffer, *m_parser,
                          [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
