@@ -5,6 +5,7 @@
 #include "game/resources/login/playerio/PIOLoginManager.h"
 #include "game/resources/social/playeriofb/FriendRegister.h"
 #include "game/util/fb/FBTimelineManagerImpl.h"
+#include "providers/social/GraphClient.h"
 #include "support/TemporaryProfile.h"
 #include "vantorix/messages/MessagesManager.h"
 #include "vantorix/social/SocialManager.h"
@@ -129,7 +130,8 @@ TEST_F(Social, FriendsWithTheGameComeWithTheirStoredObjectsAndTheOthersAfterThem
     const auto friends = search(true);
     EXPECT_THAT(names(friends), ElementsAre("fb1002 Bo", "1003 Cy"));
     EXPECT_EQ(friends->at(0)->getData("Avatar").toInt(), 4);
-    EXPECT_EQ(friends->at(1)->getPictureUrl(""), "http://127.0.0.1:8184/1003/picture?type=square");
+    EXPECT_EQ(friends->at(1)->getPictureUrl(""),
+              "http://" + providers::social::GraphClient::host() + "/1003/picture?type=square");
 
     m_graph->m_requests.clear();
     EXPECT_THAT(names(search(false)), ElementsAre("fb1002 Bo"));
@@ -153,7 +155,8 @@ TEST_F(Social, ARequestAnswersItsIdAndRecipientsOnceOrNullWhenNothingWasSent)
 {
     send("[1002,1003]");
     EXPECT_THAT(m_dialogs->m_opened, ElementsAre("For you|Gift|redirectRoomID=1|[1002,1003]"));
-    m_dialogs->m_handlers.onFinished({{"request", "r1"}, {"to%5B0%5D", "1002"}, {"to[1]", "1003"}, {"to[3]", "9"}});
+    m_dialogs->m_handlers.onFinished(
+        runtime::Record{{"request", "r1"}, {"to%5B0%5D", "1002"}, {"to[1]", "1003"}, {"to[3]", "9"}});
     m_dialogs->m_handlers.onCancelled();
     EXPECT_THAT(m_answers, ElementsAre(runtime::Value(runtime::Record{{"request", "r1"}, {"to", "1002,1003"}})));
 

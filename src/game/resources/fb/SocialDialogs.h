@@ -12,7 +12,7 @@ public:
     /// Exactly one of them ends each request dialog, never inside the call.
     struct RequestHandlers {
         /// The dialog's result: "request" and the recipients as "to[0]", "to[1]" or "to%5B0%5D" and so on.
-        std::function<void(const std::map<std::string, std::string>& result)> onFinished;
+        std::function<void(const runtime::Value& result)> onFinished;
         vantorix::DoneCallback onCancelled;
         vantorix::ErrorCallback onFailed;
     };

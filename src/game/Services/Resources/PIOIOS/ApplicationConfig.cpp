@@ -61,14 +61,6 @@ std::string ApplicationConfig::text()
     return document + "</config>\n";
 }
 
-std::string ApplicationConfig::graphHost()
-{
-    auto host = webRoot();
-    if (const auto scheme = host.find("://"); scheme != std::string::npos)
-        host.erase(0, scheme + 3);
-    return Environment::setting("GRAPH_HOST", host);
-}
-
 std::string ApplicationConfig::adAppId()
 {
     return Environment::setting("AD_APP_ID", "5c0ffee0a11ce0b0b0d0e5a1");

@@ -10,8 +10,6 @@ namespace game {
 struct ApplicationConfig {
     /// The configuration document, as XML.
     static std::string text();
-    /// The social network's graph: "host[:port]", without a scheme.
-    static std::string graphHost();
     static std::string adAppId();
     static std::string adSignature();
     static std::string storePublicKey();

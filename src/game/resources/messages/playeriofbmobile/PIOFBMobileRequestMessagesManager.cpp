@@ -59,24 +59,24 @@ void PIOFBMobileRequestMessagesManager::sendMessage(const std::shared_ptr<vantor
     }
 }
 
-runtime::Value PIOFBMobileRequestMessagesManager::answerOf(const Result& result)
+runtime::Value PIOFBMobileRequestMessagesManager::answerOf(const runtime::Value& result)
 {
     std::vector<std::string> recipients;
     for (std::size_t i = 0;; ++i) {
         const auto index = std::to_string(i);
-        auto found = result.find("to%5B" + index + "%5D");
-        if (found == result.end())
-            found = result.find("to[" + index + "]");
-        if (found == result.end())
+        const auto encoded = "to%5B" + index + "%5D";
+        const auto plain = "to[" + index + "]";
+        if (result.has(encoded))
+            recipients.push_back(result[encoded].toText());
+        else if (result.has(plain))
+            recipients.push_back(result[plain].toText());
+        else
             break;
-        recipients.push_back(found->second);
     }
-    const auto request = result.find("request");
-    return runtime::Record{{"request", request == result.end() ? std::string() : request->second},
-                           {"to", runtime::join(recipients, ",")}};
+    return runtime::Record{{"request", result["request"].toText()}, {"to", runtime::join(recipients, ",")}};
 }
 
-void PIOFBMobileRequestMessagesManager::onFinished(const Result& result)
+void PIOFBMobileRequestMessagesManager::onFinished(const runtime::Value& result)
 {
     runtime::callOnce(m_pending, answerOf(result));
 }

@@ -1,6 +1,6 @@
 #include "game/resources/social/playeriofb/FriendRegister.h"
 
-#include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
+#include "providers/social/GraphClient.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ std::string FriendRegister::name() const
 
 std::string FriendRegister::getPictureUrl(const std::string& size) const
 {
-    return "http://" + ApplicationConfig::graphHost() + "/" + id() +
+    return "http://" + providers::social::GraphClient::host() + "/" + id() +
            "/picture?type=" + (size.empty() ? "square" : size);
 }
 

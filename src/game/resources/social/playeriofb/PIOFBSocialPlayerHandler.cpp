@@ -1,8 +1,8 @@
 #include "game/resources/social/playeriofb/PIOFBSocialPlayerHandler.h"
 
 #include "game/Services/Resources/DeviceServices.h"
-#include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
 #include "game/resources/fb/GraphClient.h"
+#include "providers/social/GraphClient.h"
 #include "vantorix/content/URLResolver.h"
 #include "vantorix/persistence/PersistenceObject.h"
 
@@ -33,7 +33,7 @@ std::string PIOFBSocialPlayerHandler::gender() const
 
 std::string PIOFBSocialPlayerHandler::getPictureUrl(const std::string& size) const
 {
-    auto url = "https://" + ApplicationConfig::graphHost() + "/" + m_profile["id"].toText() +
+    auto url = "https://" + providers::social::GraphClient::host() + "/" + m_profile["id"].toText() +
                "/picture/?type=" + (size.empty() ? "square" : size);
     if (const auto* resolver = vantorix::URLResolver::current(); resolver && resolver->isSecure())
         url += "&return_ssl_resources=1";
