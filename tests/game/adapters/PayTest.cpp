@@ -74,13 +74,13 @@ TEST_F(Pay, APaidPurchaseIsProvedToTheVaultAndSucceedsOnceTheServerHasAppliedIt)
     ASSERT_NE(m_serviceRoom, nullptr);
     EXPECT_TRUE(m_store->m_running);
     buy("gold", 5000, "gold");
-    m_store->pay(0, R"({"orderId":"o1","productId":"com.plumaroo.game.coins5000"})");
+    m_store->pay(0, R"({"orderId":"o1","productId":"net.plumaroo.game.coins5000"})");
     EXPECT_TRUE(m_heard.empty());
     ScriptedServer::settle();
 
-    EXPECT_THAT(m_store->m_asked, ElementsAre("com.plumaroo.game.coins5000"));
+    EXPECT_THAT(m_store->m_asked, ElementsAre("net.plumaroo.game.coins5000"));
     EXPECT_THAT(m_server.m_vaultProofs,
-                ElementsAre(R"({"orders":[{"orderId":"o1","productId":"com.plumaroo.game.coins5000"}]})"));
+                ElementsAre(R"({"orders":[{"orderId":"o1","productId":"net.plumaroo.game.coins5000"}]})"));
     EXPECT_EQ(checksSent(), 1u);
     EXPECT_THAT(m_heard, ElementsAre("gold bought"));
 }
@@ -90,7 +90,7 @@ TEST_F(Pay, ACancelledPurchaseFailsOnceAndProvesNothing)
     buy("Room3", 0, "room");
     m_store->cancel(0);
     ScriptedServer::settle();
-    EXPECT_THAT(m_store->m_asked, ElementsAre("com.plumaroo.game.itemroom3"));
+    EXPECT_THAT(m_store->m_asked, ElementsAre("net.plumaroo.game.itemroom3"));
     EXPECT_TRUE(m_server.m_vaultProofs.empty());
     EXPECT_EQ(checksSent(), 0u);
     EXPECT_THAT(m_heard, ElementsAre("room failed"));
@@ -105,7 +105,7 @@ TEST_F(Pay, OverlappingPurchasesEachAnswerForThemselves)
     ScriptedServer::settle();
     EXPECT_EQ(checksSent(), 1u);
     EXPECT_THAT(m_heard, ElementsAre("tickets failed", "gold bought"));
-    EXPECT_EQ(m_store->m_asked.at(1), "com.plumaroo.game.itemtickets_combo2");
+    EXPECT_EQ(m_store->m_asked.at(1), "net.plumaroo.game.itemtickets_combo2");
 }
 
 TEST_F(Pay, AProofTheVaultRefusesFailsThePurchase)

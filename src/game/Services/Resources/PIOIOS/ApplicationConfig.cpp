@@ -1,5 +1,6 @@
 #include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
 
+#include "protocol/Sandbox.h"
 #include "runtime/services/Environment.h"
 
 #include <fmt/format.h>
@@ -50,7 +51,7 @@ std::string ApplicationConfig::text()
         {"pioid", Environment::setting("GAME_ID", "plumaroo-game")},
         {"fbappid", Environment::setting("SOCIAL_APP_ID", "204815")},
         {"fbns", Environment::setting("SOCIAL_NAMESPACE", "plumaroo")},
-        {"bundleId", Environment::setting("BUNDLE_ID", "com.plumaroo.game")},
+        {"bundleId", Environment::setting("BUNDLE_ID", std::string(protocol::sandbox::BUNDLE_ID))},
         {"fbContentRoot", Environment::setting("SOCIAL_CONTENT_ROOT", root + "/app/")},
         {"directRoot", Environment::setting("DIRECT_ROOT", root)},
         {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
