@@ -2,12 +2,14 @@
 #include "ScriptedServer.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSServiceResolver.h"
+#include "game/Services/Resources/ServiceWiring.h"
 #include "game/resources/login/playerio/PIOLoginManager.h"
 #include "game/util/fb/FBTimelineManagerImpl.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/EncryptedStore.h"
 #include "runtime/services/SharedRecord.h"
 #include "support/TemporaryProfile.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/messages/MessagesManager.h"
 #include "vantorix/social/SocialManager.h"
 
@@ -234,6 +236,28 @@ TEST_F(Login, ComingBackToTheForegroundStartsAPendingGuestConnectOver)
     settle();
     EXPECT_EQ(m_logins, 2);
     EXPECT_EQ(sent(FrameKind::GuestLogin).size(), 3u);
+}
+
+TEST_F(Login, TheWiringBuildsTheLocatorAndTheServicesOfEachLogin)
+{
+    login(runtime::Record{{"loginMode", "guess"}});
+    m_dialogs->m_open.onPlay("female", "Ann");
+    settle(PIOIOSLoginManager::CLOSE_DELAY);
+
+    const auto wiring = std::make_shared<vantorix::IOCManager>();
+    wireServices(*wiring);
+    vantorix::IOCRecord bootstrap({{"extraParameters", runtime::Record{{"partnerId", "p1"}}}});
+    m_resolver = wiring->instantiateObject<PIOIOSServiceResolver>("ServiceResolver", &bootstrap);
+    ASSERT_NE(m_resolver, nullptr);
+    EXPECT_EQ(m_resolver->getIOCManager(), wiring);
+    EXPECT_EQ(m_resolver->extraParameters()["partnerId"].toText(), "p1");
+    vantorix::ServiceResolver::initialize(m_resolver, &m_stage, true);
+    m_resolver->init(nullptr);
+    EXPECT_NE(m_resolver->getNotificationManager(), nullptr);
+    loginAsStored();
+    settle();
+    EXPECT_EQ(m_logins, 2);
+    EXPECT_EQ(me()->name(), "Ann");
 }
 
 TEST_F(Login, ANewDeviceIdentifierIsKeptEncrypted)
