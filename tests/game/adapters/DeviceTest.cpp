@@ -49,9 +49,9 @@ struct FakeAlert : AlertDialog {
 };
 
 struct FakeReminders : LocalNotifications {
-    void schedule(const std::string& code, const Notice& notice) override
+    void schedule(const vantorix::INotification& notice) override
     {
-        m_scheduled.push_back(code + " " + notice.title + " " + std::to_string(notice.numberAnnotation));
+        m_scheduled.push_back(notice.id + " " + notice.title + " " + std::to_string(notice.numberAnnotation));
     }
     void cancel(const std::string& code) override { m_scheduled.push_back("cancel " + code); }
     void cancelAll() override { m_scheduled.push_back("cancel all"); }

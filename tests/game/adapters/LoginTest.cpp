@@ -7,6 +7,7 @@
 #include "game/util/fb/FBTimelineManagerImpl.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/EncryptedStore.h"
+#include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
 #include "support/TemporaryProfile.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -258,6 +259,22 @@ TEST_F(Login, TheWiringBuildsTheLocatorAndTheServicesOfEachLogin)
     settle();
     EXPECT_EQ(m_logins, 2);
     EXPECT_EQ(me()->name(), "Ann");
+}
+
+TEST_F(Login, TheApplicationDataFollowsTheConfigurationAndThePlatform)
+{
+    PIOIOSServiceResolver configured("<config><version>41</version><directRoot>http://web</directRoot></config>");
+    const auto data = configured.applicationData();
+    EXPECT_EQ(data["version"].toText(), "41");
+    EXPECT_EQ(data["directRoot"].toText(), "http://web");
+    EXPECT_EQ(data["fbns"].toText(), "");
+    EXPECT_EQ(data["site"].toText(), "mobile");
+    EXPECT_EQ(data["contentRoot"].toText(), "content_mobile_android");
+    runtime::Environment::current().platform = "IOS 17";
+    EXPECT_EQ(configured.applicationData()["contentRoot"].toText(), "content_mobile_ios");
+    EXPECT_EQ(configured.getAnalyticManager(), nullptr);
+    EXPECT_TRUE(configured.isGuest());
+    EXPECT_EQ(m_resolver->applicationData()["directRoot"].toText(), runtime::Environment::current().serverUrl);
 }
 
 TEST_F(Login, ANewDeviceIdentifierIsKeptEncrypted)

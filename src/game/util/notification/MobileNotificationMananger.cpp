@@ -14,12 +14,7 @@ MobileNotificationMananger::MobileNotificationMananger()
 void MobileNotificationMananger::notifyUser(const vantorix::INotification& notification)
 {
     if (const auto& device = DeviceServices::current().notifications)
-        device->schedule(notification.id, {.actionLabel = notification.actionLabel,
-                                           .title = notification.title,
-                                           .body = notification.body,
-                                           .fireDate = notification.fireDate,
-                                           .numberAnnotation = notification.numberAnnotation,
-                                           .actionData = notification.actionData});
+        device->schedule(notification);
 }
 
 void MobileNotificationMananger::cancel(const std::string& id)

@@ -9,10 +9,10 @@ WindowNotifications::WindowNotifications(std::shared_ptr<providers::dialogs::Des
 {
 }
 
-void WindowNotifications::schedule(const std::string& code, const Notice& notice)
+void WindowNotifications::schedule(const vantorix::INotification& notice)
 {
     m_notifications->schedule(
-        code,
+        notice.id,
         {.actionLabel = notice.actionLabel, .title = notice.title, .body = notice.body, .fireDate = notice.fireDate});
 }
 

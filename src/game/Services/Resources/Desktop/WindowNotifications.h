@@ -13,7 +13,7 @@ class WindowNotifications : public LocalNotifications {
 public:
     explicit WindowNotifications(std::shared_ptr<providers::dialogs::DesktopNotifications> notifications);
 
-    void schedule(const std::string& code, const Notice& notice) override;
+    void schedule(const vantorix::INotification& notice) override;
     void cancel(const std::string& code) override;
     void cancelAll() override;
     bool hasActionListener() const override;

@@ -2,35 +2,13 @@
 
 #include "protocol/Sandbox.h"
 #include "runtime/services/Environment.h"
-
-#include <fmt/format.h>
+#include "vantorix/util/XmlElement.h"
 
 namespace game {
 
 namespace {
 
 using runtime::Environment;
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string webRoot()
 {
@@ -42,7 +20,7 @@ std::string webRoot()
 
 } // namespace
 
-std::string ApplicationConfig::text()
+vantorix::XmlElement ApplicationConfig::document()
 {
     const auto root = webRoot();
     const std::pair<const char*, std::string> elements[] = {
@@ -56,10 +34,10 @@ std::string ApplicationConfig::text()
         {"directRoot", Environment::setting("DIRECT_ROOT", root)},
         {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
     };
-    std::string document = "<config>\n";
+    vantorix::XmlElement document{.name = "config"};
     for (const auto& [name, value] : elements)
-        document += fmt::format("  <{0}>{1}</{0}>\n", name, escaped(value));
-    return document + "</config>\n";
+        document.children.push_back({.name = name, .text = value});
+    return document;
 }
 
 std::string ApplicationConfig::adAppId()

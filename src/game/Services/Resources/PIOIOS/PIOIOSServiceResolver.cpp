@@ -32,8 +32,9 @@ bool onAndroid()
 } // namespace
 
 PIOIOSServiceResolver::PIOIOSServiceResolver(const std::string& configuration)
-    : m_configuration(std::make_unique<vantorix::XmlElement>(vantorix::XmlElement::parse(
-          configuration.empty() ? ApplicationConfig::text() : configuration, "the application configuration"))),
+    : m_configuration(std::make_unique<vantorix::XmlElement>(
+          configuration.empty() ? ApplicationConfig::document()
+                                : vantorix::XmlElement::parse(configuration, "the application configuration"))),
       m_adManager(std::make_shared<ChartBoostAdManager>())
 {
     m_gameId = setting("pioid");
