@@ -30,7 +30,7 @@ public:
     bool wasPutOut() const { return m_putOut; }
 
     const std::string player;
-    const protocol::Pairs joinData;
+    protocol::Pairs joinData;
     std::uint32_t channel = 0;
 
 private:

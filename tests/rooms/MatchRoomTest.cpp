@@ -220,6 +220,19 @@ TEST_F(MatchRoomTest, OnlyTheDrawerDrawsAndOnlyWhileTheRoundRuns)
     EXPECT_THAT(bea.take(), IsEmpty());
 }
 
+TEST_F(MatchRoomTest, ATurnsDrawingIsBoundedSoThatNoDrawerCanSwampTheRoom)
+{
+    lobby.rules.drawing = {.maxElements = 2, .maxStencils = 1, .maxStrokeLength = 1};
+    startTurn();
+    const auto across = drawing::LineDraw{0, 0, 0, 0.9, 0, 0, 0.01, 0, 8};
+    for (int line = 0; line < 3; ++line)
+        lobby.say(ann, LINE);
+    lobby.say(ann, drawing::Clear{});
+    lobby.say(ann, across);
+    lobby.say(ann, LINE);
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("lineDraw", "lineDraw", "clear", "lineDraw"));
+}
+
 TEST_F(MatchRoomTest, APurchaseIsChargedOnceAndOnlyWhenItIsAllowed)
 {
     const auto word = startTurn();
@@ -354,7 +367,7 @@ TEST_F(MatchRoomTest, TheJoinChecksTheRoomTheTicketsTheVersionAndTheSeats)
         Room& target = lobby.match(check.lobbyRoom);
         FakeClient& player = lobby.client("Ed");
         lobby.setXp(player, check.xp);
-        const_cast<protocol::Pairs&>(player.joinData)["version"] = check.version;
+        player.joinData["version"] = check.version;
         lobby.join(player, target);
         const auto told = player.take();
         EXPECT_EQ(player.wasPutOut(), *check.reason != 0) << check.lobbyRoom;

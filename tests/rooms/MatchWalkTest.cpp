@@ -12,7 +12,7 @@ using protocol::Message;
 /// Players who do anything at any moment, cheats included, with what each of them has been told.
 class Walk {
 public:
-    explicit Walk(unsigned seed) : m_lobby(seed), m_dice(seed), m_room(&m_lobby.match())
+    explicit Walk(unsigned seed) : m_lobby(seed), m_dice(seed), m_roomId(m_lobby.match().id())
     {
         for (const char* name : {"Ann", "Bea", "Cid", "Dee", "Eve", "Flo"})
             m_players.push_back({&m_lobby.client(name)});
@@ -25,9 +25,7 @@ public:
         act(player);
         for (auto& each : m_players)
             check(each, &each == &player ? before : m_lobby.gold(*each.client));
-        ASSERT_TRUE(m_lobby.registry.isOpen(m_room->channel()) || seated() == 0) << "the room failed";
-        if (!m_lobby.registry.isOpen(m_room->channel()))
-            m_room = &m_lobby.match();
+        ASSERT_TRUE(m_lobby.registry.find(m_roomId) || seated() == 0) << "the room failed";
     }
 
     /// With two players seated, something new must happen within the longest turn and the pause after a match.
@@ -62,7 +60,10 @@ private:
 
     void sit(Player& player)
     {
-        m_lobby.sit(*player.client, *m_room);
+        // A room ends with its last player, or when nobody comes.
+        if (!m_lobby.registry.find(m_roomId))
+            m_roomId = m_lobby.match().id();
+        m_lobby.sit(*player.client, *m_lobby.registry.find(m_roomId));
         player.seated = true;
     }
 
@@ -172,7 +173,7 @@ private:
 
     Lobby m_lobby;
     std::mt19937 m_dice;
-    Room* m_room;
+    std::string m_roomId;
     std::vector<Player> m_players;
     /// The word last picked, which may be the one drawn.
     std::string m_chosen;

@@ -124,6 +124,21 @@ TEST_F(ServiceRoomTest, EachPaidPurchaseIsAppliedOnce)
     EXPECT_TRUE(std::ranges::all_of(sizes, &protocol::goods::Product::available));
 }
 
+TEST_F(ServiceRoomTest, MaintenanceIsAnnouncedOnceWhenItBegins)
+{
+    start();
+    lobby.advance(10);
+    EXPECT_THAT(ann.take(), IsEmpty());
+    lobby.rules.access.maintenance = true;
+    lobby.advance(5);
+    EXPECT_EQ(ann.take(), std::vector{Message("onMaintenanceMode")});
+    lobby.advance(60);
+    EXPECT_THAT(ann.take(), IsEmpty());
+    EXPECT_THAT(start(),
+                ElementsAre(protocol::toMessage(service::Init{0, 0, true, 8, false}), Message("onMaintenanceMode")));
+    EXPECT_FALSE(ann.wasPutOut());
+}
+
 TEST_F(ServiceRoomTest, TheTicketCreditIsOnlyChecked)
 {
     start();
@@ -138,7 +153,7 @@ TEST_F(ServiceRoomTest, TheTicketCreditIsOnlyChecked)
 
 TEST_F(ServiceRoomTest, AnOutdatedClientIsToldAndKeptConnected)
 {
-    const_cast<protocol::Pairs&>(ann.joinData)["version"] = "39";
+    ann.joinData["version"] = "39";
     EXPECT_EQ(start(), std::vector{Message("deprecatedClientVersion")});
     EXPECT_EQ(ask(request::CheckVersion{}), std::vector{Message("deprecatedClientVersion")});
     EXPECT_FALSE(ann.wasPutOut());
@@ -158,6 +173,30 @@ TEST_F(ServiceRoomTest, TheShopListsEveryRowAndTheFreePaletteIsGivenOnce)
     ASSERT_EQ(brushes.at(0).size(), 4u * 8);
     EXPECT_EQ(first<protocol::goods::Products>(brushes).products[1].price, "400");
     EXPECT_EQ(ask(protocol::goods::request::GetProducts{"NONE"}), std::vector{Message("getProducts")});
+}
+
+TEST(ServiceRoom, AGuestIsSeenInTheMatchAsItSignedIn)
+{
+    Lobby lobby;
+    const auto player = [&](const std::string& name, const std::string& gender) -> FakeClient& {
+        FakeClient& client = lobby.client("", true);
+        lobby.database.run("INSERT INTO players (id) VALUES (?)", client.player);
+        client.joinData = {{"name", name}, {"gender", gender}};
+        lobby.join(client, lobby.create("ServiceRoom9"));
+        return client;
+    };
+    FakeClient& ann = player("Ann", "female");
+    FakeClient& bob = player("Bob\nSystem:", "male");
+    Room& match = lobby.match();
+    for (FakeClient* guest : {&ann, &bob}) {
+        guest->joinData = {};
+        lobby.sit(*guest, match);
+    }
+    const auto welcome = firstOf(bob.take(), "welcome");
+    EXPECT_EQ(std::make_tuple(welcome.getString(5), welcome.getInt(11)), std::make_tuple(std::string("Ann"), -3));
+    EXPECT_EQ(std::make_tuple(welcome.getString(15), welcome.getInt(21)),
+              std::make_tuple(std::string("Bob System:"), -2));
+    EXPECT_NE(welcome.getString(12), ann.player);
 }
 
 TEST(ChallengeListRoom, PushesAnEmptyListOnJoinAndOnRequest)

@@ -148,9 +148,12 @@ TEST_F(Program, HoldsItsDataFolderRereadsItsAccessAndStopsCleanly)
 
     std::ofstream(rules) << "[access]\nmaintenance = true\noldest_version = 41\n";
     running->signal(SIGHUP);
-    guest("0123456789abcdef0123456789abcdef01234567");
+    // The signal arrives beside the sockets' traffic, so each login gives the server another turn to take it.
+    const std::string reread = "access reread: maintenance true, oldest version 41";
+    for (int turn = 0; turn < 100 && errors().find(reread) == std::string::npos; ++turn)
+        guest("0123456789abcdef0123456789abcdef01234567");
+    EXPECT_THAT(errors(), HasSubstr(reread));
     EXPECT_EQ(running->signalAndWait(SIGINT), 0);
-    EXPECT_THAT(errors(), HasSubstr("access reread: maintenance true, oldest version 41"));
 }
 
 TEST_F(Program, AnswersABadOptionWithOneLine)

@@ -57,7 +57,6 @@ void NativeLogin::authenticate(const std::vector<std::string>& /*readPermissions
 void NativeLogin::onAccounts(const std::string& body)
 {
     std::vector<AccountChoice> accounts;
-    // Kept in a local: a temporary in the loop's range would end before the loop runs.
     const auto answer = runtime::Value::fromJson(body).value_or(nullptr);
     for (const auto& account : answer["data"].list())
         accounts.push_back({account["id"].toText(), account["name"].toText(), account["picture"].toText(),

@@ -52,7 +52,7 @@ protocol::Message GoodsDesk::colors(const std::string& player) const
     return protocol::toMessage(protocol::goods::Colors{fmt::format("{}", fmt::join(sets, "|"))});
 }
 
-std::optional<protocol::Message> GoodsDesk::buy(const std::string& player, const std::string& key) const
+protocol::Message GoodsDesk::buy(const std::string& player, const std::string& key) const
 {
     const auto& catalogue = m_context.catalogue();
     std::vector<std::string> wanted;
@@ -70,7 +70,7 @@ std::optional<protocol::Message> GoodsDesk::buy(const std::string& player, const
         const Product* product = catalogue.product(key);
         if (!product || std::ranges::find(LISTED_TYPES, product->type) == LISTED_TYPES.end() ||
             (product->goldPrice == 0 && !product->isFree()))
-            return std::nullopt;
+            return protocol::toMessage(protocol::goods::NoMoney{key, ""});
         price = product->goldPrice;
         keys.push_back(product->key);
         if (!isOwned(*product, goods))

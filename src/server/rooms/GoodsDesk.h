@@ -2,7 +2,6 @@
 
 #include "protocol/Message.h"
 
-#include <optional>
 #include <set>
 #include <string>
 
@@ -21,8 +20,9 @@ public:
     protocol::Message products(const std::string& player, std::string_view type) const;
     /// The owned colour sets.
     protocol::Message colors(const std::string& player) const;
-    /// Never charges for what is owned already; nothing for a key that is not sold for gold.
-    std::optional<protocol::Message> buy(const std::string& player, const std::string& key) const;
+    /// Never charges for what is owned already. The client waits for an answer, so a key that is not sold for gold
+    /// gets the same one as gold that does not reach.
+    protocol::Message buy(const std::string& player, const std::string& key) const;
 
     /// Free goods are everyone's.
     bool owns(const std::set<std::string>& goods, std::string_view type, int orderId) const;

@@ -298,26 +298,16 @@ void MatchRoom::welcome(Seat& seat)
     tell(seat, welcome);
 }
 
-void MatchRoom::startMatch()
+bool MatchRoom::seatPlayers()
 {
-    m_timer.reset();
-    m_advice.reset();
-    const bool fromWaiting = m_phase == Phase::Waiting;
-    m_phase = Phase::Waiting;
     for (Seat& seat : m_seats) {
         seat.playing = false;
         if (isReady(seat) && m_context.wallet.state(seat.member->player).tickets < m_room.tickets)
             kick(*seat.member, NO_TICKETS);
     }
-    if (m_context.rules().access.maintenance || playersNeeded() > 0) {
-        for (Seat& seat : m_seats)
-            seat.waiting = false;
-        if (!fromWaiting) {
-            tellAll(match::Reset{count(isReady), 1});
-            tellAll(match::NoPlayers{static_cast<double>(std::max(playersNeeded(), 1))});
-        }
-        return;
-    }
+    if (m_context.rules().access.maintenance || playersNeeded() > 0)
+        return false;
+    // Nobody pays for a match that cannot begin.
     for (Seat& seat : m_seats) {
         if (!isReady(seat) ||
             (m_room.tickets > 0 && !m_context.wallet.takeTickets(seat.member->player, m_room.tickets)))
@@ -325,6 +315,24 @@ void MatchRoom::startMatch()
         if (m_room.tickets > 0)
             tell(seat, protocol::goods::UpdateTickets{m_context.wallet.state(seat.member->player).tickets});
         seat.playing = true;
+    }
+    return true;
+}
+
+void MatchRoom::startMatch()
+{
+    m_timer.reset();
+    m_advice.reset();
+    const bool fromWaiting = m_phase == Phase::Waiting;
+    m_phase = Phase::Waiting;
+    if (!seatPlayers()) {
+        for (Seat& seat : m_seats)
+            seat.waiting = false;
+        if (!fromWaiting) {
+            tellAll(match::Reset{count(isReady), 1});
+            tellAll(match::NoPlayers{static_cast<double>(std::max(playersNeeded(), 1))});
+        }
+        return;
     }
     const auto& rules = m_context.rules().match;
     std::vector<int> players;
@@ -717,10 +725,8 @@ void MatchRoom::onGetColors(Seat& seat, const protocol::goods::request::GetColor
 void MatchRoom::onBuy(Seat& seat, const protocol::goods::request::Buy& request)
 {
     auto answer = m_goods.buy(seat.member->player, request.itemKey);
-    if (!answer)
-        return;
     seat.goods = m_context.wallet.goods(seat.member->player);
-    send(*seat.member, std::move(*answer));
+    send(*seat.member, std::move(answer));
 }
 
 void MatchRoom::onGetUserData(Seat& seat, const protocol::service::request::GetUserData&)

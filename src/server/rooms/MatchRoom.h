@@ -29,15 +29,13 @@ public:
     /// Puts a seat out because its player has sat down in a match again.
     void endSession(int memberId);
 
-    enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
-    Phase phase() const { return m_phase; }
-
 protected:
     void onJoin(const Member& member) override;
     void onMessage(const Member& member, const protocol::Message& message) override;
     void onLeave(const Member& member) override;
 
 private:
+    enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
     struct Seat {
         const Member* member = nullptr;
         std::string name;
@@ -49,7 +47,7 @@ private:
         bool playing = false;
         /// The others were told that it waits.
         bool waiting = false;
-        /// Put out, and only not gone yet.
+        /// Put out; it leaves once the running handler is over.
         bool gone = false;
         bool guessed = false;
         int score = 0;
@@ -64,7 +62,6 @@ private:
         WordOffer offer{};
         const Word* word = nullptr;
         int hardness = 0;
-        Seconds ends{};
         bool extended = false;
         bool phraseForAll = false;
         int guesses = 0;
@@ -121,6 +118,8 @@ private:
     void sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel);
     void sellPhraseForAll(Seat& drawer);
 
+    /// Takes the entry tickets from those who play the coming match; false when it cannot begin.
+    bool seatPlayers();
     void startMatch();
     void nextTurn();
     void passTurn();

@@ -21,7 +21,8 @@ struct RoomContext {
     const Rules& rules() const { return services.rules; }
     const Catalogue& catalogue() const { return services.catalogue; }
 
-    RoomServices& services;
+    /// A copy, so that the rooms depend only on what it refers to.
+    RoomServices services;
     Wallet wallet;
     Levels levels;
     struct Seat {

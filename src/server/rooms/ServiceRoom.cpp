@@ -1,8 +1,10 @@
 #include "server/rooms/ServiceRoom.h"
 
+#include "protocol/Limits.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Text.h"
+#include "server/storage/Database.h"
 
 namespace server {
 namespace {
@@ -11,6 +13,7 @@ namespace service = protocol::service;
 namespace request = protocol::service::request;
 
 constexpr double SECONDS_PER_DAY = 86'400;
+constexpr Seconds MAINTENANCE_CHECK{5};
 /// Past the last step of the store's tour, which the client counts from 0 to 3.
 constexpr int STORE_TOUR_DONE = 4;
 /// The bits that the client sets in the tutorial mask.
@@ -27,6 +30,23 @@ bool isAnything(const StoreOffer&)
 }
 
 } // namespace
+
+ServiceRoom::ServiceRoom(Setup setup, RoomContext& context)
+    : Room(std::move(setup)), m_context(context), m_goods(context), m_maintenance(context.rules().access.maintenance)
+{
+    watchMaintenance();
+}
+
+void ServiceRoom::watchMaintenance()
+{
+    m_maintenanceCheck = after(MAINTENANCE_CHECK, [this] {
+        const bool maintenance = m_context.rules().access.maintenance;
+        if (maintenance && !m_maintenance)
+            broadcast(protocol::toMessage(service::OnMaintenanceMode{}));
+        m_maintenance = maintenance;
+        watchMaintenance();
+    });
+}
 
 const ServiceRoom::MemberHandlers& ServiceRoom::handlers()
 {
@@ -66,8 +86,22 @@ bool ServiceRoom::isOutdated(const Member& member) const
     return number && *number < m_context.rules().access.oldestVersion;
 }
 
+void ServiceRoom::rememberGuest(const Member& member)
+{
+    const auto name = member.joinData.find("name");
+    const auto gender = member.joinData.find("gender");
+    if (member.player.starts_with("fb") || name == member.joinData.end() || gender == member.joinData.end() ||
+        (gender->second != "male" && gender->second != "female"))
+        return;
+    // A guest's match room hears its name and picture from here, since its join there carries neither.
+    m_context.services.database.run("UPDATE players SET name = ?, gender = ? WHERE id = ?",
+                                    singleLine(name->second, protocol::limits::NAME_BYTES), gender->second,
+                                    member.player);
+}
+
 void ServiceRoom::onJoin(const Member& member)
 {
+    rememberGuest(member);
     // The connection stays open after either notice: a client that lost it would only come straight back.
     if (isOutdated(member))
         return tell(member, service::DeprecatedClientVersion{});
@@ -230,8 +264,7 @@ void ServiceRoom::onGetColors(const Member& member, const protocol::goods::reque
 
 void ServiceRoom::onBuy(const Member& member, const protocol::goods::request::Buy& request)
 {
-    if (auto answer = m_goods.buy(member.player, request.itemKey))
-        send(member, std::move(*answer));
+    send(member, m_goods.buy(member.player, request.itemKey));
 }
 
 } // namespace server

@@ -15,7 +15,7 @@ class ServiceRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "ServiceRoom9";
 
-    ServiceRoom(Setup setup, RoomContext& context) : Room(std::move(setup)), m_context(context), m_goods(context) {}
+    ServiceRoom(Setup setup, RoomContext& context);
 
 protected:
     void onJoin(const Member& member) override;
@@ -31,6 +31,9 @@ private:
         send(member, protocol::toMessage(layout));
     }
     bool isOutdated(const Member& member) const;
+    /// The host may switch maintenance on at any time; the lobby hears of it within a few seconds.
+    void watchMaintenance();
+    void rememberGuest(const Member& member);
 
     void onAddFriends(const Member& member, const protocol::service::request::AddFriends&);
     void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
@@ -58,6 +61,8 @@ private:
 
     RoomContext& m_context;
     GoodsDesk m_goods;
+    bool m_maintenance;
+    Timer m_maintenanceCheck;
 };
 
 } // namespace server

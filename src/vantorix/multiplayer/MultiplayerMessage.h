@@ -2,6 +2,7 @@
 
 #include "runtime/core/Value.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace vantorix {
@@ -14,9 +15,8 @@ using MessageValues = std::vector<MessageValue>;
 template <class T>
 MessageValue toMessageValue(const T& value)
 {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::uint32_t>)
-        return value;
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+    constexpr bool keepsItsKind = std::is_same_v<T, bool> || std::is_same_v<T, std::uint32_t>;
+    if constexpr ((std::is_integral_v<T> && !keepsItsKind) || std::is_enum_v<T>)
         return static_cast<std::int32_t>(value);
     else if constexpr (std::is_floating_point_v<T>)
         return static_cast<double>(value);
@@ -25,6 +25,12 @@ MessageValue toMessageValue(const T& value)
     else
         return value;
 }
+
+/// A field that a received message lacks or holds in another kind; the room logs it and goes on with the next handler.
+class MessageReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// A message to or from a room: a type and values that are read by position.
 class MultiplayerMessage {

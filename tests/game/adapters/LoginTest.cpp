@@ -1,8 +1,8 @@
 #include "DeviceFakes.h"
 #include "ScriptedServer.h"
+#include "game/GameWiring.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSServiceResolver.h"
-#include "game/Services/Resources/ServiceWiring.h"
 #include "game/resources/login/playerio/PIOLoginManager.h"
 #include "game/util/fb/FBTimelineManagerImpl.h"
 #include "runtime/display/Stage.h"
@@ -13,6 +13,7 @@
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/messages/MessagesManager.h"
 #include "vantorix/social/SocialManager.h"
+#include "vantorix/util/XmlElement.h"
 
 namespace game {
 namespace {
@@ -246,7 +247,8 @@ TEST_F(Login, TheWiringBuildsTheLocatorAndTheServicesOfEachLogin)
     settle(PIOIOSLoginManager::CLOSE_DELAY);
 
     const auto wiring = std::make_shared<vantorix::IOCManager>();
-    wireServices(*wiring);
+    GameWiring::addClasses(wiring->classes());
+    wiring->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration()));
     vantorix::IOCRecord bootstrap({{"extraParameters", runtime::Record{{"partnerId", "p1"}}}});
     m_resolver = wiring->instantiateObject<PIOIOSServiceResolver>("ServiceResolver", &bootstrap);
     ASSERT_NE(m_resolver, nullptr);

@@ -173,7 +173,7 @@ TEST_F(Rooms, TheFarSideEndingRunsDisconnectHandlersButLeavingDoesNot)
     const auto kicked = join(std::make_shared<Room>("", "ServiceRoom9"));
     const auto left = join(std::make_shared<Room>("", "ChallengesRoom"));
     for (const auto& room : {kicked, left})
-        room->addDisconnectHandler(this, [this, room] { m_notes.push_back("lost " + room->type()); });
+        room->addDisconnectHandler(this, [this, type = room->type()] { m_notes.push_back("lost " + type); });
     left->disconnect();
     m_server.close("room1");
     m_server.close("room2");

@@ -1,12 +1,12 @@
 #pragma once
 
 namespace vantorix {
-class IOCManager;
+class ClassRegistry;
 }
 
 namespace game {
 
-/// Registers the service adapters with the wiring, under the interface names that the locator asks for.
-void wireServices(vantorix::IOCManager& manager);
+/// Adds the service adapters to the classes that the wiring may build, with the members it may fill.
+void addServiceClasses(vantorix::ClassRegistry& classes);
 
 } // namespace game
