@@ -60,6 +60,14 @@ struct Login : support::TemporaryProfile, runtime::Object {
         m_resolver->login(params, [this] { ++m_logins; });
     }
 
+    /// The first start's choice of playing as a guest, and the guest dialog filled in.
+    void signUpAsGuest(const std::string& gender, const std::string& name)
+    {
+        login(runtime::Record{{"loginMode", "guess"}});
+        m_dialogs->m_open.onPlay(gender, name);
+        settle(PIOIOSLoginManager::CLOSE_DELAY);
+    }
+
     void settle(runtime::Milliseconds span = 0) { runtime::Scheduler::instance().advance(span); }
 
     std::vector<protocol::Frame> sent(FrameKind kind) const
@@ -121,9 +129,7 @@ TEST_F(Login, AGuestNamesThemselvesOnceAndIsLetInWithoutADialogNextTime)
 
 TEST_F(Login, ABadWordInAGuestsNameIsStoredAndSentFiltered)
 {
-    login(runtime::Record{{"loginMode", "guess"}});
-    m_dialogs->m_open.onPlay("male", "fuck you");
-    settle(PIOIOSLoginManager::CLOSE_DELAY);
+    signUpAsGuest("male", "fuck you");
     EXPECT_EQ(me()->name(), "**** you");
 
     restart();
@@ -191,9 +197,7 @@ TEST_F(Login, ALateFailureOfASupersededAttemptChangesNothing)
     const auto device = std::make_shared<adapters::FakeSocialLogin>();
     DeviceServices::current().socialLogin = device;
     login(runtime::Record{{"loginAsFacebook", true}});
-    login(runtime::Record{{"loginMode", "guess"}});
-    m_dialogs->m_open.onPlay("female", "Ann");
-    settle(PIOIOSLoginManager::CLOSE_DELAY);
+    signUpAsGuest("female", "Ann");
     ASSERT_EQ(m_logins, 1);
     const auto seen = m_dialogs->m_seen;
 
@@ -206,9 +210,7 @@ TEST_F(Login, ALateFailureOfASupersededAttemptChangesNothing)
 
 TEST_F(Login, AFailedGuestConnectOffersTheStoredGuestAndPlayTriesAgain)
 {
-    login(runtime::Record{{"loginMode", "guess"}});
-    m_dialogs->m_open.onPlay("female", "Ann");
-    settle(PIOIOSLoginManager::CLOSE_DELAY);
+    signUpAsGuest("female", "Ann");
 
     restart();
     m_server.m_failing = {FrameKind::GuestLogin};
@@ -223,9 +225,7 @@ TEST_F(Login, AFailedGuestConnectOffersTheStoredGuestAndPlayTriesAgain)
 
 TEST_F(Login, ComingBackToTheForegroundStartsAPendingGuestConnectOver)
 {
-    login(runtime::Record{{"loginMode", "guess"}});
-    m_dialogs->m_open.onPlay("female", "Ann");
-    settle(PIOIOSLoginManager::CLOSE_DELAY);
+    signUpAsGuest("female", "Ann");
 
     restart();
     m_server.m_failing = {FrameKind::GuestLogin};
@@ -242,9 +242,7 @@ TEST_F(Login, ComingBackToTheForegroundStartsAPendingGuestConnectOver)
 
 TEST_F(Login, TheWiringBuildsTheLocatorAndTheServicesOfEachLogin)
 {
-    login(runtime::Record{{"loginMode", "guess"}});
-    m_dialogs->m_open.onPlay("female", "Ann");
-    settle(PIOIOSLoginManager::CLOSE_DELAY);
+    signUpAsGuest("female", "Ann");
 
     const auto wiring = std::make_shared<vantorix::IOCManager>();
     GameWiring::addClasses(wiring->classes());
