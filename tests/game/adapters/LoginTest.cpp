@@ -277,12 +277,23 @@ TEST_F(Login, TheApplicationDataFollowsTheConfigurationAndThePlatform)
     EXPECT_EQ(m_resolver->applicationData()["directRoot"].toText(), runtime::Environment::current().serverUrl);
 }
 
-TEST_F(Login, ANewDeviceIdentifierIsKeptEncrypted)
+TEST_F(Login, ANewDeviceIdentifierIsKeptEncryptedAndNeverLooksLikeASocialPlayers)
 {
     const auto manager = std::make_shared<PIOIOSLoginManager>();
     const auto id = manager->udid();
     EXPECT_EQ(runtime::EncryptedStore::item(PIOIOSLoginManager::DEVICE_ID), id);
     EXPECT_EQ(PIOIOSLoginManager().udid(), id);
+
+    std::vector<runtime::Bytes> draws{runtime::Bytes(20, 0xFB), runtime::Bytes(20, 0x0A)};
+    const auto drawn = PIOIOSLoginManager::newDeviceId([&](std::size_t count) {
+        auto bytes = draws.front();
+        bytes.resize(count);
+        draws.erase(draws.begin());
+        return bytes;
+    });
+    // The first draw would begin with "fb", the mark of a social player.
+    EXPECT_EQ(drawn, "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a");
+    EXPECT_TRUE(draws.empty());
 }
 
 } // namespace

@@ -16,22 +16,22 @@ namespace {
 
 constexpr std::size_t DEVICE_ID_BYTES = 20;
 
-std::string newDeviceId()
+} // namespace
+
+std::string PIOIOSLoginManager::newDeviceId(const RandomSource& random)
 {
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::string id;
     // "fb" opens the ids of social players, so a guest must never have one that does.
     while (id.empty() || id.starts_with("fb")) {
         id.clear();
-        for (const auto byte : runtime::randomBytes(DEVICE_ID_BYTES)) {
+        for (const auto byte : random(DEVICE_ID_BYTES)) {
             id += DIGITS[byte >> 4];
             id += DIGITS[byte & 0xF];
         }
     }
     return id;
 }
-
-} // namespace
 
 PIOIOSLoginManager::PIOIOSLoginManager() : m_settings(runtime::SharedRecord::open(SETTINGS)) {}
 
@@ -44,7 +44,7 @@ std::string PIOIOSLoginManager::udid() const
 {
     if (auto stored = runtime::EncryptedStore::item(DEVICE_ID))
         return *stored;
-    auto id = newDeviceId();
+    auto id = newDeviceId(runtime::randomBytes);
     runtime::EncryptedStore::setItem(DEVICE_ID, id);
     return id;
 }

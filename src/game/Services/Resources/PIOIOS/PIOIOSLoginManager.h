@@ -32,8 +32,12 @@ public:
     void logout(vantorix::DoneCallback onOk, vantorix::ErrorCallback onErr) override;
 
     void setDialogs(std::shared_ptr<LoginDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+    using RandomSource = std::function<runtime::Bytes(std::size_t count)>;
+
     /// The guest's credential: 40 lower-case hexadecimal digits, made once and kept encrypted.
     std::string udid() const;
+    /// A new credential; never one that begins as a social player's id does.
+    static std::string newDeviceId(const RandomSource& random);
     bool loggedAsGuest() const;
     /// The guest's {gender, name}; null before a guest login.
     const runtime::Value& additionalData() const { return m_additionalData; }
