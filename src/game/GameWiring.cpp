@@ -1,7 +1,11 @@
 #include "game/GameWiring.h"
 
+#include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/resources/content/BatchLoaderContentManager.h"
+#include "game/resources/sounds/EmbeddedSoundFactory.h"
+#include "providers/backend/BackendClient.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/display/DisplayToolkit.h"
@@ -75,8 +79,11 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
 {
     vantorix::addToolkitClasses(classes);
     classes.add<vantorix::SoundManager>();
+    classes.add<EmbeddedSoundFactory>();
+    classes.add<BatchLoaderContentManager>();
     classes.add<LoadingViewiPad>();
     classes.add<Canvas>();
+    addServiceClasses(classes);
 }
 
 } // namespace game

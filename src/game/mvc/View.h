@@ -4,6 +4,12 @@
 #include "runtime/geometry/Geometry.h"
 
 #include <memory>
+#include <string_view>
+
+namespace runtime {
+class Container;
+class Node;
+} // namespace runtime
 
 namespace vantorix {
 class UIContainer;
@@ -11,15 +17,19 @@ class UIContainer;
 
 namespace game {
 
-/// Wraps the pre-drawn container of one screen part, whose widgets subclasses look up by path.
+/// Wraps the pre-drawn container of one screen part, whose widgets subclasses look up by name.
 class View : public runtime::EventDispatcher {
 public:
-    /// Subclasses call this first, and may pass on a part of the container they were given.
-    virtual void initialize(std::shared_ptr<vantorix::UIContainer> container);
-    /// Destroys the container's widgets; whoever put the container on the screen takes it off.
+    /// Keeps the widget and hands its clip to the initialisation of the clip, where subclasses find their parts.
+    void initialize(std::shared_ptr<vantorix::UIContainer> container);
+    /// For a bare clip; the view then has no widget.
+    virtual void initialize(std::shared_ptr<runtime::Container> container);
+    /// Destroys the widget and forgets the clip; whoever put it on the screen takes it off.
     virtual void destroy();
 
-    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_uiContainer; }
+    /// Null without a widget.
+    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_widget; }
+    const std::shared_ptr<runtime::Container>& display() const { return m_uiContainer; }
     /// False without a container.
     bool visible() const;
     void setVisible(bool visible);
@@ -29,7 +39,14 @@ public:
     void setPosition(runtime::Point position);
 
 protected:
-    std::shared_ptr<vantorix::UIContainer> m_uiContainer;
+    /// The descendant at a dotted path of instance names, or null.
+    std::shared_ptr<runtime::Node> childByPath(std::string_view path) const;
+
+    /// The clip that the view shows.
+    std::shared_ptr<runtime::Container> m_uiContainer;
+
+private:
+    std::shared_ptr<vantorix::UIContainer> m_widget;
 };
 
 } // namespace game

@@ -2,9 +2,11 @@
 #include "game/BackgroundManager.h"
 #include "game/EmbeddedContentAsset.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/resources/content/BatchLoaderContentManager.h"
 #include "game/shell/ShellFixture.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
+#include "runtime/paint/Surface.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
@@ -14,6 +16,39 @@ namespace game {
 namespace {
 
 using ::testing::ElementsAre;
+
+TEST(BatchLoaderTest, LoadsEachKindInAddressOrderAndFailsOnce)
+{
+    runtime::HeadlessLoop loop;
+    BatchLoaderContentManager loader;
+    std::vector<double> progress;
+    vantorix::ContentAssets loaded;
+    loader.loadAssets(
+        {"content/avatar/male.jpg", "content_mobile_ios/config.xml"},
+        [&](const vantorix::ContentAssets& assets) { loaded = assets; },
+        [&](double fraction) { progress.push_back(fraction); }, nullptr);
+    EXPECT_TRUE(loaded.empty()) << "never inside the call";
+    ASSERT_TRUE(loop.runUntil([&] { return !loaded.empty(); }, 10'000));
+    EXPECT_THAT(progress, ElementsAre(0.5, 1));
+    EXPECT_GT(loaded[0]->picture()->width(), 0);
+    EXPECT_EQ(loaded[1]->xml()->childText("deployment-type"), "development");
+
+    std::vector<std::string> errors;
+    loader.loadAssets(
+        {"content/config.xml", "content/nothing.xml", "content/neither.png"},
+        [&](const vantorix::ContentAssets&) { errors.push_back("completed"); }, nullptr,
+        [&](const std::string& error) { errors.push_back(error); });
+    loop.runUntil([] { return false; }, 300);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("content/n"));
+
+    try {
+        loader.loadAsset("content/music.mp3?v=2", nullptr, nullptr, nullptr);
+        ADD_FAILURE() << "an unknown kind loads";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknow extension: mp3?v=2");
+    }
+}
 
 struct ScreensTest : testing::ScreenFixture {
     ~ScreensTest() override

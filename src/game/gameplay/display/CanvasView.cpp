@@ -63,10 +63,12 @@ CanvasView::CanvasView()
 
 CanvasView::~CanvasView() = default;
 
-void CanvasView::initialize(std::shared_ptr<vantorix::UIContainer> area)
+void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
 {
     View::initialize(std::move(area));
-    auto& container = *m_uiContainer;
+    if (!uiContainer())
+        throw std::logic_error("The canvas view is given the drawing area's widget, not a bare clip");
+    auto& container = *uiContainer();
     m_layerManager = container.layerManager();
     m_roomNameLabel = container.optionalChild<vantorix::UILabel>("roomName_label");
 
@@ -268,7 +270,7 @@ void CanvasView::setCurrentBackground(std::shared_ptr<runtime::Surface> picture)
 
 void CanvasView::setTopbarImage(int frame)
 {
-    if (const auto topBar = m_uiContainer->getChildByPath("topBar_rooms", vantorix::UIMovie::INTERFACE)) {
+    if (const auto topBar = uiContainer()->getChildByPath("topBar_rooms", vantorix::UIMovie::INTERFACE)) {
         dynamic_cast<vantorix::UIMovie&>(*topBar).gotoAndStop(frame);
         if (m_topbarNineSliceBitmap)
             m_topbarNineSliceBitmap->redraw();

@@ -9,6 +9,7 @@
 
 namespace runtime {
 class Bitmap;
+class Container;
 class Clip;
 class Event;
 class Surface;
@@ -37,9 +38,11 @@ public:
     CanvasView();
     ~CanvasView() override;
 
-    /// Needs the children "canvasPlaceholder" and "backgroundPlaceholder". The ring and the drawer's stencil
-    /// placement lie on the layers of the container's layer manager; without one there are neither.
-    void initialize(std::shared_ptr<vantorix::UIContainer> container) override;
+    using View::initialize;
+    /// Given through the drawing area's widget, whose children "canvasPlaceholder" and "backgroundPlaceholder" it
+    /// needs. The ring and the drawer's stencil placement lie on the layers of the widget's layer manager; without
+    /// one there are neither.
+    void initialize(std::shared_ptr<runtime::Container> container) override;
     void destroy() override;
 
     void setRoomLabel(std::string_view text);

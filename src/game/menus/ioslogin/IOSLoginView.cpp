@@ -4,11 +4,11 @@
 
 namespace game {
 
-void IOSLoginView::initialize(std::shared_ptr<vantorix::UIContainer> container)
+void IOSLoginView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
-    m_uiContainer->onClick("signInBtn", this, &IOSLoginView::onSignIn);
-    m_uiContainer->onClick("notNow_btn", this, &IOSLoginView::onNotNow);
+    uiContainer()->onClick("signInBtn", this, &IOSLoginView::onSignIn);
+    uiContainer()->onClick("notNow_btn", this, &IOSLoginView::onNotNow);
 }
 
 } // namespace game

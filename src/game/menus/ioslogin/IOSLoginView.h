@@ -10,7 +10,9 @@ public:
     static constexpr std::string_view LOGIN_AS_GUEST = "loginAsGuest";
     static constexpr std::string_view LOGIN_AS_FACEBOOK = "loginAsFacebook";
 
-    void initialize(std::shared_ptr<vantorix::UIContainer> container) override;
+    using Popup::initialize;
+    /// Reached through the widget's `initialize`, which the popup layout manager calls.
+    void initialize(std::shared_ptr<runtime::Container> container) override;
 
 private:
     void onSignIn() { dispatch(runtime::Event(LOGIN_AS_FACEBOOK)); }

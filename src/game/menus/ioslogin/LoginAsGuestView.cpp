@@ -21,15 +21,15 @@ const std::string& LoginAsGuestView::defaultInputText()
     return s_defaultInputText;
 }
 
-void LoginAsGuestView::initialize(std::shared_ptr<vantorix::UIContainer> container)
+void LoginAsGuestView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
     s_defaultInputText = vantorix::localized("typeUserNameHere");
-    m_signInButton = m_uiContainer->child<vantorix::UIButton>("signInBtn");
-    m_playButton = m_uiContainer->child<vantorix::UIButton>("playBtn");
-    m_male = m_uiContainer->child<vantorix::UIToggleButton>("checks_1");
-    m_female = m_uiContainer->child<vantorix::UIToggleButton>("checks_2");
-    m_name = m_uiContainer->child<vantorix::UITextInput>("typeUsername_label");
+    m_signInButton = uiContainer()->child<vantorix::UIButton>("signInBtn");
+    m_playButton = uiContainer()->child<vantorix::UIButton>("playBtn");
+    m_male = uiContainer()->child<vantorix::UIToggleButton>("checks_1");
+    m_female = uiContainer()->child<vantorix::UIToggleButton>("checks_2");
+    m_name = uiContainer()->child<vantorix::UITextInput>("typeUsername_label");
     m_name->setText(s_defaultInputText);
     m_name->setSingleLine(true);
     m_name->setRestrict("a-zA-Z");

@@ -21,7 +21,9 @@ public:
     /// The placeholder of the name field, taken from the texts at each initialisation.
     static const std::string& defaultInputText();
 
-    void initialize(std::shared_ptr<vantorix::UIContainer> container) override;
+    using Popup::initialize;
+    /// Reached through the widget's `initialize`, which the popup layout manager calls.
+    void initialize(std::shared_ptr<runtime::Container> container) override;
 
     const std::string& gender() const { return m_gender; }
     /// Anything but "male" or "female" changes nothing.

@@ -4,11 +4,11 @@
 
 namespace game {
 
-void RequestLoginDialogView::initialize(std::shared_ptr<vantorix::UIContainer> container)
+void RequestLoginDialogView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
-    m_uiContainer->onClick("fbBtn", this, &RequestLoginDialogView::onLogIn);
-    m_uiContainer->onClick("close_btn", this, &RequestLoginDialogView::onClose);
+    uiContainer()->onClick("fbBtn", this, &RequestLoginDialogView::onLogIn);
+    uiContainer()->onClick("close_btn", this, &RequestLoginDialogView::onClose);
 }
 
 } // namespace game

@@ -10,7 +10,9 @@ public:
     static constexpr std::string_view LOG_IN = "logIn";
     static constexpr std::string_view CLOSE = "close";
 
-    void initialize(std::shared_ptr<vantorix::UIContainer> container) override;
+    using Popup::initialize;
+    /// Reached through the widget's `initialize`, which the popup layout manager calls.
+    void initialize(std::shared_ptr<runtime::Container> container) override;
 
 private:
     void onLogIn() { dispatch(runtime::Event(LOG_IN)); }
