@@ -1,6 +1,7 @@
 #include "game/AssetManager.h"
 #include "game/EmbeddedContentAsset.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/ioslogin/LoginAsGuestView.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/shell/ShellFixture.h"
@@ -118,6 +119,24 @@ TEST_F(LoginDialogsTest, TheSignInOfferShowsOnceAndTellsItsDelegate)
     click({box.x + box.width / 2, box.y + box.height / 2});
     EXPECT_FALSE(offer.shown());
     EXPECT_EQ(lobby.requests, 1);
+}
+
+TEST_F(LoginDialogsTest, TheLoginsGuestFormHandsBackTheStoredGuest)
+{
+    GuestLoginDialogs dialogs;
+    std::vector<std::string> plays;
+    dialogs.openGuestDialog(
+        {.gender = "female", .userName = "Bea", .enabled = false},
+        {.onPlay = [&](const std::string& gender, const std::string& name) { plays.push_back(gender + " " + name); }});
+    const auto& layer = *layers->layer("popup");
+    ASSERT_EQ(layer.childCount(), 2) << "the form over its overlay";
+    const auto& play = *dynamic_cast<runtime::Container&>(*layer.children().back()).childNamed("playBtn");
+    const auto box = play.boundsIn(*stage);
+    click({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_THAT(plays, ElementsAre("female Bea"));
+    dialogs.closeGuestDialog();
+    dialogs.closeGuestDialog();
+    EXPECT_EQ(layer.childCount(), 0);
 }
 
 } // namespace
