@@ -26,6 +26,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace game {
 
 namespace {
@@ -89,7 +91,10 @@ void Plumaroo::init(runtime::Stage& stage, std::shared_ptr<runtime::Container> c
     NativeDialog::init("NativeDialog");
     try {
         wire(iocXML);
-        LoadingViewBase::init(m_iocManager->instantiateObject<LoadingViewBase>("LoadingView"), runtime::share(stage));
+        auto loading = m_iocManager->instantiateObject<LoadingViewBase>("LoadingView");
+        if (!loading)
+            throw std::runtime_error("The wiring names no loading view");
+        LoadingViewBase::init(std::move(loading), runtime::share(stage));
         LoadingViewBase::i()->display();
         vantorix::ContentManager::init(
             m_iocManager->instantiateObject<vantorix::ContentManager>("ContentManager", this));
@@ -97,6 +102,8 @@ void Plumaroo::init(runtime::Stage& stage, std::shared_ptr<runtime::Container> c
         m_extraParameters = std::move(launch.extraParameters);
         m_isGuest = launch.isGuest;
         auto locator = m_iocManager->instantiateObject<vantorix::ServiceResolver>("ServiceResolver", this);
+        if (!locator)
+            throw std::runtime_error("The wiring names no service locator");
         vantorix::ServiceResolver::initialize(locator, &stage, m_isIOS);
         locator->init(runtime::bound(this, &Plumaroo::onServiceResolverInitialized));
     } catch (const std::exception& error) {
