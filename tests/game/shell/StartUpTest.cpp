@@ -1,6 +1,12 @@
+#include "game/AssetManager.h"
+#include "game/GameWiring.h"
 #include "game/Plumaroo.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/shell/ShellFixture.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/content/ContentManager.h"
+#include "vantorix/locale/Locale.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/util/XmlElement.h"
 
 namespace game {
@@ -24,6 +30,29 @@ TEST_F(StartUpTest, AStartThatCannotBuildItsServicesSaysWhyOnTheLoadingView)
     EXPECT_EQ(view->message(), "The wiring names no service locator");
     EXPECT_EQ(stage->children().back()->name(), "loadingView");
     LoadingViewBase::reset();
+}
+
+TEST_F(StartUpTest, OnTheBrowserPathABundleThatDoesNotLoadIsShownAndTheGameRunsOn)
+{
+    const auto plumaroo = std::make_shared<Plumaroo>();
+    std::vector<std::string> errors;
+    plumaroo->init(*stage, stage, vantorix::XmlElement::parse(GameWiring::configuration()), false, nullptr,
+                   [&](const std::string& text) { errors.push_back(text); });
+    // Files answer on the scheduler, so the chain walks as time does.
+    for (int step = 0; step < 200 && errors.empty(); ++step)
+        runtime::Scheduler::instance().advance(10);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("/ui/UI.bundle"));
+    const auto* view = dynamic_cast<LoadingViewiPad*>(LoadingViewBase::i());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->message(), errors[0]);
+    EXPECT_EQ(AssetManager::instance(), nullptr) << "no slot is filled";
+    EXPECT_TRUE(vantorix::services().getSoundManager()->soundExists("bgm_menu")) << "the steps before it ran";
+    LoadingViewBase::reset();
+    vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+    vantorix::Locale::reset();
+    vantorix::ContentManager::init(nullptr);
 }
 
 } // namespace
