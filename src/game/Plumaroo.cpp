@@ -198,13 +198,14 @@ void Plumaroo::onAssetsLoaded(const vantorix::ContentAssets& bundles)
                     bundles[0]->getVersion(), bundles[1]->getVersion(), bundles[2]->getVersion()));
     AssetManager::init(bundles);
     BackgroundManager::init(*AssetManager::instance()->getAsset(AssetManager::UI_ASSETS));
-    startLobby();
+    startLobby(bundles);
 }
 
-void Plumaroo::startLobby()
+void Plumaroo::startLobby(const vantorix::ContentAssets& /*bundles*/)
 {
-    // The menus manager takes the game from here, and calls back `onMenuInitialized` once the lobby stands. Until
-    // it exists, the lobby's start is the first thing it shows.
+    // The menus manager takes the game from here: its `init` with the mobile flag, `onMenuInitialized`, the error
+    // callback and the bundles; it calls `onMenuInitialized` each time the lobby stands. Until it exists, the
+    // lobby's start is the first thing that it shows.
     LoadingViewBase::i()->display("Connecting...");
 }
 

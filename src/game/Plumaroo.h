@@ -57,7 +57,7 @@ private:
     void onLocaleLoaded();
     void loadAssets();
     void onAssetsLoaded(const vantorix::ContentAssets& bundles);
-    void startLobby();
+    void startLobby(const vantorix::ContentAssets& bundles);
     void onMenuInitialized();
     /// Logs a failed start and shows its text on the loading view; the program runs on.
     void fail(const std::string& text);
