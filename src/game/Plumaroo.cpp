@@ -70,7 +70,7 @@ Plumaroo::~Plumaroo() = default;
 vantorix::IOCValue Plumaroo::member(std::string_view name)
 {
     if (name == "container")
-        return m_container;
+        return m_container.get();
     if (name == "stage")
         return m_stage;
     if (name == "extraParameters")
@@ -83,7 +83,7 @@ void Plumaroo::init(runtime::Stage& stage, std::shared_ptr<runtime::Container> c
                     vantorix::ErrorCallback onError)
 {
     m_stage = &stage;
-    m_container = std::move(container);
+    m_container = container;
     m_isIOS = isIOS;
     m_onComplete = std::move(onComplete);
     m_onError = std::move(onError);

@@ -39,7 +39,8 @@ public:
     /// The members "container", "stage" and "extraParameters" that the wiring hands on.
     vantorix::IOCValue member(std::string_view name) override;
 
-    const std::shared_ptr<runtime::Container>& container() const { return m_container; }
+    /// `Main`, which owns the bootstrap.
+    runtime::Container* container() const { return m_container.get(); }
     runtime::Stage* stage() const { return m_stage; }
     const runtime::Record& extraParameters() const { return m_extraParameters; }
     bool isGuest() const { return m_isGuest; }
@@ -63,7 +64,7 @@ private:
     void fail(const std::string& text);
 
     runtime::Stage* m_stage = nullptr;
-    std::shared_ptr<runtime::Container> m_container;
+    runtime::Weak<runtime::Container> m_container;
     bool m_isIOS = false;
     vantorix::DoneCallback m_onComplete;
     vantorix::ErrorCallback m_onError;
