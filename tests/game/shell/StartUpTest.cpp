@@ -1,10 +1,14 @@
 #include "game/AssetManager.h"
 #include "game/GameWiring.h"
 #include "game/Plumaroo.h"
+#include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
+#include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/resources/sounds/EmbeddedSoundFactory.h"
 #include "game/shell/ShellFixture.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/ContentManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/sounds/SoundManager.h"
 #include "vantorix/util/XmlElement.h"
@@ -30,6 +34,23 @@ TEST_F(StartUpTest, AStartThatCannotBuildItsServicesSaysWhyOnTheLoadingView)
     EXPECT_EQ(view->message(), "The wiring names no service locator");
     EXPECT_EQ(stage->children().back()->name(), "loadingView");
     LoadingViewBase::reset();
+}
+
+TEST(GameWiringTest, BuildsWhatTheStartAndTheLoginAskFor)
+{
+    vantorix::IOCManager wiring;
+    GameWiring::addClasses(wiring.classes());
+    wiring.initWithXML(vantorix::XmlElement::parse(GameWiring::configuration()));
+    for (const auto* name : {"LoadingView", "ContentManager", "NativeDialog", "LoginDialogs", "UIRectangle",
+                             "NotificationManager", "PayManager"})
+        EXPECT_TRUE(wiring.instantiateObject(name)) << name;
+    const auto login = wiring.instantiateObject<PIOIOSLoginManager>("GameLoginManager");
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GuestLoginDialogs>(login->dialogs())) << "the guest form is the game's own";
+    const auto factories = wiring.getInstantiatedProperties("SoundManager");
+    ASSERT_TRUE(factories);
+    ASSERT_EQ(factories->size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EmbeddedSoundFactory>(factories->front().second));
 }
 
 TEST_F(StartUpTest, OnTheBrowserPathABundleThatDoesNotLoadIsShownAndTheGameRunsOn)
