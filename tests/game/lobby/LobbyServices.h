@@ -1,0 +1,159 @@
+#pragma once
+
+#include "runtime/core/Errors.h"
+#include "runtime/core/Scheduler.h"
+#include "support/LoopbackRoom.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/pay/PayManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game::testing {
+
+/// The rooms port as the backend would be, answered by the test: each request waits in a list.
+struct ScriptedRooms : vantorix::RoomsManager {
+    struct Listing {
+        std::shared_ptr<vantorix::Room> request;
+        RoomListCallback onOk;
+        vantorix::ErrorCallback onErr;
+    };
+    struct Join {
+        std::shared_ptr<vantorix::Room> request;
+        RoomCallback onOk;
+        vantorix::ErrorCallback onErr;
+        bool creates;
+    };
+
+    void listRooms(const std::shared_ptr<vantorix::Room>& request, int, int, RoomListCallback onOk,
+                   vantorix::ErrorCallback onErr) override
+    {
+        listings.push_back({request, std::move(onOk), std::move(onErr)});
+    }
+    void joinRoom(const std::shared_ptr<vantorix::Room>& request, RoomCallback onOk,
+                  vantorix::ErrorCallback onErr) override
+    {
+        joins.push_back({request, std::move(onOk), std::move(onErr), false});
+    }
+    void createJoinRoom(const std::shared_ptr<vantorix::Room>& request, RoomCallback onOk,
+                        vantorix::ErrorCallback onErr) override
+    {
+        joins.push_back({request, std::move(onOk), std::move(onErr), true});
+    }
+
+    /// Answers the oldest listing with match rooms holding these numbers of players.
+    void answerListing(std::vector<int> players)
+    {
+        auto listing = takeFront(listings);
+        std::vector<std::shared_ptr<vantorix::Room>> rooms;
+        for (const int count : players)
+            rooms.push_back(std::make_shared<vantorix::Room>("m", listing.request->type(), runtime::Value(), count));
+        listing.onOk(rooms);
+    }
+    void failListing() { takeFront(listings).onErr("refused"); }
+
+    template <class T>
+    static T takeFront(std::vector<T>& list)
+    {
+        EXPECT_FALSE(list.empty());
+        if (list.empty())
+            throw std::logic_error("nothing is waiting");
+        T front = std::move(list.front());
+        list.erase(list.begin());
+        return front;
+    }
+
+    std::vector<Listing> listings;
+    std::vector<Join> joins;
+};
+
+/// A store that keeps each purchase until the test ends it.
+struct ScriptedPay : vantorix::PayManager {
+    struct Bought : vantorix::Item {
+        using Item::Item;
+        const runtime::Record& data() const { return m_data; }
+    };
+    std::shared_ptr<vantorix::Item> createItem(const std::string& type, runtime::Record data) override
+    {
+        return std::make_shared<Bought>(type, std::move(data));
+    }
+    void buy(const std::shared_ptr<vantorix::Item>& item, vantorix::DoneCallback onOk,
+             vantorix::DoneCallback onErr) override
+    {
+        bought.push_back(std::dynamic_pointer_cast<Bought>(item));
+        this->onOk = std::move(onOk);
+        this->onErr = std::move(onErr);
+    }
+
+    std::vector<std::shared_ptr<Bought>> bought;
+    vantorix::DoneCallback onOk;
+    vantorix::DoneCallback onErr;
+};
+
+/// An achievement that is only its record.
+struct PlainAchievement : vantorix::Achievement {
+    std::string id() const override { return achievementId; }
+    bool isAccomplished() const override { return accomplished; }
+    void setIsAccomplished(bool value) override { accomplished = value; }
+    std::string type() const override { return roomId; }
+    std::string name() const override { return nameKey; }
+    runtime::Value rewards() const override { return rewardsRecord; }
+    int orderId() const override { return order; }
+
+    std::string achievementId, roomId, nameKey;
+    bool accomplished = false;
+    runtime::Value rewardsRecord;
+    int order = 0;
+};
+
+struct PlainAchievements : vantorix::AchievementManager {
+    std::shared_ptr<vantorix::Achievement> createAchievement(const std::string& id, const std::string& type,
+                                                             const std::string& nameKey, bool isAccomplished,
+                                                             int orderId, runtime::Value rewards) override
+    {
+        auto achievement = std::make_shared<PlainAchievement>();
+        achievement->achievementId = id;
+        achievement->roomId = type;
+        achievement->nameKey = nameKey;
+        achievement->accomplished = isAccomplished;
+        achievement->order = orderId;
+        achievement->rewardsRecord = std::move(rewards);
+        return achievement;
+    }
+};
+
+/// The locator of a device whose backend the test plays.
+struct LobbyServices : vantorix::ServiceResolver {
+    std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
+    std::shared_ptr<vantorix::PayManager> getPayManager() const override { return pay; }
+    std::shared_ptr<vantorix::AdManager> getAdManager() const override { return nullptr; }
+    runtime::Value applicationData() const override
+    {
+        return runtime::Record{{"contentRoot", "content_mobile_android"}, {"version", "1.3.0"}, {"site", "mobile"}};
+    }
+
+    std::shared_ptr<ScriptedRooms> rooms = std::make_shared<ScriptedRooms>();
+    std::shared_ptr<ScriptedPay> pay = std::make_shared<ScriptedPay>();
+};
+
+/// A fresh clock and locator for each test, with every uncaught error failing it.
+struct LobbyTest : ::testing::Test {
+    LobbyTest()
+    {
+        runtime::Scheduler::instance().reset();
+        vantorix::ServiceResolver::initialize(services, nullptr, true);
+    }
+    ~LobbyTest() override
+    {
+        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+        runtime::Scheduler::instance().reset();
+        EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+    }
+
+    std::shared_ptr<LobbyServices> services = std::make_shared<LobbyServices>();
+    std::shared_ptr<support::LoopbackRoom> serviceRoom =
+        std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
+};
+
+} // namespace game::testing
