@@ -7,6 +7,9 @@
 #include "vantorix/achievements/AchievementManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/pay/PayManager.h"
+#include "vantorix/social/SocialManager.h"
+#include "vantorix/social/SocialPlayerHandler.h"
+#include "vantorix/ui/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -123,18 +126,61 @@ struct PlainAchievements : vantorix::AchievementManager {
     }
 };
 
+/// A player as the social network describes them.
+struct PlainPlayer : vantorix::SocialPlayerHandler {
+    PlainPlayer(std::string id, std::string name, runtime::Record data = {})
+        : playerId(std::move(id)), record(std::move(data))
+    {
+        m_name = std::move(name);
+    }
+    std::string id() const override { return playerId; }
+    std::string gender() const override { return record.contains("gender") ? record.at("gender").toText() : ""; }
+    std::string getPictureUrl(const std::string&) const override { return "pictures/" + playerId; }
+    runtime::Value getData(std::string_view key) const override
+    {
+        const auto found = record.find(key);
+        return found == record.end() ? runtime::Value() : found->second;
+    }
+    runtime::Value additionalData() const override { return runtime::Value(record); }
+
+    std::string playerId;
+    runtime::Record record;
+};
+
+/// The social network, answered by the test.
+struct ScriptedSocial : vantorix::SocialManager {
+    void getMe(MeCallback onDone) override { onMe = std::move(onDone); }
+    void searchFriends(const vantorix::FriendFilter*, bool, FriendsCallback onDone) override
+    {
+        onFriends = std::move(onDone);
+    }
+    MeCallback onMe;
+    FriendsCallback onFriends;
+};
+
 /// The locator of a device whose backend the test plays.
 struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return pay; }
     std::shared_ptr<vantorix::AdManager> getAdManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
+    std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
+    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
+    bool isGuest() const override { return guest; }
     runtime::Value applicationData() const override
     {
-        return runtime::Record{{"contentRoot", "content_mobile_android"}, {"version", "1.3.0"}, {"site", "mobile"}};
+        return runtime::Record{{"contentRoot", "content_mobile_android"},
+                               {"version", "1.3.0"},
+                               {"site", "mobile"},
+                               {"socialPictureRoot", "https://pictures.example"}};
     }
 
     std::shared_ptr<ScriptedRooms> rooms = std::make_shared<ScriptedRooms>();
     std::shared_ptr<ScriptedPay> pay = std::make_shared<ScriptedPay>();
+    std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
+    std::shared_ptr<PlainPlayer> me;
+    std::shared_ptr<vantorix::UIManager> ui;
+    bool guest = false;
 };
 
 /// A fresh clock and locator for each test, with every uncaught error failing it.
@@ -152,6 +198,8 @@ struct LobbyTest : ::testing::Test {
     }
 
     std::shared_ptr<LobbyServices> services = std::make_shared<LobbyServices>();
+    /// The receiver of the test's own listeners.
+    std::shared_ptr<runtime::Object> ears = std::make_shared<runtime::Object>();
     std::shared_ptr<support::LoopbackRoom> serviceRoom =
         std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
 };

@@ -1,5 +1,6 @@
 #include "game/menus/logic/rooms/RoomsManager.h"
 
+#include "game/menus/logic/UtcDate.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
@@ -8,26 +9,11 @@
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/pay/PayManager.h"
 
-#include <cmath>
-#include <cstdio>
-#include <ctime>
-
 namespace game {
 
 namespace {
 
 constexpr int FIELDS_PER_ROOM = 11;
-
-std::optional<runtime::Milliseconds> utcDate(const std::string& text)
-{
-    std::tm time{};
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &time.tm_year, &time.tm_mon, &time.tm_mday, &time.tm_hour,
-                    &time.tm_min, &time.tm_sec) != 6)
-        return std::nullopt;
-    time.tm_year -= 1900;
-    time.tm_mon -= 1;
-    return static_cast<runtime::Milliseconds>(timegm(&time)) * 1000;
-}
 
 } // namespace
 
@@ -231,7 +217,7 @@ void RoomsManager::onBuyRoom(const vantorix::MultiplayerMessage& message)
 void RoomsManager::onChallengeInfo(const vantorix::MultiplayerMessage& message)
 {
     for (int at = 0; at < message.length() && at < static_cast<int>(m_rooms.size()); ++at)
-        m_rooms[static_cast<std::size_t>(at)]->setLastChallengeDate(utcDate(message.getString(at)));
+        m_rooms[static_cast<std::size_t>(at)]->setLastChallengeDate(parseUtcDate(message.getString(at)));
     startUpdatingPlayerCount();
     if (m_onInitComplete)
         m_onInitComplete();
