@@ -9,6 +9,7 @@
 #include "vantorix/pay/PayManager.h"
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -166,6 +167,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
+    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
     bool isGuest() const override { return guest; }
     runtime::Value applicationData() const override
     {
@@ -180,28 +182,30 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
+    std::shared_ptr<vantorix::SoundManager> sounds;
     bool guest = false;
 };
 
-/// A fresh clock and locator for each test, with every uncaught error failing it.
-struct LobbyTest : ::testing::Test {
-    LobbyTest()
-    {
-        runtime::Scheduler::instance().reset();
-        vantorix::ServiceResolver::initialize(services, nullptr, true);
-    }
-    ~LobbyTest() override
-    {
-        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
-        runtime::Scheduler::instance().reset();
-        EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
-    }
+/// A locator whose backend the test plays, and the service room.
+struct LobbyWorld {
+    LobbyWorld() { vantorix::ServiceResolver::initialize(services, nullptr, true); }
+    ~LobbyWorld() { vantorix::ServiceResolver::initialize(nullptr, nullptr, true); }
 
     std::shared_ptr<LobbyServices> services = std::make_shared<LobbyServices>();
     /// The receiver of the test's own listeners.
     std::shared_ptr<runtime::Object> ears = std::make_shared<runtime::Object>();
     std::shared_ptr<support::LoopbackRoom> serviceRoom =
         std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
+};
+
+/// A fresh clock and locator for each test, with every uncaught error failing it.
+struct LobbyTest : ::testing::Test, LobbyWorld {
+    LobbyTest() { runtime::Scheduler::instance().reset(); }
+    ~LobbyTest() override
+    {
+        runtime::Scheduler::instance().reset();
+        EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+    }
 };
 
 } // namespace game::testing
