@@ -57,6 +57,19 @@ struct ScriptedRooms : vantorix::RoomsManager {
     }
     void failListing() { takeFront(listings).onErr("refused"); }
 
+    /// The oldest join of rooms of that type.
+    Join takeJoin(std::string_view type)
+    {
+        const auto found =
+            std::find_if(joins.begin(), joins.end(), [&](const auto& join) { return join.request->type() == type; });
+        EXPECT_NE(found, joins.end()) << type;
+        if (found == joins.end())
+            throw std::logic_error("no join waits");
+        Join join = std::move(*found);
+        joins.erase(found);
+        return join;
+    }
+
     template <class T>
     static T takeFront(std::vector<T>& list)
     {
@@ -169,6 +182,12 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
     bool isGuest() const override { return guest; }
+    runtime::Value extraParameters() const override { return launchParameters; }
+    void login(const runtime::Value& params, vantorix::DoneCallback onDone) override
+    {
+        logins.push_back(params);
+        onLoggedIn = std::move(onDone);
+    }
     runtime::Value applicationData() const override
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"},
@@ -184,6 +203,9 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> ui;
     std::shared_ptr<vantorix::SoundManager> sounds;
     bool guest = false;
+    runtime::Value launchParameters = runtime::Record{};
+    std::vector<runtime::Value> logins;
+    vantorix::DoneCallback onLoggedIn;
 };
 
 /// A locator whose backend the test plays, and the service room.
