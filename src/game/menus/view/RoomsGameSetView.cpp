@@ -121,12 +121,13 @@ void RoomsGameSetView::fill(const Slot& slot, std::string_view path, int positio
         m_buyButton = symbol->optionalChild<vantorix::UIButton>("buyRoom_Btn");
         if (m_playButton)
             m_playButton->onClick(this, &RoomsGameSetView::onPlay);
-        if (m_buyButton) {
+        if (m_buyButton)
             m_buyButton->onClick(this, &RoomsGameSetView::onBuy);
-            static const vantorix::DecimalFormat price("###,###,###");
-            if (!m_buyButton->text().empty())
-                m_buyButton->setText(price.format(data->buyPrice()));
-        }
+    }
+    // A locked neighbour shows its price too, so that no card reads 0.
+    if (const auto buy = symbol->optionalChild<vantorix::UIButton>("buyRoom_Btn"); buy && !buy->text().empty()) {
+        static const vantorix::DecimalFormat price("###,###,###");
+        buy->setText(price.format(data->buyPrice()));
     }
     slot->removeChildAtByPath(0, path);
     slot->addChildByPath(*symbol, path);
