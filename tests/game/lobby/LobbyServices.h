@@ -193,6 +193,7 @@ struct LobbyServices : vantorix::ServiceResolver {
         return runtime::Record{{"contentRoot", "content_mobile_android"},
                                {"version", "1.3.0"},
                                {"site", "mobile"},
+                               {"server-version", "V010300"},
                                {"socialPictureRoot", "https://pictures.example"}};
     }
 
