@@ -90,7 +90,7 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
-    EXPECT_EQ(services->rooms->takeJoin("ChallengesRoom").request->joinData()["platform"].toText(), "FB");
+    EXPECT_EQ(services->rooms->takeJoin("ChallengesRoomV010300").request->joinData()["platform"].toText(), "FB");
 
     press(home(), "playOnline_btn");
     EXPECT_FALSE(lobby->modeSelectorController()->shown());
