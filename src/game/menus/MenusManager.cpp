@@ -11,6 +11,7 @@
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
+#include "game/menus/view/WeeklyTeamBonus.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
@@ -203,6 +204,7 @@ void MenusManager::buildLobby()
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
+    addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
 
@@ -227,6 +229,14 @@ void MenusManager::buildLobby()
     m_built = true;
     if (m_onComplete)
         m_onComplete();
+}
+
+void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message)
+{
+    const auto popup = std::make_shared<WeeklyTeamBonus>();
+    popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
+    popup->setFriendsInWeek(message.getInt(0));
+    popup->setGold(message.getInt(1));
 }
 
 void MenusManager::onConnectionTimeOut()

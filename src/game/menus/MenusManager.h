@@ -77,6 +77,7 @@ private:
     void onFriendsLoaded();
     void onUserDataLoaded();
     void buildLobby();
+    void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();

@@ -116,8 +116,8 @@ TEST_F(Friends, BuildsPictureAddressesAndEncodesOtherPlayersIds)
         std::string address;
     };
     const std::vector<Case> cases = {
-        {"fb123", -1, "https://pictures.example/123/picture?type=square"},
-        {"fb1/../x?y#z", -1, "https://pictures.example/1%2F..%2Fx%3Fy%23z/picture?type=square"},
+        {"fb123", -1, "social-pictures/123/picture?type=square"},
+        {"fb1/../x?y#z", -1, "social-pictures/1%2F..%2Fx%3Fy%23z/picture?type=square"},
         {"s77", -1, "content_mobile_android/avatar/portal.jpg"},
         {"s77", -2, "content_mobile_android/avatar/portal.jpg"},
         {"fb1", -2, "content_mobile_android/avatar/male.jpg"},

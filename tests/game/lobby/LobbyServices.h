@@ -194,7 +194,7 @@ struct LobbyServices : vantorix::ServiceResolver {
                                {"version", "1.3.0"},
                                {"site", "mobile"},
                                {"server-version", "V010300"},
-                               {"socialPictureRoot", "https://pictures.example"}};
+                               {"socialPictureRoot", "social-pictures"}};
     }
 
     std::shared_ptr<ScriptedRooms> rooms = std::make_shared<ScriptedRooms>();

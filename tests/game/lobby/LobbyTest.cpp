@@ -10,6 +10,7 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIToggleButton.h"
 
 namespace game::testing {
 namespace {
@@ -200,6 +201,40 @@ TEST_F(Lobby, ALostConnectionStartsOneCleanLobbyAgain)
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
     EXPECT_EQ(layers->layer("foreground")->children().size(), 1u) << "one main menu";
+}
+
+TEST_F(Lobby, TheServersWordOnBonusesAndSettingsReachesTheBar)
+{
+    enter();
+    serviceRoom->receive("weeklyTeamBonus", 3, 250);
+    serviceRoom->receive("weeklyTeamBonus", 1, 50);
+    EXPECT_EQ(lobby->topBarView()->gold(), 1500);
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+    const auto isBoard = [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "goldBoard";
+    };
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), isBoard), 2);
+    const auto board = std::find_if(shown.begin(), shown.end(), isBoard);
+    ASSERT_NE(board, shown.end());
+    const auto& clip = dynamic_cast<runtime::Container&>(**board);
+    const auto text = [&](std::string_view name) {
+        const auto label = std::dynamic_pointer_cast<runtime::Container>(clip.childNamed(name));
+        return std::dynamic_pointer_cast<runtime::TextField>(label->childNamed("text"))->text();
+    };
+    EXPECT_EQ(text("friendsWeek"), "You had 3 friends playing the previous week");
+    EXPECT_EQ(text("wonGold_label"), "You earned 250 gold!");
+    const auto button = clip.childNamed("continueBtn")->boundsIn(*stage);
+    click({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), isBoard), 1);
+
+    auto& bar = *lobby->topBarView()->uiContainer();
+    serviceRoom->receive("musicChange", false);
+    EXPECT_TRUE(bar.child<vantorix::UIToggleButton>("btnComp.musicToggle")->selected());
+    serviceRoom->sent.clear();
+    press(bar, "btnComp.soundToggle");
+    press(bar, "store.storeBtn");
+    EXPECT_THAT(types(serviceRoom->sent), ElementsAre("toggleSound", "storevisited"));
 }
 
 } // namespace
