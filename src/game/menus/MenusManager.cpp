@@ -12,6 +12,7 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
+#include "game/resources/pay/android/AndroidPayManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
@@ -58,12 +59,17 @@ MenusManager::MenusManager()
       m_modeSelector(std::make_shared<ModeSelectorController>())
 {
     s_instance = this;
+    // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
+    AndroidPayManager::setServiceRoomSource(
+        [] { return s_instance ? s_instance->apiRoom() : std::shared_ptr<vantorix::Room>(); });
 }
 
 MenusManager::~MenusManager()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        AndroidPayManager::setServiceRoomSource(nullptr);
+    }
 }
 
 MenusManager* MenusManager::instance()
