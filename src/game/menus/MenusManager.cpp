@@ -13,6 +13,7 @@
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
+#include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
@@ -267,8 +268,12 @@ void MenusManager::onProbe()
 void MenusManager::onConnectionLost()
 {
     m_probe.stop();
-    // The native dialog that asks first belongs to the device's services; until they offer it, reconnect at once.
-    later(this, [this] { restartGame(); });
+    auto restart = forThisStart([this] { restartGame(); });
+    if (onPhone())
+        NativeDialog::show("Connection lost", "The connection to the game server was lost. Please reconnect",
+                           "Reconnect", std::move(restart));
+    else
+        runtime::later(this, std::move(restart));
 }
 
 void MenusManager::onDeprecatedClient()
