@@ -1,6 +1,7 @@
 #include "server/host/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
         std::cerr << "plumaroo-server: --listen takes HOST:PORT, not " << listen << "\n";
         return 2;
     }
+    // Standard output carries only the line that says where the server listens.
+    spdlog::set_default_logger(spdlog::stderr_color_st("plumaroo-server"));
     try {
         server::Server server(options);
         server.run(true, [&] {

@@ -12,7 +12,12 @@ using tools::Picture;
 
 class Pictures : public testing::Test {
 protected:
-    Pictures() { std::filesystem::create_directories(m_folder); }
+    Pictures()
+    {
+        // Tests run side by side, each in a folder of its own.
+        if (!mkdtemp(m_folder.data()))
+            throw std::runtime_error("Cannot make " + m_folder);
+    }
     ~Pictures() override { std::filesystem::remove_all(m_folder); }
 
     std::string write(const std::string& name, const std::string& text)
@@ -22,7 +27,7 @@ protected:
         return path;
     }
 
-    std::string m_folder = testing::TempDir() + "pictures";
+    std::string m_folder = testing::TempDir() + "pictures-XXXXXX";
 };
 
 TEST_F(Pictures, ArtAndSvgPaintAtTheirSizeOrIntoTheSquareAsked)

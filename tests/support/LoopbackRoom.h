@@ -47,18 +47,28 @@ private:
 /// A connected room that keeps what is sent on it, and delivers what a test hands it.
 class LoopbackRoom : public vantorix::Room {
 public:
-    LoopbackRoom() : Room("loopback", "match") {}
+    explicit LoopbackRoom(std::string id = "loopback", std::string type = "match")
+        : Room(std::move(id), std::move(type))
+    {
+    }
 
-    bool connected() const override { return true; }
+    bool connected() const override { return m_connected; }
     void sendValues(std::string_view type, vantorix::MessageValues values) override
     {
-        sent.emplace_back(type, std::move(values));
+        if (m_connected)
+            sent.emplace_back(type, std::move(values));
     }
     void sendMessage(const vantorix::MultiplayerMessage& message) override
     {
-        sent.push_back(dynamic_cast<const ValuesMessage&>(message));
+        if (m_connected)
+            sent.push_back(dynamic_cast<const ValuesMessage&>(message));
     }
-    void disconnect() override {}
+    /// Leaves the room: nothing is sent or delivered afterwards.
+    void disconnect() override
+    {
+        m_connected = false;
+        dropHandlers();
+    }
 
     void receive(const vantorix::MultiplayerMessage& message) { deliver(message); }
     template <class... Values>
@@ -66,14 +76,23 @@ public:
     {
         deliver(ValuesMessage(type, {vantorix::toMessageValue(values)...}));
     }
+    /// As if the server had dropped the connection.
+    void drop()
+    {
+        m_connected = false;
+        deliverDisconnect();
+    }
 
     std::vector<ValuesMessage> sent;
 
 protected:
     std::shared_ptr<vantorix::MultiplayerMessage> createEmptyMessage(std::string_view type) override
     {
-        return std::make_shared<ValuesMessage>(type);
+        return m_connected ? std::make_shared<ValuesMessage>(type) : nullptr;
     }
+
+private:
+    bool m_connected = true;
 };
 
 } // namespace support

@@ -2,16 +2,20 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Timeline.h"
-#include "runtime/services/HeadlessLoop.h"
+#include "runtime/services/Environment.h"
 #include "runtime/text/TextField.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/assets/BundleContentAsset.h"
 #include "vantorix/debug/Console.h"
+#include "vantorix/debug/FrameRateMonitor.h"
 #include "vantorix/debug/ILogAppender.h"
 #include "vantorix/display/DisplayConfig.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/support/FileContentManager.h"
+#include "vantorix/support/Headless.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace vantorix::testing {
@@ -54,11 +58,10 @@ struct LocaleTest : ::testing::Test {
         Locale::init(
             files, [&] { ended = true; }, [&](const std::string& text) { ended = true, error = text; });
         EXPECT_FALSE(ended);
-        EXPECT_TRUE(loop.runUntil([&] { return ended; }, 10'000));
+        EXPECT_TRUE(headless().runUntil([&] { return ended; }, 10'000));
         return error;
     }
 
-    runtime::HeadlessLoop loop;
     std::shared_ptr<ContentServices> services = std::make_shared<ContentServices>();
     FileContentManager files;
 };
@@ -90,6 +93,25 @@ TEST_F(LocaleTest, AMissingLanguageFileGivesTheLoadError)
 {
     services->contentRoot = "nowhere";
     EXPECT_EQ(load(), "Error at load ./locale.xml or locale resources");
+}
+
+TEST_F(LocaleTest, AMalformedLanguageFileIsNamedInTheLog)
+{
+    const auto folder = ::testing::TempDir() + "plumaroo-locale";
+    std::filesystem::create_directories(folder + "/content");
+    std::ofstream(folder + "/content/locale.xml")
+        << R"(<languages><language id="en" file="content/text.xml"/></languages>)";
+    std::ofstream(folder + "/content/text.xml") << "<entries>\n<textEntry key=\"a\" value=\"b\">\n";
+    runtime::Environment::current().installFolder = folder;
+    const auto lines = std::make_shared<Lines>();
+    services->getLogger().registerListener(lines);
+    services->getLogger().startup();
+
+    EXPECT_EQ(load(), "Error at load ./locale.xml or locale resources");
+    runtime::Environment::current() = {};
+    std::filesystem::remove_all(folder);
+    ASSERT_FALSE(lines->lines.empty());
+    EXPECT_THAT(lines->lines.back(), ::testing::HasSubstr("content/text.xml"));
 }
 
 std::shared_ptr<runtime::Clip> framed(std::string name, int frames,
@@ -152,6 +174,35 @@ TEST(ConsoleTest, CommandsAreFoundWhateverTheirCaseAndTakeQuotedArguments)
     EXPECT_EQ(std::ranges::count_if(appender->lines, [](const auto& line) { return line.starts_with("   "); }), 1);
     console.processLine("nothing");
     EXPECT_EQ(appender->lines.back(), "processLine - No such command 'nothing'!");
+}
+
+TEST(ConsoleTest, TheFrameRateShowsOnTopOfTheStage)
+{
+    runtime::Scheduler::instance().reset();
+    headless();
+    const auto stage = std::make_shared<runtime::Stage>();
+    stage->resize(2400, 1500);
+    DisplayConfig::init(1024, 768, *stage);
+    Logger logger;
+    Console console(logger);
+
+    console.processLine("fps");
+    const auto monitor = std::dynamic_pointer_cast<FrameRateMonitor>(stage->children().back());
+    ASSERT_TRUE(monitor);
+    EXPECT_DOUBLE_EQ(monitor->scaleX(), 2);
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime::Scheduler::instance().advance(30);
+        stage->runFrame();
+    }
+    EXPECT_THAT(monitor->reading(), ::testing::StartsWith("33 FPS"));
+    const auto shown = std::ranges::find_if(monitor->children(), [&monitor](const auto& child) {
+        const auto* field = dynamic_cast<const runtime::TextField*>(child.get());
+        return field && field->text() == monitor->reading();
+    });
+    EXPECT_NE(shown, monitor->children().end());
+    console.processLine("fps");
+    EXPECT_EQ(monitor->parent(), nullptr);
+    DisplayConfig::reset();
 }
 
 struct DisplayConfigTest : ::testing::Test {

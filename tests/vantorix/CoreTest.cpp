@@ -13,8 +13,6 @@
 namespace vantorix {
 namespace {
 
-using ::testing::ElementsAre;
-
 TEST(DecimalFormatTest, FillsZerosOrGroupsEveryDigitInThrees)
 {
     const std::vector<std::tuple<std::string, double, std::string>> cases{
@@ -117,7 +115,7 @@ TEST(SoundManagerTest, AWiringWithoutFactoriesLoadsNothing)
     EXPECT_FALSE(loaded);
 }
 
-TEST(WiringTest, AMalformedConfigurationGivesItsErrorAndAddsNothing)
+TEST(WiringFileTest, AMalformedConfigurationGivesItsErrorAndAddsNothing)
 {
     IOCManager ioc;
     EXPECT_THROW(XmlElement::parse("<wiring><register interfaceName=\"A\"", "wiring.xml"), std::runtime_error);

@@ -35,6 +35,8 @@ std::shared_ptr<Surface> paintSvg(const std::string& source, std::optional<int> 
     if (!drawing.isValid())
         throw std::runtime_error(source + ": not an SVG drawing that can be painted");
     const QSize size = side ? QSize(*side, *side) : drawing.defaultSize();
+    if (size.isEmpty())
+        throw std::runtime_error(source + ": the drawing has no size");
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

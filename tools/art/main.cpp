@@ -1,8 +1,7 @@
 #include "art/Picture.h"
+#include "cli/CommandLine.h"
 #include "runtime/app/Application.h"
 #include "runtime/paint/Surface.h"
-
-#include <CLI/CLI.hpp>
 
 #include <iostream>
 
@@ -16,12 +15,13 @@ int main(int count, char** arguments)
     app.add_option("SOURCE", source, "An .svg drawing, or an .art document with one symbol")->required();
     app.add_option("OUTPUT", output, "A .png or .jpg file")->required();
     app.add_option("--size", side, "Make a square of this many pixels a side")->check(CLI::Range(1, 4096));
-    CLI11_PARSE(app, count, arguments);
+    if (const auto exitCode = tools::readCommandLine(app, count, arguments))
+        return *exitCode;
     try {
         runtime::Application qt({.offScreen = true});
         tools::Picture::save(*tools::Picture::paint(source, side), output);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
         return 1;
     }
 }

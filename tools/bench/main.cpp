@@ -1,5 +1,6 @@
 #include "bench/ClientBench.h"
 #include "bench/LateJoinBench.h"
+#include "bench/ListBench.h"
 #include "runtime/core/Scheduler.h"
 
 #include <CLI/CLI.hpp>
@@ -15,7 +16,9 @@ using Suite = std::vector<bench::Figure> (*)(const std::string& shot);
 std::vector<bench::Figure> clientSuite(const std::string& shot)
 {
     auto figures = bench::clientFigures(shot);
-    tools::benchLateJoin([&](std::string_view name, double value) { figures.push_back({std::string(name), value}); });
+    const auto report = [&](std::string_view name, double value) { figures.push_back({std::string(name), value}); };
+    tools::benchLateJoin(report);
+    tools::benchList(report);
     return figures;
 }
 

@@ -101,7 +101,7 @@ std::shared_ptr<Surface> Gallery::strip(const std::string& symbol) const
 std::shared_ptr<Surface> Gallery::strip(const std::string& symbol, int scale, bool named) const
 {
     const auto clip = m_bundle.instantiate(symbol);
-    const auto shown = states(*clip);
+    const auto shown = m_options.state.empty() ? states(*clip) : std::vector{m_options.state};
     Rect area;
     for (const auto& state : shown) {
         show(*clip, state);
@@ -128,22 +128,28 @@ std::shared_ptr<Surface> Gallery::strip(const std::string& symbol, int scale, bo
 
 std::shared_ptr<Surface> Gallery::contactSheet(const std::vector<std::string>& symbols) const
 {
-    std::vector<std::shared_ptr<Surface>> strips;
-    double width = 0;
-    double height = 0;
+    // Strips go down in columns, so that many symbols still fit within the largest picture there can be.
+    struct Placed {
+        std::shared_ptr<Surface> strip;
+        Point at;
+    };
+    std::vector<Placed> placed;
+    Point next;
+    double columnWidth = 0;
+    Point size;
     for (const auto& symbol : symbols) {
-        const auto& made = strips.emplace_back(strip(symbol, 1, true));
-        width = std::max(width, static_cast<double>(made->width()));
-        height += made->height();
+        auto made = strip(symbol, 1, true);
+        if (next.y > 0 && next.y + made->height() > Surface::MAX_SIDE)
+            next = {next.x + columnWidth, 0}, columnWidth = 0;
+        columnWidth = std::max(columnWidth, static_cast<double>(made->width()));
+        size = {std::max(size.x, next.x + made->width()), std::max(size.y, next.y + made->height())};
+        placed.push_back({std::move(made), next});
+        next.y += placed.back().strip->height();
     }
-    const double side = Surface::MAX_SIDE;
-    auto sheet = std::make_shared<Surface>(static_cast<int>(std::min(width, side)),
-                                           static_cast<int>(std::min(height, side)), opaque(m_options.background));
-    double top = 0;
-    for (const auto& made : strips) {
-        sheet->draw(*made, Matrix().translated(0, top));
-        top += made->height();
-    }
+    auto sheet =
+        std::make_shared<Surface>(static_cast<int>(size.x), static_cast<int>(size.y), opaque(m_options.background));
+    for (const auto& [made, at] : placed)
+        sheet->draw(*made, Matrix().translated(at.x, at.y));
     return sheet;
 }
 

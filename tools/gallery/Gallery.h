@@ -21,6 +21,8 @@ public:
         /// Pixels for each unit of the symbols.
         int scale = 2;
         runtime::Rgb background = 0xE4E0EC;
+        /// Only this state, when not empty.
+        std::string state;
     };
 
     Gallery(const runtime::Bundle& bundle, const Options& options);

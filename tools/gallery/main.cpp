@@ -1,9 +1,8 @@
+#include "cli/CommandLine.h"
 #include "gallery/Gallery.h"
 #include "runtime/app/Application.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/paint/Surface.h"
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -36,9 +35,11 @@ int main(int count, char** arguments)
                    "Show the symbols of this bundle file or folder, which may use the shipped ones")
         ->allow_extra_args(false);
     app.add_option("--scale", options.scale, "Pixels for each unit")->check(CLI::Range(1, 8));
+    app.add_option("--state", options.state, "Show only this frame label or number");
     app.add_option("OUT_DIR", folder, "Where the pictures go");
     app.add_option("SYMBOL", symbols, "The symbols to render; all when none is named");
-    CLI11_PARSE(app, count, arguments);
+    if (const auto exitCode = tools::readCommandLine(app, count, arguments))
+        return *exitCode;
     try {
         runtime::Application qt({.offScreen = true});
         const auto bundle = bundles.empty() ? runtime::Bundle::embedded() : runtime::Bundle::extending(bundles);
@@ -57,7 +58,7 @@ int main(int count, char** arguments)
             save(*gallery.strip(symbol), std::filesystem::path(folder) / (symbol + ".png"));
         save(*gallery.contactSheet(symbols), std::filesystem::path(folder) / "contact.png");
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
         return 1;
     }
 }

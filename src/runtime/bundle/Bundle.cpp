@@ -30,12 +30,20 @@ std::string describe(const std::vector<Bundle::Source>& sources)
     return sources.size() == 1 ? sources.front().file : fmt::format("{} bundle files", sources.size());
 }
 
+std::string describe(const std::vector<std::string>& paths)
+{
+    std::string joined;
+    for (const auto& path : paths)
+        joined += (joined.empty() ? "" : ", ") + path;
+    return joined;
+}
+
 } // namespace
 
-Bundle::Bundle(const std::vector<Source>& sources) : Bundle(sources, nullptr) {}
+Bundle::Bundle(const std::vector<Source>& sources) : Bundle(sources, nullptr, describe(sources)) {}
 
-Bundle::Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base)
-    : m_library(std::make_shared<Library>(describe(sources), std::move(base)))
+Bundle::Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base, std::string origin)
+    : m_library(std::make_shared<Library>(std::move(origin), std::move(base)))
 {
     Reader(*m_library).read(sources);
 }
@@ -48,12 +56,12 @@ const Bundle& Bundle::embedded()
 
 Bundle Bundle::load(const std::vector<std::string>& paths)
 {
-    return Bundle(read(paths));
+    return Bundle(read(paths), nullptr, describe(paths));
 }
 
 Bundle Bundle::extending(const std::vector<std::string>& paths)
 {
-    return Bundle(read(paths), embedded().m_library);
+    return Bundle(read(paths), embedded().m_library, describe(paths));
 }
 
 std::vector<Bundle::Source> Bundle::read(const std::vector<std::string>& paths)
@@ -78,7 +86,7 @@ std::vector<Bundle::Source> Bundle::read(const std::vector<std::string>& paths)
 
 Bundle Bundle::parse(const std::string& text, const std::string& file)
 {
-    return Bundle({{file, text}}, embedded().m_library);
+    return Bundle({{file, text}}, embedded().m_library, file);
 }
 
 bool Bundle::contains(std::string_view symbol) const

@@ -46,7 +46,7 @@ public:
     Library& library() const { return *m_library; }
 
 private:
-    Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base);
+    Bundle(const std::vector<Source>& sources, std::shared_ptr<const Library> base, std::string origin);
     static std::vector<Source> read(const std::vector<std::string>& paths);
 
     std::shared_ptr<Library> m_library;

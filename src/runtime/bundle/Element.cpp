@@ -11,6 +11,8 @@
 namespace runtime {
 namespace {
 
+constexpr double MAX_MEASURE = 1'000'000;
+
 std::optional<double> toNumber(std::string_view text)
 {
     double value = 0;
@@ -71,7 +73,20 @@ double Element::requiredNumber(const char* attribute)
     const auto value = toNumber(written);
     if (!value)
         fail(fmt::format(R"("{}" of <{}> is "{}", which is not a number)", attribute, tag(), written));
+    // Beyond this no measure of art makes sense, and sizes that large overflow where they are rounded.
+    if (std::abs(*value) > MAX_MEASURE)
+        fail(fmt::format(R"("{}" of <{}> is {}, beyond {})", attribute, tag(), written, MAX_MEASURE));
     return *value;
+}
+
+int Element::whole(const char* attribute, std::optional<int> fallback, int limit)
+{
+    if (fallback && !has(attribute))
+        return (m_read.insert(attribute), *fallback);
+    const double value = requiredNumber(attribute);
+    if (!(value >= 1 && value <= limit) || value != std::floor(value))
+        fail(fmt::format(R"("{}" of <{}> is a whole number from 1 to {})", attribute, tag(), limit));
+    return static_cast<int>(value);
 }
 
 bool Element::flag(const char* attribute, bool fallback)

@@ -45,6 +45,11 @@ public:
     double number(const char* attribute, double fallback);
     double requiredNumber(const char* attribute);
     bool flag(const char* attribute, bool fallback = false);
+    /// A whole number from 1 up to a limit, such as a frame number or a count.
+    int whole(const char* attribute, std::optional<int> fallback = std::nullopt, int limit = MAX_WHOLE);
+
+    /// Ten hours of animation: more is a slip of the keyboard.
+    static constexpr int MAX_WHOLE = 1'000'000;
     Rgb color(const char* attribute, std::string_view fallback);
     std::optional<Rgb> optionalColor(const char* attribute);
     Theme::TextStyle style(const char* attribute, std::string_view fallback);

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace runtime {
 namespace {
@@ -113,6 +114,7 @@ double roughWidth(std::string_view text, const Font& font)
     return static_cast<double>(characters) * font.size * 0.52;
 }
 
+/// The theme's measures that nearly every piece draws with.
 struct Measures {
     double line;
     double shadow;
@@ -146,7 +148,8 @@ void addRibbon(Inner& into, const Element& element, const Rect& band, Rgb tone, 
     const Rect words = face.grown(-measures.line - 6);
     if (!changeable)
         graphics.write({title, style.font, {style.color}, words, style.align});
-    const Point centre = band.center();
+    // Tilted, its corners would rise above the band: it comes down by as much, so that nothing lies above the origin.
+    const Point centre = band.center() + Point{0, band.width / 2 * std::abs(std::sin(tilt * std::numbers::pi / 180))};
     into.add(art(std::move(graphics)), centre);
     into.lastPart().rotation = tilt;
     if (!changeable)
@@ -185,6 +188,13 @@ Make panel(Element& element, bool dialog)
     return inner.done();
 }
 
+/// A button's face under the pointer: lighter, and white where it is almost white already.
+Rgb hovered(Rgb face)
+{
+    const double luminance = (0.3 * (face >> 16 & 0xFF) + 0.59 * (face >> 8 & 0xFF) + 0.11 * (face & 0xFF)) / 255;
+    return lighter(face, luminance > 0.9 ? 1 : 0.22);
+}
+
 /// How a button looks in one state.
 struct Look {
     Rgb face;
@@ -201,8 +211,8 @@ Make button(Element& element, bool toggle)
     const Rgb tone = element.color("tone", toggle ? "paper" : "go");
     const Rgb on = toggle ? element.color("on", "gold") : tone;
     auto style = element.style("style", "button");
+    style.color = element.color("color", fmt::format("#{:06X}", style.color));
     style.font.size = element.number("size", std::min(style.font.size, std::floor((height - measures.depth) * 0.45)));
-    style.align = Lettering::Align::Center;
     const bool hasText = element.has("text");
     const auto words = element.text("text");
     const auto glyph = element.has("icon") ? std::optional(theme.icon(element.text("icon"))) : std::nullopt;
@@ -218,18 +228,21 @@ Make button(Element& element, bool toggle)
     const double left = std::max((width - group) / 2, 12.0);
     const Rect pictogramBox{hasText ? left : (width - pictogram) / 2, (faceHeight - pictogram) / 2, pictogram,
                             pictogram};
+    // Beside a pictogram the text starts right after it, so that the gap between them is the same whatever the text.
+    style.align = hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
     const double textLeft = hasPictogram ? pictogramBox.right() + gap : 10;
     const Rect textBox{textLeft, 0, width - textLeft - (hasPictogram ? 12 : 10), faceHeight};
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
-    std::vector<Look> looks{
-        {tone, false, false}, {tone, true, false}, {lighter(tone, 0.22), false, false}, {grey, true, true}};
+    // In the order of the frames: normal, down, over, disabled.
+    const auto statesOf = [&](Rgb face) {
+        return std::vector<Look>{
+            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {grey, true, true}};
+    };
+    auto looks = statesOf(tone);
     if (toggle)
-        for (const auto& look : std::vector(looks))
-            looks.push_back(look.greyed ? look : Look{look.face == tone ? on : lighter(on, 0.22), look.sunk, false});
-    if (toggle)
-        looks[5].face = on;
+        std::ranges::copy(statesOf(on), std::back_inserter(looks));
 
     Inner inner(element);
     std::vector<double> textY;
@@ -364,6 +377,7 @@ Make price(Element& element)
     const double height = element.requiredNumber("h");
     const auto tone = element.optionalColor("tone");
     auto style = element.style("style", "number");
+    style.color = element.color("color", fmt::format("#{:06X}", style.color));
     const double faceHeight = tone ? height - measures.depth : height;
     style.font.size = element.number("size", std::min(style.font.size, std::floor(faceHeight * 0.55)));
     const auto kind = element.text("icon", "coin");

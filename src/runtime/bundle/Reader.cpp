@@ -15,6 +15,8 @@
 #include <charconv>
 
 #include <fstream>
+#include <numbers>
+#include <random>
 #include <sstream>
 
 namespace runtime {
@@ -97,7 +99,15 @@ Make text(Element& element, Definition&)
             field->setText(words);
             return field;
         };
-    return shape(Graphics().write({words, style.font, {style.color}, rect, style.align}));
+    const auto outline = element.optionalColor("outline");
+    const double line = element.number("line", element.theme().measure("outline"));
+    return shape(
+        Graphics().write({words,
+                          style.font,
+                          {style.color},
+                          rect,
+                          style.align,
+                          outline ? LineStyle{.width = line * 2, .color = {*outline}} : LineStyle{.width = 0}}));
 }
 
 Make icon(Element& element, Definition&)
@@ -157,13 +167,50 @@ Make guide(Element& element, Definition&)
     };
 }
 
+/// More marks than this make a picture that is slow to paint and no finer.
+constexpr int MAX_SCATTERED = 20'000;
+
+/// Grain and bristles: marks strewn at random, the same on every machine for one seed.
+Make scatter(Element& element, Definition&)
+{
+    const Rect area = box(element);
+    const int count = element.whole("count", std::nullopt, MAX_SCATTERED);
+    const double size = element.number("size", 2);
+    const double length = element.number("length", 0);
+    const double angle = element.number("angle", 0) * std::numbers::pi / 180;
+    const double turn = element.number("turn", 0) * std::numbers::pi / 180;
+    const bool round = element.choice("within", {"rect", "ellipse"}, 1) == 1;
+    const Rgb color = element.color("fill", "ink");
+    const double opacity = element.number("opacity", 1);
+    std::mt19937 random(static_cast<std::uint32_t>(element.number("seed", 1)));
+    const auto uniform = [&random] { return static_cast<double>(random()) / 4294967296.0; };
+    Graphics graphics;
+    for (int placed = 0; placed < count;) {
+        const Point at{area.width * uniform(), area.height * uniform()};
+        const double shade = opacity * (0.4 + 0.6 * uniform());
+        const double tilt = angle + turn * (uniform() * 2 - 1);
+        const Point half{(at.x - area.width / 2) / (area.width / 2), (at.y - area.height / 2) / (area.height / 2)};
+        if (round && half.x * half.x + half.y * half.y > 1)
+            continue;
+        ++placed;
+        if (length > 0) {
+            const Point along{std::cos(tilt) * length / 2, std::sin(tilt) * length / 2};
+            graphics.stroke(Path::line({at.x - along.x, at.y - along.y}, {at.x + along.x, at.y + along.y}),
+                            {.width = size, .color = {color, shade}});
+        } else {
+            graphics.fill(Path::ellipse({at.x - size / 2, at.y - size / 2, size, size}), Color{color, shade});
+        }
+    }
+    return shape(std::move(graphics));
+}
+
 using Builder = Make (*)(Element&, Definition&);
 
 const std::map<std::string_view, Builder>& plainBuilders()
 {
     static const std::map<std::string_view, Builder> builders{
-        {"rect", rectangle}, {"ellipse", ellipse}, {"path", path},   {"text", text},  {"icon", icon},
-        {"bitmap", bitmap},  {"use", use},         {"group", group}, {"guide", guide}};
+        {"rect", rectangle}, {"ellipse", ellipse}, {"path", path},   {"text", text},   {"icon", icon},
+        {"bitmap", bitmap},  {"use", use},         {"group", group}, {"guide", guide}, {"scatter", scatter}};
     return builders;
 }
 
@@ -174,13 +221,13 @@ std::vector<std::pair<int, int>> stays(Element& element)
     std::istringstream written(element.text("frames"));
     for (std::string stay; written >> stay;) {
         const auto dash = stay.find('-');
-        int first = 0;
-        int last = 0;
-        try {
-            first = std::stoi(stay.substr(0, dash));
-            last = dash == std::string::npos ? first : std::stoi(stay.substr(dash + 1));
-        } catch (const std::logic_error&) {
-        }
+        const auto whole = [](std::string_view digits) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+        };
+        const int first = whole(std::string_view(stay).substr(0, dash));
+        const int last = dash == std::string::npos ? first : whole(std::string_view(stay).substr(dash + 1));
         if (first < 1 || last < first)
             element.fail(fmt::format(R"("frames" of <{}> holds "{}", which is no frame or range of frames)",
                                      element.tag(), stay));
@@ -192,9 +239,7 @@ std::vector<std::pair<int, int>> stays(Element& element)
 void readKey(Element& key, Timeline::Track& track)
 {
     using Property = Timeline::Property;
-    const int frame = static_cast<int>(key.requiredNumber("frame"));
-    if (frame < 1)
-        key.fail("a key's frame counts from 1");
+    const int frame = key.whole("frame");
     const auto easing =
         static_cast<Easing>(key.choice("ease", {"linear", "hold", "in", "out", "inOut", "back", "bounce"}, 0));
     const auto set = [&](Property property, double value) {
@@ -316,7 +361,7 @@ void Reader::readSymbol(Element& opened)
     if (definition.name.empty())
         symbol.fail("a symbol needs a name");
     definition.timeline = std::make_shared<Timeline>();
-    definition.timeline->frameCount = static_cast<int>(symbol.number("frames", 1));
+    definition.timeline->frameCount = symbol.whole("frames", 1);
     definition.springs = symbol.choice("intro", {"none", "spring"}, 0) == 1;
     if (symbol.has("grid")) {
         const auto grid = symbol.numbers("grid", 4);
@@ -342,9 +387,7 @@ void Reader::readBody(Element& element, Definition& definition)
         if (node.type() != pugi::node_element || child.tag() == "key")
             continue;
         if (child.tag() == "frame") {
-            const int frame = static_cast<int>(child.requiredNumber("n"));
-            if (frame < 1)
-                child.fail("frames count from 1");
+            const int frame = child.whole("n");
             if (const auto label = child.text("label"); !label.empty() && !timeline.labels.emplace(label, frame).second)
                 child.fail(fmt::format(R"(two frames are labelled "{}")", label));
             if (child.flag("stop"))

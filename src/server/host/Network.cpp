@@ -30,7 +30,6 @@ using ErrorCode = beast::error_code;
 constexpr std::chrono::milliseconds TICK{20};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
-constexpr std::size_t HTTP_HEADER_BYTES = 8 * 1024;
 
 } // namespace
 
@@ -83,9 +82,10 @@ public:
             return;
         if (m_queuedBytes + packet->size() > limits::OUTGOING_QUEUE_BYTES) {
             spdlog::warn("dropping a client that does not keep up");
-            // What is being written goes on; the rest is lost with the client.
-            m_queue.resize(m_writing ? 1 : 0);
-            return close("The client does not keep up");
+            // Its socket is full, so no close frame would get through either. It goes once the room is done.
+            m_closeReason = "The client does not keep up";
+            asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
+            return;
         }
         m_queuedBytes += packet->size();
         m_queue.push_back(std::move(packet));
@@ -189,7 +189,7 @@ public:
     {
         m_parser.emplace();
         m_parser->body_limit(limits::HTTP_BODY_BYTES);
-        m_parser->header_limit(HTTP_HEADER_BYTES);
+        m_parser->header_limit(limits::HTTP_HEADER_BYTES);
         m_stream.expires_after(limits::HTTP_TIMEOUT);
         http::async_read(m_stream, m_buffer, *m_parser,
                          [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
@@ -202,8 +202,10 @@ private:
             return shutDown();
         auto request = m_parser->release();
         if (websocket::is_upgrade(request)) {
-            if (request.target() != protocol::SOCKET_PATH || m_network.stopping)
+            if (request.target() != protocol::SOCKET_PATH)
                 return respond(request, WebResponse::notFound());
+            if (m_network.stopping || m_network.sockets.size() >= limits::CLIENTS)
+                return respond(request, WebResponse::error(503, "The server is full"));
             auto session = std::make_shared<SocketSession>(m_network, m_stream.release_socket());
             m_network.sockets.insert(session);
             return session->start(request);

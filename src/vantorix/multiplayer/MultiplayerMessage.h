@@ -15,9 +15,8 @@ using MessageValues = std::vector<MessageValue>;
 template <class T>
 MessageValue toMessageValue(const T& value)
 {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::uint32_t>)
-        return value;
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+    constexpr bool keepsItsKind = std::is_same_v<T, bool> || std::is_same_v<T, std::uint32_t>;
+    if constexpr ((std::is_integral_v<T> && !keepsItsKind) || std::is_enum_v<T>)
         return static_cast<std::int32_t>(value);
     else if constexpr (std::is_floating_point_v<T>)
         return static_cast<double>(value);

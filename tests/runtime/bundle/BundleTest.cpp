@@ -1,7 +1,9 @@
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
+#include "runtime/paint/Surface.h"
 #include "runtime/text/TextField.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -46,7 +48,11 @@ TEST(Bundle, EveryShippedSymbolComesOutAsANamedClip)
     for (const auto& name : names) {
         const auto clip = bundle.instantiate(name);
         EXPECT_EQ(clip->symbol(), name);
-        EXPECT_FALSE(clip->bounds().isEmpty()) << name;
+        const Rect bounds = clip->bounds();
+        EXPECT_FALSE(bounds.isEmpty()) << name;
+        // Pictures of symbols are taken from their origin, so art to the left or above it would be lost.
+        EXPECT_GT(bounds.x, -0.01) << name;
+        EXPECT_GT(bounds.y, -0.01) << name;
     }
 }
 
@@ -149,6 +155,28 @@ TEST(Bundle, ASpringingSymbolRestsOnItsFirstFrameAndSpringsBackToIt)
     EXPECT_EQ(button->scaleX(), 1);
 }
 
+TEST(Bundle, ScatteredGrainIsTheSameEachTimeAndStaysInsideItsEllipse)
+{
+    const auto grain = [](int seed) {
+        const auto bundle = Bundle::parse(fmt::format(R"(<bundle><symbol name="grain">
+            <scatter w="40" h="40" count="400" size="3" seed="{}" fill="#000000"/></symbol></bundle>)",
+                                                      seed),
+                                          "grain.xml");
+        Surface picture(40, 40);
+        picture.draw(*bundle.instantiate("grain"));
+        std::vector<Argb> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                pixels.push_back(picture.pixel(x, y));
+        return pixels;
+    };
+    const auto first = grain(1);
+    EXPECT_EQ(grain(1), first);
+    EXPECT_NE(grain(2), first);
+    EXPECT_EQ(first.front(), 0u) << "the corners lie outside the ellipse";
+    EXPECT_GT(std::ranges::count_if(first, [](Argb pixel) { return pixel >> 24 != 0; }), 400);
+}
+
 TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
 {
     const struct {
@@ -172,10 +200,14 @@ TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
          "broken.xml:3: symbol \"broken\": the name is taken by broken.xml:2"},
         {"<bundle><symbol name=\"kitToggle\"/></bundle>", "symbol \"kitToggle\": the name is taken by"},
         {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\"/></symbol></bundle>", "needs a fill or a stroke"},
-        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"3-2\"/></symbol></bundle>",
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"1 3-2\"/></symbol></bundle>",
          "\"frames\" of <rect> holds \"3-2\""},
+        {"<bundle><symbol name=\"broken\"><rect w=\"1\" h=\"1\" fill=\"ink\" frames=\"2-4x\"/></symbol></bundle>",
+         "\"frames\" of <rect> holds \"2-4x\""},
         {"<bundle><symbol name=\"broken\"><bitmap src=\"../secret.png\"/></symbol></bundle>",
          "not a path inside the share folder"},
+        {"<bundle><symbol name=\"broken\" frames=\"0\"/></bundle>", "is a whole number from 1"},
+        {"<bundle><symbol name=\"broken\"><frame n=\"1e12\"/></symbol></bundle>", "\"n\" of <frame> is 1e12"},
         {"<bundle><symbol name=\"other\"/></bundle>", "broken.xml: symbol \"broken\": there is no such symbol"},
         {"<scene/>", "broken.xml:1: symbol \"\": the document is a <scene>"},
     };

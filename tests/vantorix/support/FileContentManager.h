@@ -17,8 +17,13 @@ public:
         runtime::fetch(url, runtime::bound(this, [url, onComplete, onError](const runtime::Response& response) {
                            if (!response.ok())
                                return onError(url + ":" + response.error);
-                           onComplete(std::make_shared<ContentAsset>(
-                               std::make_shared<const XmlElement>(XmlElement::parse(response.body, url))));
+                           std::shared_ptr<const XmlElement> document;
+                           try {
+                               document = std::make_shared<const XmlElement>(XmlElement::parse(response.body, url));
+                           } catch (const std::runtime_error& error) {
+                               return onError(url + ":" + error.what());
+                           }
+                           onComplete(std::make_shared<ContentAsset>(std::move(document)));
                        }));
     }
 

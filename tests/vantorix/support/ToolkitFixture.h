@@ -6,9 +6,9 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Timeline.h"
-#include "runtime/services/HeadlessLoop.h"
 #include "runtime/text/TextField.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/support/Headless.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/display/DisplayToolkit.h"
 
@@ -20,8 +20,7 @@ namespace vantorix::testing {
 struct ToolkitFixture : ::testing::Test {
     ToolkitFixture()
     {
-        // Text fields measure their letters, which takes fonts.
-        static runtime::HeadlessLoop fonts(true);
+        headless();
         runtime::Scheduler::instance().reset();
         wireToolkit(*ioc);
         stage->resize(1024, 768);

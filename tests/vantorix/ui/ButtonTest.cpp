@@ -24,7 +24,7 @@ TEST_F(ButtonTest, PressAndReleaseShowTheirFramesAndRelayInOrder)
     stage->pointerMove({500, 500});
     EXPECT_EQ(frameLabel(*ok), "normal");
     EXPECT_THAT(seen, ElementsAre("press", "release", "click"));
-    EXPECT_TRUE(stage->showsHandCursor() || ok->useHandCursor());
+    EXPECT_TRUE(ok->useHandCursor());
 }
 
 TEST_F(ButtonTest, ADisabledButtonShowsItAndHearsNothing)

@@ -11,7 +11,9 @@
 #include "vantorix/ui/components/UIRectangle.h"
 #include "vantorix/ui/components/UIShape.h"
 #include "vantorix/ui/display/DisplayUILayerManager.h"
+#include "vantorix/ui/display/components/DisplayUIContainer.h"
 #include "vantorix/ui/display/components/DisplayUIImageHolder.h"
+#include "vantorix/util/XmlElement.h"
 
 namespace vantorix::testing {
 namespace {
@@ -29,6 +31,18 @@ struct HeldLoads : ContentManager {
     }
     std::vector<AssetCallback> pending;
     std::vector<ErrorCallback> failures;
+};
+
+/// An application widget that counts its initialisations.
+struct Palette : DisplayUIContainer {
+    void initComponent() override
+    {
+        DisplayUIContainer::initComponent();
+        ++initialised;
+        hadClip = content() != nullptr;
+    }
+    int initialised = 0;
+    bool hadClip = false;
 };
 
 struct WidgetsTest : ToolkitFixture {
@@ -77,6 +91,22 @@ TEST_F(WidgetsTest, TheFactoryMakesWiredWidgetsOverSymbolsOrBlankClips)
     EXPECT_EQ(blank->iocManager(), ioc.get());
     EXPECT_EQ(blank->content()->childCount(), 0);
     EXPECT_THROW(ui->factory()->createUIComponent("ColorPalette"), std::runtime_error);
+
+    ioc->classes()
+        .add("vantorix.testing.Palette", [] { return std::make_shared<Palette>(); })
+        .property("content", &DisplayUIComponent::setContent);
+    ioc->initWithXML(XmlElement::parse(R"(<data><object interfaceName="ColorPalette"
+        className="vantorix.testing.Palette"><property name="content" id="@owner"/></object></data>)"));
+    ContentAsset bundle(std::monostate{}, [](const std::string& symbol) -> std::shared_ptr<runtime::Object> {
+        return symbol == "palette" ? clip("palette", {}, {square(10, "swatch")}) : nullptr;
+    });
+    const auto palette = ui->factory()->create<Palette>("ColorPalette", &bundle, "palette");
+    EXPECT_EQ(palette->initialised, 1);
+    EXPECT_TRUE(palette->hadClip);
+    EXPECT_EQ(dynamic_cast<runtime::Clip&>(*palette->content()).symbol(), "palette");
+    EXPECT_EQ(palette->iocManager(), ioc.get());
+    EXPECT_EQ(ui->factory()->createUIImageHolder(&bundle, "missing")->content()->childCount(), 0);
+    EXPECT_THROW(ui->factory()->create<UIShape>("ColorPalette"), std::runtime_error);
 }
 
 TEST_F(WidgetsTest, AHolderRemembersItsUnscaledSizeAndShowsOnlyTheLatestLoad)

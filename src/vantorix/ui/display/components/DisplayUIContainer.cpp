@@ -93,7 +93,9 @@ std::shared_ptr<UIComponent> DisplayUIContainer::getChildByPath(std::string_view
         return cached->second;
 
     const auto manager = m_iocManager.lock();
-    const IOCClass* type = manager ? manager->getInterfaceClass(interfaceName) : nullptr;
+    if (!manager)
+        throw std::logic_error(fmt::format(R"(A container without wiring was asked for "{}")", path));
+    const IOCClass* type = manager->getInterfaceClass(interfaceName);
     if (!type)
         throw std::runtime_error(
             fmt::format(R"(No widget class is wired for {}, asked for at "{}")", interfaceName, path));

@@ -3,8 +3,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace vantorix {
 
