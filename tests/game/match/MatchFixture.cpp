@@ -18,6 +18,8 @@ MatchFixture::MatchFixture()
     vantorix::ServiceResolver::initialize(services, stage.get(), true);
     popups = std::make_unique<PopupLayoutManager>(*ioc, *layers);
     vantorix::ProcessManager::i().start();
+    // The frame loop measures from its first frame.
+    runtime::Node::broadcast(runtime::Event::ENTER_FRAME);
     room->setData(runtime::Record{{"gameRoomId", "3"}});
     manager = std::make_shared<GameplayManager>();
     manager->setLobby(&lobby);

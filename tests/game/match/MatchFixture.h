@@ -54,6 +54,8 @@ public:
     std::shared_ptr<vantorix::AnalyticManager> getAnalyticManager() const override { return nullptr; }
     runtime::Value applicationData() const override { return runtime::Record{{"site", "mobile"}}; }
     bool isGuest() const override { return true; }
+    std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return nullptr; }
+    std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return nullptr; }
 
 private:
     std::shared_ptr<vantorix::UIManager> m_ui;
