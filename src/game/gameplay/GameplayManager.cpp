@@ -97,7 +97,7 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     m_playersController->initialize(m_room, m_contentAsset, m_chatView.get(), m_canvasView.get());
     m_toolsController->initialize(m_room);
     m_wordsController->initialize(m_room, m_contentAsset, m_canvasView.get());
-    m_scoreController->initialize(m_room, m_contentAsset, this, m_lobby);
+    m_scoreController->initialize(m_room, m_contentAsset, this, m_lobby, m_canvasView.get());
     m_timerController->initialize(m_room, m_contentAsset, m_canvasView.get(), m_lobby);
     m_tutorialController->initialize(m_room, m_lobby);
 
