@@ -232,86 +232,91 @@ void GameplayManager::onDisconnect()
     exitGame();
 }
 
-std::string GameplayManager::getPlayerNameById(Controller*, int playerId)
+std::string GameplayManager::getPlayerNameById(Controller&, int playerId)
 {
     return m_playersController->playerNameById(playerId);
 }
 
-std::string GameplayManager::getPlayerImageURL(Controller*, int playerId)
+std::string GameplayManager::getPlayerImageURL(Controller&, int playerId)
 {
     return m_playersController->playerImageUrlById(playerId);
 }
 
-std::string GameplayManager::resolvePlayerImageURL(Controller*, const std::string& userId, int avatar)
+std::string GameplayManager::resolvePlayerImageURL(Controller&, const std::string& userId, int avatar)
 {
     return m_lobby ? m_lobby->friendAvatar(userId, avatar) : std::string();
 }
 
-Word GameplayManager::getSelectedWord(Controller*)
+Word GameplayManager::getSelectedWord(Controller&)
 {
     return m_wordsController->selectedWord();
 }
 
-bool GameplayManager::isPlayerDrawing(Controller*)
+bool GameplayManager::isPlayerDrawing(Controller&)
 {
     return m_canvasController->drawing();
 }
 
-void GameplayManager::leftToMainMenu(Controller*)
+void GameplayManager::leftToMainMenu(Controller&)
 {
     exitGame();
 }
 
-void GameplayManager::wordSelected(Controller*)
+void GameplayManager::wordSelected(Controller&)
 {
     m_timerController->centerTimer();
 }
 
-int GameplayManager::getMyId(Controller*)
+int GameplayManager::getMyId(Controller&)
 {
     return m_playersController->myId();
 }
 
-void GameplayManager::skippedDrawing(Controller*)
+void GameplayManager::skippedDrawing(Controller&)
 {
     m_canvasController->clear();
 }
 
-void GameplayManager::selectedTool(Controller*, int toolType, int toolItem)
+void GameplayManager::selectedTool(Controller&, int toolType, int toolItem, const runtime::Value&)
 {
     m_canvasController->selectedTool(toolType, toolItem);
 }
 
-void GameplayManager::changedStrokeColor(Controller*, int color)
+void GameplayManager::changedStrokeColor(Controller&, std::int32_t color)
 {
     m_canvasView->setStrokeColor(static_cast<runtime::Rgb>(color));
 }
 
-void GameplayManager::inviteFriends(Controller*)
+void GameplayManager::inviteFriends(Controller&)
 {
     if (!m_lobby || !m_room)
         return;
     m_chatFocusEnabled = false;
-    m_lobby->inviteToRoom(m_room->id(), getRoomId(nullptr), runtime::bound(this, [this] {
+    m_lobby->inviteToRoom(m_room->id(), gameRoomId(), runtime::bound(this, [this] {
                               m_chatFocusEnabled = true;
                               m_chatController->setFocus();
                           }));
 }
 
-void GameplayManager::sendDrawing(Controller*) {}
+void GameplayManager::sendDrawing(Controller&) {}
 
-void GameplayManager::sendReport(Controller*)
+void GameplayManager::sendReport(Controller&)
 {
     if (m_lobby)
         m_lobby->reportDrawing(m_canvasView->bitmapData());
 }
 
-std::string GameplayManager::getRoomId(Controller*)
+std::string GameplayManager::getRoomId(Controller&)
+{
+    return gameRoomId();
+}
+
+std::string GameplayManager::gameRoomId() const
 {
     return m_room ? m_room->data()["gameRoomId"].toText() : std::string();
 }
 
-void GameplayManager::resetScores(Controller*)
+void GameplayManager::resetScores(Controller&)
 {
     m_playersController->resetScores();
 }

@@ -73,22 +73,22 @@ public:
     const std::shared_ptr<TimerController>& timerController() const { return m_timerController; }
     const std::shared_ptr<ScoreController>& scoreController() const { return m_scoreController; }
 
-    std::string getPlayerNameById(Controller* sender, int playerId) override;
-    std::string getPlayerImageURL(Controller* sender, int playerId) override;
-    std::string resolvePlayerImageURL(Controller* sender, const std::string& userId, int avatar) override;
-    Word getSelectedWord(Controller* sender) override;
-    bool isPlayerDrawing(Controller* sender) override;
-    void leftToMainMenu(Controller* sender) override;
-    void wordSelected(Controller* sender) override;
-    int getMyId(Controller* sender) override;
-    void skippedDrawing(Controller* sender) override;
-    void selectedTool(Controller* sender, int toolType, int toolItem) override;
-    void changedStrokeColor(Controller* sender, int color) override;
-    void inviteFriends(Controller* sender) override;
-    void sendDrawing(Controller* sender) override;
-    void sendReport(Controller* sender) override;
-    std::string getRoomId(Controller* sender) override;
-    void resetScores(Controller* sender) override;
+    std::string getPlayerNameById(Controller& sender, int playerId) override;
+    std::string getPlayerImageURL(Controller& sender, int playerId) override;
+    std::string resolvePlayerImageURL(Controller& sender, const std::string& userId, int avatar) override;
+    Word getSelectedWord(Controller& sender) override;
+    bool isPlayerDrawing(Controller& sender) override;
+    void leftToMainMenu(Controller& sender) override;
+    void wordSelected(Controller& sender) override;
+    int getMyId(Controller& sender) override;
+    void skippedDrawing(Controller& sender) override;
+    void selectedTool(Controller& sender, int toolType, int toolItem, const runtime::Value& data) override;
+    void changedStrokeColor(Controller& sender, std::int32_t color) override;
+    void inviteFriends(Controller& sender) override;
+    void sendDrawing(Controller& sender) override;
+    void sendReport(Controller& sender) override;
+    std::string getRoomId(Controller& sender) override;
+    void resetScores(Controller& sender) override;
     std::vector<std::shared_ptr<Player>> getPlayers() override;
     int getCurrentGold() override;
     int getCurrentTickets() override;
@@ -96,6 +96,8 @@ public:
     void buyTickets() override;
 
 private:
+    /// The lobby room of the match, from the room's data.
+    std::string gameRoomId() const;
     void setMatchStarted(bool started);
     void onInit(const vantorix::MultiplayerMessage& message);
     void onLevelUp(const vantorix::MultiplayerMessage& message);

@@ -1,4 +1,5 @@
 #include "game/gameplay/chat/ChatView.h"
+#include "game/gameplay/players/PlayersController.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/match/MatchFixture.h"
 #include "runtime/display/Container.h"
@@ -75,7 +76,7 @@ TEST_F(GameplayManagerTest, KeysReachTheChatUnlessAModalPopupOrTheInviteDialogIs
     manager->chatView()->setEnabled(false);
 
     manager->chatView()->setEnabled(true);
-    manager->inviteFriends(nullptr);
+    manager->inviteFriends(*manager->playersController());
     manager->handleKeyDown(runtime::KeyEvent("keyDown"));
     EXPECT_FALSE(chatHasFocus());
     runtime::callOnce(lobby.closeInvite);
@@ -93,7 +94,7 @@ TEST_F(GameplayManagerTest, KeysReachTheChatUnlessAModalPopupOrTheInviteDialogIs
 TEST_F(GameplayManagerTest, AnInvitationThatNeverClosesIsForgottenByTheNextMatch)
 {
     enter(1, {{1, "Bea"}, {2, "Ann"}});
-    manager->inviteFriends(nullptr);
+    manager->inviteFriends(*manager->playersController());
     manager->exitGame();
     room = std::make_shared<support::LoopbackRoom>();
     manager->init(room, asset);

@@ -88,14 +88,14 @@ TEST_F(PlayersTest, ScoresAreZeroedOnceWhenTheWaitingLocalPlayerIsLetIn)
 {
     enter(4, {{4, "me", 0, true}, {7, "B", 50}});
     EXPECT_EQ(points(1), "") << "while the local player waits, no row shows points";
-    manager->resetScores(nullptr);
+    manager->resetScores(*manager->playersController());
     room->receive("waitingPlayersJoined", 7);
     EXPECT_EQ(points(1), "");
     room->receive("waitingPlayersJoined", 4);
     EXPECT_EQ(points(1), "0 pts");
     EXPECT_THAT(manager->getPlayers().size(), 1u);
-    EXPECT_EQ(manager->getPlayerNameById(nullptr, 7), "B");
-    EXPECT_EQ(manager->getPlayerNameById(nullptr, 99), "");
+    EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 7), "B");
+    EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 99), "");
 }
 
 } // namespace

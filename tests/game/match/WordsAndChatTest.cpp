@@ -43,7 +43,7 @@ TEST_F(MatchFlowTest, TheDrawerPicksAWordOnceAndTheChatShowsItWhenTheRoundStarts
     clickOn(panelButton("easyBtn"));
     EXPECT_THAT(sentOf("chooseWord"), ElementsAre(MessageValues{2}));
     EXPECT_FALSE(panel->isOnLayer());
-    EXPECT_EQ(manager->getSelectedWord(nullptr).text, "kangaroo");
+    EXPECT_EQ(manager->getSelectedWord(*manager->wordsController()).text, "kangaroo");
 
     start();
     EXPECT_FALSE(manager->wordsController()->panel());

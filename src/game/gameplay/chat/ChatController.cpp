@@ -204,7 +204,7 @@ void ChatController::onStart()
     }
     view->setEnabled(false);
     if (m_delegate)
-        view->logLabeledText(m_name, DRAW_THIS + m_delegate->getSelectedWord(this).text, m_color);
+        view->logLabeledText(m_name, DRAW_THIS + m_delegate->getSelectedWord(*this).text, m_color);
 }
 
 void ChatController::onCorrect(const vantorix::MultiplayerMessage& message)

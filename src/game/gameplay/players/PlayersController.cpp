@@ -140,10 +140,9 @@ void PlayersController::redraw()
         view->redraw();
 }
 
-std::shared_ptr<Player> PlayersController::makePlayer(const vantorix::MultiplayerMessage& message, int group) const
+std::shared_ptr<Player> PlayersController::makePlayer(const vantorix::MultiplayerMessage& message, int group)
 {
-    const auto picture = m_delegate ? m_delegate->resolvePlayerImageURL(const_cast<PlayersController*>(this),
-                                                                        M::getString(message, P::USER_ID, group),
+    const auto picture = m_delegate ? m_delegate->resolvePlayerImageURL(*this, M::getString(message, P::USER_ID, group),
                                                                         M::getInt(message, P::AVATAR, group))
                                     : std::string();
     auto player =
@@ -222,7 +221,7 @@ void PlayersController::onAvatarChanged(const vantorix::MultiplayerMessage& mess
     if (!player || !m_delegate)
         return;
     player->setImageURL(
-        m_delegate->resolvePlayerImageURL(this, M::getString(message, P::USER_ID), M::getInt(message, P::AVATAR)));
+        m_delegate->resolvePlayerImageURL(*this, M::getString(message, P::USER_ID), M::getInt(message, P::AVATAR)));
     redraw();
 }
 
@@ -325,7 +324,7 @@ void PlayersController::onNoPlayers()
 void PlayersController::onInvite()
 {
     if (m_delegate)
-        m_delegate->inviteFriends(this);
+        m_delegate->inviteFriends(*this);
 }
 
 void PlayersController::showCheckMark(int slot)

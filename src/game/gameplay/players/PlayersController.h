@@ -44,7 +44,7 @@ public:
 private:
     PlayersView* playersView() const;
     void redraw();
-    std::shared_ptr<Player> makePlayer(const vantorix::MultiplayerMessage& message, int group) const;
+    std::shared_ptr<Player> makePlayer(const vantorix::MultiplayerMessage& message, int group);
     int positionOf(int id) const;
     void setDrawer(int id);
     void credit(const vantorix::MultiplayerMessage& message);

@@ -134,7 +134,7 @@ void ScoreController::onMatchOverTimer()
                     if (const auto me = services->getMySocialPlayerHandler())
                         me->publishScore(result.score);
         }
-        const auto picture = m_delegate ? m_delegate->getPlayerImageURL(this, result.id) : std::string();
+        const auto picture = m_delegate ? m_delegate->getPlayerImageURL(*this, result.id) : std::string();
         if (index == 0) {
             if (result.id == m_myId) {
                 if (m_lobby)
@@ -165,7 +165,7 @@ void ScoreController::onMatchOverTimer()
     m_credited = false;
     m_board->setWinnerName(block.name);
     m_board->setWinnerScore(block.score);
-    m_board->setWinnerImage(m_delegate ? m_delegate->getPlayerImageURL(this, block.id) : std::string());
+    m_board->setWinnerImage(m_delegate ? m_delegate->getPlayerImageURL(*this, block.id) : std::string());
     m_board->setYouWin(winner && !(m_lobby && m_lobby->isMobileGuest()));
     m_board->setDataProvider(this);
     if (m_lobby)
@@ -207,7 +207,7 @@ void ScoreController::onMainMenu()
 {
     closeBoard();
     if (m_delegate)
-        m_delegate->leftToMainMenu(this);
+        m_delegate->leftToMainMenu(*this);
 }
 
 void ScoreController::onPlayAgain()

@@ -57,7 +57,7 @@ void WordsController::onWordSelect()
         return;
     m_panel->removeListener(WordsView::WORD_SELECT, this, &WordsController::onWordSelect);
     if (m_delegate)
-        m_delegate->wordSelected(this);
+        m_delegate->wordSelected(*this);
     if (auto* popups = PopupLayoutManager::instance())
         popups->removePopup(m_panel);
     m_selectedIndex = m_panel->selected();
