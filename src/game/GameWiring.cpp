@@ -1,9 +1,9 @@
 #include "game/GameWiring.h"
 
+#include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
-#include "game/resources/persistence/playerio/PIOMPersistenceFactory.h"
 #include "game/resources/sounds/EmbeddedSoundFactory.h"
 #include "providers/backend/BackendClient.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -83,7 +83,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<BatchLoaderContentManager>();
     classes.add<LoadingViewiPad>();
     classes.add<Canvas>();
-    classes.add<PIOMPersistenceFactory>().property("client", &PIOMPersistenceFactory::setClient);
+    addServiceClasses(classes);
 }
 
 } // namespace game
