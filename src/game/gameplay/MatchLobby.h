@@ -64,8 +64,6 @@ public:
     /// The lobby room of the match, as a whole number, and its name.
     virtual int selectedRoomId() const { return 0; }
     virtual std::string selectedRoomName() const { return {}; }
-    /// A guest on a device gets no brag button.
-    virtual bool isMobileGuest() const { return false; }
 };
 
 } // namespace game

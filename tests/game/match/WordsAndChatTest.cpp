@@ -51,6 +51,14 @@ TEST_F(MatchFlowTest, TheDrawerPicksAWordOnceAndTheChatShowsItWhenTheRoundStarts
     EXPECT_FALSE(chat().enabled());
     EXPECT_TRUE(manager->toolsView()->drawingView()->visible());
     EXPECT_FALSE(manager->toolsView()->guessingView()->visible());
+
+    stage->pointerMove({600, 350});
+    stage->pointerPress({600, 350});
+    frame();
+    stage->pointerMove({660, 380});
+    frame();
+    stage->pointerRelease({660, 380});
+    EXPECT_FALSE(sentOf("lineDraw").empty()) << "the drawer's strokes go to the room";
 }
 
 TEST_F(MatchFlowTest, AGuessIsTrimmedFilteredAndLoggedAsTyped)

@@ -166,7 +166,8 @@ void ScoreController::onMatchOverTimer()
     m_board->setWinnerName(block.name);
     m_board->setWinnerScore(block.score);
     m_board->setWinnerImage(m_delegate ? m_delegate->getPlayerImageURL(*this, block.id) : std::string());
-    m_board->setYouWin(winner && !(m_lobby && m_lobby->isMobileGuest()));
+    const auto* services = vantorix::ServiceResolver::current();
+    m_board->setYouWin(winner && !(services && services->isIOS() && services->isGuest()));
     m_board->setDataProvider(this);
     if (m_lobby)
         m_board->setTargets(
