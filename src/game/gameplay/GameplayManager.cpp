@@ -75,6 +75,8 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     const auto screen = ui.factory()->createUIContainer(m_contentAsset.get(), "ingameUI");
     View::initialize(screen);
     ui.layerManager()->addComponent(vantorix::UILayers::LAYER_FOREGROUND, screen.get());
+    // Until the room has welcomed the player, nothing on the screen can be used.
+    display()->setChildrenTakeInput(false);
 
     static_cast<View&>(*m_canvasView).initialize(screen->child<vantorix::UIContainer>("drawingArea"));
     static_cast<View&>(*m_chatView).initialize(screen->child<vantorix::UIContainer>("leftTable.chatHolder"));

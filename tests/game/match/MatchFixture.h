@@ -30,6 +30,7 @@ struct RecordingLobby : MatchLobby {
         calls.push_back("invite " + roomId + " " + gameRoomId);
         closeInvite = std::move(onClose);
     }
+    void levelUp(int, int, int gold, int) override { rewardGold += gold; }
     void showDrawingTutorial() override { calls.emplace_back("drawingTutorial"); }
     void showGuessingTutorial() override { calls.emplace_back("guessingTutorial"); }
     void postGuessedWord(const std::string& word) override { calls.push_back("posted " + word); }
@@ -40,6 +41,8 @@ struct RecordingLobby : MatchLobby {
 
     int topBarGold = 0;
     int topBarTickets = 0;
+    /// What a level reached in the match will pay when the lobby shows its rewards.
+    int rewardGold = 0;
     bool goHome = false;
     std::vector<std::string> calls;
     vantorix::DoneCallback closeInvite;
