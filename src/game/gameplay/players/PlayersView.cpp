@@ -1,9 +1,9 @@
 #include "game/gameplay/players/PlayersView.h"
 
+#include "game/Services/Resources/Sites.h"
 #include "game/gameplay/players/Player.h"
 #include "game/gameplay/players/PlayerCellView.h"
 #include "game/gameplay/players/PlayersViewDataProvider.h"
-#include "game/resources/Sites.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Tween.h"
 #include "vantorix/ServiceResolver.h"

@@ -1,9 +1,9 @@
 #include "game/gameplay/score/ScoreView.h"
 
 #include "game/AssetManager.h"
+#include "game/Services/Resources/Sites.h"
 #include "game/gameplay/score/ScoreUserSlot.h"
 #include "game/gameplay/score/ScoreViewDataProvider.h"
-#include "game/resources/Sites.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
