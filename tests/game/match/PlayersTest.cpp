@@ -55,6 +55,7 @@ TEST_F(PlayersTest, TheDrawersMarkAndANewMatchsZeroesShowAtOnce)
 {
     enter(4, {{4, "A", 30}, {7, "B", 50}});
     room->receive("reset", 2, 1);
+    EXPECT_EQ(points(0), "0 pts");
     turn(7);
     EXPECT_EQ(list().cellAt(1)->stateIcon()->currentFrame(), 2);
     EXPECT_EQ(list().cellAt(1)->background()->currentFrame(), 2);

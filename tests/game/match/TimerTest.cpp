@@ -65,10 +65,12 @@ TEST_F(TimerTest, AClockThatRanOutDuringTheAnimationCountsAgainAfterIt)
 {
     enter(1, {{1, "Bea"}, {2, "Ann"}});
     draw();
-    start(0.5);
+    start(0.1);
     clickOn(*clock()->addTimeButton());
     room->receive("addTime", 0, 10, 400);
-    frames(30);
+    frames(5);
+    ASSERT_FALSE(clock()->counting()) << "out of time before the seconds arrive";
+    frames(25);
     ASSERT_TRUE(clock()->counting());
     const double before = clock()->time();
     frames(3);

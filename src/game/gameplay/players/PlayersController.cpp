@@ -301,6 +301,8 @@ void PlayersController::onReset(const vantorix::MultiplayerMessage& message)
     const int resetScores = message.length() > 1 ? message.getInt(1) : 0;
     if (resetScores != 0) {
         clearRound(resetScores == 1);
+        // A new match shows its zeros at once, not at some later message.
+        redraw();
         return;
     }
     clearRound(false);
