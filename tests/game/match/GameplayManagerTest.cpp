@@ -19,6 +19,12 @@ struct GameplayManagerTest : testing::MatchFixture {
         manager->addListener(GameplayManager::MATCH_STATUS_CHANGE, stage.get(),
                              [this] { statuses.push_back(manager->matchStarted()); });
     }
+    ~GameplayManagerTest() override
+    {
+        // The match ends after this test's members, so it must not reach them.
+        manager->removeListeners(stage.get());
+        manager->setExitGameHandler(nullptr);
+    }
     bool chatHasFocus() { return manager->chatView()->input()->hasFocus(); }
 
     int returns = 0;
