@@ -11,10 +11,12 @@ namespace game {
 
 namespace {
 
-/// The position that puts the node's origin on a point given in the stage's space.
+/// The position that puts the node's middle on a point given in the stage's space: our symbols keep their origin at
+/// their top left, so the middle of what flies is what lands.
 runtime::Point positionReaching(const runtime::Node& node, runtime::Point target)
 {
-    const auto global = node.localToGlobal({0, 0});
+    const auto bounds = node.boundsIn(node);
+    const auto global = node.localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
     return {node.x() + target.x - global.x, node.y() + target.y - global.y};
 }
 
