@@ -18,6 +18,7 @@
 #include "protocol/messages/Match.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/UIFactory.h"
@@ -195,9 +196,13 @@ void GameplayManager::onInit(const vantorix::MultiplayerMessage& message)
 
 void GameplayManager::onLevelUp(const vantorix::MultiplayerMessage& message)
 {
+    const int level = M::getInt(message, P::LEVEL);
     if (m_lobby)
-        m_lobby->levelUp(M::getInt(message, P::LEVEL), M::getInt(message, P::ROOM), M::getInt(message, P::GOLD),
+        m_lobby->levelUp(level, M::getInt(message, P::ROOM), M::getInt(message, P::GOLD),
                          M::getInt(message, P::AVATAR));
+    const auto* services = vantorix::ServiceResolver::current();
+    if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
+        analytics->handleCustomEvent("ReachLevel" + std::to_string(level), "ReachLevel");
 }
 
 void GameplayManager::onNoMoney()

@@ -40,7 +40,7 @@ public:
     virtual void addTickets() {}
     virtual void showMultisession() {}
     virtual void showUnlockedRoom() {}
-    /// Keeps the rewards of a level reached in the match, for the lobby to show later.
+    /// Keeps the rewards of a level reached in the match, for the lobby to show later, and posts the level reached.
     virtual void levelUp(int /*level*/, int /*room*/, int /*gold*/, int /*avatar*/) {}
     /// `onClose` runs once when the dialog closes without having sent an invitation.
     virtual void inviteToRoom(const std::string& /*roomId*/, const std::string& /*gameRoomId*/,

@@ -54,11 +54,14 @@ public:
     explicit MatchServices(std::shared_ptr<vantorix::UIManager> ui) : m_ui(std::move(ui)) {}
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return m_ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
-    std::shared_ptr<vantorix::AnalyticManager> getAnalyticManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::AnalyticManager> getAnalyticManager() const override { return analytics; }
     runtime::Value applicationData() const override { return runtime::Record{{"site", "mobile"}}; }
     bool isGuest() const override { return true; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return nullptr; }
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return nullptr; }
+
+    /// None unless a test gives one.
+    std::shared_ptr<vantorix::AnalyticManager> analytics;
 
 private:
     std::shared_ptr<vantorix::UIManager> m_ui;

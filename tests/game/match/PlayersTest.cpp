@@ -3,6 +3,7 @@
 #include "game/gameplay/players/PlayersView.h"
 #include "game/match/MatchFixture.h"
 #include "runtime/display/Container.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIMovie.h"
@@ -97,6 +98,33 @@ TEST_F(PlayersTest, ScoresAreZeroedOnceWhenTheWaitingLocalPlayerIsLetIn)
     EXPECT_THAT(manager->getPlayers().size(), 1u);
     EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 7), "B");
     EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 99), "");
+}
+
+TEST_F(PlayersTest, TheStartOfEachMatchIsReportedOnceToAnAnalyticsService)
+{
+    struct Events : vantorix::AnalyticManager {
+        void initialize(const runtime::Record&) override {}
+        void handleLevelEvent(const std::string& name, const runtime::Value& data, bool) override
+        {
+            seen.push_back(name + " " + data.toText());
+        }
+        void handleLevelAverageMetric(const std::string&, const runtime::Value&, int, bool) override {}
+        void handleCustomEvent(const std::string& name, const runtime::Value&, bool) override { seen.push_back(name); }
+        std::vector<std::string> seen;
+    };
+    const auto events = std::make_shared<Events>();
+    services->analytics = events;
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    draw();
+    start();
+    turn(2);
+    start();
+    room->receive("levelUp", 5, 10, 200, 0.1, 50, 2, 4);
+    room->receive("reset", 2, 1);
+    turn(2);
+    start();
+    EXPECT_THAT(events->seen, ElementsAre("ServerStartedMatch Room3", "PlayerStartedMatch Room3", "ReachLevel5",
+                                          "PlayerStartedMatch Room3"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/util/DelayedCall.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/debug/LogEntry.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -67,6 +68,10 @@ void PlayersController::initialize(std::shared_ptr<vantorix::Room> room,
     addMessageHandler(M::WAITING_PLAYERS_JOINED, this, &PlayersController::onWaitingPlayersJoined);
     addMessageHandler(M::AVATAR_CHANGED, this, &PlayersController::onAvatarChanged);
     addMessageHandler(M::IN_ROUND_PLAY, this, &PlayersController::onInRoundPlay);
+    addMessageHandler(M::START, this, &PlayersController::onStart);
+    addMessageHandler(M::WIN, this, &PlayersController::onWin);
+    m_newMatch = true;
+    m_inMatch = false;
 }
 
 void PlayersController::destroy()
@@ -233,6 +238,8 @@ void PlayersController::onWaitingPlayersJoined(const vantorix::MultiplayerMessag
         if (!player)
             continue;
         player->setIsWaiting(false);
+        if (id == m_myId && m_inMatch)
+            reportLevelEvent("PlayerStartedMatch");
         if (id == m_myId && m_pendingReset) {
             clearRound(true);
             m_pendingReset = false;
@@ -301,6 +308,7 @@ void PlayersController::onReset(const vantorix::MultiplayerMessage& message)
     const int resetScores = message.length() > 1 ? message.getInt(1) : 0;
     if (resetScores != 0) {
         clearRound(resetScores == 1);
+        m_newMatch = true;
         // A new match shows its zeros at once, not at some later message.
         redraw();
         return;
@@ -321,6 +329,25 @@ void PlayersController::onNoPlayers()
         view->stopAnimation();
     clearRound(true);
     redraw();
+}
+
+void PlayersController::onStart()
+{
+    if (!m_newMatch)
+        return;
+    if (m_delegate && m_delegate->isPlayerDrawing(*this))
+        reportLevelEvent("ServerStartedMatch");
+    reportLevelEvent("PlayerStartedMatch");
+    m_newMatch = false;
+    m_inMatch = true;
+}
+
+void PlayersController::reportLevelEvent(const std::string& name)
+{
+    const auto* services = vantorix::ServiceResolver::current();
+    const auto analytics = services ? services->getAnalyticManager() : nullptr;
+    if (analytics)
+        analytics->handleLevelEvent(name, "Room" + (m_delegate ? m_delegate->getRoomId(*this) : std::string()));
 }
 
 void PlayersController::onInvite()

@@ -63,7 +63,11 @@ private:
     void onAllGuessed(const vantorix::MultiplayerMessage& message);
     void onReset(const vantorix::MultiplayerMessage& message);
     void onNoPlayers();
+    void onStart();
+    void onWin() { m_inMatch = false; }
     void onInvite();
+    /// To the analytics service, when there is one.
+    void reportLevelEvent(const std::string& name);
 
     void showCheckMark(int slot);
     void showOwnGuess(int points, int slot, bool showPoints);
@@ -73,6 +77,8 @@ private:
     int m_myId = -1;
     std::shared_ptr<Player> m_drawer;
     bool m_pendingReset = false;
+    bool m_newMatch = true;
+    bool m_inMatch = false;
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     runtime::Weak<runtime::Object> m_chatAnchor;
     runtime::Weak<runtime::Object> m_canvasAnchor;
