@@ -1,7 +1,9 @@
 #include "game/gameplay/timer/TimerController.h"
 #include "game/gameplay/timer/TimerView.h"
 #include "game/match/MatchFixture.h"
+#include "runtime/display/Clip.h"
 #include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UILabel.h"
 
 namespace game {
@@ -59,6 +61,27 @@ TEST_F(TimerTest, TheDrawerBuysTimeOnceAndTheServersAnswerAddsIt)
     room->receive("guessed", 2, 20, 20, 10, 60, 40, std::string("u2"));
     EXPECT_FALSE(clock()->addTimeButton()->visible());
     EXPECT_EQ(shown(), "40");
+}
+
+TEST_F(TimerTest, AnotherDesignKeepsTheTimeTheAlarmAndTheDrawersOffer)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    manager->timerController()->setClockId(2);
+    EXPECT_EQ(manager->timerController()->clockId(), 0) << "without a clock the id is not kept";
+    turn(2);
+    start(40);
+    manager->timerController()->setClockId(3);
+    EXPECT_EQ(dynamic_cast<runtime::Clip&>(*clock()->display()).symbol(), "clock3");
+    EXPECT_EQ(shown(), "40");
+    EXPECT_TRUE(clock()->soundAlarm());
+    EXPECT_FALSE(clock()->addTimeButton()->visible()) << "a guesser is offered no time";
+
+    draw();
+    start(30);
+    clickOn(*clock()->addTimeButton());
+    room->receive("addTime", 30, 10, 400);
+    manager->timerController()->setClockId(1);
+    EXPECT_FALSE(clock()->addTimeButton()->visible()) << "time was bought once already";
 }
 
 TEST_F(TimerTest, AClockThatRanOutDuringTheAnimationCountsAgainAfterIt)
