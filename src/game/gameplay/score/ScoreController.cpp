@@ -8,6 +8,7 @@
 #include "game/gameplay/score/ScoreView.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "protocol/messages/Match.h"
+#include "runtime/core/Errors.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/SocialManager.h"
@@ -122,17 +123,15 @@ void ScoreController::onMatchOverTimer()
     m_xpToCredit = 0;
     m_goldToCredit = 0;
     const Result& block = m_win.front();
+    int scoreToPost = 0;
     for (std::size_t index = 0; index < m_win.size(); ++index) {
         const Result& result = m_win[index];
         if (result.id == m_myId) {
             m_progress = result.xpProgress;
             m_xpToCredit = result.xpEarned;
             m_goldToCredit = result.gold;
-            // A player whose profile failed to load has no social player to post for.
             if (result.score != 0)
-                if (const auto* services = vantorix::ServiceResolver::current())
-                    if (const auto me = services->getMySocialPlayerHandler())
-                        me->publishScore(result.score);
+                scoreToPost = result.score;
         }
         const auto picture = m_delegate ? m_delegate->getPlayerImageURL(*this, result.id) : std::string();
         if (index == 0) {
@@ -180,6 +179,19 @@ void ScoreController::onMatchOverTimer()
     m_board->redraw();
     m_board->startInitAnimation();
     m_board->startAnimation(block.gold, block.xpEarned);
+    if (scoreToPost != 0)
+        publishScore(scoreToPost);
+}
+
+void ScoreController::publishScore(int score)
+{
+    const auto* services = vantorix::ServiceResolver::current();
+    // A player whose profile failed to load has no social player to post for.
+    const auto me = services ? services->getMySocialPlayerHandler() : nullptr;
+    if (!me)
+        return;
+    // The board stands whatever becomes of the post.
+    runtime::runGuarded([&me, score] { me->publishScore(score); });
 }
 
 void ScoreController::onRewardId(const vantorix::MultiplayerMessage& message)

@@ -50,6 +50,7 @@ private:
     void onBrag();
     void closeBoard();
     void closeMatchOver();
+    void publishScore(int score);
     /// The rewards of the board go to the top bar once, whether its flights land or it closes first.
     void credit();
 
