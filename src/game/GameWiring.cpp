@@ -1,6 +1,7 @@
 #include "game/GameWiring.h"
 
 #include "game/gameplay/display/canvas/Canvas.h"
+#include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
 #include "game/resources/persistence/playerio/PIOMPersistenceFactory.h"
@@ -83,6 +84,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<BatchLoaderContentManager>();
     classes.add<LoadingViewiPad>();
     classes.add<Canvas>();
+    classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<PIOMPersistenceFactory>().property("client", &PIOMPersistenceFactory::setClient);
 }
 
