@@ -73,11 +73,11 @@ void ListSelectorController::setOverrideViewClassData(runtime::Value data)
 
 void ListSelectorController::show(std::string_view layer, bool cellsSelectable)
 {
+    hide();
+    m_rows.clear();
     auto types = splitAt(m_productType, ',');
     m_typesToAsk.assign(types.begin() + 1, types.end());
     requestProducts(types.front());
-    hide();
-    m_rows.clear();
 
     auto container =
         vantorix::services().getUIManager()->factory()->createUIContainer(m_contentAsset.get(), m_selectorLinkage);
