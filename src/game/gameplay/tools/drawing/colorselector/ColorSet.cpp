@@ -1,20 +1,17 @@
 #include "game/gameplay/tools/drawing/colorselector/ColorSet.h"
 
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Strings.h"
 
 #include <charconv>
-#include <string>
 
 namespace game {
 
 namespace {
 
-std::int32_t colorOf(std::string_view text)
+std::int32_t colorOf(std::string_view part)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    const std::string text = runtime::trimmed(part);
     if (text.starts_with("0x") || text.starts_with("0X")) {
         std::uint32_t value = 0;
         const auto digits = text.substr(2);
@@ -33,22 +30,13 @@ std::vector<ColorSet> ColorSet::parseColorSets(std::string_view text)
     std::vector<ColorSet> sets;
     if (text.empty())
         return sets;
-    for (std::size_t begin = 0;;) {
-        const auto end = text.find('|', begin);
-        const auto piece = text.substr(begin, end - begin);
+    for (const auto& piece : runtime::split(text, "|")) {
         std::vector<std::int32_t> colors;
-        for (std::size_t from = 0;;) {
-            const auto to = piece.find(';', from);
-            colors.push_back(colorOf(piece.substr(from, to - from)));
-            if (to == std::string_view::npos)
-                break;
-            from = to + 1;
-        }
+        for (const auto& part : runtime::split(piece, ";"))
+            colors.push_back(colorOf(part));
         sets.emplace_back(std::move(colors));
-        if (end == std::string_view::npos)
-            return sets;
-        begin = end + 1;
     }
+    return sets;
 }
 
 } // namespace game

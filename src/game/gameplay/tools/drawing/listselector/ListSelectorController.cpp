@@ -40,18 +40,6 @@ void playBuySound()
         sounds->playSFX(BUY_SOUND);
 }
 
-std::vector<std::string> splitAt(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    for (std::size_t begin = 0;;) {
-        const auto end = text.find(separator, begin);
-        parts.emplace_back(text.substr(begin, end - begin));
-        if (end == std::string_view::npos)
-            return parts;
-        begin = end + 1;
-    }
-}
-
 } // namespace
 
 void ListSelectorController::initialize(std::shared_ptr<vantorix::Room> room,
@@ -75,7 +63,7 @@ void ListSelectorController::show(std::string_view layer, bool cellsSelectable)
 {
     hide();
     m_rows.clear();
-    auto types = splitAt(m_productType, ',');
+    auto types = runtime::split(m_productType, ",");
     m_typesToAsk.assign(types.begin() + 1, types.end());
     requestProducts(types.front());
 
@@ -215,7 +203,7 @@ void ListSelectorController::onTransactionCompleted(const vantorix::MultiplayerM
 {
     playBuySound();
     stopWaiting();
-    const auto keys = splitAt(ReceivedMessage::getString(message, P::ITEM_KEY), ',');
+    const auto keys = runtime::split(ReceivedMessage::getString(message, P::ITEM_KEY), ",");
     for (const auto& key : keys)
         if (const int row = rowOf(key); row >= 0)
             m_rows[static_cast<std::size_t>(row)].setAvailable(true);
