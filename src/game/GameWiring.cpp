@@ -1,10 +1,10 @@
 #include "game/GameWiring.h"
 
+#include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
-#include "game/resources/persistence/playerio/PIOMPersistenceFactory.h"
 #include "game/resources/sounds/EmbeddedSoundFactory.h"
 #include "providers/backend/BackendClient.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -85,7 +85,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<LoadingViewiPad>();
     classes.add<Canvas>();
     classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
-    classes.add<PIOMPersistenceFactory>().property("client", &PIOMPersistenceFactory::setClient);
+    addServiceClasses(classes);
 }
 
 } // namespace game

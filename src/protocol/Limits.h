@@ -28,7 +28,7 @@ constexpr std::size_t CLIENT_VALUES = 1024;
 
 /// Rooms that a client is in, and rooms that it made and nobody has joined yet, together.
 constexpr std::size_t ROOMS_PER_CLIENT = 8;
-/// Sockets that the server holds at once; more are refused until some have gone.
+/// Sockets that the server holds at once, and likewise connections for web pages; more are refused.
 constexpr std::size_t CLIENTS = 20'000;
 /// The most rooms that one listing answers, whatever its limit asks.
 constexpr std::size_t LISTED_ROOMS = 1000;

@@ -118,6 +118,9 @@ TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
         {"a name too long",
          {protocol::encode({.kind = FrameKind::GuestLogin, .id = std::string(100, 'g')})},
          "too long"},
+        {"too many segments",
+         {protocol::encode({.kind = FrameKind::SocialLogin, .segments = std::vector<std::string>(limits::PAIRS + 1)})},
+         "Too many segments"},
         {"too much room data",
          {login(), protocol::encode({.kind = FrameKind::CreateRoom,
                                      .data =

@@ -135,6 +135,52 @@ TEST_F(Program, APaymentAcknowledgedBeforeAKillStaysSpent)
     EXPECT_EQ(second->signalAndWait(SIGTERM), 0);
 }
 
+TEST_F(Program, AStorePurchaseReachesTheWalletThroughTheVaultAndTheLobby)
+{
+    const auto running = started();
+    const auto ann = guest("0123456789abcdef0123456789abcdef01234567");
+    std::vector<protocol::Message> heard;
+    const auto lobby = await<Connection>([&](auto onDone, auto onError) {
+        ann->createJoinRoom(
+            "", "ServiceRoom9", true, {}, {{"name", "Ann"}, {"gender", "female"}},
+            [&, onDone](Connection room) {
+                for (const char* type : {"init", "getUserData", "checkAndroidPurchases"})
+                    room->addMessageHandler(
+                        type, {this, [&](const protocol::Message& message) { heard.push_back(message); }});
+                onDone(room);
+            },
+            onError);
+    });
+    const auto gold = [&] {
+        heard.clear();
+        lobby->send("getUserData");
+        waitUntil([&] { return !heard.empty() && heard.back().type() == "getUserData"; });
+        return heard.back().getInt(0);
+    };
+    waitUntil([&] { return !heard.empty(); });
+    EXPECT_EQ(heard.front().type(), "init") << "the lobby's first message comes after the join's answer";
+    const auto before = gold();
+
+    providers::store::StoreBilling store(m_url, std::make_shared<Buyer>());
+    store.start("key", nullptr, nullptr);
+    waitUntil([&] { return store.isRunning(); });
+    const auto bought = await<providers::store::StoreBilling::Purchases>(
+        [&](auto onDone, auto onError) { store.purchase("net.plumaroo.game.coins5000", onDone, onError); })[0];
+    await<bool>([&](auto onDone, auto onError) {
+        ann->useBuyInfo(
+            "googleplayv2",
+            {{"inapp_signed_data", R"({"orders":[)" + bought.receipt + "]}"}, {"inapp_signature", bought.signature}},
+            [onDone] { onDone(true); }, onError);
+    });
+    heard.clear();
+    lobby->send("checkAndroidPurchases");
+    waitUntil([&] { return !heard.empty(); });
+    EXPECT_EQ(heard.back().type(), "checkAndroidPurchases");
+    EXPECT_EQ(gold(), before + 5000);
+    lobby->send("checkAndroidPurchases");
+    EXPECT_EQ(gold(), before + 5000) << "an order pays once";
+}
+
 TEST_F(Program, HoldsItsDataFolderRereadsItsAccessAndStopsCleanly)
 {
     const auto rules = m_folder + "/changes.toml";
@@ -161,6 +207,9 @@ TEST_F(Program, AnswersABadOptionWithOneLine)
     ServerProcess bad({"--listen", "nowhere"}, m_folder + "/errors");
     EXPECT_EQ(bad.signalAndWait(0), 2);
     EXPECT_EQ(errors(), "plumaroo-server: --listen takes HOST:PORT, not nowhere\n");
+    ServerProcess missing({"--rules", m_folder + "/none.toml"}, m_folder + "/errors");
+    EXPECT_NE(missing.signalAndWait(0), 0);
+    EXPECT_THAT(errors(), testing::MatchesRegex("plumaroo-server: --rules: .*none.toml\n"));
     ServerProcess version({"--version"}, m_folder + "/errors");
     EXPECT_THAT(version.firstLine(), testing::StartsWith("plumaroo-server 1."));
 }

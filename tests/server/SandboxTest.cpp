@@ -1,6 +1,7 @@
 #include "LiveServer.h"
 
 #include "protocol/Sandbox.h"
+#include "providers/social/Feeds.h"
 #include "providers/social/GraphClient.h"
 #include "providers/social/NativeLogin.h"
 #include "providers/store/StoreBilling.h"
@@ -10,6 +11,7 @@ namespace server {
 namespace {
 
 using providers::social::AccountChoice;
+using providers::social::Feeds;
 using providers::social::GraphClient;
 using providers::social::NativeLogin;
 using providers::store::StoreBilling;
@@ -31,6 +33,14 @@ struct Chooser : providers::social::AccountChooser {
 
     std::string pick;
     std::vector<AccountChoice> offered;
+};
+
+/// Confirms every post but the one named "Cancelled".
+struct FeedDialog : providers::social::FeedDialog {
+    void show(const providers::social::FeedPost& post, std::function<void(bool)> onClosed) override
+    {
+        onClosed(post.name != "Cancelled");
+    }
 };
 
 /// Buys, or cancels when told to.
@@ -123,7 +133,8 @@ TEST_F(Sandbox, ASocialLoginIsKeptAcrossRunsAndChecksItsToken)
 
     Client client(m_url);
     EXPECT_EQ(await<std::string>([&](auto onDone, auto onError) {
-                  client.connectSocial("plumaroo", login.accessToken(), onDone, onError);
+                  client.connectSocial("plumaroo", login.accessToken(), "", {"version:1.2.0", "platform:android"},
+                                       onDone, onError);
               }),
               "100001");
     const auto me = await<std::optional<Client::Fields>>(
@@ -147,7 +158,8 @@ TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
     NativeLogin login(m_url, m_chooser);
     ASSERT_EQ(logIn(login), "in");
     GraphClient::routeToSandbox(m_url);
-    GraphClient client;
+    const auto shared = std::make_shared<GraphClient>();
+    auto& client = *shared;
     EXPECT_THAT(refusal([&](auto onDone, auto onError) {
                     client.request("/me", GraphClient::Method::Get, {}, onDone, onError);
                 }),
@@ -168,15 +180,26 @@ TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
     EXPECT_EQ(players, 6);
 
     graph(client, "/me/scores", GraphClient::Method::Post, {{"score", "120"}});
+    Feeds feeds(std::make_shared<FeedDialog>(), shared);
+    feeds.publish({.name = "I drew a cat", .link = "https://plumaroo.test/"});
+    feeds.publish({.name = "Cancelled"});
     graph(client, "/me/plumaroo:reach", GraphClient::Method::Post, {{"level", "/actions/levels/level7.html"}});
-    const auto posts =
-        Value::fromJson(fetch(m_url + std::string(protocol::sandbox::POSTS_PATH) + "?account=100001").body);
-    ASSERT_TRUE(posts);
-    const auto& data = (*posts)["data"].list();
-    ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data[0]["path"].toText(), "/me/scores");
-    EXPECT_EQ(data[0]["parameters"].toJson(), R"({"score":"120"})");
-    EXPECT_EQ(data[1]["path"].toText(), "/me/plumaroo:reach");
+    // The feed's post travels beside the others, so it may come in last.
+    std::map<std::string, Value> posts;
+    const auto postsUrl = m_url + std::string(protocol::sandbox::POSTS_PATH) + "?account=100001";
+    for (int turn = 0; turn < 100 && posts.size() < 3; ++turn) {
+        const auto answer = Value::fromJson(fetch(postsUrl).body);
+        ASSERT_TRUE(answer);
+        for (const auto& post : (*answer)["data"].list())
+            posts[post["path"].toText()] = post["parameters"];
+    }
+    std::vector<std::string> paths;
+    for (const auto& [path, parameters] : posts)
+        paths.push_back(path);
+    EXPECT_THAT(paths, testing::ElementsAre("/me/feed", "/me/plumaroo:reach", "/me/scores"));
+    EXPECT_EQ(posts["/me/scores"].toJson(), R"({"score":"120"})");
+    EXPECT_EQ(posts["/me/feed"]["name"].toText(), "I drew a cat");
+    EXPECT_EQ(posts["/me/feed"]["actions"].toText(), R"({"link":"","name":""})");
 
     const auto host = GraphClient::host();
     for (const auto& url : {"https://" + host + "/100001/picture/?type=square&return_ssl_resources=1",

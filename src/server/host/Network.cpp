@@ -44,6 +44,8 @@ struct Network::Impl {
     void shutDown();
     void ended(const std::shared_ptr<SocketSession>& session);
 
+    /// Connections that have not become sockets yet. Before the loop, which may end the last of them as it goes.
+    std::size_t webConnections = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer ticker{io};
@@ -183,7 +185,15 @@ WebRequest::Method methodOf(http::verb verb)
 /// Answers web pages on a connection until it closes or becomes a client's socket.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Network::Impl& network, tcp::socket socket) : m_network(network), m_stream(std::move(socket)) {}
+    HttpSession(Network::Impl& network, tcp::socket socket) : m_network(network), m_stream(std::move(socket))
+    {
+        ++m_network.webConnections;
+    }
+
+    ~HttpSession() { --m_network.webConnections; }
+
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
 
     void read()
     {
@@ -263,7 +273,8 @@ void Network::Impl::accept()
     acceptor.async_accept([self = this](ErrorCode error, tcp::socket socket) {
         if (self->stopping)
             return;
-        if (!error)
+        // Past the limit the connection is closed unread, which costs the least.
+        if (!error && self->webConnections < limits::CLIENTS)
             std::make_shared<HttpSession>(*self, std::move(socket))->read();
         self->accept();
     });
