@@ -194,7 +194,9 @@ void DrawingToolsView::onHint()
 
 void DrawingToolsView::enable(vantorix::UIComponent& tool, bool enabled)
 {
-    tool.setEnabled(enabled);
+    // Enabling a button shows its normal frame, which would hide that an open toggle is selected.
+    if (tool.enabled() != enabled)
+        tool.setEnabled(enabled);
     tool.setAlpha(enabled ? 1 : DISABLED_ALPHA);
 }
 

@@ -94,12 +94,13 @@ void ColorSelectorController::onColors(const vantorix::MultiplayerMessage& messa
     double buttonHeight = 0;
     if (auto* button = dynamic_cast<vantorix::UIComponent*>(parent()))
         buttonHeight = button->height();
+    // Every answer holds every set owned by now, also those bought in the shop since the last one. The palettes are
+    // filled first, so that the selector is placed at its new width.
+    m_colorSelectorView->setColorSets(
+        ColorSet::parseColorSets(ReceivedMessage::getString(message, ReceivedProperties::COLOR)));
     layout->centerPopup(parent(), m_colorSelectorView, PopupLayoutManager::ALIGN_CENTER_CENTER, false,
                         -(buttonHeight * 0.5), -(m_colorSelectorView->height() / 2 + buttonHeight / 2));
     m_colorSelectorView->setVisible(true);
-    // Every answer holds every set owned by now, also those bought in the shop since the last one.
-    m_colorSelectorView->setColorSets(
-        ColorSet::parseColorSets(ReceivedMessage::getString(message, ReceivedProperties::COLOR)));
 }
 
 void ColorSelectorController::onColorSelected()
@@ -113,8 +114,11 @@ void ColorSelectorController::onAddColors()
 {
     m_listSelectorController->show(PopupLayoutManager::POPUP_LAYER_3, false);
     m_colorSelectorView->setVisible(false);
-    if (const auto& list = m_listSelectorController->popup())
-        list->setPosition(m_colorSelectorView->position());
+    // In the colours' place: the list is taller, so it keeps their lower edge, which lies on the tool bar.
+    if (const auto& list = m_listSelectorController->popup()) {
+        const auto colors = m_colorSelectorView->position();
+        list->setPosition({colors.x, colors.y + m_colorSelectorView->height() - list->height()});
+    }
 }
 
 } // namespace game

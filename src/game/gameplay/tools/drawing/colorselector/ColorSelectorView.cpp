@@ -28,6 +28,10 @@ void ColorSelectorView::initialize(std::shared_ptr<runtime::Container> container
     m_background = view.child<vantorix::NineSliceBitmap>("colorSelect_comp.bg");
     m_containerRect = m_paletteContainer->getRect(m_colorSelectMultiple.get());
     m_borderRect = m_background->getRect(m_colorSelectMultiple.get());
+    m_blackChip = view.child<vantorix::UIComponent>("colorSelect_comp.blackChip");
+    m_blackChipInset = m_blackChip->x() - m_borderRect.x;
+    m_addButton = view.child<vantorix::UIComponent>("colorSelect_comp.addColor_btn");
+    m_addButtonInset = m_borderRect.right() - m_addButton->x();
     m_palettes.clear();
     m_shownSets.clear();
     m_paletteColorCount = 0;
@@ -90,6 +94,8 @@ void ColorSelectorView::refreshLayout()
     m_paletteContainer->setX(m_containerRect.x + m_containerRect.width / 2 - width / 2);
     m_background->setX(m_paletteContainer->x() - (m_containerRect.x - m_borderRect.x));
     m_background->setWidth(width + (m_borderRect.width - m_containerRect.width));
+    m_blackChip->setX(m_background->x() + m_blackChipInset);
+    m_addButton->setX(m_background->x() + m_background->width() - m_addButtonInset);
 }
 
 void ColorSelectorView::onColor(const runtime::Event& event)

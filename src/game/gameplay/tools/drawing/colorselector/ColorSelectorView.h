@@ -42,6 +42,11 @@ private:
     runtime::Rect m_containerRect;
     std::shared_ptr<vantorix::UIComponent> m_background;
     runtime::Rect m_borderRect;
+    /// Black stays at the background's left edge and the add button at its right, as designed.
+    std::shared_ptr<vantorix::UIComponent> m_blackChip;
+    double m_blackChipInset = 0;
+    std::shared_ptr<vantorix::UIComponent> m_addButton;
+    double m_addButtonInset = 0;
     int m_paletteColorCount = 0;
     std::vector<std::shared_ptr<ColorPalette>> m_palettes;
     std::vector<ColorSet> m_shownSets;
