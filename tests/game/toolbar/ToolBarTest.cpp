@@ -72,13 +72,12 @@ struct Delegate : runtime::Object, GameplayControllerDelegate {
 };
 
 /// A products reply: `count` rows of the type, the first `owned` of them owned.
-ValuesMessage products(const std::string& type, int count, int owned = 1)
+ValuesMessage products(const std::string& type, int count, int owned = 1, const std::string& price = "300")
 {
     vantorix::MessageValues values;
     for (int row = 0; row < count; ++row)
-        for (auto value :
-             vantorix::MessageValues{type + std::to_string(row), type, "Item " + std::to_string(row), row < owned,
-                                     false, std::string("300"), row, "data" + std::to_string(row)})
+        for (auto value : vantorix::MessageValues{type + std::to_string(row), type, "Item " + std::to_string(row),
+                                                  row < owned, false, price, row, "data" + std::to_string(row)})
             values.push_back(std::move(value));
     return ValuesMessage("getProducts", std::move(values));
 }
@@ -206,6 +205,34 @@ TEST_F(ToolBarTest, EachListTakesOneReplyPerRequestAndOnlyOfItsOwnType)
     EXPECT_EQ(brushes->numberOfRows(*brushes->popup()), 4);
     EXPECT_EQ(brushes->getDataAtIndex(3).key(), "BRSH3");
     EXPECT_EQ(brushes->getDataAtIndex(3).id(), 3);
+}
+
+TEST_F(ToolBarTest, AListPagesThroughItsRowsAndShowsTheirPrices)
+{
+    const auto& stencils = controller->listSelector(ToolType::STENCIL_TOOL);
+    pressTool(ToolType::STENCIL_TOOL);
+    room->receive(products("STENCIL", 12, 0, "1500"));
+    const auto popup = stencils->popup()->uiContainer();
+    const auto previous = popup->child<vantorix::UIComponent>("prevBtn");
+    const auto next = popup->child<vantorix::UIComponent>("nextBtn");
+    EXPECT_EQ(stencils->popup()->currentPage(), 0);
+    EXPECT_FALSE(previous->visible());
+    EXPECT_TRUE(next->visible());
+    EXPECT_EQ(popup->child<vantorix::UILabel>("slot_1.buyBtn.itemPrice_label")->text(), "1,500");
+
+    press(*next);
+    EXPECT_EQ(stencils->popup()->currentPage(), 1);
+    EXPECT_TRUE(previous->visible());
+    EXPECT_FALSE(next->visible());
+    EXPECT_EQ(popup->child<vantorix::UIMovie>("slot_6.img_holder")->currentFrame(), 12) << "the icon of row 11";
+
+    // A second showing starts empty: one page, no row, no page button.
+    pressTool(ToolType::STENCIL_TOOL);
+    pressTool(ToolType::STENCIL_TOOL);
+    room->receive(products("STENCIL", 0));
+    const auto empty = stencils->popup()->uiContainer();
+    EXPECT_FALSE(empty->child<vantorix::UIComponent>("nextBtn")->visible());
+    EXPECT_FALSE(empty->child<vantorix::UIComponent>("slot_1")->visible());
 }
 
 TEST_F(ToolBarTest, TheBuyAllPanelWaitsForItsPriceAndABuyAllChoosesNothing)
