@@ -60,6 +60,7 @@ void DrawingToolsView::initialize(std::shared_ptr<runtime::Container> container)
     m_tools[ToolType::PEN_TOOL]->setUseHandCursor(true);
     m_tools[ToolType::ERASER_TOOL]->setUseHandCursor(true);
 
+    // Required: adding to a path that leads nowhere would drop the swatch without a word.
     bar.child<vantorix::UIContainer>("colorTool_toggle.colorHolder");
     m_colorRectangle = bar.iocManager()->instantiateObject<vantorix::UIRectangle>("UIRectangle");
     m_colorRectangle->setSize(SWATCH_WIDTH, SWATCH_HEIGHT);
