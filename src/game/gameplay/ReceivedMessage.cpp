@@ -115,7 +115,7 @@ const Layout& layoutOf(const MultiplayerMessage& message)
 {
     const auto found = layouts().find(message.type());
     if (found == layouts().end())
-        throw std::runtime_error("Message is not defined: " + message.type());
+        throw vantorix::MessageReadError("Message is not defined: " + message.type());
     return found->second;
 }
 
@@ -145,39 +145,53 @@ int positionOf(const MultiplayerMessage& message, std::string_view key, int grou
         // A message shorter than its tail lacks the field, just like one that ends too early.
         return position < 0 ? message.length() : position;
     }
-    throw std::runtime_error(fmt::format("Property {} not defined for message {}", key, message.type()));
+    throw vantorix::MessageReadError(fmt::format("Property {} not defined for message {}", key, message.type()));
+}
+
+/// The message's own getter at the field's position; whatever it raises becomes a read error.
+template <class Value>
+Value read(const MultiplayerMessage& message, std::string_view key, int group,
+           Value (MultiplayerMessage::*getter)(int) const)
+{
+    const int position = positionOf(message, key, group);
+    try {
+        return (message.*getter)(position);
+    } catch (const std::exception& error) {
+        throw vantorix::MessageReadError(
+            fmt::format("{} of {} at {} of {}: {}", key, message.type(), position, message.length(), error.what()));
+    }
 }
 
 } // namespace
 
 bool ReceivedMessage::getBoolean(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getBoolean(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getBoolean);
 }
 
 runtime::Bytes ReceivedMessage::getByteArray(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getByteArray(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getByteArray);
 }
 
 double ReceivedMessage::getNumber(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getNumber(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getNumber);
 }
 
 std::uint32_t ReceivedMessage::getUInt(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getUInt(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getUInt);
 }
 
 int ReceivedMessage::getInt(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getInt(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getInt);
 }
 
 std::string ReceivedMessage::getString(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return message.getString(positionOf(message, key, group));
+    return read(message, key, group, &MultiplayerMessage::getString);
 }
 
 int ReceivedMessage::getLoopLength(const MultiplayerMessage& message)

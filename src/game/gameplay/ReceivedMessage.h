@@ -74,7 +74,8 @@ public:
 
     ReceivedMessage() = delete;
 
-    // Each throws for a type without a layout, or a key that is not in it.
+    // Each raises a `vantorix::MessageReadError` for a type without a layout, a key that is not in it, or a field that
+    // the message lacks or holds in another kind.
     static bool getBoolean(const vantorix::MultiplayerMessage& message, std::string_view key, int group = NO_GROUP);
     static runtime::Bytes getByteArray(const vantorix::MultiplayerMessage& message, std::string_view key,
                                        int group = NO_GROUP);

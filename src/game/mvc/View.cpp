@@ -1,16 +1,27 @@
 #include "game/mvc/View.h"
 
 #include "runtime/display/Container.h"
+#include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
 
+void View::initialize(std::shared_ptr<vantorix::UIContainer> container)
+{
+    m_widget = std::move(container);
+    initialize(m_widget ? m_widget->content() : nullptr);
+}
+
 void View::initialize(std::shared_ptr<runtime::Container> container)
 {
+    if (m_widget && m_widget->content() != container)
+        m_widget = nullptr;
     m_uiContainer = std::move(container);
 }
 
 void View::destroy()
 {
+    if (const auto widget = std::exchange(m_widget, nullptr))
+        widget->destroyComponent();
     m_uiContainer = nullptr;
 }
 

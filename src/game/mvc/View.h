@@ -11,16 +11,25 @@ class Container;
 class Node;
 } // namespace runtime
 
+namespace vantorix {
+class UIContainer;
+}
+
 namespace game {
 
 /// Wraps the pre-drawn container of one screen part, whose widgets subclasses look up by name.
 class View : public runtime::EventDispatcher {
 public:
+    /// Keeps the widget and hands its clip to the initialisation of the clip, where subclasses find their parts.
+    void initialize(std::shared_ptr<vantorix::UIContainer> container);
+    /// For a bare clip; the view then has no widget.
     virtual void initialize(std::shared_ptr<runtime::Container> container);
-    /// Forgets the container; whoever put it on the screen takes it off.
+    /// Destroys the widget and forgets the clip; whoever put it on the screen takes it off.
     virtual void destroy();
 
-    const std::shared_ptr<runtime::Container>& uiContainer() const { return m_uiContainer; }
+    /// Null without a widget.
+    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_widget; }
+    const std::shared_ptr<runtime::Container>& display() const { return m_uiContainer; }
     /// False without a container.
     bool visible() const;
     void setVisible(bool visible);
@@ -33,7 +42,11 @@ protected:
     /// The descendant at a dotted path of instance names, or null.
     std::shared_ptr<runtime::Node> childByPath(std::string_view path) const;
 
+    /// The clip that the view shows.
     std::shared_ptr<runtime::Container> m_uiContainer;
+
+private:
+    std::shared_ptr<vantorix::UIContainer> m_widget;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Value.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace vantorix {
@@ -24,6 +25,12 @@ MessageValue toMessageValue(const T& value)
     else
         return value;
 }
+
+/// A field that a received message lacks or holds in another kind; the room logs it and goes on with the next handler.
+class MessageReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// A message to or from a room: a type and values that are read by position.
 class MultiplayerMessage {

@@ -1,6 +1,7 @@
 #include "vantorix/multiplayer/Room.h"
 
 #include "runtime/core/Errors.h"
+#include "vantorix/ServiceResolver.h"
 #include "vantorix/util/Description.h"
 
 namespace vantorix {
@@ -72,8 +73,17 @@ std::shared_ptr<MultiplayerMessage> Room::createEmptyMessage(std::string_view)
 void Room::deliver(const MultiplayerMessage& message)
 {
     const auto hold = runtime::Lifetime(this).hold();
-    m_messageHandlers.forEach(message.type(),
-                              [&](const MessageHandler& handler) { runtime::runGuarded([&] { handler(message); }); });
+    m_messageHandlers.forEach(message.type(), [&](const MessageHandler& handler) {
+        runtime::runGuarded([&] {
+            // A message that the server laid out otherwise ends only the handler that read it.
+            try {
+                handler(message);
+            } catch (const MessageReadError& error) {
+                if (auto* services = ServiceResolver::current())
+                    services->getLogger().error(this, "deliver", message.type() + ": " + error.what());
+            }
+        });
+    });
 }
 
 void Room::deliverDisconnect()

@@ -1,0 +1,77 @@
+#include "game/layout/LayoutManager.h"
+
+#include "game/layout/PopupLayoutManager.h"
+#include "vantorix/display/DisplayConfig.h"
+
+namespace game {
+
+namespace {
+
+LayoutManager* s_instance = nullptr;
+
+vantorix::DisplayConfig& display()
+{
+    return *vantorix::DisplayConfig::i();
+}
+
+bool fullScreen()
+{
+    return display().displayState() != vantorix::DisplayState::NORMAL;
+}
+
+} // namespace
+
+LayoutManager::LayoutManager()
+    : m_widthNormal(display().movieWidth()),
+      m_heightNomal(display().movieHeight()),
+      m_widthFull(display().fullScreenWidth()),
+      m_heightFull(display().fullScreenHeight()),
+      m_normalScreenRatio(static_cast<double>(m_widthNormal) / m_heightNomal),
+      m_fullScreenRatio(m_heightFull ? static_cast<double>(m_widthFull) / m_heightFull : 0)
+{
+    s_instance = this;
+    display().addListener(runtime::Event::FULL_SCREEN, this, &LayoutManager::changeScreenMode);
+}
+
+LayoutManager::~LayoutManager()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+LayoutManager* LayoutManager::instance()
+{
+    return s_instance;
+}
+
+void LayoutManager::changeScreenModeHandler()
+{
+    display().setDisplayState(fullScreen() ? vantorix::DisplayState::NORMAL : vantorix::DisplayState::FULL_SCREEN);
+}
+
+void LayoutManager::layoutIngame()
+{
+    if (fullScreen())
+        dispatch(runtime::Event(TO_FULL_SCREEN));
+}
+
+void LayoutManager::changeScreenMode()
+{
+    if (!fullScreen() && !m_onFullScreen)
+        return;
+    display().addListener(runtime::Event::RESIZE, this, &LayoutManager::resizeHandler);
+    m_onFullScreen = fullScreen();
+    display().setScaleMode(m_onFullScreen ? vantorix::ScaleMode::NO_SCALE : vantorix::ScaleMode::SHOW_ALL);
+    display().setAlign(m_onFullScreen ? vantorix::Align::TOP_LEFT : vantorix::Align::CENTER);
+}
+
+void LayoutManager::resizeHandler()
+{
+    display().removeListener(runtime::Event::RESIZE, this, &LayoutManager::resizeHandler);
+    const bool full = fullScreen();
+    dispatch(runtime::Event(full ? TO_FULL_SCREEN : TO_NORMAL_SCREEN));
+    if (auto* popups = m_popupLayoutManager.get())
+        full ? popups->handleFullScreen() : popups->handleNormalScreen();
+}
+
+} // namespace game

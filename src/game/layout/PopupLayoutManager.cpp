@@ -1,0 +1,207 @@
+#include "game/layout/PopupLayoutManager.h"
+
+#include "runtime/services/Environment.h"
+#include "vantorix/display/DisplayConfig.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UILayerManager.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+PopupLayoutManager* s_instance = nullptr;
+
+constexpr double OVERLAY_ALPHA = 0.5;
+
+constexpr std::pair<const char*, int> POPUP_LAYERS[] = {
+    {PopupLayoutManager::POPUP_LAYER_1, 8},  {PopupLayoutManager::POPUP_LAYER_2, 9},
+    {PopupLayoutManager::MODAL_LAYER, 11},   {PopupLayoutManager::POPUP_LAYER_4, 12},
+    {PopupLayoutManager::POPUP_LAYER_5, 13}, {PopupLayoutManager::POPUP_LAYER_6, 14},
+    {PopupLayoutManager::POPUP_LAYER_7, 15}};
+
+/// The display area that popups are aligned in: the design size, or the stage's in the unscaled full screen.
+runtime::Rect displayArea()
+{
+    const auto* config = vantorix::DisplayConfig::i();
+    return config ? runtime::Rect{0, 0, static_cast<double>(config->width()), static_cast<double>(config->height())}
+                  : runtime::Rect{};
+}
+
+/// The overlays cover the stage, and never less than the display area, which a small stage would leave undimmed.
+runtime::Rect overlayArea()
+{
+    const auto* config = vantorix::DisplayConfig::i();
+    if (!config)
+        return {};
+    const bool android = runtime::Environment::current().platform.starts_with("AND");
+    const runtime::Rect area = displayArea();
+    const double width = std::max<double>(android ? config->movieWidth() : config->stageWidth(), area.width);
+    const double height = std::max<double>(android ? config->movieHeight() : config->stageHeight(), area.height);
+    return {(area.width - width) / 2, (area.height - height) / 2, width, height};
+}
+
+void cover(vantorix::UIComponent& overlay, const runtime::Rect& area)
+{
+    overlay.setSize(area.width, area.height);
+    overlay.setPosition({area.x, area.y});
+}
+
+} // namespace
+
+PopupLayoutManager::PopupLayoutManager(vantorix::IOCManager& iocManager, vantorix::UILayerManager& layerManager)
+    : m_iocManager(iocManager), m_layerManager(layerManager)
+{
+    m_overlay = m_iocManager.instantiateObject<vantorix::UIComponent>("UIRectangle");
+    m_overlay->setAlpha(OVERLAY_ALPHA);
+    m_overlay->setVisible(false);
+    m_layerManager.addLayer(OVERLAY_LAYER, 6);
+    m_layerManager.addComponent(OVERLAY_LAYER, m_overlay.get());
+    for (const auto& [name, index] : POPUP_LAYERS)
+        m_layerManager.addLayer(name, index);
+    s_instance = this;
+}
+
+PopupLayoutManager::~PopupLayoutManager()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+PopupLayoutManager* PopupLayoutManager::instance()
+{
+    return s_instance;
+}
+
+void PopupLayoutManager::centerPopup(runtime::Object* anchor, const std::shared_ptr<Popup>& popup,
+                                     std::string_view align, bool showOverlay, double offsetX, double offsetY,
+                                     bool isModal, std::string_view layer)
+{
+    place(anchor, popup, align, showOverlay, isModal, layer, offsetX, offsetY, nullptr);
+}
+
+void PopupLayoutManager::place(runtime::Object* anchor, const std::shared_ptr<Popup>& popup, std::string_view align,
+                               bool showOverlay, bool isModal, std::string_view layer, double offsetX, double offsetY,
+                               std::shared_ptr<vantorix::UIContainer> container)
+{
+    popup->setParent(anchor);
+    popup->setAlign(std::string(align));
+    popup->setOffsetX(static_cast<int>(offsetX));
+    popup->setOffsetY(static_cast<int>(offsetY));
+    popup->setIsModal(isModal);
+    popup->setShowOverlay(showOverlay);
+    popup->setPopupLayer(std::string(isModal ? MODAL_LAYER : layer));
+    if (container)
+        popup->initialize(std::move(container));
+    if (!isModal) {
+        if (showOverlay) {
+            auto overlay = m_iocManager.instantiateObject<vantorix::UIComponent>("UIRectangle");
+            overlay->setAlpha(OVERLAY_ALPHA);
+            popup->setOverlay(overlay);
+            m_layerManager.addComponent(popup->popupLayer(), overlay.get());
+        }
+        m_layerManager.addComponent(popup->popupLayer(), popup->uiContainer().get());
+        m_popups.push_back(popup);
+    } else {
+        if (m_modalPopup)
+            takeOff(*m_modalPopup);
+        m_modalPopup = popup;
+        m_layerManager.addComponent(MODAL_LAYER, popup->uiContainer().get());
+    }
+    alignPopup(*popup);
+    if (isModal)
+        m_overlay->setVisible(showOverlay);
+}
+
+runtime::Rect PopupLayoutManager::anchorRectangle(const Popup& popup) const
+{
+    if (auto* view = dynamic_cast<View*>(popup.parent()); view && view->uiContainer())
+        return view->uiContainer()->globalRectangle();
+    if (auto* component = dynamic_cast<vantorix::UIComponent*>(popup.parent()))
+        return component->globalRectangle();
+    return displayArea();
+}
+
+void PopupLayoutManager::alignPopup(Popup& popup)
+{
+    const auto& container = popup.uiContainer();
+    if (!container)
+        return;
+    const runtime::Rect anchor = anchorRectangle(popup);
+    const runtime::Rect bounds = container->getRect();
+    const double left = popup.offsetX() + anchor.x - bounds.x;
+    const double top = popup.offsetY() + anchor.y - bounds.y;
+    const double centered = left + (anchor.width - bounds.width) / 2;
+    if (popup.align() == ALIGN_CENTER_CENTER)
+        container->setPosition({centered, top + (anchor.height - bounds.height) / 2});
+    else if (popup.align() == ALIGN_TOP_RIGHT)
+        container->setPosition({left + anchor.width - bounds.width, top});
+    else if (popup.align() == ALIGN_TOP_CENTER)
+        container->setPosition({centered, top});
+
+    const runtime::Rect area = overlayArea();
+    cover(*m_overlay, area);
+    if (popup.overlay())
+        cover(*popup.overlay(), area);
+}
+
+void PopupLayoutManager::removePopup(const std::shared_ptr<Popup>& popup)
+{
+    if (!popup)
+        return;
+    if (popup->isModal()) {
+        // Only the popup in the slot owns the slot and the shared overlay: a replaced one is off the screen already.
+        if (popup != m_modalPopup)
+            return;
+        takeOff(*popup);
+        m_modalPopup = nullptr;
+        if (popup->showOverlay())
+            m_overlay->setVisible(false);
+        return;
+    }
+    const auto listed = std::ranges::find(m_popups, popup);
+    if (listed == m_popups.end())
+        return;
+    takeOffOverlay(*popup);
+    m_popups.erase(listed);
+    takeOff(*popup);
+    popup->setParent(nullptr);
+}
+
+void PopupLayoutManager::removeAllPopups()
+{
+    for (const auto& popup : std::exchange(m_popups, {})) {
+        takeOff(*popup);
+        takeOffOverlay(*popup);
+        popup->setParent(nullptr);
+    }
+    if (const auto modal = std::exchange(m_modalPopup, nullptr))
+        takeOff(*modal);
+    m_overlay->setVisible(false);
+}
+
+void PopupLayoutManager::alignAll()
+{
+    // A popup may be listed twice, and is then aligned twice; the list may not change while it is walked.
+    for (const auto& popup : std::vector(m_popups))
+        alignPopup(*popup);
+    if (const auto modal = m_modalPopup)
+        alignPopup(*modal);
+}
+
+void PopupLayoutManager::takeOff(const Popup& popup)
+{
+    if (popup.uiContainer())
+        m_layerManager.removeComponent(popup.popupLayer(), popup.uiContainer().get());
+}
+
+void PopupLayoutManager::takeOffOverlay(const Popup& popup)
+{
+    if (popup.overlay())
+        m_layerManager.removeComponent(popup.popupLayer(), popup.overlay().get());
+}
+
+} // namespace game
