@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
+#include "game/mvc/RoomBaseController.h"
+
+#include <array>
+
+namespace vantorix {
+class ContentAsset;
+}
+
+namespace game {
+
+class MessageBarView;
+class SystemMessageView;
+
+/// Shows the drawer's word or who draws, the hint slots that the reveals fill, and the system lines of correct
+/// guesses.
+class MessageBarController : public RoomBaseController, public HintControllerDelegate {
+public:
+    static constexpr std::array<const char*, 3> HARDNESS_VALUES{"easy", "medium", "hard"};
+
+    /// Forgets a bar of an earlier match, which the match root has taken off the screen.
+    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
+    IndicationsDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
+
+    void setWordLength(int length) override;
+    void setLetter(const std::string& letter, const std::vector<int>& indices) override;
+    /// The top centre of the slots, or (0, 0) without a bar.
+    runtime::Point hintPosition() override;
+
+    const std::shared_ptr<MessageBarView>& messageBarView() const { return m_messageBarView; }
+    const std::shared_ptr<SystemMessageView>& systemMessageView() const { return m_systemMessageView; }
+
+private:
+    void onTurn();
+    void onDraw(const vantorix::MultiplayerMessage& message);
+    void onHardness(const vantorix::MultiplayerMessage& message);
+    void onStart();
+    void onInRoundPlay(const vantorix::MultiplayerMessage& message);
+    void onReset(const vantorix::MultiplayerMessage& message);
+    void onCorrect(const vantorix::MultiplayerMessage& message);
+    void onCorrectGuess(const vantorix::MultiplayerMessage& message);
+
+    void keepDrawer(int playerId, int hardness);
+    void showSystemMessage(const std::string& text);
+
+    std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
+    runtime::Weak<IndicationsDelegate> m_delegate;
+    std::shared_ptr<MessageBarView> m_messageBarView;
+    std::shared_ptr<SystemMessageView> m_systemMessageView;
+    std::shared_ptr<SystemMessageView> m_systemMessageViewToRemove;
+    bool m_isDrawing = false;
+    std::string m_friendName;
+    std::string m_harness;
+    std::string m_userImageURL;
+};
+
+} // namespace game
