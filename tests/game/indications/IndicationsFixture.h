@@ -106,7 +106,13 @@ struct IndicationsFixture : vantorix::testing::ToolkitFixture {
 
     /// The clip of the symbol that lies on a layer now; null when none does or it is hidden.
     runtime::Clip* shown(std::string_view symbol) const { return find(*stage, symbol); }
-    int countShown(std::string_view symbol) const { return count(*stage, symbol); }
+    int countShown(std::string_view symbol) const { return static_cast<int>(allShown(symbol).size()); }
+    std::vector<runtime::Clip*> allShown(std::string_view symbol) const
+    {
+        std::vector<runtime::Clip*> clips;
+        collect(*stage, symbol, clips);
+        return clips;
+    }
 
     /// The text of a label or field at a dotted path inside the shown symbol.
     std::string text(std::string_view symbol, std::string_view path) const
@@ -130,7 +136,7 @@ struct IndicationsFixture : vantorix::testing::ToolkitFixture {
     {
         for (int frame = 0; frame < count; ++frame) {
             runtime::Scheduler::instance().advance(milliseconds);
-            runtime::Node::broadcast(runtime::Event::ENTER_FRAME);
+            stage->runFrame();
         }
     }
 
@@ -174,17 +180,16 @@ private:
         return nullptr;
     }
 
-    static int count(const runtime::Container& container, std::string_view symbol)
+    static void collect(const runtime::Container& container, std::string_view symbol,
+                        std::vector<runtime::Clip*>& clips)
     {
-        int total = 0;
         for (const auto& child : container.children()) {
             auto* clip = dynamic_cast<runtime::Clip*>(child.get());
             if (clip && clip->symbol() == symbol && onScreen(*clip))
-                ++total;
+                clips.push_back(clip);
             else if (const auto* inner = child->asContainer())
-                total += count(*inner, symbol);
+                collect(*inner, symbol, clips);
         }
-        return total;
     }
 };
 
