@@ -28,11 +28,7 @@ struct GuessingToolsTest : testing::IndicationsFixture {
 
     std::shared_ptr<vantorix::UIButton> button(const std::string& path) { return bar->child<vantorix::UIButton>(path); }
     bool markShown(const std::string& path) { return bar->child<vantorix::UIComponent>(path)->visible(); }
-    void press(const std::string& path)
-    {
-        const auto box = button(path)->globalRectangle();
-        click({box.x + box.width / 2, box.y + box.height / 2});
-    }
+    void press(const std::string& path) { IndicationsFixture::press("guessingBar", path); }
     std::vector<std::string> enabledVowels()
     {
         std::vector<std::string> enabled;
@@ -131,10 +127,7 @@ TEST_F(GuessingToolsTest, AWordThatNobodyGuessedOpensOneAdviceAndTheGlow)
     EXPECT_EQ(countShown("Tutorial_3"), 1);
     EXPECT_TRUE(bar->child<vantorix::UIComponent>("glow_tutorial")->visible());
 
-    const auto* advice = shown("Tutorial_3");
-    ASSERT_TRUE(advice);
-    const auto box = advice->childNamed("closeBtn")->boundsIn(*stage);
-    click({box.x + box.width / 2, box.y + box.height / 2});
+    IndicationsFixture::press("Tutorial_3", "closeBtn");
     EXPECT_FALSE(shown("Tutorial_3"));
     EXPECT_FALSE(bar->child<vantorix::UIComponent>("glow_tutorial")->visible());
 }

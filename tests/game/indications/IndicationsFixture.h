@@ -114,21 +114,40 @@ struct IndicationsFixture : vantorix::testing::ToolkitFixture {
         return clips;
     }
 
-    /// The text of a label or field at a dotted path inside the shown symbol.
+    /// The part at a dotted path of instance names inside the shown symbol, or null.
+    runtime::Node* part(std::string_view symbol, std::string_view path) const
+    {
+        runtime::Node* node = shown(symbol);
+        while (node && !path.empty()) {
+            const auto dot = path.find('.');
+            const auto* container = node->asContainer();
+            node = container ? container->childNamed(path.substr(0, dot)).get() : nullptr;
+            path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+        }
+        return node;
+    }
+
+    /// The text of a label at a dotted path inside the shown symbol.
     std::string text(std::string_view symbol, std::string_view path) const
     {
-        std::shared_ptr<runtime::Node> node;
-        const runtime::Container* at = shown(symbol);
-        while (at && !path.empty()) {
-            const auto dot = path.find('.');
-            node = at->childNamed(path.substr(0, dot));
-            path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-            at = node ? node->asContainer() : nullptr;
-        }
-        if (at)
-            node = at->childNamed("text");
-        const auto field = std::dynamic_pointer_cast<runtime::TextField>(node);
+        const auto* label = part(symbol, path);
+        const auto* container = label ? label->asContainer() : nullptr;
+        const auto field =
+            container ? std::dynamic_pointer_cast<runtime::TextField>(container->childNamed("text")) : nullptr;
         return field ? field->text() : "<none>";
+    }
+
+    /// A press, or a whole click, at the middle of the part.
+    void press(std::string_view symbol, std::string_view path, bool andRelease = true)
+    {
+        const auto* target = part(symbol, path);
+        ASSERT_TRUE(target) << symbol << " " << path;
+        const auto box = target->boundsIn(*stage);
+        const runtime::Point middle{box.x + box.width / 2, box.y + box.height / 2};
+        if (andRelease)
+            click(middle);
+        else
+            stage->pointerPress(middle);
     }
 
     /// Frames of the frame loop, each `milliseconds` long on every clock.
