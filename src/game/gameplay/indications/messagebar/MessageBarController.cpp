@@ -25,11 +25,8 @@ std::string points(int count)
 
 } // namespace
 
-void MessageBarController::initialize(std::shared_ptr<vantorix::Room> room,
-                                      std::shared_ptr<vantorix::ContentAsset> asset)
+void MessageBarController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     m_messageBarView = nullptr;
     m_systemMessageView = m_systemMessageViewToRemove = nullptr;
     m_isDrawing = false;
@@ -72,8 +69,7 @@ void MessageBarController::onTurn()
 void MessageBarController::onDraw(const vantorix::MultiplayerMessage& message)
 {
     m_isDrawing = true;
-    if (auto* delegate = m_delegate.get())
-        m_userImageURL = delegate->getPlayerImageURL(*this, M::getInt(message, P::ID));
+    m_userImageURL = playerImageURL(M::getInt(message, P::ID));
 }
 
 void MessageBarController::onHardness(const vantorix::MultiplayerMessage& message)
@@ -85,16 +81,14 @@ void MessageBarController::onHardness(const vantorix::MultiplayerMessage& messag
 void MessageBarController::onStart()
 {
     if (!m_messageBarView) {
-        auto* delegate = m_delegate.get();
-        m_messageBarView =
-            Notices::show<MessageBarView>(Notices::drawingArea(delegate), m_contentAsset.get(), "guessDraw_bar",
-                                          {.align = PopupLayoutManager::ALIGN_TOP_RIGHT,
-                                           .layer = PopupLayoutManager::POPUP_LAYER_2,
-                                           .asMovie = true});
+        m_messageBarView = Notices::show<MessageBarView>(drawingArea(), contentAsset(), "guessDraw_bar",
+                                                         {.align = PopupLayoutManager::ALIGN_TOP_RIGHT,
+                                                          .layer = PopupLayoutManager::POPUP_LAYER_2,
+                                                          .asMovie = true});
         Notices::passPointerThrough(*m_messageBarView);
     }
     if (m_isDrawing) {
-        auto* delegate = m_delegate.get();
+        auto* delegate = this->delegate();
         m_messageBarView->setDrawingData(delegate ? delegate->getSelectedWordText(*this) : "", m_userImageURL);
     } else {
         m_messageBarView->setGuessingData(m_friendName, m_harness, m_userImageURL);
@@ -137,9 +131,8 @@ void MessageBarController::onCorrectGuess(const vantorix::MultiplayerMessage& me
 
 void MessageBarController::keepDrawer(int playerId, int hardness)
 {
-    auto* delegate = m_delegate.get();
-    m_friendName = delegate ? delegate->getPlayerNameById(*this, playerId) : "";
-    m_userImageURL = delegate ? delegate->getPlayerImageURL(*this, playerId) : "";
+    m_friendName = playerName(playerId);
+    m_userImageURL = playerImageURL(playerId);
     const bool known = hardness >= 0 && hardness < static_cast<int>(HARDNESS_VALUES.size());
     m_harness = known ? HARDNESS_VALUES[static_cast<std::size_t>(hardness)] : "";
 }
@@ -153,11 +146,11 @@ void MessageBarController::showSystemMessage(const std::string& text)
     }
     if (!m_messageBarView)
         return;
-    auto* delegate = m_delegate.get();
+    auto* delegate = this->delegate();
     auto* canvas = delegate ? delegate->canvasView() : nullptr;
     const double below = canvas ? canvas->getCanvasPosition().y : 0;
     m_systemMessageView = Notices::show<SystemMessageView>(
-        Notices::drawingArea(delegate), m_contentAsset.get(), "newMssg_anim",
+        drawingArea(), contentAsset(), "newMssg_anim",
         {.align = PopupLayoutManager::ALIGN_TOP_CENTER, .asMovie = true, .offsetY = below});
     Notices::passPointerThrough(*m_systemMessageView);
     m_systemMessageView->setMessage(text);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/indications/IndicationController.h"
 #include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
-#include "game/mvc/RoomBaseController.h"
 
 #include <array>
-
-namespace vantorix {
-class ContentAsset;
-}
 
 namespace game {
 
@@ -17,14 +12,9 @@ class SystemMessageView;
 
 /// Shows the drawer's word or who draws, the hint slots that the reveals fill, and the system lines of correct
 /// guesses.
-class MessageBarController : public RoomBaseController, public HintControllerDelegate {
+class MessageBarController : public IndicationController, public HintControllerDelegate {
 public:
     static constexpr std::array<const char*, 3> HARDNESS_VALUES{"easy", "medium", "hard"};
-
-    /// Forgets a bar of an earlier match, which the match root has taken off the screen.
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
 
     void setWordLength(int length) override;
     void setLetter(const std::string& letter, const std::vector<int>& indices) override;
@@ -35,6 +25,8 @@ public:
     const std::shared_ptr<SystemMessageView>& systemMessageView() const { return m_systemMessageView; }
 
 private:
+    /// Also forgets a bar of an earlier match, which the match root has taken off the screen.
+    void addHandlers() override;
     void onTurn();
     void onDraw(const vantorix::MultiplayerMessage& message);
     void onHardness(const vantorix::MultiplayerMessage& message);
@@ -47,8 +39,6 @@ private:
     void keepDrawer(int playerId, int hardness);
     void showSystemMessage(const std::string& text);
 
-    std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
-    runtime::Weak<IndicationsDelegate> m_delegate;
     std::shared_ptr<MessageBarView> m_messageBarView;
     std::shared_ptr<SystemMessageView> m_systemMessageView;
     std::shared_ptr<SystemMessageView> m_systemMessageViewToRemove;

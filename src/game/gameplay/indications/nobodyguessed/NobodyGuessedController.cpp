@@ -1,7 +1,6 @@
 #include "game/gameplay/indications/nobodyguessed/NobodyGuessedController.h"
 
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/nobodyguessed/NobodyGuessedView.h"
 
@@ -14,11 +13,8 @@ using P = ReceivedProperties;
 
 } // namespace
 
-void NobodyGuessedController::initialize(std::shared_ptr<vantorix::Room> room,
-                                         std::shared_ptr<vantorix::ContentAsset> asset)
+void NobodyGuessedController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     addMessageHandler(M::WIN, this, &NobodyGuessedController::onWin);
     addMessageHandler(M::NO_PLAYERS, this, &NobodyGuessedController::remove);
     addMessageHandler(M::RESET, this, &NobodyGuessedController::remove);
@@ -27,7 +23,7 @@ void NobodyGuessedController::initialize(std::shared_ptr<vantorix::Room> room,
 void NobodyGuessedController::destroy()
 {
     m_view = nullptr;
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 void NobodyGuessedController::onWin(const vantorix::MultiplayerMessage& message)
@@ -37,8 +33,7 @@ void NobodyGuessedController::onWin(const vantorix::MultiplayerMessage& message)
         total += M::getInt(message, P::SCORE, player);
     if (m_view || total != 0)
         return;
-    m_view = Notices::show<NobodyGuessedView>(Notices::drawingArea(m_delegate.get()), m_contentAsset.get(), "noGuess",
-                                              {.isModal = true});
+    m_view = Notices::show<NobodyGuessedView>(drawingArea(), contentAsset(), "noGuess", {.isModal = true});
 }
 
 void NobodyGuessedController::remove()

@@ -1,7 +1,6 @@
 #include "game/gameplay/indications/startinggame/StartingGameController.h"
 
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/startinggame/StartingGameAfterSkipView.h"
 
@@ -16,11 +15,8 @@ constexpr Notices::Place PLACE{.isModal = true, .asMovie = true};
 
 } // namespace
 
-void StartingGameController::initialize(std::shared_ptr<vantorix::Room> room,
-                                        std::shared_ptr<vantorix::ContentAsset> asset)
+void StartingGameController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     addMessageHandler(M::DRAW, this, &StartingGameController::onDraw);
     addMessageHandler(M::TURN, this, &StartingGameController::onTurn);
     addMessageHandler(M::START, this, &StartingGameController::onRoundStarted);
@@ -34,8 +30,7 @@ void StartingGameController::destroy()
 {
     m_readyToStart = false;
     remove(true);
-    m_contentAsset = nullptr;
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 double StartingGameController::time() const
@@ -82,9 +77,7 @@ void StartingGameController::onTick()
 
 void StartingGameController::showPlain(const vantorix::MultiplayerMessage& message)
 {
-    auto* delegate = m_delegate.get();
-    m_indicationsView =
-        Notices::show<StartingGameView>(Notices::drawingArea(delegate), m_contentAsset.get(), "drawNext", PLACE);
+    m_indicationsView = Notices::show<StartingGameView>(drawingArea(), contentAsset(), "drawNext", PLACE);
     fill(*m_indicationsView, message);
     if (!m_timer.running())
         m_timer.every(TICK, this, &StartingGameController::onTick);
@@ -95,13 +88,10 @@ void StartingGameController::showAfterSkip(const vantorix::MultiplayerMessage& m
     remove(false);
     auto afterSkip = std::dynamic_pointer_cast<StartingGameAfterSkipView>(m_indicationsView);
     if (!afterSkip) {
-        auto* delegate = m_delegate.get();
-        afterSkip = Notices::show<StartingGameAfterSkipView>(Notices::drawingArea(delegate), m_contentAsset.get(),
-                                                             "drawNext", PLACE);
+        afterSkip = Notices::show<StartingGameAfterSkipView>(drawingArea(), contentAsset(), "drawNext", PLACE);
         m_indicationsView = afterSkip;
     }
-    auto* delegate = m_delegate.get();
-    afterSkip->setSkipDrawName(delegate ? delegate->getPlayerNameById(*this, M::getInt(message, P::LAST_TO_DRAW)) : "");
+    afterSkip->setSkipDrawName(playerName(M::getInt(message, P::LAST_TO_DRAW)));
     fill(*afterSkip, message);
     m_timer.every(TICK, this, &StartingGameController::onTick);
 }
@@ -109,9 +99,8 @@ void StartingGameController::showAfterSkip(const vantorix::MultiplayerMessage& m
 void StartingGameController::fill(StartingGameView& view, const vantorix::MultiplayerMessage& message)
 {
     const int drawer = M::getInt(message, P::ID);
-    auto* delegate = m_delegate.get();
-    view.setNextToDrawName(delegate ? delegate->getPlayerNameById(*this, drawer) : "");
-    view.setPictureUrl(delegate ? delegate->getPlayerImageURL(*this, drawer) : "");
+    view.setNextToDrawName(playerName(drawer));
+    view.setPictureUrl(playerImageURL(drawer));
     view.setTime(M::getNumber(message, P::TIME_TO_CHOOSE));
 }
 

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
-#include "game/mvc/RoomBaseController.h"
+#include "game/gameplay/indications/IndicationController.h"
 #include "runtime/core/Timer.h"
-
-namespace vantorix {
-class ContentAsset;
-}
 
 namespace game {
 
 class StartingGameView;
 
 /// Shows who draws next while that player chooses a word, and ticks the match's one-second clock meanwhile.
-class StartingGameController : public RoomBaseController {
+class StartingGameController : public IndicationController {
 public:
     /// Dispatched once a second while the countdown runs, after its seconds went down.
     static constexpr auto CLOCK_TICK = "clockTick";
     static constexpr runtime::Milliseconds TICK = 1000;
 
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
     void destroy() override;
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
 
     /// The seconds left on the shown countdown, or -1 without one.
     double time() const;
     bool isCounting() const { return m_timer.running(); }
 
 private:
+    void addHandlers() override;
     void onTurn(const vantorix::MultiplayerMessage& message);
     void onDraw();
     void onRoundStarted();
@@ -43,9 +36,7 @@ private:
     void remove(bool forced);
 
     std::shared_ptr<StartingGameView> m_indicationsView;
-    std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     runtime::Timer m_timer;
-    runtime::Weak<IndicationsDelegate> m_delegate;
     bool m_readyToStart = false;
 };
 

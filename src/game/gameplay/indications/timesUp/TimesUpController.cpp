@@ -1,7 +1,6 @@
 #include "game/gameplay/indications/timesUp/TimesUpController.h"
 
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/timesUp/TimesUpView.h"
 #include "vantorix/util/ProcessManager.h"
@@ -15,10 +14,8 @@ using P = ReceivedProperties;
 
 } // namespace
 
-void TimesUpController::initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset)
+void TimesUpController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     addMessageHandler(M::TIME_OVER, this, &TimesUpController::onTimeOver);
 }
 
@@ -26,8 +23,7 @@ void TimesUpController::destroy()
 {
     removePopup();
     vantorix::ProcessManager::i().removeAnimatedObject(this);
-    m_contentAsset = nullptr;
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 void TimesUpController::onFrame(double seconds)
@@ -51,7 +47,7 @@ void TimesUpController::onTimeOver(const vantorix::MultiplayerMessage& message)
     const double displayTime = M::getNumber(message, P::DISPLAY_TIME);
     // A time that is no number would keep the notice for good.
     m_displayTime = std::isnan(displayTime) ? 0 : displayTime;
-    m_view = Notices::show<TimesUpView>(Notices::drawingArea(m_delegate.get()), m_contentAsset.get(), "timeOver",
+    m_view = Notices::show<TimesUpView>(drawingArea(), contentAsset(), "timeOver",
                                         {.layer = PopupLayoutManager::POPUP_LAYER_4, .asMovie = true});
     m_view->setLastWord(M::getString(message, P::LAST_WORD));
     vantorix::ProcessManager::i().addAnimatedObject(this);

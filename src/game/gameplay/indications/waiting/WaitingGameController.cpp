@@ -16,7 +16,11 @@ using P = ReceivedProperties;
 
 void WaitingGameController::initialize(std::shared_ptr<vantorix::Room> room)
 {
-    initRoom(std::move(room));
+    IndicationController::initialize(std::move(room), nullptr);
+}
+
+void WaitingGameController::addHandlers()
+{
     addMessageHandler(M::WAITING, this, &WaitingGameController::onWaiting);
     addMessageHandler(M::RESET, this, &WaitingGameController::remove);
     addMessageHandler(M::DRAW, this, &WaitingGameController::remove);
@@ -26,7 +30,7 @@ void WaitingGameController::initialize(std::shared_ptr<vantorix::Room> room)
 void WaitingGameController::destroy()
 {
     remove();
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 double WaitingGameController::time() const
@@ -37,11 +41,11 @@ double WaitingGameController::time() const
 void WaitingGameController::onWaiting(const vantorix::MultiplayerMessage& message)
 {
     remove();
-    auto* delegate = m_delegate.get();
+    auto* delegate = this->delegate();
     auto* assets = AssetManager::instance();
     m_indicationsView = Notices::show<WaitingGameView>(
-        Notices::drawingArea(delegate), assets ? assets->getAsset(AssetManager::NEW_MATCH_START).get() : nullptr,
-        "NewMatchStart", {.isModal = true});
+        drawingArea(), assets ? assets->getAsset(AssetManager::NEW_MATCH_START).get() : nullptr, "NewMatchStart",
+        {.isModal = true});
     m_indicationsView->setTime(M::getNumber(message, P::INTER_ROUND_TIME));
     if (delegate)
         m_indicationsView->setData(delegate->getCurrentGold(), delegate->getCurrentTickets(),
@@ -61,13 +65,13 @@ void WaitingGameController::onTick()
 
 void WaitingGameController::onAddGold()
 {
-    if (auto* delegate = m_delegate.get())
+    if (auto* delegate = this->delegate())
         delegate->buyGold();
 }
 
 void WaitingGameController::onAddTickets()
 {
-    if (auto* delegate = m_delegate.get())
+    if (auto* delegate = this->delegate())
         delegate->buyTickets();
 }
 

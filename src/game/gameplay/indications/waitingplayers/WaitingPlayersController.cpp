@@ -1,7 +1,6 @@
 #include "game/gameplay/indications/waitingplayers/WaitingPlayersController.h"
 
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/waitingplayers/WaitingPlayersView.h"
 
@@ -14,11 +13,8 @@ using P = ReceivedProperties;
 
 } // namespace
 
-void WaitingPlayersController::initialize(std::shared_ptr<vantorix::Room> room,
-                                          std::shared_ptr<vantorix::ContentAsset> asset)
+void WaitingPlayersController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     addMessageHandler(M::WELCOME, this, &WaitingPlayersController::onWelcome);
     addMessageHandler(M::NO_PLAYERS, this, &WaitingPlayersController::onNoPlayers);
     addMessageHandler(M::JOIN, this, &WaitingPlayersController::onJoin);
@@ -29,8 +25,7 @@ void WaitingPlayersController::initialize(std::shared_ptr<vantorix::Room> room,
 void WaitingPlayersController::destroy()
 {
     onRoundComing();
-    m_contentAsset = nullptr;
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 void WaitingPlayersController::onWelcome(const vantorix::MultiplayerMessage& message)
@@ -58,7 +53,7 @@ void WaitingPlayersController::onRoundComing()
 
 void WaitingPlayersController::onInvite()
 {
-    if (auto* delegate = m_delegate.get())
+    if (auto* delegate = this->delegate())
         delegate->inviteFriends(*this);
 }
 
@@ -68,9 +63,7 @@ void WaitingPlayersController::show(double count)
     // The clearing above took the previous panel off the screen; only its view is left to destroy.
     if (const auto previous = std::exchange(m_view, nullptr))
         previous->destroy();
-    auto* delegate = m_delegate.get();
-    m_view =
-        Notices::show<WaitingPlayersView>(Notices::drawingArea(delegate), m_contentAsset.get(), "waitingPanel", {});
+    m_view = Notices::show<WaitingPlayersView>(drawingArea(), contentAsset(), "waitingPanel", {});
     m_view->addListener(WaitingPlayersView::INVITE, this, &WaitingPlayersController::onInvite);
     m_view->setPlayersNeeded(count);
     m_shown = true;

@@ -1,25 +1,18 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
-#include "game/mvc/RoomBaseController.h"
-
-namespace vantorix {
-class ContentAsset;
-}
+#include "game/gameplay/indications/IndicationController.h"
 
 namespace game {
 
 class WaitingPlayersView;
 
 /// Tells the room how many more players the match needs before it can start.
-class WaitingPlayersController : public RoomBaseController {
+class WaitingPlayersController : public IndicationController {
 public:
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
     void destroy() override;
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
 
 private:
+    void addHandlers() override;
     void onWelcome(const vantorix::MultiplayerMessage& message);
     void onNoPlayers(const vantorix::MultiplayerMessage& message);
     void onJoin(const vantorix::MultiplayerMessage& message);
@@ -28,8 +21,6 @@ private:
     void show(double count);
 
     std::shared_ptr<WaitingPlayersView> m_view;
-    std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
-    runtime::Weak<IndicationsDelegate> m_delegate;
     bool m_shown = false;
 };
 

@@ -1,7 +1,6 @@
 #include "game/gameplay/indications/waitinground/WaitingRoundController.h"
 
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/waitinground/WaitingRoundView.h"
 #include "vantorix/ui/components/UIMovie.h"
@@ -15,11 +14,8 @@ using P = ReceivedProperties;
 
 } // namespace
 
-void WaitingRoundController::initialize(std::shared_ptr<vantorix::Room> room,
-                                        std::shared_ptr<vantorix::ContentAsset> asset)
+void WaitingRoundController::addHandlers()
 {
-    initRoom(std::move(room));
-    m_contentAsset = std::move(asset);
     addMessageHandler(M::RESET, this, &WaitingRoundController::hideAll);
     addMessageHandler(M::WAITING, this, &WaitingRoundController::hideAll);
     addMessageHandler(M::NO_PLAYERS, this, &WaitingRoundController::hideAll);
@@ -30,16 +26,13 @@ void WaitingRoundController::initialize(std::shared_ptr<vantorix::Room> room,
 void WaitingRoundController::destroy()
 {
     hideAll();
-    m_contentAsset = nullptr;
-    RoomBaseController::destroy();
+    IndicationController::destroy();
 }
 
 void WaitingRoundController::onRoundInfo(const vantorix::MultiplayerMessage& message)
 {
     if (!m_waitingRoundView && !m_waitingRoundSmallView) {
-        auto* delegate = m_delegate.get();
-        m_waitingRoundView =
-            Notices::show<WaitingRoundView>(Notices::drawingArea(delegate), m_contentAsset.get(), "matchStarted", {});
+        m_waitingRoundView = Notices::show<WaitingRoundView>(drawingArea(), contentAsset(), "matchStarted", {});
         m_waitingRoundView->addListener(WaitingRoundView::JOIN, this, &WaitingRoundController::onJoin);
         m_waitingRoundView->addListener(WaitingRoundView::WAIT, this, &WaitingRoundController::onWait);
     }
@@ -56,7 +49,7 @@ void WaitingRoundController::onJoin()
 void WaitingRoundController::onWait()
 {
     Notices::remove(m_waitingRoundView);
-    auto* delegate = m_delegate.get();
+    auto* delegate = this->delegate();
     auto* toolBar = delegate ? delegate->toolBar() : nullptr;
     auto bar = toolBar ? toolBar->optionalChild<vantorix::UIMovie>("matchStarted_bar") : nullptr;
     if (bar) {
