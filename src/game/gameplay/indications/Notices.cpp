@@ -3,6 +3,7 @@
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/indications/IndicationsDelegate.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Tween.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/sounds/SoundManager.h"
@@ -30,6 +31,20 @@ void Notices::playSound(const std::string& name)
 {
     if (const auto sounds = vantorix::services().getSoundManager())
         sounds->playSFX(name);
+}
+
+void Notices::flyIntoSlot(const View& popup, runtime::Point target, std::function<void()> landed)
+{
+    constexpr double SECONDS = 0.5;
+    constexpr double LANDED = 0.25;
+    using vantorix::UIComponent;
+    runtime::Tween::on(static_cast<UIComponent&>(*popup.uiContainer()), SECONDS)
+        .to(&UIComponent::x, &UIComponent::setX, target.x)
+        .to(&UIComponent::y, &UIComponent::setY, target.y)
+        .to(&UIComponent::alpha, &UIComponent::setAlpha, LANDED)
+        .to(&UIComponent::scaleX, &UIComponent::setScaleX, LANDED)
+        .to(&UIComponent::scaleY, &UIComponent::setScaleY, LANDED)
+        .then(std::move(landed));
 }
 
 void Notices::passPointerThrough(const View& view)

@@ -2,6 +2,7 @@
 
 #include "game/layout/PopupLayoutManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,8 @@ public:
     /// The match's drawing area, which the notices are aligned in; null, the whole display, without a match.
     static runtime::Object* drawingArea(IndicationsDelegate* delegate);
     static void playSound(const std::string& name);
+    /// Flies the popup into a hint slot over half a second, shrinking and fading to a quarter on the way.
+    static void flyIntoSlot(const View& popup, runtime::Point target, std::function<void()> landed);
     /// Lets the pointer through the view to the canvas below it.
     static void passPointerThrough(const View& view);
 };

@@ -65,14 +65,7 @@ void LetterHintView::stopAnimation()
 
 void LetterHintView::fly()
 {
-    using vantorix::UIComponent;
-    runtime::Tween::on(static_cast<UIComponent&>(*uiContainer()), FLIGHT_SECONDS)
-        .to(&UIComponent::x, &UIComponent::setX, m_target.x)
-        .to(&UIComponent::y, &UIComponent::setY, m_target.y)
-        .to(&UIComponent::alpha, &UIComponent::setAlpha, LANDED_SIZE)
-        .to(&UIComponent::scaleX, &UIComponent::setScaleX, LANDED_SIZE)
-        .to(&UIComponent::scaleY, &UIComponent::setScaleY, LANDED_SIZE)
-        .then(runtime::bound(this, &LetterHintView::land));
+    Notices::flyIntoSlot(*this, m_target, runtime::bound(this, &LetterHintView::land));
 }
 
 void LetterHintView::land()

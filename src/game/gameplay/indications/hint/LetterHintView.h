@@ -19,8 +19,6 @@ class LetterHintView : public Popup {
 public:
     static constexpr int SHOW_FRAMES = 40;
     static constexpr int LANDING_FRAMES = 8;
-    static constexpr double FLIGHT_SECONDS = 0.5;
-    static constexpr double LANDED_SIZE = 0.25;
     static constexpr auto ANIMATION_FINISHED = "animationFinished";
 
     using View::initialize;

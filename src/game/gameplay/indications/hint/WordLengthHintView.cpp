@@ -57,14 +57,7 @@ void WordLengthHintView::popUp(const std::shared_ptr<vantorix::UIMovie>& letter,
 
 void WordLengthHintView::fly()
 {
-    using vantorix::UIComponent;
-    runtime::Tween::on(static_cast<UIComponent&>(*uiContainer()), FLIGHT_SECONDS)
-        .to(&UIComponent::x, &UIComponent::setX, m_target.x)
-        .to(&UIComponent::y, &UIComponent::setY, m_target.y)
-        .to(&UIComponent::alpha, &UIComponent::setAlpha, LANDED_SIZE)
-        .to(&UIComponent::scaleX, &UIComponent::setScaleX, LANDED_SIZE)
-        .to(&UIComponent::scaleY, &UIComponent::setScaleY, LANDED_SIZE)
-        .then(runtime::bound(this, [this] { dispatch(ANIMATION_FINISHED); }));
+    Notices::flyIntoSlot(*this, m_target, runtime::bound(this, [this] { dispatch(ANIMATION_FINISHED); }));
 }
 
 } // namespace game

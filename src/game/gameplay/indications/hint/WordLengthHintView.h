@@ -19,8 +19,6 @@ public:
     static constexpr double LETTER_WIDTH = 50;
     static constexpr double TIME_BETWEEN_LETTERS = 0.25;
     static constexpr double HOLD_SECONDS = 1.5;
-    static constexpr double FLIGHT_SECONDS = 0.5;
-    static constexpr double LANDED_SIZE = 0.25;
     static constexpr auto ANIMATION_FINISHED = "animationFinished";
 
     void destroy() override;
