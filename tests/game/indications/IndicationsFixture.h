@@ -61,7 +61,7 @@ struct Match : runtime::Object, IndicationsDelegate {
     int getCurrentTickets() override { return tickets; }
     void buyGold() override { calls.emplace_back("buyGold"); }
     void buyTickets() override { calls.emplace_back("buyTickets"); }
-    CanvasView* canvasView() override { return nullptr; }
+    CanvasView* canvasView() override { return canvas; }
     vantorix::UIContainer* toolBar() override { return bar.get(); }
 
     std::map<int, std::string> names{{1, "Anna"}, {2, "Bob"}, {3, "Cleo"}};
@@ -69,6 +69,7 @@ struct Match : runtime::Object, IndicationsDelegate {
     std::vector<PlayerCard> players;
     int gold = 0;
     int tickets = 0;
+    CanvasView* canvas = nullptr;
     std::shared_ptr<vantorix::UIContainer> bar;
     std::vector<std::string> calls;
 };
