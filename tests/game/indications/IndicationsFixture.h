@@ -61,7 +61,7 @@ struct Match : runtime::Object, IndicationsDelegate {
     int getCurrentTickets() override { return tickets; }
     void buyGold() override { calls.emplace_back("buyGold"); }
     void buyTickets() override { calls.emplace_back("buyTickets"); }
-    CanvasView* canvasView() override { return canvas; }
+    CanvasView* drawingArea() override { return canvas; }
     vantorix::UIContainer* toolBar() override { return bar.get(); }
 
     std::map<int, std::string> names{{1, "Anna"}, {2, "Bob"}, {3, "Cleo"}};

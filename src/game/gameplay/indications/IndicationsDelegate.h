@@ -41,7 +41,7 @@ public:
     virtual void buyTickets() = 0;
 
     /// The drawing area, within which the notices are aligned; null centres them on the whole display.
-    virtual CanvasView* canvasView() = 0;
+    virtual CanvasView* drawingArea() = 0;
     /// The bottom tool bar's container, which holds the waiting bar "matchStarted_bar".
     virtual vantorix::UIContainer* toolBar() = 0;
 };

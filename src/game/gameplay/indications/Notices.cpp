@@ -24,7 +24,7 @@ std::shared_ptr<vantorix::UIContainer> Notices::build(vantorix::ContentAsset* as
 
 runtime::Object* Notices::drawingArea(IndicationsDelegate* delegate)
 {
-    return delegate ? delegate->canvasView() : nullptr;
+    return delegate ? delegate->drawingArea() : nullptr;
 }
 
 void Notices::playSound(const std::string& name)

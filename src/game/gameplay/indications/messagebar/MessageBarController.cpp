@@ -147,7 +147,7 @@ void MessageBarController::showSystemMessage(const std::string& text)
     if (!m_messageBarView)
         return;
     auto* delegate = this->delegate();
-    auto* canvas = delegate ? delegate->canvasView() : nullptr;
+    auto* canvas = delegate ? delegate->drawingArea() : nullptr;
     const double below = canvas ? canvas->getCanvasPosition().y : 0;
     m_systemMessageView = Notices::show<SystemMessageView>(
         drawingArea(), contentAsset(), "newMssg_anim",
