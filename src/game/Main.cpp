@@ -1,6 +1,7 @@
 #include "game/Main.h"
 
-#include "runtime/display/Shape.h"
+#include "runtime/bundle/Bundle.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -8,8 +9,8 @@ namespace game {
 
 namespace {
 
-constexpr runtime::Rgb INK = 0x2B2350;
 constexpr runtime::Rgb PAPER = 0xFFF8EC;
+constexpr double MARGIN = 12;
 
 } // namespace
 
@@ -23,15 +24,21 @@ void Main::onAddedToStage()
     if (m_title)
         return;
     // Stands in for the screens until the start-up chain builds them.
+    const runtime::Bundle& bundle = runtime::Bundle::embedded();
+    m_background = bundle.instantiate("Background");
+    m_background->setName("background");
+    m_version = bundle.instantiate("version");
+    m_version->setName("version");
+    m_version->setColorTransform(runtime::ColorTransform::tint(PAPER));
     m_title = std::make_shared<runtime::TextField>();
     m_title->setName("title");
     m_title->setDefaultTextFormat(
-        {.font = {"Dosis", 72, 800}, .color = INK, .align = runtime::Lettering::Align::Center});
+        {.font = {"Dosis", 72, 800}, .color = PAPER, .align = runtime::Lettering::Align::Center});
     m_title->setHeight(120);
     m_title->setText("Plumaroo");
-    m_background = std::make_shared<runtime::Shape>();
     addChild(m_background);
     addChild(m_title);
+    addChild(m_version);
     stage()->addListener(runtime::Event::RESIZE, this, &Main::onResize);
     onResize();
 }
@@ -43,10 +50,13 @@ void Main::onResize()
         return;
     const double width = stage->stageWidth();
     const double height = stage->stageHeight();
-    m_background->graphics().clear();
-    m_background->graphics().fill(runtime::Path::rectangle({0, 0, width, height}), runtime::Color{PAPER});
+    // The background covers the window at any shape, cut at its longer sides.
+    const double cover = std::max(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
+    m_background->setScale(cover, cover);
+    m_background->setPosition({(width - DESIGN_WIDTH * cover) / 2, (height - DESIGN_HEIGHT * cover) / 2});
     m_title->setWidth(width);
     m_title->setPosition({0, (height - m_title->height()) / 2});
+    m_version->setPosition({width - m_version->width() - MARGIN, height - m_version->height() - MARGIN});
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "runtime/display/Container.h"
 
 namespace runtime {
-class Shape;
+class Clip;
 class TextField;
 } // namespace runtime
 
@@ -22,8 +22,9 @@ private:
     void onAddedToStage();
     void onResize();
 
-    std::shared_ptr<runtime::Shape> m_background;
+    std::shared_ptr<runtime::Clip> m_background;
     std::shared_ptr<runtime::TextField> m_title;
+    std::shared_ptr<runtime::Clip> m_version;
 };
 
 } // namespace game

@@ -20,6 +20,13 @@ void checkServer(const std::string& url)
         throw CLI::ValidationError("--server", "takes an http:// or https:// address, not " + url);
 }
 
+void checkProfile(const std::string& folder)
+{
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        throw CLI::ValidationError("--profile", folder + " is not a folder");
+}
+
 runtime::TextPairs parametersOf(const std::vector<std::string>& pairs)
 {
     runtime::TextPairs parameters;
@@ -56,6 +63,7 @@ std::optional<int> MainOptions::read(int argc, const char* const* argv, std::str
     try {
         app.parse(argc, argv);
         checkServer(environment.serverUrl);
+        checkProfile(environment.profileFolder);
         environment.launchParameters = parametersOf(pairs);
     } catch (const CLI::Success& success) {
         return app.exit(success);

@@ -85,8 +85,11 @@ std::string_view problemWith(const wire::Frame& in)
     using namespace limits;
     if (in.message_type().size() > NAME_BYTES || in.id().size() > NAME_BYTES || in.type().size() > NAME_BYTES)
         return "A name is too long";
-    if (in.text().size() > TOKEN_BYTES)
+    if (in.text().size() > TOKEN_BYTES || in.partner().size() > NAME_BYTES)
         return "A text is too long";
+    if (in.segments_size() > static_cast<int>(PAIRS) ||
+        !std::ranges::all_of(in.segments(), [](const std::string& segment) { return segment.size() <= NAME_BYTES; }))
+        return "Too many segments";
     if (!fitsPairs(in.data()) || !fitsPairs(in.join_data()))
         return "Too much room data";
     if (in.values_size() > static_cast<int>(CLIENT_VALUES) || !std::ranges::all_of(in.values(), fitsValue))
@@ -113,6 +116,8 @@ Frame fromWire(const wire::Frame& in)
                 .limit = in.limit()};
     for (const auto& value : in.values())
         frame.message.add(read(value));
+    frame.partner = in.partner();
+    frame.segments.assign(in.segments().begin(), in.segments().end());
     readResults(in, frame);
     return frame;
 }
@@ -151,6 +156,9 @@ std::string encode(const Frame& frame)
     out.mutable_join_data()->insert(frame.joinData.begin(), frame.joinData.end());
     out.set_offset(frame.offset);
     out.set_limit(frame.limit);
+    out.set_partner(frame.partner);
+    for (const auto& segment : frame.segments)
+        out.add_segments(segment);
     writeResults(frame, out);
     return out.SerializeAsString();
 }

@@ -57,6 +57,8 @@ struct Frame {
     std::uint32_t limit = 0;
     std::vector<RoomInfo> rooms;
     std::optional<std::map<std::string, Value>> record;
+    std::string partner;
+    std::vector<std::string> segments;
 };
 
 std::string encode(const Frame& frame);

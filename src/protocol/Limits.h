@@ -26,11 +26,14 @@ constexpr std::size_t TEXT_BYTES = 4 * 1024;
 constexpr std::size_t PAIRS = 16;
 constexpr std::size_t CLIENT_VALUES = 1024;
 
+/// Rooms that a client is in, and rooms that it made and nobody has joined yet, together.
 constexpr std::size_t ROOMS_PER_CLIENT = 8;
+/// Sockets that the server holds at once, and likewise connections for web pages; more are refused.
+constexpr std::size_t CLIENTS = 20'000;
 /// The most rooms that one listing answers, whatever its limit asks.
 constexpr std::size_t LISTED_ROOMS = 1000;
 constexpr std::size_t HTTP_BODY_BYTES = 16 * 1024;
-constexpr std::size_t HTTP_TARGET_BYTES = 2 * 1024;
+constexpr std::size_t HTTP_HEADER_BYTES = 8 * 1024;
 
 /// Frames a client may send each second, on average; a burst may reach a second's worth.
 constexpr int FRAMES_PER_SECOND = 1000;

@@ -5,7 +5,7 @@
 /// Where a server with `--sandbox` answers for the social network and the store, and the names both ends use.
 namespace protocol::sandbox {
 
-/// The social network's host name, which the client sends to the server's SANDBOX_GRAPH_PATH instead.
+/// The social network's host name; the client sends what it asks of this host to GRAPH_PATH on the server.
 constexpr std::string_view GRAPH_HOST = "graph.social.test";
 constexpr std::string_view GRAPH_PATH = "/sandbox/graph";
 /// GET: the accounts to choose from. POST `account`: an access token for it. POST `access_token`: ends it.

@@ -1,6 +1,7 @@
+#include "cli/CommandLine.h"
 #include "server/host/Server.h"
 
-#include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
@@ -51,12 +52,15 @@ int main(int argc, char** argv)
     app.add_flag("--sandbox", options.sandbox,
                  "run the stand-in social network and store: anyone may use any account and buy for nothing");
     app.set_version_flag("--version", std::string("plumaroo-server ") + PLUMAROO_VERSION);
-    CLI11_PARSE(app, argc, argv);
+    if (const auto exitCode = tools::readCommandLine(app, argc, argv))
+        return *exitCode;
 
     if (!splitListen(listen, options)) {
         std::cerr << "plumaroo-server: --listen takes HOST:PORT, not " << listen << "\n";
         return 2;
     }
+    // Standard output carries only the line that says where the server listens.
+    spdlog::set_default_logger(spdlog::stderr_color_st("plumaroo-server"));
     try {
         server::Server server(options);
         server.run(true, [&] {

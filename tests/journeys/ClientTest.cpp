@@ -74,7 +74,8 @@ TEST(ClientTest, RefusesWhatItCannotDoAndGoesOn)
 TEST(ClientTest, ABadOptionGetsOneLineNamingItAndAFailingExit)
 {
     for (const std::string program : {"plumaroo", "plumaroo-driver"}) {
-        for (const std::string option : {"--colour=blue", "--server=ftp://nowhere", "--param=novalue"}) {
+        for (const std::string option :
+             {"--colour=blue", "--server=ftp://nowhere", "--param=novalue", "--profile=/etc/hostname"}) {
             ChildProcess process({ChildProcess::besideTests(program), option}, true);
             const auto deadline = support::secondsFromNow(30);
             const auto line = process.readLine(deadline);

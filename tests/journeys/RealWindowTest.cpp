@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 // Qt's connection to the session bus keeps what it allocated until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -78,6 +80,19 @@ struct Scene : Object {
         field->setPosition({200, 300});
         stage.addChild(field);
 
+        // Dragged out of the window, it stops at the edge of its rectangle.
+        dragger = button({480, 80, 40, 40}, 0x5CC2FF);
+        dragger->addListener(PointerEvent::PRESS, this, [this] {
+            this->application.stage().startDrag(*dragger, Rect{0, 0, 100, 50});
+            dragging = true;
+        });
+        stage.addChild(dragger);
+        stage.addListener(PointerEvent::RELEASE, this, [this](PointerEvent& event) {
+            this->application.stage().stopDrag();
+            if (std::exchange(dragging, false))
+                releasedAt = event.position;
+        });
+
         stage.addListener(Event::RESIZE, this, &Scene::onOpen);
         stage.addListener(Event::ENTER_FRAME, this, &Scene::onFrame);
         timeOut.once(30'000, this, [this] { this->application.quit(1); });
@@ -85,16 +100,23 @@ struct Scene : Object {
 
     void onOpen()
     {
-        if (!person)
-            person = std::make_unique<ChildProcess>(std::vector<std::string>{
-                xdotool,     "search",   "--sync", "--name", "^Real window$", "windowfocus", "--sync", "%1",
-                "mousemove", "--window", "%1",     "100",    "100",           "click",       "1",      "mousemove",
-                "--window",  "%1",       "250",    "320",    "click",         "1",           "type",   "hello"});
+        if (person)
+            return;
+        // Close the popup, drag out of the window, then type into the field: typing takes every word after it.
+        const std::string steps = "search --sync --name ^Real.window$ windowfocus --sync %1 "
+                                  "mousemove --window %1 100 100 click 1 "
+                                  "mousemove --window %1 500 100 mousedown 1 mousemove 900 700 mouseup 1 "
+                                  "mousemove --window %1 250 320 click 1 type hello";
+        std::vector<std::string> command{xdotool};
+        std::istringstream words(steps);
+        for (std::string word; words >> word;)
+            command.push_back(word);
+        person = std::make_unique<ChildProcess>(command);
     }
 
     void onFrame()
     {
-        if (!popup && field->text() == "hello")
+        if (!popup && field->text() == "hello" && releasedAt.x > 640)
             application.quit(0);
     }
 
@@ -102,11 +124,14 @@ struct Scene : Object {
     std::string xdotool;
     std::shared_ptr<Container> popup;
     std::shared_ptr<TextField> field;
+    std::shared_ptr<Container> dragger;
+    bool dragging = false;
+    Point releasedAt;
     std::unique_ptr<ChildProcess> person;
     Timer timeOut;
 };
 
-TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem)
+TEST(RealWindowTest, TakesClicksTypingAndADragThatLeavesIt)
 {
     const auto xdotool = ChildProcess::find("xdotool");
     const auto display = xdotool ? VirtualDisplay::start() : std::nullopt;
@@ -118,7 +143,8 @@ TEST(RealWindowTest, TakesClicksAndTypingFromTheWindowSystem)
     const int exitCode = application.run();
 
     EXPECT_EQ(exitCode, 0) << "The popup is " << (scene->popup ? "still open" : "closed") << ", the field has \""
-                           << scene->field->text() << "\"";
+                           << scene->field->text() << "\", the drag was released at " << scene->releasedAt.x;
+    EXPECT_EQ(scene->dragger->position(), (Point{100, 50}));
     EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "LiveServer.h"
 
+#include "protocol/Limits.h"
+
 namespace server {
 namespace {
 
@@ -95,6 +97,57 @@ TEST_F(Host, RoomsAreJoinedListedAndRefused)
     EXPECT_EQ(
         refusal([&](auto onDone, auto onError) { bob->createJoinRoom("", "Nothing", true, {}, {}, onDone, onError); }),
         "Unknown room type");
+}
+
+TEST_F(Host, PlayerObjectsShowOthersOnlyWhatAnyoneMaySee)
+{
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo");
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    waitUntil([&] { return m_heard.size() == 3; });
+    const auto bobsId = m_heard[1].substr(std::string("hall joined ").size(), 21);
+
+    const auto load = [&](const std::string& table, const std::string& key, bool create) {
+        return await<Record>([&](auto onDone, auto onError) {
+            create ? ann->loadOrCreate(table, key, onDone, onError) : ann->load(table, key, onDone, onError);
+        });
+    };
+    const auto bobs = load("PlayerObjects", bobsId, false);
+    ASSERT_TRUE(bobs);
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : *bobs)
+        fields.push_back(name);
+    EXPECT_THAT(fields, ElementsAre("Avatar", "Gender", "Name"));
+    EXPECT_TRUE(load("PlayerObjects", ANN, false));
+    EXPECT_FALSE(load("PlayerObjects", BOB, false)) << "a device id must name nobody but its owner";
+    EXPECT_FALSE(load("PlayerObjects", "gnobody", false));
+    EXPECT_THAT(load("PlayerObjects", "gnobody", true), testing::Optional(testing::IsEmpty()));
+    EXPECT_FALSE(load("PlayerObjects", "gnobody", false)) << "nobody may make objects for others";
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { ann->load("Secrets", "x", onDone, onError); }), "Unknown table");
+}
+
+TEST_F(Host, AClientHoldsABoundedNumberOfRooms)
+{
+    const auto ann = guest(ANN);
+    std::vector<Connection> rooms;
+    for (std::size_t room = 1; room < protocol::limits::ROOMS_PER_CLIENT; ++room)
+        rooms.push_back(join(*ann, "room" + std::to_string(room), "Echo"));
+    // A room made and not joined counts too, or rooms could be made without end.
+    const auto make = [&](const std::string& id) {
+        return refusal([&](auto onDone, auto onError) { ann->createRoom(id, "Echo", true, {}, onDone, onError); });
+    };
+    EXPECT_EQ(make("spare"), "(it succeeded)");
+    EXPECT_EQ(make("another"), "In too many rooms at once");
+    const auto tooMany = [&] {
+        return refusal(
+            [&](auto onDone, auto onError) { ann->createJoinRoom("", "Echo", true, {}, {}, onDone, onError); });
+    };
+    EXPECT_EQ(tooMany(), "In too many rooms at once");
+    rooms.push_back(join(*ann, "spare", "Echo"));
+    EXPECT_EQ(tooMany(), "In too many rooms at once");
+    rooms.pop_back();
+    EXPECT_EQ(tooMany(), "(it succeeded)");
 }
 
 TEST_F(Host, APrivateRoomIsItsCreatorsAlone)

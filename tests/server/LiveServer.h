@@ -11,7 +11,7 @@
 
 namespace server {
 
-/// A room that tells its members who joined, relays what they say to all, and can be made to fail or kick.
+/// A room that tells its members who joined, relays "say" to all and "all" to the others, and can fail or kick.
 class EchoRoom : public Room {
 public:
     using Room::Room;
@@ -44,7 +44,7 @@ protected:
         if (message.type() == "fail")
             throw std::runtime_error("the room broke on purpose");
         if (message.type() != "kick")
-            return broadcast(message);
+            return broadcast(message, message.type() == "all" ? &from : nullptr);
         send(from, protocol::Message("kick"));
         disconnect(from);
     }

@@ -5,9 +5,10 @@
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "runtime/display/Container.h"
-#include "runtime/display/Shape.h"
+#include "runtime/paint/Graphics.h"
 #include "runtime/paint/Renderer.h"
 #include "runtime/paint/Surface.h"
+#include "support/DrawingScreen.h"
 #include "support/LoopbackRoom.h"
 
 #include <algorithm>
@@ -21,33 +22,14 @@ constexpr int SEGMENTS = 5000;
 constexpr double SEGMENT_LENGTH = 8;
 constexpr double PEN_SIZE = 8;
 constexpr int RUNS = 5;
-constexpr runtime::Rect CANVAS{20, 40, 600, 420};
-constexpr double AREA_WIDTH = 640;
-constexpr double AREA_HEIGHT = 480;
-
-std::shared_ptr<runtime::Container> drawingArea()
-{
-    auto area = std::make_shared<runtime::Container>();
-    for (const auto& [name, rect] :
-         {std::pair{"canvasNineSliceBitmap", runtime::Rect{0, 0, AREA_WIDTH, AREA_HEIGHT}},
-          std::pair{"canvasPlaceholder", CANVAS}, std::pair{"backgroundPlaceholder", CANVAS}}) {
-        auto shape = std::make_shared<runtime::Shape>(runtime::Graphics().fill(
-            runtime::Path::rectangle({0, 0, rect.width, rect.height}), runtime::Color{0xFFFFFF}));
-        shape->setName(name);
-        shape->setPosition(rect.topLeft());
-        area->addChild(shape);
-    }
-    return area;
-}
-
 /// One stroke that runs to and fro across the canvas in rows, in canvas units.
-std::vector<runtime::Point> serpentine()
+std::vector<runtime::Point> serpentine(double width)
 {
     std::vector<runtime::Point> points{{10, 10}};
     double direction = 1;
     while (points.size() <= SEGMENTS) {
         runtime::Point next = points.back() + runtime::Point{direction * SEGMENT_LENGTH, 0};
-        if (next.x < 10 || next.x > CANVAS.width - 10) {
+        if (next.x < 10 || next.x > width - 10) {
             next = points.back() + runtime::Point{0, SEGMENT_LENGTH};
             direction = -direction;
         }
@@ -56,15 +38,15 @@ std::vector<runtime::Point> serpentine()
     return points;
 }
 
-support::ValuesMessage inRoundJoin(const std::vector<runtime::Point>& points)
+support::ValuesMessage inRoundJoin(const std::vector<runtime::Point>& points, runtime::Point area)
 {
     using vantorix::toMessageValue;
     vantorix::MessageValues values{toMessageValue(60.0), toMessageValue(1), toMessageValue(2)};
     for (std::size_t segment = 0; segment + 1 < points.size(); ++segment) {
         const auto from = points[segment];
         const auto to = points[segment + 1];
-        for (const double value : {0.0, static_cast<double>(segment * 16), from.x / AREA_WIDTH, from.y / AREA_HEIGHT,
-                                   to.x / AREA_WIDTH, to.y / AREA_HEIGHT, 0.0, PEN_SIZE})
+        for (const double value : {0.0, static_cast<double>(segment * 16), from.x / area.x, from.y / area.y,
+                                   to.x / area.x, to.y / area.y, 0.0, PEN_SIZE})
             values.push_back(toMessageValue(value));
         values.push_back(toMessageValue(0));
     }
@@ -83,44 +65,50 @@ double fastestSeconds(Work work)
     return fastest;
 }
 
-void benchSteadyStroke(const Report& report)
+void benchSteadyStroke(const support::DrawingScreen& screen, const Report& report)
 {
-    const auto area = drawingArea();
+    const auto area = screen.drawingArea();
     game::CanvasView view;
     view.initialize(area);
     view.setCurrentBrushSize(16);
+    const double areaPixels = view.width() * view.height();
     runtime::Renderer renderer;
-    renderer.resize(static_cast<int>(AREA_WIDTH), static_cast<int>(AREA_HEIGHT));
-    renderer.render(*area);
+    renderer.resize(static_cast<int>(view.width()), static_cast<int>(view.height()));
+    renderer.render(*area->content());
     // One frame of a stroke at a hand's pace: 20 units, drawn and repainted.
     view.moveTo(100, 100);
     view.lineTo(120, 100);
     view.commit();
-    renderer.render(*area);
+    renderer.render(*area->content());
     const std::size_t pool = view.currentBrush()->poolSize();
     double repainted = 0;
     for (int frame = 2; frame <= 20; ++frame) {
         view.lineTo(100 + 20.0 * frame, 100);
         view.commit();
-        for (const auto& rect : renderer.render(*area))
+        for (const auto& rect : renderer.render(*area->content()))
             repainted += rect.width * rect.height;
     }
     report("stroke_new_pieces", static_cast<double>(view.currentBrush()->poolSize() - pool));
-    report("stroke_repainted_share", repainted / 19 / (AREA_WIDTH * AREA_HEIGHT));
+    report("stroke_repainted_share", repainted / 19 / areaPixels);
 }
 
 } // namespace
 
 void benchLateJoin(const Report& report)
 {
-    const auto points = serpentine();
-    const auto message = inRoundJoin(points);
+    const support::DrawingScreen screen;
+    game::CanvasView measured;
+    measured.initialize(screen.drawingArea());
+    const runtime::Rect canvas{0, 0, measured.canvas()->width(), measured.canvas()->height()};
+    const auto points = serpentine(canvas.width);
+    const auto message = inRoundJoin(points, {measured.width(), measured.height()});
+    measured.destroy();
 
     const double lateJoin = fastestSeconds([&] {
         auto room = std::make_shared<support::LoopbackRoom>();
         auto view = std::make_shared<game::CanvasView>();
         auto controller = std::make_shared<game::CanvasController>();
-        view->initialize(drawingArea());
+        view->initialize(screen.drawingArea());
         controller->setView(view);
         controller->initialize(room, nullptr);
         room->receive(message);
@@ -128,7 +116,7 @@ void benchLateJoin(const Report& report)
     });
 
     const double lines = fastestSeconds([&] {
-        runtime::Surface surface(static_cast<int>(CANVAS.width), static_cast<int>(CANVAS.height));
+        runtime::Surface surface(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
         runtime::Graphics line;
         for (std::size_t segment = 0; segment + 1 < points.size(); ++segment) {
             line.clear();
@@ -140,7 +128,7 @@ void benchLateJoin(const Report& report)
     report("late_join_seconds", lateJoin);
     report("late_join_lines_seconds", lines);
     report("late_join_ratio", lateJoin / lines);
-    benchSteadyStroke(report);
+    benchSteadyStroke(screen, report);
 }
 
 } // namespace tools

@@ -147,9 +147,10 @@ nlohmann::json Driver::resize(const Arguments& arguments)
     const runtime::Stage& stage = m_application.stage();
     QElapsedTimer waited;
     waited.start();
-    while (QSize(stage.stageWidth(), stage.stageHeight()) != window().size() && waited.elapsed() < 10'000)
+    const auto followed = [&] { return QSize(stage.stageWidth(), stage.stageHeight()) == window().size(); };
+    while (!followed() && waited.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    return OK;
+    return followed() ? OK : failure("The stage did not follow the window's new size");
 }
 
 nlohmann::json Driver::shot(const std::string& file)

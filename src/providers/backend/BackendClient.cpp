@@ -25,17 +25,26 @@ BackendClient::BackendClient(const std::string& serverUrl) : BackendClient(Backe
 
 BackendClient::BackendClient(const BackendLink::Dialer& dial) : m_link(std::make_shared<BackendLink>(dial)) {}
 
-void BackendClient::connectGuest(const std::string& gameId, const std::string& deviceId, IdCallback onDone,
-                                 ErrorCallback onError)
+void BackendClient::connectGuest(const std::string& gameId, const std::string& deviceId, const std::string& partnerId,
+                                 IdCallback onDone, ErrorCallback onError)
 {
-    m_link->request({.kind = FrameKind::GuestLogin, .version = protocol::VERSION, .id = gameId, .text = deviceId},
+    m_link->request({.kind = FrameKind::GuestLogin,
+                     .version = protocol::VERSION,
+                     .id = gameId,
+                     .text = deviceId,
+                     .partner = partnerId},
                     passing(std::move(onDone), &Frame::id), std::move(onError));
 }
 
-void BackendClient::connectSocial(const std::string& gameId, const std::string& token, IdCallback onDone,
-                                  ErrorCallback onError)
+void BackendClient::connectSocial(const std::string& gameId, const std::string& token, const std::string& partnerId,
+                                  const std::vector<std::string>& segments, IdCallback onDone, ErrorCallback onError)
 {
-    m_link->request({.kind = FrameKind::SocialLogin, .version = protocol::VERSION, .id = gameId, .text = token},
+    m_link->request({.kind = FrameKind::SocialLogin,
+                     .version = protocol::VERSION,
+                     .id = gameId,
+                     .text = token,
+                     .partner = partnerId,
+                     .segments = segments},
                     passing(std::move(onDone), &Frame::id), std::move(onError));
 }
 

@@ -20,10 +20,21 @@ public:
     explicit BackendClient(const std::string& serverUrl);
     explicit BackendClient(const BackendLink::Dialer& dial);
 
-    /// One of the two logins comes first, once.
-    void connectGuest(const std::string& gameId, const std::string& deviceId, IdCallback onDone, ErrorCallback onError);
-    /// Answers the id of the token's account at the social network.
-    void connectSocial(const std::string& gameId, const std::string& token, IdCallback onDone, ErrorCallback onError);
+    /// One of the two logins comes first, once. The partner id may be empty.
+    void connectGuest(const std::string& gameId, const std::string& deviceId, IdCallback onDone, ErrorCallback onError)
+    {
+        connectGuest(gameId, deviceId, {}, std::move(onDone), std::move(onError));
+    }
+    void connectGuest(const std::string& gameId, const std::string& deviceId, const std::string& partnerId,
+                      IdCallback onDone, ErrorCallback onError);
+    /// Answers the id of the token's account at the social network. Segments such as "platform:android" are only
+    /// taken note of.
+    void connectSocial(const std::string& gameId, const std::string& token, IdCallback onDone, ErrorCallback onError)
+    {
+        connectSocial(gameId, token, {}, {}, std::move(onDone), std::move(onError));
+    }
+    void connectSocial(const std::string& gameId, const std::string& token, const std::string& partnerId,
+                       const std::vector<std::string>& segments, IdCallback onDone, ErrorCallback onError);
 
     void createRoom(const std::string& id, const std::string& type, bool visible, const Pairs& data, IdCallback onDone,
                     ErrorCallback onError);

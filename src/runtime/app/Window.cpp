@@ -168,10 +168,13 @@ bool Window::handleInput(QEvent& event)
     case QEvent::KeyRelease:
         handleKey(static_cast<QKeyEvent&>(event));
         return true;
-    case QEvent::InputMethod:
-        if (const QString& text = static_cast<QInputMethodEvent&>(event).commitString(); !text.isEmpty())
-            m_stage.commitText(text.toStdString());
+    case QEvent::InputMethod: {
+        const auto& method = static_cast<QInputMethodEvent&>(event);
+        if (!method.commitString().isEmpty())
+            m_stage.commitText(method.commitString().toStdString());
+        m_stage.composeText(method.preeditString().toStdString());
         return true;
+    }
     case QEvent::InputMethodQuery:
         answer(static_cast<QInputMethodQueryEvent&>(event));
         return true;

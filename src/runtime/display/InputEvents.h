@@ -57,6 +57,8 @@ public:
     virtual void receiveKey(const KeyEvent& event) = 0;
     /// From an input method.
     virtual void receiveText(std::string_view text) = 0;
+    /// What an input method is composing, to be shown until it commits; empty once it has stopped.
+    virtual void receiveComposition(std::string_view /*text*/) {}
 };
 
 } // namespace runtime

@@ -158,6 +158,12 @@ void Stage::commitText(std::string_view text)
         runGuarded([&] { receiver->receiveText(text); });
 }
 
+void Stage::composeText(std::string_view text)
+{
+    if (const auto receiver = Weak(dynamic_cast<KeyReceiver*>(focus())).lock())
+        runGuarded([&] { receiver->receiveComposition(text); });
+}
+
 void Stage::runFrame()
 {
     Clip::advanceAll();

@@ -45,6 +45,7 @@ public:
     void keyDown(Key key, std::string text = {}, Modifiers modifiers = {});
     void keyUp(Key key, std::string text = {}, Modifiers modifiers = {});
     void commitText(std::string_view text);
+    void composeText(std::string_view text);
 
     /// One frame event: clips advance, `ENTER_FRAME` goes out, and hover follows what moved under the pointer.
     void runFrame();

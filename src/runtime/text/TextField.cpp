@@ -139,17 +139,21 @@ void TextField::setSelection(int anchor, int caret)
     const int line = layout().lineOf(m_caret) + 1;
     const int linesBelowFirst = layout().lineCount() - maxScrollV();
     setScrollV(std::clamp(scrollV(), line - linesBelowFirst, line));
+    m_shownLayout.reset();
     contentChanged();
 }
 
 void TextField::paint(Painter& painter) const
 {
+    const TextLayout& shown = shownLayout();
+    const Point at = origin(shown, shownCaret());
+    const bool selecting = m_focused && m_composition.empty();
     painter.clipped(Path::rectangle(contentBounds()), [&] {
-        layout().paint(painter, origin(), contentBounds(), m_focused ? selection() : std::pair(0, 0));
+        shown.paint(painter, at, contentBounds(), selecting ? selection() : std::pair(0, 0));
         // The caret does not blink, so that a resting screen repaints nothing.
         if (m_focused && m_editable) {
-            const Point top = origin() + layout().caretAt(m_caret);
-            painter.fill(Path::rectangle({top.x, top.y, CARET_WIDTH, layout().lineHeight()}), Color{m_format.color});
+            const Point top = at + shown.caretAt(shownCaret());
+            painter.fill(Path::rectangle({top.x, top.y, CARET_WIDTH, shown.lineHeight()}), Color{m_format.color});
         }
     });
 }
@@ -182,6 +186,32 @@ void TextField::receiveText(std::string_view text)
         edit(selection(), std::move(characters));
 }
 
+void TextField::receiveComposition(std::string_view text)
+{
+    std::u32string characters = m_editable ? toCharacters(text) : std::u32string();
+    std::erase_if(characters, isControl);
+    if (characters == m_composition)
+        return;
+    m_composition = std::move(characters);
+    m_shownLayout.reset();
+    contentChanged();
+}
+
+const TextLayout& TextField::shownLayout() const
+{
+    if (m_composition.empty())
+        return layout();
+    if (!m_shownLayout) {
+        std::u32string text = m_text;
+        text.insert(static_cast<std::size_t>(m_caret), m_composition);
+        std::vector<Rgb> colors = m_colors;
+        colors.insert(colors.begin() + m_caret, m_composition.size(), m_format.color);
+        m_shownLayout =
+            std::make_unique<TextLayout>(text, colors, m_format, m_box, false, std::pair(m_caret, shownCaret()));
+    }
+    return *m_shownLayout;
+}
+
 const TextLayout& TextField::layout() const
 {
     if (!m_layout)
@@ -192,15 +222,16 @@ const TextLayout& TextField::layout() const
 void TextField::layoutChanged()
 {
     m_layout.reset();
+    m_shownLayout.reset();
     contentChanged();
 }
 
-Point TextField::origin() const
+Point TextField::origin(const TextLayout& layout, int caret) const
 {
     if (m_box.flow == TextFlow::Wrapped)
-        return {0, (1 - scrollV()) * layout().lineHeight()};
-    const double overhang = m_focused && m_editable ? layout().caretAt(m_caret).x + CARET_WIDTH - m_box.width : 0;
-    return {-std::max(0.0, overhang), (m_box.height - layout().lineHeight()) / 2};
+        return {0, (1 - scrollV()) * layout.lineHeight()};
+    const double overhang = m_focused && m_editable ? layout.caretAt(caret).x + CARET_WIDTH - m_box.width : 0;
+    return {-std::max(0.0, overhang), (m_box.height - layout.lineHeight()) / 2};
 }
 
 void TextField::replace(int begin, int end, const std::u32string& text)
@@ -271,6 +302,8 @@ void TextField::onPointer(PointerEvent& event)
 void TextField::onFocus(Event& event)
 {
     m_focused = event.type() == Event::FOCUS_IN;
+    m_composition.clear();
+    m_shownLayout.reset();
     contentChanged();
 }
 

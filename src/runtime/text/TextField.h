@@ -55,12 +55,18 @@ public:
     bool isInteractive() const override { return true; }
     void receiveKey(const KeyEvent& event) override;
     void receiveText(std::string_view text) override;
+    /// Shown at the caret, underlined, and not part of the text until the input method commits it.
+    void receiveComposition(std::string_view text) override;
 
 private:
     const TextLayout& layout() const;
+    /// The text with what is being composed; the layout itself while nothing is.
+    const TextLayout& shownLayout() const;
+    int shownCaret() const { return m_caret + static_cast<int>(m_composition.size()); }
     void layoutChanged();
     std::pair<int, int> selection() const { return std::minmax(m_anchor, m_caret); }
-    Point origin() const;
+    Point origin(const TextLayout& layout, int caret) const;
+    Point origin() const { return origin(layout(), m_caret); }
     void replace(int begin, int end, const std::u32string& text);
     void edit(std::pair<int, int> range, std::u32string text);
     void runShortcut(const std::string& letter);
@@ -75,6 +81,8 @@ private:
     TextBox m_box;
     std::optional<std::string> m_restrict;
     mutable std::unique_ptr<TextLayout> m_layout;
+    std::u32string m_composition;
+    mutable std::unique_ptr<TextLayout> m_shownLayout;
     int m_scrollV = 1;
     int m_anchor = 0;
     int m_caret = 0;

@@ -22,7 +22,7 @@ void fit(QString& text, QFont& font, double width)
 } // namespace
 
 TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, const TextFormat& format,
-                       const TextBox& box, bool fitted)
+                       const TextBox& box, bool fitted, std::pair<int, int> underlined)
 {
     const bool wrapped = box.flow == TextFlow::Wrapped;
     const char32_t lineBreak = wrapped ? U'\u2028' : U' ';
@@ -43,6 +43,10 @@ TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, 
             ++end;
         runs.append(range(begin, end));
         runs.last().format.setForeground(native::toQt(Color{colors[begin]}));
+    }
+    if (underlined.first < underlined.second) {
+        runs.append(range(underlined.first, underlined.second));
+        runs.last().format.setFontUnderline(true);
     }
     m_layout.setFormats(runs);
     breakLines(format, box);

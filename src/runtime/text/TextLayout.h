@@ -14,9 +14,10 @@ class Painter;
 /// A text broken into evenly spaced lines, with the top of the first at y = 0. Indices count characters.
 class TextLayout {
 public:
-    /// With `fitted`, a single line that is too long for the box shrinks, then ends in an ellipsis.
+    /// With `fitted`, a single line that is too long for the box shrinks, then ends in an ellipsis. The characters of
+    /// `underlined` are underlined.
     TextLayout(const std::u32string& text, std::span<const Rgb> colors, const TextFormat& format, const TextBox& box,
-               bool fitted);
+               bool fitted, std::pair<int, int> underlined = {});
 
     int lineCount() const { return m_layout.lineCount(); }
     double lineHeight() const { return m_lineHeight; }

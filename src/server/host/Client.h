@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -20,6 +21,8 @@ struct Client {
     /// The id that the client logged in with, which only it may see.
     std::string loginId;
     std::set<std::uint32_t> channels;
+    /// Ids of rooms that it made without joining them.
+    std::vector<std::string> madeRooms;
     /// Frames it may still send at once; refilled over time.
     double allowance = 0;
     Seconds lastFrame{};

@@ -79,7 +79,9 @@ void Host::handle(Client& client, const Frame& frame)
     case FrameKind::Leave:
         return m_registry.leave(frame.channel, client.link);
     case FrameKind::CreateRoom:
-        return done({.id = m_registry.create(frame, client.player).id()});
+        checkRoomCount(client);
+        client.madeRooms.push_back(m_registry.create(frame, client.player).id());
+        return done({.id = client.madeRooms.back()});
     case FrameKind::JoinRoom: {
         auto* room = m_registry.find(frame.id);
         if (!room)
@@ -105,7 +107,7 @@ void Host::handle(Client& client, const Frame& frame)
     }
 }
 
-void Host::checkLogin(const Client& /*client*/, const Frame& frame) const
+void Host::checkLogin(const Frame& frame)
 {
     if (frame.version != protocol::VERSION)
         throw Refusal("This game and this server speak different versions");
@@ -117,7 +119,7 @@ void Host::checkLogin(const Client& /*client*/, const Frame& frame) const
 
 void Host::loginAsGuest(Client& client, const Frame& frame)
 {
-    checkLogin(client, frame);
+    checkLogin(frame);
     if (frame.text.size() > limits::NAME_BYTES)
         throw Refusal("The user id is too long");
     loggedIn(client, m_accounts.guest(frame.text), frame.text);
@@ -126,7 +128,7 @@ void Host::loginAsGuest(Client& client, const Frame& frame)
 
 void Host::loginAsSocial(Client& client, const Frame& frame)
 {
-    checkLogin(client, frame);
+    checkLogin(frame);
     const auto identity = m_checkSocial ? m_checkSocial(frame.text) : std::nullopt;
     if (!m_checkSocial)
         throw Refusal("Social login is not available on this server");
@@ -146,15 +148,25 @@ void Host::loggedIn(Client& client, std::string player, std::string loginId)
 
 void Host::join(Client& client, Room& room, const Frame& frame)
 {
-    std::erase_if(client.channels, [&](std::uint32_t channel) { return !m_registry.findMember(channel, client.link); });
-    if (client.channels.size() >= limits::ROOMS_PER_CLIENT)
-        throw Refusal("In too many rooms at once");
+    std::erase(client.madeRooms, room.id());
+    checkRoomCount(client);
     const auto channel = room.channel();
     m_registry.join(
         room,
         {.id = 0, .player = client.player, .loginId = client.loginId, .joinData = frame.joinData, .link = client.link},
         frame.request);
     client.channels.insert(channel);
+}
+
+void Host::checkRoomCount(Client& client) const
+{
+    std::erase_if(client.channels, [&](std::uint32_t channel) { return !m_registry.findMember(channel, client.link); });
+    std::erase_if(client.madeRooms, [&](const std::string& id) {
+        const auto* room = m_registry.find(id);
+        return !room || !room->members().empty();
+    });
+    if (client.channels.size() + client.madeRooms.size() >= limits::ROOMS_PER_CLIENT)
+        throw Refusal("In too many rooms at once");
 }
 
 void Host::loadObject(Client& client, const Frame& frame)

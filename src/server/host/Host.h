@@ -37,7 +37,8 @@ private:
     void loginAsSocial(Client& client, const protocol::Frame& frame);
     void join(Client& client, Room& room, const protocol::Frame& frame);
     void loadObject(Client& client, const protocol::Frame& frame);
-    void checkLogin(const Client& client, const protocol::Frame& frame) const;
+    void checkRoomCount(Client& client) const;
+    static void checkLogin(const protocol::Frame& frame);
     void loggedIn(Client& client, std::string player, std::string loginId);
     bool withinRate(Client& client);
     static void answer(const Client& client, protocol::Frame frame);

@@ -30,7 +30,6 @@ using ErrorCode = beast::error_code;
 constexpr std::chrono::milliseconds TICK{20};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
-constexpr std::size_t HTTP_HEADER_BYTES = 8 * 1024;
 
 } // namespace
 
@@ -45,6 +44,8 @@ struct Network::Impl {
     void shutDown();
     void ended(const std::shared_ptr<SocketSession>& session);
 
+    /// Connections that have not become sockets yet. Before the loop, which may end the last of them as it goes.
+    std::size_t webConnections = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer ticker{io};
@@ -83,9 +84,10 @@ public:
             return;
         if (m_queuedBytes + packet->size() > limits::OUTGOING_QUEUE_BYTES) {
             spdlog::warn("dropping a client that does not keep up");
-            // What is being written goes on; the rest is lost with the client.
-            m_queue.resize(m_writing ? 1 : 0);
-            return close("The client does not keep up");
+            // Its socket is full, so no close frame would get through either. It goes once the room is done.
+            m_closeReason = "The client does not keep up";
+            asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
+            return;
         }
         m_queuedBytes += packet->size();
         m_queue.push_back(std::move(packet));
@@ -183,13 +185,21 @@ WebRequest::Method methodOf(http::verb verb)
 /// Answers web pages on a connection until it closes or becomes a client's socket.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Network::Impl& network, tcp::socket socket) : m_network(network), m_stream(std::move(socket)) {}
+    HttpSession(Network::Impl& network, tcp::socket socket) : m_network(network), m_stream(std::move(socket))
+    {
+        ++m_network.webConnections;
+    }
+
+    ~HttpSession() { --m_network.webConnections; }
+
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
 
     void read()
     {
         m_parser.emplace();
         m_parser->body_limit(limits::HTTP_BODY_BYTES);
-        m_parser->header_limit(HTTP_HEADER_BYTES);
+        m_parser->header_limit(limits::HTTP_HEADER_BYTES);
         m_stream.expires_after(limits::HTTP_TIMEOUT);
         http::async_read(m_stream, m_buffer, *m_parser,
                          [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
@@ -202,8 +212,10 @@ private:
             return shutDown();
         auto request = m_parser->release();
         if (websocket::is_upgrade(request)) {
-            if (request.target() != protocol::SOCKET_PATH || m_network.stopping)
+            if (request.target() != protocol::SOCKET_PATH)
                 return respond(request, WebResponse::notFound());
+            if (m_network.stopping || m_network.sockets.size() >= limits::CLIENTS)
+                return respond(request, WebResponse::error(503, "The server is full"));
             auto session = std::make_shared<SocketSession>(m_network, m_stream.release_socket());
             m_network.sockets.insert(session);
             return session->start(request);
@@ -261,7 +273,8 @@ void Network::Impl::accept()
     acceptor.async_accept([self = this](ErrorCode error, tcp::socket socket) {
         if (self->stopping)
             return;
-        if (!error)
+        // Past the limit the connection is closed unread, which costs the least.
+        if (!error && self->webConnections < limits::CLIENTS)
             std::make_shared<HttpSession>(*self, std::move(socket))->read();
         self->accept();
     });

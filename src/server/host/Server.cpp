@@ -71,6 +71,8 @@ struct Server::Parts {
             auto answered = social ? social->answer(request) : std::nullopt;
             if (!answered && store)
                 answered = store->answer(request);
+            if (!social)
+                return WebResponse::error(404, "The server runs without the stand-in social network and store");
             return answered ? *answered : WebResponse::notFound();
         }
         return webRoot.answer(request);

@@ -18,18 +18,16 @@ int hexDigit(char digit)
 
 bool addPairs(std::string_view text, protocol::Pairs& pairs)
 {
-    while (!text.empty()) {
-        const auto end = std::min(text.find('&'), text.size());
-        const auto pair = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (pair.empty())
-            continue;
-        const auto equals = std::min(pair.find('='), pair.size());
-        const auto name = decodeComponent(pair.substr(0, equals));
-        const auto value = decodeComponent(pair.substr(std::min(equals + 1, pair.size())));
+    for (auto rest = text.begin(); rest != text.end();) {
+        const auto end = std::find(rest, text.end(), '&');
+        const auto equals = std::find(rest, end, '=');
+        const auto name = decodeComponent({rest, equals});
+        const auto value = decodeComponent({equals == end ? end : equals + 1, end});
         if (!name || !value)
             return false;
-        pairs.insert_or_assign(*name, *value);
+        if (rest != end)
+            pairs.insert_or_assign(*name, *value);
+        rest = end == text.end() ? end : end + 1;
     }
     return true;
 }

@@ -65,7 +65,8 @@ std::string pictureUrl(const SocialAccount& account)
 std::vector<std::string> fieldsOf(const WebRequest& request, const char* defaults)
 {
     std::vector<std::string> fields;
-    std::string_view list = request.parameter("fields").empty() ? defaults : request.parameter("fields");
+    const auto& asked = request.parameter("fields");
+    std::string_view list = asked.empty() ? std::string_view(defaults) : std::string_view(asked);
     while (!list.empty()) {
         const auto comma = std::min(list.find(','), list.size());
         fields.emplace_back(list.substr(0, comma));

@@ -54,10 +54,14 @@ TEST(CanvasView, SnapshotsTheBackgroundUnderTheDrawingOverWhite)
 TEST(CanvasView, FitsCanvasAndBackgroundToANewSize)
 {
     Device device;
-    device.view->setSize(840, 600);
-    EXPECT_EQ(device.view->canvas()->width(), 800);
-    EXPECT_EQ(device.view->canvas()->height(), 540);
-    EXPECT_EQ(device.view->width(), 840);
+    const double width = device.view->width();
+    const double height = device.view->height();
+    const double canvasWidth = device.view->canvas()->width();
+    const double canvasHeight = device.view->canvas()->height();
+    device.view->setSize(static_cast<int>(width) + 100, static_cast<int>(height) + 60);
+    EXPECT_NEAR(device.view->canvas()->width(), canvasWidth + 100, 1);
+    EXPECT_NEAR(device.view->canvas()->height(), canvasHeight + 60, 1);
+    EXPECT_NEAR(device.view->width(), width + 100, 1);
 }
 
 TEST(CanvasView, PlacesAStencilOverTheDraggedRectangle)

@@ -1,10 +1,11 @@
 #include "DrawingRig.h"
 
-#include "game/gameplay/display/DrawingArt.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
-#include "runtime/display/Shape.h"
 #include "runtime/paint/Surface.h"
+#include "support/DrawingScreen.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/display/DisplayUILayerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +13,21 @@ namespace game::testing {
 
 namespace {
 
-std::shared_ptr<runtime::Node> block(std::string name, const runtime::Rect& rect)
+const support::DrawingScreen& screen()
 {
-    auto shape = std::make_shared<runtime::Shape>(
-        runtime::Graphics().fill(runtime::Path::rectangle({0, 0, rect.width, rect.height}), runtime::Color{0xFFF8EC}));
-    shape->setName(std::move(name));
-    shape->setPosition(rect.topLeft());
-    return shape;
-}
-
-std::shared_ptr<runtime::Container> drawingArea()
-{
-    auto area = std::make_shared<runtime::Container>();
-    area->addChild(block("canvasNineSliceBitmap", {0, 0, 640, 480}));
-    area->addChild(block("canvasPlaceholder", {20, 40, 600, 420}));
-    area->addChild(block("backgroundPlaceholder", {20, 40, 600, 420}));
-    return area;
+    static const support::DrawingScreen s_screen;
+    return s_screen;
 }
 
 } // namespace
 
-Device::Device(CanvasView::Layers layers) : area(drawingArea())
+Device::Device(vantorix::UILayerManager* layers) : area(screen().drawingArea())
 {
-    view->setLayers(std::move(layers));
+    if (layers)
+        layers->addComponent(vantorix::UILayers::LAYER_FOREGROUND, area.get());
     view->initialize(area);
     controller->setView(view);
-    controller->initialize(room, DrawingArt::asset(), "Wild Safari");
+    controller->initialize(room, screen().asset, "Wild Safari");
 }
 
 Device::~Device()
@@ -45,15 +35,23 @@ Device::~Device()
     controller->destroy();
 }
 
+void Device::nextMatch()
+{
+    controller->destroy();
+    area = screen().drawingArea();
+    view->initialize(area);
+    controller->setView(view);
+    controller->initialize(room, screen().asset);
+}
+
 DrawingRig::DrawingRig()
 {
     runtime::Scheduler::instance().reset();
     m_stage->resize(1024, 768);
-    m_drawer = std::make_unique<Device>(CanvasView::Layers{m_stage, m_cursorLayer, m_overlayLayer});
+    m_layers = std::make_shared<vantorix::DisplayUILayerManager>();
+    m_layers->setContainer(m_stage);
+    m_drawer = std::make_unique<Device>(m_layers.get());
     m_drawer->area->setPosition(AREA_POSITION);
-    m_stage->addChild(m_drawer->area);
-    m_stage->addChild(m_cursorLayer);
-    m_stage->addChild(m_overlayLayer);
     m_guesser = std::make_unique<Device>();
     m_drawer->room->receive("draw");
     m_drawer->room->receive("start");
@@ -148,13 +146,18 @@ int largestDifference(const runtime::Surface& first, const runtime::Surface& sec
 {
     EXPECT_EQ(first.width(), second.width());
     EXPECT_EQ(first.height(), second.height());
+    // Premultiplied, as the pixels show over anything: the colour of a nearly transparent pixel hardly counts.
+    const auto channel = [](runtime::Argb pixel, int shift) {
+        const int alpha = static_cast<int>(pixel >> 24);
+        const int value = static_cast<int>(pixel >> shift & 0xFF);
+        return shift == 24 ? value : (value * alpha + 127) / 255;
+    };
     int largest = 0;
     for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8) {
-                const auto channel = [shift](runtime::Argb pixel) { return static_cast<int>(pixel >> shift & 0xFF); };
-                largest = std::max(largest, std::abs(channel(first.pixel(x, y)) - channel(second.pixel(x, y))));
-            }
+            for (int shift = 0; shift < 32; shift += 8)
+                largest =
+                    std::max(largest, std::abs(channel(first.pixel(x, y), shift) - channel(second.pixel(x, y), shift)));
     return largest;
 }
 

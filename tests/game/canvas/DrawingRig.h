@@ -5,6 +5,11 @@
 #include "runtime/display/Stage.h"
 #include "support/LoopbackRoom.h"
 
+namespace vantorix {
+class DisplayUILayerManager;
+class UILayerManager;
+} // namespace vantorix
+
 #include <memory>
 #include <vector>
 
@@ -12,11 +17,15 @@ namespace game::testing {
 
 /// One player's drawing area, view, controller and room.
 struct Device {
-    explicit Device(CanvasView::Layers layers = {});
+    /// On a layer, the drawing area shows the ring and lets the drawer place stencils.
+    explicit Device(vantorix::UILayerManager* layers = nullptr);
     ~Device();
 
+    /// Ends the match and builds the screen again for the next one, as the match screen does.
+    void nextMatch();
+
     std::shared_ptr<support::LoopbackRoom> room = std::make_shared<support::LoopbackRoom>();
-    std::shared_ptr<runtime::Container> area;
+    std::shared_ptr<vantorix::UIContainer> area;
     std::shared_ptr<CanvasView> view = std::make_shared<CanvasView>();
     std::shared_ptr<CanvasController> controller = std::make_shared<CanvasController>();
 };
@@ -52,8 +61,7 @@ private:
     runtime::Point global(runtime::Point canvasPoint) const;
 
     std::shared_ptr<runtime::Stage> m_stage = std::make_shared<runtime::Stage>();
-    std::shared_ptr<runtime::Container> m_cursorLayer = std::make_shared<runtime::Container>();
-    std::shared_ptr<runtime::Container> m_overlayLayer = std::make_shared<runtime::Container>();
+    std::shared_ptr<vantorix::DisplayUILayerManager> m_layers;
     std::unique_ptr<Device> m_drawer;
     std::unique_ptr<Device> m_guesser;
     std::vector<vantorix::MessageValue> m_record;

@@ -19,12 +19,15 @@ using vantorix::toMessageValue;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-/// A "lineDraw" as a drawer on a view 640 wide sends it.
+/// The drawer's drawing area is as wide as every other.
+constexpr double DRAWER_WIDTH = 729;
+
+/// A "lineDraw" as the drawer sends it.
 ValuesMessage lineDraw(double ms, double x1, double y1, double x2, double y2, double size = 8, int brush = 0,
                        std::uint32_t color = 0x2B2350)
 {
     return ValuesMessage("lineDraw", {toMessageValue(ms), toMessageValue(x1), toMessageValue(y1), toMessageValue(x2),
-                                      toMessageValue(y2), toMessageValue(color), toMessageValue(size / 640),
+                                      toMessageValue(y2), toMessageValue(color), toMessageValue(size / DRAWER_WIDTH),
                                       toMessageValue(brush), toMessageValue(size)});
 }
 
@@ -32,6 +35,7 @@ class Replay : public ::testing::Test {
 protected:
     Replay()
     {
+        EXPECT_EQ(guesser->view->width(), DRAWER_WIDTH);
         guesser->room->receive("turn");
         guesser->room->receive("start");
     }
@@ -106,7 +110,7 @@ TEST_F(Replay, DropsWhatNoSoundDrawerSends)
         {"a far end point", lineDraw(0, 0.1, 0.1, 1e9, 0.2)},
         {"a coordinate that is not a number", lineDraw(0, 0.1, NOT_A_NUMBER, 0.2, 0.2)},
         {"an endless time", lineDraw(std::numeric_limits<double>::infinity(), 0.1, 0.1, 0.2, 0.2)},
-        {"a size wider than the view", lineDraw(0, 0.1, 0.1, 0.2, 0.2, 1300)},
+        {"a size wider than the view", lineDraw(0, 0.1, 0.1, 0.2, 0.2, 1500)},
         {"a negative size", lineDraw(0, 0.1, 0.1, 0.2, 0.2, -1)},
         {"a stencil that is not there",
          ValuesMessage("stencilDraw", {toMessageValue(12), toMessageValue(0.5), toMessageValue(0.5),
@@ -142,8 +146,9 @@ TEST_F(Replay, LateJoinPassesOverUnknownTagsAndSizesByTheView)
                        toMessageValue(0.0), toMessageValue(0.5), toMessageValue(0.5), toMessageValue(0.5),
                        toMessageValue(0.5), toMessageValue(255.0), toMessageValue(16.0), toMessageValue(0)}));
     EXPECT_EQ(guesser->controller->cachedElements(), 1u);
-    EXPECT_EQ(guesser->view->currentBrush()->size(), 16);
-    EXPECT_EQ(picture().pixel(320, 240), 0xFF0000FF);
+    EXPECT_DOUBLE_EQ(guesser->view->currentBrush()->size(), 16);
+    const auto middle = [this](double share, double side) { return static_cast<int>(share * side); };
+    EXPECT_EQ(picture().pixel(middle(0.5, guesser->view->width()), middle(0.5, guesser->view->height())), 0xFF0000FF);
     EXPECT_EQ(queued(), 0u);
 }
 
@@ -164,9 +169,11 @@ TEST_F(Replay, StampsAReceivedStencilAtItsShareOfTheView)
     guesser->room->receive(ValuesMessage("stencilDraw", {toMessageValue(1), toMessageValue(0.5), toMessageValue(0.5),
                                                          toMessageValue(0.0), toMessageValue(0.0)}));
     EXPECT_EQ(guesser->controller->cachedElements(), 1u);
-    // The heart fills 320 by 240 units of the 640 by 480 view from the corner.
-    EXPECT_NE(picture().pixel(160, 120) >> 24, 0u);
-    EXPECT_EQ(picture().pixel(330, 120), 0u);
+    // The heart fills half the view's width and height from the canvas's corner, whatever its own size.
+    const double width = guesser->view->width();
+    const double height = guesser->view->height();
+    EXPECT_NE(picture().pixel(static_cast<int>(width / 4), static_cast<int>(height / 4)) >> 24, 0u);
+    EXPECT_EQ(picture().pixel(static_cast<int>(width / 2 + 10), static_cast<int>(height / 4)), 0u);
 }
 
 TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
@@ -198,6 +205,37 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
     EXPECT_EQ(guesser->view->currentBrushId(), 3);
 }
 
+TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
+{
+    const auto layout = std::make_shared<runtime::EventDispatcher>();
+    guesser->controller->setScreenLayout(layout);
+    const int width = static_cast<int>(DRAWER_WIDTH) + 200;
+    const int height = static_cast<int>(guesser->view->height()) + 150;
+    // A late joiner divides the drawer's own size by its own width: on the larger view, the size the guesser draws at.
+    const double joinedSize = 8 / DRAWER_WIDTH * width;
+    std::vector<vantorix::MessageValue> record{toMessageValue(50.0), toMessageValue(1), toMessageValue(2)};
+    for (int segment = 0; segment <= 20; ++segment) {
+        const auto line =
+            lineDraw(segment * DrawingRig::FRAME_MS, 0.1, 0.2, 0.1 + 0.03 * segment, 0.2 + 0.02 * segment);
+        guesser->room->receive(line);
+        record.push_back(toMessageValue(CanvasController::LINE_TYPE));
+        record.insert(record.end(), line.values().begin(), line.values().begin() + 5);
+        record.push_back(toMessageValue(static_cast<double>(0x2B2350)));
+        record.push_back(toMessageValue(joinedSize));
+        record.push_back(toMessageValue(0));
+    }
+    frames(40);
+    guesser->view->setSize(width, height);
+    layout->dispatch(CanvasController::TO_NORMAL_SCREEN);
+
+    Device joiner;
+    joiner.view->setSize(width, height);
+    joiner.room->receive(ValuesMessage("inroundjoin", record));
+    ASSERT_EQ(guesser->view->width(), width);
+    EXPECT_GT(inkedPixels(picture()), 500);
+    EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
+}
+
 TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
 {
     runtime::Scheduler::instance().reset();
@@ -205,10 +243,7 @@ TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
     device.controller->selectedTool(ToolType::PEN_TOOL, 2);
     device.view->setStrokeColor(0xFF0000);
     device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
-    device.controller->destroy();
-    device.view->initialize(device.area);
-    device.controller->setView(device.view);
-    device.controller->initialize(device.room, nullptr);
+    device.nextMatch();
     EXPECT_EQ(device.view->currentBrushId(), 0);
     EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u);
     EXPECT_EQ(device.view->currentBrush()->size(), 8);

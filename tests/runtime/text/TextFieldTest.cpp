@@ -2,6 +2,8 @@
 #include "runtime/app/Application.h"
 #include "runtime/core/Errors.h"
 #include "runtime/display/Stage.h"
+#include "runtime/paint/Renderer.h"
+#include "runtime/paint/Surface.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,14 @@ struct TextFieldTest : testing::Test {
     {
         for (const char32_t character : std::u32string(text.begin(), text.end()))
             stage.keyDown(Key::Other, std::string(1, static_cast<char>(character)));
+    }
+
+    std::string picture()
+    {
+        Renderer renderer;
+        renderer.resize(200, 30);
+        renderer.render(stage);
+        return renderer.snapshot()->encodePng();
     }
 
     Application application{{.offScreen = true}};
@@ -77,6 +87,22 @@ TEST_F(TextFieldTest, CountsCharactersAndPastesWhatWasCopied)
     stage.keyDown(Key::Other, "v", {.control = true});
     EXPECT_EQ(field->text(), "né😀x😀");
     EXPECT_EQ(field->caret(), 5);
+}
+
+TEST_F(TextFieldTest, ShowsWhatAnInputMethodComposesAndTakesOnlyWhatItCommits)
+{
+    field->setText("ab");
+    const std::string plain = picture();
+    stage.composeText("ni");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_NE(picture(), plain);
+    stage.composeText("");
+    EXPECT_EQ(picture(), plain);
+    stage.composeText("niho");
+    stage.commitText("日本");
+    stage.composeText("");
+    EXPECT_EQ(field->text(), "ab日本");
+    EXPECT_THAT(seen, ElementsAre("focusIn", "change"));
 }
 
 TEST_F(TextFieldTest, ScrollsAtOnceAfterAChange)

@@ -3,9 +3,10 @@
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/Canvas.h"
-#include "runtime/display/Container.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/paint/Surface.h"
+#include "support/DrawingScreen.h"
 
 #include <cmath>
 #include <fstream>
@@ -18,13 +19,14 @@ constexpr int ROW = 130;
 constexpr std::array<int, 5> SIZES = {8, 16, 32, 48, 64};
 constexpr std::array<runtime::Rgb, 3> COLORS = {0x2B2350, 0xFF7A6B, 0x5CC2FF};
 
-std::shared_ptr<runtime::Node> block(std::string name, const runtime::Rect& rect)
+/// A placeholder as a bundle makes one: a named clip around its artwork.
+std::shared_ptr<runtime::Node> placeholder(std::string name, double width, double height)
 {
-    auto shape = std::make_shared<runtime::Shape>(
-        runtime::Graphics().fill(runtime::Path::rectangle({0, 0, rect.width, rect.height}), runtime::Color{0xFFFFFF}));
-    shape->setName(std::move(name));
-    shape->setPosition(rect.topLeft());
-    return shape;
+    auto clip = std::make_shared<runtime::Clip>();
+    clip->addChild(std::make_shared<runtime::Shape>(
+        runtime::Graphics().fill(runtime::Path::rectangle({0, 0, width, height}), runtime::Color{0xFFFFFF})));
+    clip->setName(std::move(name));
+    return clip;
 }
 
 /// A wave through the row, stepped as a hand moving at an even pace.
@@ -49,9 +51,13 @@ int main(int count, char** arguments)
         if (count != 2)
             throw std::runtime_error("Usage: plumaroo-brush-sheet SHEET.png");
         const int height = ROW * 5;
-        auto area = std::make_shared<runtime::Container>();
-        area->addChild(block("canvasPlaceholder", {0, 0, WIDTH, height}));
-        area->addChild(block("backgroundPlaceholder", {0, 0, WIDTH, height}));
+        const support::DrawingScreen screen;
+        auto root = std::make_shared<runtime::Clip>();
+        root->addChild(placeholder("canvasPlaceholder", WIDTH, height));
+        root->addChild(placeholder("backgroundPlaceholder", WIDTH, height));
+        auto area = screen.ioc->instantiateObject<vantorix::UIContainer>(vantorix::UIContainer::INTERFACE, root.get());
+        area->setIocManager(screen.ioc.get());
+        area->initComponent();
         game::CanvasView view;
         view.initialize(area);
         view.setCurrentBackground(std::make_shared<runtime::Surface>(WIDTH, height, 0xFFFFFFFF));

@@ -31,6 +31,7 @@ constexpr std::size_t CATCH_UP_QUEUE = 20;
 constexpr double CATCH_UP_PER_LINE = 3;
 constexpr double ANCHOR_SLACK = 10;
 constexpr int LAST_BRUSH_ID = 3;
+constexpr double SIZE_STEPS = 1024;
 // A picture never reaches this far past its area; farther values would only make the brush step without end.
 constexpr double RELATIVE_LIMIT = 10;
 
@@ -368,7 +369,9 @@ void CanvasController::drawLine(const LineData& line)
         m_canvasView->commit();
     m_canvasView->setCurrentBrushId(line.brush);
     auto& brush = *m_canvasView->currentBrush();
-    brush.setSize(line.size * width);
+    // A share of the width rarely gives back the drawer's whole size exactly, and a hair less can choose another
+    // texture or way of stamping.
+    brush.setSize(std::round(line.size * width * SIZE_STEPS) / SIZE_STEPS);
     brush.colorTransform().setColor(line.color);
     if (line.ms == 0)
         m_canvasView->moveTo(line.x1 * width, line.y1 * height);

@@ -12,10 +12,14 @@
 #include "game/gameplay/display/strokes/Pencil/PencilStroke.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
-#include "runtime/display/NineSlice.h"
-#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextField.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UILayerManager.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/components/NineSliceBitmap.h"
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIMovie.h"
+#include "vantorix/ui/components/UIShape.h"
 
 #include <stdexcept>
 
@@ -26,15 +30,24 @@ using runtime::PointerEvent;
 
 namespace {
 
-runtime::Point sizeOf(const runtime::Node& node)
+template <class Widget>
+runtime::Point sizeOf(const Widget& widget)
 {
-    return {node.width(), node.height()};
+    return {widget.width(), widget.height()};
 }
 
 void resize(runtime::Node& node, double width, double height)
 {
     node.setWidth(width);
     node.setHeight(height);
+}
+
+void letPointerThrough(vantorix::UIComponent& widget)
+{
+    if (const auto clip = widget.content()) {
+        clip->setTakesInput(false);
+        clip->setChildrenTakeInput(false);
+    }
 }
 
 } // namespace
@@ -50,29 +63,32 @@ CanvasView::CanvasView()
 
 CanvasView::~CanvasView() = default;
 
-void CanvasView::initialize(std::shared_ptr<runtime::Container> container)
+void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
 {
-    View::initialize(std::move(container));
-    m_roomNameLabel = std::dynamic_pointer_cast<runtime::TextField>(childByPath("roomName_label"));
+    View::initialize(std::move(area));
+    if (!uiContainer())
+        throw std::logic_error("The canvas view is given the drawing area's widget, not a bare clip");
+    auto& container = *uiContainer();
+    m_layerManager = container.layerManager();
+    m_roomNameLabel = container.optionalChild<vantorix::UILabel>("roomName_label");
 
-    m_canvasNineSliceBitmap = childByPath("canvasNineSliceBitmap");
+    m_canvasNineSliceBitmap = container.getChildByPath("canvasNineSliceBitmap");
     if (!m_canvasNineSliceBitmap)
-        m_canvasNineSliceBitmap = childByPath("blueBg_cover");
+        m_canvasNineSliceBitmap = container.getChildByPath("blueBg_cover");
     m_nineSliceRect.reset();
     if (m_canvasNineSliceBitmap) {
-        m_canvasNineSliceBitmap->setTakesInput(false);
-        m_nineSliceRect = m_canvasNineSliceBitmap->boundsIn(*m_uiContainer);
+        // The frame lies over the canvas, which must still take the pointer.
+        letPointerThrough(*m_canvasNineSliceBitmap);
+        m_nineSliceRect = m_canvasNineSliceBitmap->getRect(&container);
     }
     const Point frameSize = m_nineSliceRect ? Point{m_nineSliceRect->width, m_nineSliceRect->height} : Point{};
 
-    m_topbarNineSliceBitmap = childByPath("topBar_rooms");
+    m_topbarNineSliceBitmap = container.getChildByPath("topBar_rooms", vantorix::NineSliceBitmap::INTERFACE);
     if (m_topbarNineSliceBitmap && m_nineSliceRect)
         m_topbarDiff = frameSize - sizeOf(*m_topbarNineSliceBitmap);
 
-    m_canvasPlaceHolder = childByPath("canvasPlaceholder");
-    const auto backgroundPlaceholder = childByPath("backgroundPlaceholder");
-    if (!m_canvasPlaceHolder || !backgroundPlaceholder)
-        throw std::invalid_argument("A drawing area needs a canvasPlaceholder and a backgroundPlaceholder");
+    m_canvasPlaceHolder = container.child<vantorix::UIComponent>("canvasPlaceholder");
+    const auto backgroundPlaceholder = container.child<vantorix::UIContainer>("backgroundPlaceholder");
     m_canvasPlaceHolder->setVisible(false);
     if (m_nineSliceRect)
         m_canvasSizeDiff = frameSize - sizeOf(*m_canvasPlaceHolder);
@@ -81,7 +97,7 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> container)
     m_canvas->setSize(m_canvasPlaceHolder->width(), m_canvasPlaceHolder->height());
     m_canvas->clip()->setPosition(m_canvasPlaceHolder->position());
     m_canvas->setCurrentBrush(m_brushes[static_cast<std::size_t>(m_currentBrushId)]);
-    m_uiContainer->addChildAt(m_canvas->clip(), 0);
+    container.content()->addChildAt(m_canvas->clip(), 0);
     for (const auto type : {CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH, CanvasEvent::DROP_BRUSH})
         m_canvas->addListener(type, this, &CanvasView::onCanvasEvent);
 
@@ -89,34 +105,44 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> container)
     m_backgroundSize = sizeOf(*backgroundPlaceholder);
     m_background->setPosition(backgroundPlaceholder->position());
     backgroundPlaceholder->setVisible(false);
+    backgroundPlaceholder->destroyComponent();
     if (m_nineSliceRect)
         m_backgroundSizeDiff = frameSize - m_backgroundSize;
-    m_uiContainer->addChildAt(m_background, 0);
+    container.content()->addChildAt(m_background, 0);
 
     m_stencilTracer = std::make_shared<StencilTracer>();
     m_stencilTracer->addListener(StencilTracer::STENCIL_TRACED, this, &CanvasView::onStencilTraced);
 
-    m_cursorShape = std::make_shared<runtime::Shape>();
-    m_cursorShape->setVisible(false);
-    m_cursorShape->setTakesInput(false);
-    drawCursor();
-    if (m_layers.cursor)
-        m_layers.cursor->addChild(m_cursorShape);
-    if (m_layers.root)
-        m_layers.root->addListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
+    m_cursorShape = container.iocManager()
+                        ? container.iocManager()->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE)
+                        : nullptr;
+    if (m_cursorShape) {
+        m_cursorShape->setColor(static_cast<int>(CURSOR_COLOR));
+        m_cursorShape->setStrokeSize(1);
+        m_cursorShape->setVisible(false);
+        letPointerThrough(*m_cursorShape);
+        drawCursor();
+    }
+    if (m_layerManager) {
+        m_layerManager->addComponent(vantorix::UILayers::LAYER_CURSOR, m_cursorShape.get());
+        m_layerManager->display().addListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
+    }
 }
 
 void CanvasView::destroy()
 {
-    if (m_layers.root)
-        m_layers.root->removeListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
+    if (m_layerManager)
+        m_layerManager->display().removeListener(PointerEvent::MOVE, this, &CanvasView::onPointerMove);
     if (m_stencilTracer) {
         m_stencilTracer->cancel();
-        m_stencilTracer->clip()->removeFromParent();
+        m_stencilTracer->removeFromParent();
+        m_stencilTracer->destroyComponent();
         m_stencilTracer = nullptr;
     }
-    if (m_cursorShape)
+    if (m_cursorShape) {
         m_cursorShape->removeFromParent();
+        m_cursorShape->destroyComponent();
+    }
     if (m_background)
         m_background->removeFromParent();
     if (m_canvas) {
@@ -126,6 +152,7 @@ void CanvasView::destroy()
     m_background = nullptr;
     m_canvas = nullptr;
     m_cursorShape = nullptr;
+    m_layerManager = nullptr;
     View::destroy();
 }
 
@@ -197,12 +224,14 @@ void CanvasView::setEnabled(bool enabled)
     if (!enabled && m_stencilTracer)
         m_stencilTracer->cancel();
     m_canvas->setEnabled(enabled);
-    m_cursorShape->setVisible(enabled);
+    if (m_cursorShape)
+        m_cursorShape->setVisible(enabled);
 }
 
 void CanvasView::clear()
 {
-    m_cursorShape->setVisible(false);
+    if (m_cursorShape)
+        m_cursorShape->setVisible(false);
     m_canvas->clear();
 }
 
@@ -241,15 +270,18 @@ void CanvasView::setCurrentBackground(std::shared_ptr<runtime::Surface> picture)
 
 void CanvasView::setTopbarImage(int frame)
 {
-    if (auto* clip = dynamic_cast<runtime::Clip*>(m_topbarNineSliceBitmap.get()))
-        clip->gotoAndStop(frame);
+    if (const auto topBar = uiContainer()->getChildByPath("topBar_rooms", vantorix::UIMovie::INTERFACE)) {
+        dynamic_cast<vantorix::UIMovie&>(*topBar).gotoAndStop(frame);
+        if (m_topbarNineSliceBitmap)
+            m_topbarNineSliceBitmap->redraw();
+    }
 }
 
 void CanvasView::drawStencil(const runtime::Clip& stencil, int stencilID)
 {
     m_canvas->setEnabled(false);
-    if (m_layers.overlay)
-        m_layers.overlay->addChild(m_stencilTracer->clip());
+    if (m_layerManager)
+        m_layerManager->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_stencilTracer.get());
     m_stencilTracer->traceStencil(stencil, stencilID);
 }
 
@@ -276,10 +308,7 @@ void CanvasView::setSize(int width, int height)
     m_backgroundSize = {width - m_backgroundSizeDiff.x, height - m_backgroundSizeDiff.y};
     if (m_background->surface())
         resize(*m_background, m_backgroundSize.x, m_backgroundSize.y);
-    if (auto* frame = dynamic_cast<runtime::NineSlice*>(m_canvasNineSliceBitmap.get()))
-        frame->setSize(width, height);
-    else
-        resize(*m_canvasNineSliceBitmap, width, height);
+    m_canvasNineSliceBitmap->setSize(width, height);
     if (m_topbarNineSliceBitmap)
         m_topbarNineSliceBitmap->setWidth(width - m_topbarDiff.x);
 }
@@ -307,9 +336,9 @@ void CanvasView::onStencilTraced()
 
 void CanvasView::onPointerMove(const runtime::Event& event)
 {
-    if (!m_canvas || !m_canvas->enabled() || !m_layers.root)
+    if (!m_canvas || !m_canvas->enabled() || !m_cursorShape)
         return;
-    const Point pointer = m_layers.root->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    const Point pointer = m_layerManager->globalToLocal(static_cast<const PointerEvent&>(event).position);
     m_cursorShape->setPosition({pointer.x - m_cursorShape->height() / 2, pointer.y - m_cursorShape->width() / 2});
 }
 
@@ -317,10 +346,10 @@ void CanvasView::drawCursor()
 {
     if (!m_cursorShape)
         return;
-    const double size = currentBrush()->size();
-    auto& graphics = m_cursorShape->graphics();
-    graphics.clear();
-    graphics.stroke(runtime::Path::ellipse({0, 0, size, size}), {.width = 1, .color = {CURSOR_COLOR}});
+    const int size = static_cast<int>(currentBrush()->size());
+    m_cursorShape->setShapeWidth(size);
+    m_cursorShape->setShapeHeight(size);
+    m_cursorShape->strokeEllipse();
 }
 
 } // namespace game

@@ -9,13 +9,18 @@
 
 namespace runtime {
 class Bitmap;
+class Container;
 class Clip;
 class Event;
-class NineSlice;
-class Shape;
 class Surface;
-class TextField;
 } // namespace runtime
+
+namespace vantorix {
+class UIComponent;
+class UILayerManager;
+class UILabel;
+class UIShape;
+} // namespace vantorix
 
 namespace game {
 
@@ -27,23 +32,16 @@ class StencilTracer;
 /// placement, relayout and the snapshot.
 class CanvasView : public View, public IPolygonTracer {
 public:
-    /// Where the view puts what lies above every screen.
-    struct Layers {
-        /// The pointer's moves are followed here, and the ring lies in its space.
-        std::shared_ptr<runtime::Container> root;
-        std::shared_ptr<runtime::Container> cursor;
-        std::shared_ptr<runtime::Container> overlay;
-    };
-
     static constexpr int ERASER_INDEX = 4;
     static constexpr runtime::Rgb CURSOR_COLOR = 0xC0C0C0;
 
     CanvasView();
     ~CanvasView() override;
 
-    /// Set before `initialize`; without layers there is neither ring nor local stencil placement.
-    void setLayers(Layers layers) { m_layers = std::move(layers); }
-    /// Needs the children "canvasPlaceholder" and "backgroundPlaceholder".
+    using View::initialize;
+    /// Given through the drawing area's widget, whose children "canvasPlaceholder" and "backgroundPlaceholder" it
+    /// needs. The ring and the drawer's stencil placement lie on the layers of the widget's layer manager; without
+    /// one there are neither.
     void initialize(std::shared_ptr<runtime::Container> container) override;
     void destroy() override;
 
@@ -91,21 +89,21 @@ private:
     void onPointerMove(const runtime::Event& event);
     void drawCursor();
 
-    Layers m_layers;
+    vantorix::UILayerManager* m_layerManager = nullptr;
     std::shared_ptr<Canvas> m_canvas;
     std::shared_ptr<runtime::Bitmap> m_background;
-    std::shared_ptr<runtime::Node> m_canvasPlaceHolder;
-    std::shared_ptr<runtime::Node> m_canvasNineSliceBitmap;
-    std::shared_ptr<runtime::Node> m_topbarNineSliceBitmap;
+    std::shared_ptr<vantorix::UIComponent> m_canvasPlaceHolder;
+    std::shared_ptr<vantorix::UIComponent> m_canvasNineSliceBitmap;
+    std::shared_ptr<vantorix::UIComponent> m_topbarNineSliceBitmap;
     std::shared_ptr<StencilTracer> m_stencilTracer;
     int m_currentBrushId = 0;
-    std::shared_ptr<runtime::Shape> m_cursorShape;
+    std::shared_ptr<vantorix::UIShape> m_cursorShape;
     std::optional<runtime::Rect> m_nineSliceRect;
     runtime::Point m_canvasSizeDiff;
     runtime::Point m_backgroundSizeDiff;
     runtime::Point m_topbarDiff;
     runtime::Point m_backgroundSize;
-    std::shared_ptr<runtime::TextField> m_roomNameLabel;
+    std::shared_ptr<vantorix::UILabel> m_roomNameLabel;
     std::array<std::shared_ptr<Brush>, 5> m_brushes;
 };
 

@@ -9,10 +9,12 @@
 
 namespace game {
 
-StencilTracer::StencilTracer() : m_clip(std::make_shared<runtime::Container>())
+StencilTracer::StencilTracer()
 {
-    m_clip->setTakesInput(false);
-    m_clip->addListener(runtime::Event::ADDED_TO_STAGE, this, &StencilTracer::onAddedToStage);
+    auto clip = std::make_shared<runtime::Container>();
+    clip->setTakesInput(false);
+    clip->addListener(runtime::Event::ADDED_TO_STAGE, this, &StencilTracer::onAddedToStage);
+    setContent(std::move(clip));
 }
 
 StencilTracer::~StencilTracer() = default;
@@ -51,9 +53,9 @@ std::shared_ptr<runtime::Bitmap> StencilTracer::toBitmap(const runtime::Clip& st
 
 void StencilTracer::onAddedToStage()
 {
-    m_clip->removeListener(runtime::Event::ADDED_TO_STAGE, this, &StencilTracer::onAddedToStage);
+    content()->removeListener(runtime::Event::ADDED_TO_STAGE, this, &StencilTracer::onAddedToStage);
     m_drawBitmapHandler = std::make_shared<DrawBitmapHandler>();
-    m_drawBitmapHandler->setCanvas(runtime::share<runtime::Container>(*m_clip->stage()));
+    m_drawBitmapHandler->setCanvas(runtime::share<runtime::Container>(*content()->stage()));
     m_drawBitmapHandler->addListener(DrawBitmapHandler::END_DRAW_BITMAP, this, &StencilTracer::onEndDrawBitmap);
 }
 

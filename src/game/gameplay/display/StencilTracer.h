@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/geometry/Geometry.h"
+#include "vantorix/ui/display/components/DisplayUIComponent.h"
 
 #include <memory>
 
@@ -16,16 +16,14 @@ namespace game {
 
 class DrawBitmapHandler;
 
-/// Runs the drawer's placement of one stencil on the stage, and turns stencils into pictures.
-class StencilTracer : public runtime::EventDispatcher {
+/// Runs the drawer's placement of one stencil on the stage, bound to the stage that its empty clip first reaches, and
+/// turns stencils into pictures.
+class StencilTracer : public vantorix::DisplayUIComponent {
 public:
     static constexpr std::string_view STENCIL_TRACED = "stenciltraced";
 
     StencilTracer();
     ~StencilTracer() override;
-
-    /// An empty clip; the placement is bound to the stage that it first reaches.
-    const std::shared_ptr<runtime::Container>& clip() const { return m_clip; }
 
     /// Null before the first placement is armed.
     std::shared_ptr<runtime::Bitmap> stencilBitmap() const;
@@ -45,7 +43,6 @@ private:
     void onAddedToStage();
     void onEndDrawBitmap();
 
-    std::shared_ptr<runtime::Container> m_clip;
     std::shared_ptr<DrawBitmapHandler> m_drawBitmapHandler;
     int m_stencilID = 0;
     runtime::Point m_originalSize;

@@ -70,7 +70,8 @@ void PIOMPersistenceObject::setConnectionObject(std::shared_ptr<providers::RoomC
 
 std::function<void(const std::optional<std::map<std::string, protocol::Value>>&)> PIOMPersistenceObject::loaded()
 {
-    return runtime::bound(this, [this](const std::optional<std::map<std::string, protocol::Value>>& record) {
+    // Whoever asked may drop this object at once; it lives on until its answer has come.
+    return [this, self = shared_from_this()](const std::optional<std::map<std::string, protocol::Value>>& record) {
         if (!record) {
             runtime::callOnce(m_onLoaded, nullptr);
             return;
@@ -79,13 +80,13 @@ std::function<void(const std::optional<std::map<std::string, protocol::Value>>&)
         for (const auto& [name, value] : *record)
             data[name] = valueOf(value);
         m_data = std::move(data);
-        runtime::callOnce(m_onLoaded, std::dynamic_pointer_cast<PersistenceObject>(shared_from_this()));
-    });
+        runtime::callOnce(m_onLoaded, std::dynamic_pointer_cast<PersistenceObject>(self));
+    };
 }
 
 std::function<void(const std::string&)> PIOMPersistenceObject::failed()
 {
-    return runtime::bound(this, [this](const std::string&) { runtime::callOnce(m_onLoaded, nullptr); });
+    return [this, self = shared_from_this()](const std::string&) { runtime::callOnce(m_onLoaded, nullptr); };
 }
 
 } // namespace game

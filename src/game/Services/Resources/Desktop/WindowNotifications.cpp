@@ -1,0 +1,39 @@
+#include "game/Services/Resources/Desktop/WindowNotifications.h"
+
+#include "providers/dialogs/DesktopNotifications.h"
+
+namespace game {
+
+WindowNotifications::WindowNotifications(std::shared_ptr<providers::dialogs::DesktopNotifications> notifications)
+    : m_notifications(std::move(notifications))
+{
+}
+
+void WindowNotifications::schedule(const vantorix::INotification& notice)
+{
+    m_notifications->schedule(
+        notice.id,
+        {.actionLabel = notice.actionLabel, .title = notice.title, .body = notice.body, .fireDate = notice.fireDate});
+}
+
+void WindowNotifications::cancel(const std::string& code)
+{
+    m_notifications->cancel(code);
+}
+
+void WindowNotifications::cancelAll()
+{
+    m_notifications->cancelAll();
+}
+
+bool WindowNotifications::hasActionListener() const
+{
+    return m_notifications->hasActionListener();
+}
+
+void WindowNotifications::setActionListener(ActionListener listener)
+{
+    m_notifications->setActionListener(std::move(listener));
+}
+
+} // namespace game

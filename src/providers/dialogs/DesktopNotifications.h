@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/core/Timer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace runtime {
+class SharedRecord;
+}
+
+namespace providers::dialogs {
+
+class ConfirmDialog;
+class DialogHost;
+
+/// The desktop's stand-in for local notifications: a banner in the window when one is due.
+///
+/// The schedule is kept across runs, so a notice that fell due while the game was closed shows at the next start.
+class DesktopNotifications : public runtime::Object {
+public:
+    struct Notice {
+        std::string actionLabel;
+        std::string title;
+        std::string body;
+        /// Milliseconds since 1970, on the scale of `Scheduler::wallTime`.
+        std::int64_t fireDate = 0;
+    };
+    using ActionListener = std::function<void(const std::string& code)>;
+
+    static constexpr auto STORE = "notifications";
+    static constexpr std::int64_t CHECK_INTERVAL = 1000;
+
+    explicit DesktopNotifications(std::shared_ptr<DialogHost> host);
+    ~DesktopNotifications() override;
+
+    void schedule(const std::string& code, const Notice& notice);
+    void cancel(const std::string& code);
+    void cancelAll();
+    bool hasActionListener() const { return static_cast<bool>(m_listener); }
+    /// A banner tapped before there was a listener is told to it now.
+    void setActionListener(ActionListener listener);
+
+private:
+    void showDue();
+    void onTapped(const std::string& code);
+
+    std::shared_ptr<ConfirmDialog> m_banner;
+    std::shared_ptr<runtime::SharedRecord> m_schedule;
+    runtime::Timer m_check;
+    ActionListener m_listener;
+    std::optional<std::string> m_untold;
+};
+
+} // namespace providers::dialogs

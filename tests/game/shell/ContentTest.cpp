@@ -1,0 +1,152 @@
+#include "game/AssetManager.h"
+#include "game/BackgroundManager.h"
+#include "game/EmbeddedContentAsset.h"
+#include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/resources/content/BatchLoaderContentManager.h"
+#include "game/shell/ShellFixture.h"
+#include "runtime/bundle/Bundle.h"
+#include "runtime/display/Clip.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/display/DisplayUIFactory.h"
+#include "vantorix/util/XmlElement.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(BatchLoaderTest, LoadsEachKindInAddressOrderAndFailsOnce)
+{
+    runtime::HeadlessLoop loop;
+    BatchLoaderContentManager loader;
+    std::vector<double> progress;
+    vantorix::ContentAssets loaded;
+    loader.loadAssets(
+        {"content/avatar/male.jpg", "content_mobile_ios/config.xml"},
+        [&](const vantorix::ContentAssets& assets) { loaded = assets; },
+        [&](double fraction) { progress.push_back(fraction); }, nullptr);
+    EXPECT_TRUE(loaded.empty()) << "never inside the call";
+    ASSERT_TRUE(loop.runUntil([&] { return !loaded.empty(); }, 10'000));
+    EXPECT_THAT(progress, ElementsAre(0.5, 1));
+    EXPECT_GT(loaded[0]->picture()->width(), 0);
+    EXPECT_EQ(loaded[1]->xml()->childText("deployment-type"), "development");
+
+    std::vector<std::string> errors;
+    loader.loadAssets(
+        {"content/config.xml", "content/nothing.xml", "content/neither.png"},
+        [&](const vantorix::ContentAssets&) { errors.push_back("completed"); }, nullptr,
+        [&](const std::string& error) { errors.push_back(error); });
+    loop.runUntil([] { return false; }, 300);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("content/n"));
+
+    try {
+        loader.loadAsset("content/music.mp3?v=2", nullptr, nullptr, nullptr);
+        ADD_FAILURE() << "an unknown kind loads";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unknow extension: mp3?v=2");
+    }
+}
+
+/// A locator with the wiring's UI manager and nothing else.
+struct UiServices : vantorix::ServiceResolver {
+    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
+    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::UIManager> ui = std::make_shared<vantorix::UIManager>();
+};
+
+struct ScreensTest : testing::ShellFixture {
+    ScreensTest()
+    {
+        auto factory = std::make_shared<vantorix::DisplayUIFactory>();
+        factory->setIocManager(ioc.get());
+        services->ui->setFactory(factory);
+        services->ui->setLayerManager(layers);
+        vantorix::ServiceResolver::initialize(services, stage.get(), true);
+    }
+    ~ScreensTest() override
+    {
+        BackgroundManager::reset();
+        AssetManager::reset();
+        LoadingViewBase::reset();
+        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+    }
+
+    std::shared_ptr<UiServices> services = std::make_shared<UiServices>();
+};
+
+TEST_F(ScreensTest, EverySlotOfADeviceHoldsTheEmbeddedBundle)
+{
+    const auto embedded = std::make_shared<EmbeddedContentAsset>();
+    AssetManager::init(vantorix::ContentAssets(14, embedded));
+    EXPECT_EQ(AssetManager::instance()->getAsset(AssetManager::CHALLENGE_LEADERBOARD_ASSETS), embedded);
+    EXPECT_EQ(AssetManager::instance()->getAsset(AssetManager::COMPLETE_TRANSACTION), nullptr);
+    EXPECT_FALSE(embedded->getVersion().empty());
+
+    const auto screen = embedded->instantiateClip("loadingScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->playing());
+    EXPECT_THROW(embedded->instantiateSubcomponent("noSuchSymbol"), runtime::BundleError);
+}
+
+TEST_F(ScreensTest, TheBackgroundCoversTheAreaAtAnyShapeAndFadesItsPicture)
+{
+    BackgroundManager::init(*std::make_shared<EmbeddedContentAsset>());
+    const auto& background = *BackgroundManager::instance()->background();
+    EXPECT_EQ(background.getRect(nullptr).width, 1024);
+    EXPECT_EQ(background.position(), (runtime::Point{0, 0}));
+
+    vantorix::DisplayConfig::i()->setScaleMode(vantorix::ScaleMode::NO_SCALE);
+    stage->resize(2000, 500);
+    EXPECT_DOUBLE_EQ(background.width(), 2000);
+    EXPECT_DOUBLE_EQ(background.height(), 1500);
+    EXPECT_DOUBLE_EQ(background.y(), -500) << "cut evenly above and below";
+
+    BackgroundManager::init(*std::make_shared<EmbeddedContentAsset>());
+    EXPECT_EQ(BackgroundManager::instance()->background().get(), &background) << "the first stays";
+}
+
+TEST_F(ScreensTest, TheLoadingViewKeepsItsMessageShowsProgressAndOffersAReload)
+{
+    auto view = std::make_shared<LoadingViewiPad>();
+    LoadingViewBase::init(view, stage);
+    view->display("Connecting...");
+    view->display();
+    EXPECT_EQ(view->message(), "Connecting...");
+    const auto clip = std::static_pointer_cast<runtime::Clip>(stage->children().back());
+    EXPECT_EQ(clip->name(), "loadingView");
+    EXPECT_DOUBLE_EQ(clip->height(), 768);
+
+    const auto bar = std::static_pointer_cast<runtime::Clip>(clip->childNamed("loadingBar"));
+    for (const auto& [fraction, frame] : std::vector<std::pair<double, int>>{{0.5, 50}, {1, 100}, {0.005, 1}}) {
+        view->setProgress(fraction);
+        EXPECT_TRUE(bar->visible()) << fraction;
+        EXPECT_EQ(bar->currentFrame(), frame) << fraction;
+    }
+    view->setProgress(0);
+    EXPECT_FALSE(bar->visible());
+
+    std::vector<std::string> reloads;
+    view->showConnectionTimeOut([&] { reloads.push_back("first"); });
+    view->showConnectionTimeOut([&] { reloads.push_back("second"); });
+    const auto panel = std::static_pointer_cast<runtime::Container>(clip->childNamed("connectionTimeOut"));
+    const auto press = [&](const char* name) {
+        const auto button = panel->childNamed(name);
+        click(button->localToGlobal({button->contentBounds().width / 2 + 20, 20}));
+    };
+    press("waitBtn");
+    EXPECT_FALSE(view->connectionTimeOutShown());
+    view->showConnectionTimeOut([&] { reloads.push_back("third"); });
+    press("reloadBtn");
+    press("reloadBtn");
+    EXPECT_THAT(reloads, ElementsAre("third"));
+
+    view->hide();
+    view->hide();
+    EXPECT_NE(stage->children().back(), clip);
+}
+
+} // namespace
+} // namespace game

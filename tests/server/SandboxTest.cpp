@@ -1,0 +1,275 @@
+#include "LiveServer.h"
+
+#include "protocol/Sandbox.h"
+#include "providers/social/Feeds.h"
+#include "providers/social/GraphClient.h"
+#include "providers/social/NativeLogin.h"
+#include "providers/store/StoreBilling.h"
+#include "runtime/services/Request.h"
+
+namespace server {
+namespace {
+
+using providers::social::AccountChoice;
+using providers::social::Feeds;
+using providers::social::GraphClient;
+using providers::social::NativeLogin;
+using providers::store::StoreBilling;
+using runtime::Value;
+using testing::HasSubstr;
+
+const std::string ANN = "0123456789abcdef0123456789abcdef01234567";
+const std::string BOB = "fedcba9876543210fedcba9876543210fedcba98";
+const std::string GOLD = "net.plumaroo.game.coins5000";
+
+/// Picks the account it is told to, or cancels without one.
+struct Chooser : providers::social::AccountChooser {
+    void choose(const std::vector<AccountChoice>& accounts, std::function<void(const std::string&)> onChosen,
+                std::function<void()> onCancelled) override
+    {
+        offered = accounts;
+        pick.empty() ? onCancelled() : onChosen(pick);
+    }
+
+    std::string pick;
+    std::vector<AccountChoice> offered;
+};
+
+/// Confirms every post but the one named "Cancelled".
+struct FeedDialog : providers::social::FeedDialog {
+    void show(const providers::social::FeedPost& post, std::function<void(bool)> onClosed) override
+    {
+        onClosed(post.name != "Cancelled");
+    }
+};
+
+/// Buys, or cancels when told to.
+struct Dialog : providers::store::PurchaseDialog {
+    void confirm(const std::string&, std::function<void()> onBuy, std::function<void()> onCancel) override
+    {
+        cancel ? onCancel() : onBuy();
+    }
+
+    bool cancel = false;
+};
+
+struct Sandbox : LiveServer {
+    explicit Sandbox(bool sandbox = true) { startServer(options(sandbox)); }
+
+    /// "in", "cancelled" or the failure's text.
+    std::string logIn(NativeLogin& login)
+    {
+        std::optional<std::string> outcome;
+        login.authenticate({"email"}, {"publish_actions"},
+                           {.onLoggedIn = [&] { outcome = "in"; },
+                            .onCancelled = [&] { outcome = "cancelled"; },
+                            .onFailed = [&](const std::string& error) { outcome = error; }});
+        waitUntil([&] { return outcome.has_value(); });
+        return *outcome;
+    }
+
+    Value graph(GraphClient& client, const std::string& path, GraphClient::Method method = GraphClient::Method::Get,
+                runtime::TextPairs parameters = {})
+    {
+        return await<Value>(
+            [&](auto onDone, auto onError) { client.request(path, method, std::move(parameters), onDone, onError); });
+    }
+
+    runtime::Response fetch(const std::string& url)
+    {
+        std::optional<runtime::Response> response;
+        runtime::fetch(url, [&](const runtime::Response& answer) { response = answer; });
+        waitUntil([&] { return response.has_value(); });
+        return *response;
+    }
+
+    StoreBilling::Purchases buy(StoreBilling& store, const std::string& product)
+    {
+        return await<StoreBilling::Purchases>(
+            [&](auto onDone, auto onError) { store.purchase(product, onDone, onError); });
+    }
+
+    std::unique_ptr<StoreBilling> startedStore()
+    {
+        auto store = std::make_unique<StoreBilling>(m_url, m_dialog);
+        bool ready = false;
+        store->start(
+            "key", [&] { ready = true; }, nullptr);
+        waitUntil([&] { return ready; });
+        return store;
+    }
+
+    static protocol::Pairs proof(const StoreBilling::Purchase& purchase)
+    {
+        return {{"inapp_signed_data", R"({"orders":[)" + purchase.receipt + "]}"},
+                {"inapp_signature", purchase.signature}};
+    }
+
+    std::string pay(Client& client, const StoreBilling::Purchase& purchase)
+    {
+        std::optional<std::string> error;
+        client.useBuyInfo(
+            "googleplayv2", proof(purchase), [&] { error = ""; }, [&](const std::string& text) { error = text; });
+        waitUntil([&] { return error.has_value(); });
+        return *error;
+    }
+
+    std::shared_ptr<Chooser> m_chooser = std::make_shared<Chooser>();
+    std::shared_ptr<Dialog> m_dialog = std::make_shared<Dialog>();
+};
+
+struct NoSandbox : Sandbox {
+    NoSandbox() : Sandbox(false) {}
+};
+
+TEST_F(Sandbox, ASocialLoginIsKeptAcrossRunsAndChecksItsToken)
+{
+    NativeLogin login(m_url, m_chooser);
+    EXPECT_EQ(logIn(login), "cancelled");
+    EXPECT_EQ(m_chooser->offered.size(), 12u);
+    m_chooser->pick = "100001";
+    EXPECT_EQ(logIn(login), "in");
+    EXPECT_TRUE(NativeLogin(m_url, nullptr).isLoggedIn());
+
+    Client client(m_url);
+    EXPECT_EQ(await<std::string>([&](auto onDone, auto onError) {
+                  client.connectSocial("plumaroo", login.accessToken(), "", {"version:1.2.0", "platform:android"},
+                                       onDone, onError);
+              }),
+              "100001");
+    const auto me = await<std::optional<Client::Fields>>(
+        [&](auto onDone, auto onError) { client.loadMyPlayerObject(onDone, onError); });
+    ASSERT_TRUE(me);
+    EXPECT_EQ(std::get<std::string>(me->at("Gender")), "female");
+
+    const auto token = login.accessToken();
+    bool loggedOut = false;
+    login.logout([&] { loggedOut = true; });
+    EXPECT_FALSE(login.isLoggedIn());
+    waitUntil([&] { return loggedOut; });
+    Client late(m_url);
+    EXPECT_THAT(refusal([&](auto onDone, auto onError) { late.connectSocial("plumaroo", token, onDone, onError); }),
+                HasSubstr("does not know this access token"));
+}
+
+TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
+{
+    m_chooser->pick = "100001";
+    NativeLogin login(m_url, m_chooser);
+    ASSERT_EQ(logIn(login), "in");
+    GraphClient::routeToSandbox(m_url);
+    const auto shared = std::make_shared<GraphClient>();
+    auto& client = *shared;
+    EXPECT_THAT(refusal([&](auto onDone, auto onError) {
+                    client.request("/me", GraphClient::Method::Get, {}, onDone, onError);
+                }),
+                HasSubstr("no access token"));
+    client.init(login.accessToken(), "app");
+
+    const auto me = graph(client, "/me", GraphClient::Method::Get, {{"fields", "name,first_name,picture"}});
+    EXPECT_EQ(me["id"].toText(), "100001");
+    EXPECT_EQ(me["first_name"].toText(), "Mia");
+    EXPECT_EQ(me["name"].toText(), "Mia Thornbury");
+    EXPECT_TRUE(me["picture"].isText());
+
+    const auto friends = graph(client, "/me/friends", GraphClient::Method::Get,
+                               {{"fields", "id,name,third_party_id,installed,first_name,picture"}})["data"]
+                             .list();
+    ASSERT_EQ(friends.size(), 9u);
+    const auto players = std::ranges::count_if(friends, [](const Value& entry) { return entry["installed"].toBool(); });
+    EXPECT_EQ(players, 6);
+
+    graph(client, "/me/scores", GraphClient::Method::Post, {{"score", "120"}});
+    Feeds feeds(std::make_shared<FeedDialog>(), shared);
+    feeds.publish({.name = "I drew a cat", .link = "https://plumaroo.test/"});
+    feeds.publish({.name = "Cancelled"});
+    graph(client, "/me/plumaroo:reach", GraphClient::Method::Post, {{"level", "/actions/levels/level7.html"}});
+    // The feed's post travels beside the others, so it may come in last.
+    std::map<std::string, Value> posts;
+    const auto postsUrl = m_url + std::string(protocol::sandbox::POSTS_PATH) + "?account=100001";
+    for (int turn = 0; turn < 100 && posts.size() < 3; ++turn) {
+        const auto answer = Value::fromJson(fetch(postsUrl).body);
+        ASSERT_TRUE(answer);
+        for (const auto& post : (*answer)["data"].list())
+            posts[post["path"].toText()] = post["parameters"];
+    }
+    std::vector<std::string> paths;
+    for (const auto& [path, parameters] : posts)
+        paths.push_back(path);
+    EXPECT_THAT(paths, testing::ElementsAre("/me/feed", "/me/plumaroo:reach", "/me/scores"));
+    EXPECT_EQ(posts["/me/scores"].toJson(), R"({"score":"120"})");
+    EXPECT_EQ(posts["/me/feed"]["name"].toText(), "I drew a cat");
+    EXPECT_EQ(posts["/me/feed"]["actions"].toText(), R"({"link":"","name":""})");
+
+    const auto host = GraphClient::host();
+    for (const auto& url : {"https://" + host + "/100001/picture/?type=square&return_ssl_resources=1",
+                            "http://" + host + "/100007/picture?type=square", "http://" + host + "/100002/picture"})
+        EXPECT_TRUE(fetch(url).body.starts_with("\x89PNG")) << url;
+    const auto profile = Value::fromJson(fetch("https://" + host + "/100003").body);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->toJson(), R"({"first_name":"Ava","id":"100003"})");
+    EXPECT_EQ(fetch("https://" + host + "/999/picture").status, 404);
+    runtime::routeHost(host, "");
+}
+
+TEST_F(Sandbox, APurchasePaysOnceAndThePackCanBeBoughtAgain)
+{
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    auto store = startedStore();
+    const auto first = buy(*store, GOLD);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_THAT(first[0].receipt, HasSubstr(GOLD));
+
+    EXPECT_EQ(pay(*ann, first[0]), "");
+    EXPECT_EQ(pay(*ann, first[0]), "The order has been used already");
+    EXPECT_EQ(pay(*bob, first[0]), "The order has been used already");
+    EXPECT_EQ(pay(*bob, buy(*store, GOLD)[0]), "");
+
+    m_dialog->cancel = true;
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { store->purchase(GOLD, onDone, onError); }),
+              "The purchase was cancelled");
+    m_dialog->cancel = false;
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { store->purchase("net.plumaroo.game.coins1", onDone, onError); }),
+              "The store does not sell this product");
+}
+
+TEST_F(Sandbox, WhatWasAcknowledgedOutlivesARestart)
+{
+    auto store = startedStore();
+    const auto bought = buy(*store, GOLD)[0];
+    const auto seenAs = [&] {
+        m_heard.clear();
+        const auto bob = guest(BOB);
+        const auto ann = guest(ANN);
+        const auto bobInRoom = join(*bob, "hall", "Echo");
+        const auto annInRoom = join(*ann, "hall", "Echo");
+        waitUntil([&] { return m_heard.size() == 3; });
+        return m_heard[1];
+    };
+    const auto before = seenAs();
+    EXPECT_EQ(pay(*guest(ANN), bought), "");
+
+    EXPECT_THROW(Server{options()}, std::runtime_error) << "a second server took the same data folder";
+    stopServer();
+    startServer();
+    EXPECT_EQ(seenAs(), before);
+    EXPECT_EQ(pay(*guest(BOB), bought), "The order has been used already");
+}
+
+TEST_F(NoSandbox, SocialLoginAndBuyingFailCleanly)
+{
+    NativeLogin login(m_url, m_chooser);
+    EXPECT_THAT(logIn(login), HasSubstr("without the stand-in social network"));
+    Client client(m_url);
+    EXPECT_EQ(refusal([&](auto onDone, auto onError) { client.connectSocial("plumaroo", "token", onDone, onError); }),
+              "Social login is not available on this server");
+
+    auto store = startedStore();
+    EXPECT_THAT(refusal([&](auto onDone, auto onError) { store->purchase(GOLD, onDone, onError); }),
+                HasSubstr("without the stand-in"));
+    EXPECT_EQ(pay(*guest(ANN), {R"({"orderId":"1"})", "00"}), "Buying is not available on this server");
+}
+
+} // namespace
+} // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/bundle/Bundle.h"
+#include "runtime/display/Clip.h"
+#include "vantorix/content/assets/BundleContentAsset.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/display/DisplayToolkit.h"
+#include "vantorix/ui/display/DisplayUIFactory.h"
+
+namespace support {
+
+/// The shipped bundle as the content manager hands it out, and the toolkit wired to make widgets of it.
+struct DrawingScreen {
+    DrawingScreen()
+    {
+        vantorix::wireToolkit(*ioc);
+        factory->setIocManager(ioc.get());
+    }
+
+    /// A new drawing area, as a match screen shows it.
+    std::shared_ptr<vantorix::UIContainer> drawingArea() const
+    {
+        return factory->createUIContainer(asset.get(), "drawingArea");
+    }
+
+    std::shared_ptr<vantorix::IOCManager> ioc = std::make_shared<vantorix::IOCManager>();
+    std::shared_ptr<vantorix::DisplayUIFactory> factory = std::make_shared<vantorix::DisplayUIFactory>();
+    std::shared_ptr<vantorix::ContentAsset> asset = std::make_shared<vantorix::BundleContentAsset>(
+        std::make_shared<const runtime::Bundle>(runtime::Bundle::embedded()),
+        [](const std::string& symbol) { return runtime::Bundle::embedded().instantiate(symbol); });
+};
+
+} // namespace support
