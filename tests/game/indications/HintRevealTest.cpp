@@ -121,8 +121,9 @@ TEST_F(HintRevealTest, ThePhraseSettlesAboveTheToolBarUntilTheTurnEnds)
     seconds(4.5);
     const auto* phrase = shown("wordHint");
     ASSERT_TRUE(phrase);
-    const double height = 3; // the sliver of its first frame
-    EXPECT_NEAR(phrase->x(), TOOL_BAR.x + TOOL_BAR.width / 2, 0.01);
+    const double height = 3;            // the sliver of its first frame
+    const double halfWidth = 484.0 / 2; // its guide's
+    EXPECT_NEAR(phrase->x(), TOOL_BAR.x + TOOL_BAR.width / 2 - halfWidth, 0.01);
     EXPECT_NEAR(phrase->y(), TOOL_BAR.y - HintController::PHRASE_LIFT * height, 0.5);
 
     room->receive("hintLetter", "l", 90, "-1");

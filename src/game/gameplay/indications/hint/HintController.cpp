@@ -55,7 +55,9 @@ void HintController::onWordHint(const vantorix::MultiplayerMessage& message)
     takeReply(message);
     m_wordHintView = showReveal<WordHintView>(Notices::build(m_contentAsset.get(), "wordHint", true));
     const runtime::Rect& bar = m_wordHintBoundingRef;
-    const runtime::Point target{bar.x + bar.width / 2, bar.y - PHRASE_LIFT * m_wordHintView->height()};
+    // The phrase's art stands right of its origin, so the origin goes half its width left of the centre.
+    const double halfWidth = m_wordHintView->uiContainer()->getRect().width / 2;
+    const runtime::Point target{bar.x + bar.width / 2 - halfWidth, bar.y - PHRASE_LIFT * m_wordHintView->height()};
     m_wordHintView->setHint(M::getString(message, P::HINT));
     m_wordHintView->playAnimation(target);
 }
