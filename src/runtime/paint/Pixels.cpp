@@ -2,6 +2,11 @@
 
 #include "runtime/paint/Native.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
 namespace runtime::pixels {
 
 namespace {
@@ -22,8 +27,8 @@ Tap tapAt(int position, double start, double length, int texels)
     const double covered = std::min(position + 1.0, start + length) - std::max<double>(position, start);
     const double at = std::clamp((position + 0.5 - start) * texels / length - 0.5, 0.0, texels - 1.0);
     const int first = static_cast<int>(at);
-    const auto weight = static_cast<std::uint32_t>(std::clamp(covered, 0.0, 1.0) * 256 + 0.5);
-    const auto secondWeight = static_cast<std::uint32_t>((at - first) * weight + 0.5);
+    const auto weight = static_cast<std::uint32_t>(std::lround(std::clamp(covered, 0.0, 1.0) * 256));
+    const auto secondWeight = static_cast<std::uint32_t>(std::lround((at - first) * weight));
     return {first, std::min(first + 1, texels - 1), weight - secondWeight, secondWeight};
 }
 
@@ -70,7 +75,7 @@ Rect stamp(QImage& image, const QImage& texture, const Rect& target, const Color
         columns[x] = tapAt(area.x() + x, target.x, target.width, texture.width());
 
     const QRgb ink = blend == Blend::Erase ? 0 : 0xFF000000 | colors.color();
-    const auto opacity = static_cast<std::uint32_t>(colors.alphaMultiplier * 256 + 0.5);
+    const auto opacity = static_cast<std::uint32_t>(std::lround(colors.alphaMultiplier * 256));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Tap row = tapAt(y, target.y, target.height, texture.height());
         const auto* upper = reinterpret_cast<const QRgb*>(texture.constScanLine(row.first));
