@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <array>
+#include <stdexcept>
+#include <vector>
+
 namespace server {
 namespace {
 

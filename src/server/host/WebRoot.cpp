@@ -1,5 +1,9 @@
 #include "server/host/WebRoot.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace server {
 namespace {
 

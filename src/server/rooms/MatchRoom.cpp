@@ -6,6 +6,11 @@
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace server {
 namespace {
 

@@ -138,7 +138,7 @@ std::vector<const StoreOffer*> Wallet::applyPurchases(const std::string& player,
 
     std::vector<const StoreOffer*> applied;
     for (const auto& [order, offer] : due) {
-        m_database.transaction([&] {
+        m_database.transaction([&, &order = order, offer = offer] {
             // Claiming the order first makes a second request, or a second server, apply it no more.
             if (m_database.run("UPDATE vault SET consumed = 1 WHERE order_id = ? AND consumed = 0", order) == 0)
                 return;

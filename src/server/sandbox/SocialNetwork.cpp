@@ -6,6 +6,7 @@
 #include "server/sandbox/Portrait.h"
 #include "server/storage/Database.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace server::sandbox {
