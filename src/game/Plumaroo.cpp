@@ -184,6 +184,7 @@ void Plumaroo::loadAssets()
     if (root.empty())
         root = "content";
     std::vector<std::string> urls;
+    urls.reserve(BUNDLE_NAMES.size() + 1);
     for (const auto& name : BUNDLE_NAMES)
         urls.push_back(fmt::format("{}/ui/{}.{}", root, name, BatchLoaderContentManager::BUNDLE_EXTENSION));
     if (root == "content_vorngames")

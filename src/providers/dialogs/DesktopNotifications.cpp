@@ -57,7 +57,7 @@ void DesktopNotifications::showDue()
         const auto label = notice["actionLabel"].toText();
         m_banner->open(std::move(panel),
                        {{"actionBtn", label.empty() ? "OK" : label, DialogLook::GO,
-                         runtime::bound(this, [this, code] { onTapped(code); })},
+                         runtime::bound(this, [this, code = code] { onTapped(code); })},
                         {"closeBtn", "Later", DialogLook::PAPER, nullptr}},
                        true);
         // A notice shows once, like the device's.

@@ -5,6 +5,8 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
+#include <algorithm>
+
 namespace providers::dialogs {
 
 namespace {

@@ -396,7 +396,7 @@ void CanvasController::drawStencil(const StencilData& stencil)
 
 std::shared_ptr<runtime::Clip> CanvasController::stencilClip(int stencilID) const
 {
-    const auto clip = instantiate("stencils");
+    auto clip = instantiate("stencils");
     if (!clip || stencilID < 0 || stencilID >= clip->totalFrames())
         return nullptr;
     clip->gotoAndStop(stencilID + 1);

@@ -5,6 +5,8 @@
 #include "runtime/paint/Surface.h"
 #include "runtime/services/Files.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <stdexcept>
 

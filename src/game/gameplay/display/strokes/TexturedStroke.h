@@ -2,6 +2,7 @@
 
 #include "game/gameplay/display/canvas/Stroke.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Strings.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -16,7 +18,8 @@ std::size_t position(int index)
 
 protocol::Value toWireValue(vantorix::MessageValue value)
 {
-    return std::visit([](auto&& kind) -> protocol::Value { return std::move(kind); }, std::move(value));
+    return std::visit([](auto&& kind) -> protocol::Value { return std::forward<decltype(kind)>(kind); },
+                      std::move(value));
 }
 
 PIOMultiplayerMessage::PIOMultiplayerMessage(protocol::Message message)

@@ -119,6 +119,7 @@ void PIORoomsManager::listRooms(const std::shared_ptr<Room>& request, int offset
         runtime::bound(this,
                        [this, key](const std::vector<protocol::RoomInfo>& infos) {
                            std::vector<std::shared_ptr<Room>> rooms;
+                           rooms.reserve(infos.size());
                            for (const auto& info : infos)
                                rooms.push_back(std::make_shared<PIOMultiplayerRoom>(
                                    nullptr, info.id, info.type, recordOf(info.data),
