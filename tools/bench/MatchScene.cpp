@@ -75,7 +75,9 @@ void background(Container& stage)
     graphics.fill(Path::rectangle({0, 0, 1024, 768}),
                   Gradient{.from = {0, 0}, .to = {0, 768}, .stops = {{0, Color{0x2FA37E}}, {1, Color{0x238A6A}}}});
     for (int doodle = 0; doodle < 24; ++doodle) {
-        const Point at{40.0 + (doodle % 6) * 170, 90.0 + (doodle / 6) * 170};
+        const int column = doodle % 6;
+        const int row = doodle / 6;
+        const Point at{40.0 + column * 170, 90.0 + row * 170};
         graphics.stroke(Path().moveTo(at).quadTo(at + Point{30, -30}, at + Point{60, 0}),
                         {.width = 4, .color = Color{CARD, 0.08}});
     }

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("plumaroo-bench ") + PLUMAROO_VERSION);
     std::vector<std::string> suites;
     std::vector<std::string> known;
+    known.reserve(SUITES.size());
     for (const auto& [name, suite] : SUITES)
         known.push_back(name);
     std::string shot;

@@ -1,5 +1,7 @@
 #include "brushes/BrushRecipe.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -54,7 +56,7 @@ BrushRecipe readBrushRecipe(std::istream& input, const std::string& file)
         if (!(words >> key))
             continue;
         const auto fault = [&](const std::string& what) {
-            return std::runtime_error(file + ":" + std::to_string(number) + ": " + what);
+            return std::runtime_error(fmt::format("{}:{}: {}", file, number, what));
         };
         if (const auto real = reals.find(key); real != reals.end()) {
             if (!(words >> *real->second))
@@ -86,8 +88,11 @@ std::vector<std::uint8_t> growTexture(const BrushRecipe& recipe, const BrushReci
 {
     const int side = texture.width;
     Dice dice(texture.seed);
-    std::vector<double> alpha(static_cast<std::size_t>(side * side), 0.0);
-    const auto at = [side](int x, int y) { return static_cast<std::size_t>(y * side + x); };
+    const auto texels = static_cast<std::size_t>(side);
+    std::vector<double> alpha(texels * texels, 0.0);
+    const auto at = [texels](int x, int y) {
+        return static_cast<std::size_t>(y) * texels + static_cast<std::size_t>(x);
+    };
     // An edge narrower than a texel would alias on the smallest textures.
     const double edge = std::max(recipe.edge, 1.0 / side);
 
@@ -121,8 +126,8 @@ std::vector<std::uint8_t> growTexture(const BrushRecipe& recipe, const BrushReci
             grain = dice.roll() < recipe.grain ? 0.0 : 0.35 + 0.65 * dice.roll();
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                const auto cell = static_cast<std::size_t>((y * cells / side) * cells + x * cells / side);
-                alpha[at(x, y)] *= grains[cell];
+                const int cell = (y * cells / side) * cells + x * cells / side;
+                alpha[at(x, y)] *= grains[static_cast<std::size_t>(cell)];
             }
     }
 

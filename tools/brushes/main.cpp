@@ -19,8 +19,10 @@ void bakeBrush(const std::filesystem::path& source, const std::filesystem::path&
         const auto alpha = tools::growTexture(recipe, texture);
         QImage image(texture.width, texture.width, QImage::Format_ARGB32);
         for (int y = 0; y < texture.width; ++y)
-            for (int x = 0; x < texture.width; ++x)
-                image.setPixel(x, y, qRgba(255, 255, 255, alpha[static_cast<std::size_t>(y * texture.width + x)]));
+            for (int x = 0; x < texture.width; ++x) {
+                const int texel = y * texture.width + x;
+                image.setPixel(x, y, qRgba(255, 255, 255, alpha[static_cast<std::size_t>(texel)]));
+            }
         const auto file = folder / (source.stem().string() + "_" + std::to_string(texture.width) + ".png");
         if (!image.save(QString::fromStdString(file.string())))
             throw std::runtime_error("Cannot write " + file.string());

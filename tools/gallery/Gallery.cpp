@@ -75,6 +75,7 @@ std::vector<std::string> Gallery::states(Clip& clip)
     if (clip.totalFrames() > 1)
         std::ranges::stable_sort(shown, {}, &std::pair<int, std::string>::first);
     std::vector<std::string> result;
+    result.reserve(shown.size());
     for (const auto& entry : shown)
         result.push_back(entry.second);
     return result.empty() ? std::vector<std::string>{"1"} : result;
