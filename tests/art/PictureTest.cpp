@@ -22,7 +22,7 @@ protected:
 
     std::string write(const std::string& name, const std::string& text)
     {
-        const auto path = m_folder + "/" + name;
+        auto path = m_folder + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
@@ -68,7 +68,7 @@ TEST_F(Pictures, ASourceThatCannotBePaintedSaysWhich)
         {"picture.gif", "GIF89a"},
     };
     for (const auto& [name, text] : sources)
-        EXPECT_THAT([&] { Picture::paint(write(name, text)); },
+        EXPECT_THAT(([&, &name = name, &text = text] { Picture::paint(write(name, text)); }),
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)))
             << name;
     EXPECT_THROW(Picture::save(runtime::Surface(1, 1), m_folder + "/picture.gif"), std::runtime_error);

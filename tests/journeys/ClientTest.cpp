@@ -26,7 +26,7 @@ TEST(ClientTest, OpensOnItsLoadingViewAndKeepsItFittedThroughResizes)
 {
     DrivenClient client;
     const DrivenClient::Node opened = client.waitForPath("loadingView");
-    EXPECT_DOUBLE_EQ(opened.centerY(), 768 / 2);
+    EXPECT_DOUBLE_EQ(opened.centerY(), 768 / 2.0);
 
     client.resize(640, 900);
     const DrivenClient::Node resized = client.waitFor("the loading view at the window's height", [](const auto& node) {

@@ -11,7 +11,8 @@
 #include <sstream>
 
 // Qt's connection to the session bus keeps what it allocated until the process ends.
-extern "C" const char* __lsan_default_suppressions()
+// The leak checker looks this hook up by its reserved name.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libdbus-1\n";
 }

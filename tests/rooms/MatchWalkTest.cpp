@@ -3,6 +3,8 @@
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
 
+#include <algorithm>
+
 namespace server::testing {
 namespace {
 

@@ -5,6 +5,8 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace protocol {
 
 /// Lets a failed test show a message as its type and values.
@@ -23,6 +25,7 @@ namespace server::testing {
 inline std::vector<std::string> typesOf(const std::vector<protocol::Message>& messages)
 {
     std::vector<std::string> types;
+    types.reserve(messages.size());
     for (const auto& message : messages)
         types.push_back(message.type());
     return types;

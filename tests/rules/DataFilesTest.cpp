@@ -5,6 +5,7 @@
 #include "server/rules/Text.h"
 
 #include <cstdio>
+#include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-using protocol::Frame;
 using protocol::FrameKind;
 namespace limits = protocol::limits;
 

@@ -194,6 +194,7 @@ TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
             posts[post["path"].toText()] = post["parameters"];
     }
     std::vector<std::string> paths;
+    paths.reserve(posts.size());
     for (const auto& [path, parameters] : posts)
         paths.push_back(path);
     EXPECT_THAT(paths, testing::ElementsAre("/me/feed", "/me/plumaroo:reach", "/me/scores"));

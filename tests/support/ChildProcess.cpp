@@ -33,6 +33,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, bool readErr
     if (command.empty() || ::pipe(input) != 0 || ::pipe(output) != 0)
         throw std::runtime_error("Cannot start a program");
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

@@ -17,8 +17,6 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
-
 /// The lobby's service room as far as purchases go: it applies each proved purchase and says so.
 class PurchaseRoom : public server::Room {
 public:

@@ -147,7 +147,7 @@ TEST_F(Replay, LateJoinPassesOverUnknownTagsAndSizesByTheView)
                        toMessageValue(0.5), toMessageValue(255.0), toMessageValue(16.0), toMessageValue(0)}));
     EXPECT_EQ(guesser->controller->cachedElements(), 1u);
     EXPECT_DOUBLE_EQ(guesser->view->currentBrush()->size(), 16);
-    const auto middle = [this](double share, double side) { return static_cast<int>(share * side); };
+    const auto middle = [](double share, double side) { return static_cast<int>(share * side); };
     EXPECT_EQ(picture().pixel(middle(0.5, guesser->view->width()), middle(0.5, guesser->view->height())), 0xFF0000FF);
     EXPECT_EQ(queued(), 0u);
 }

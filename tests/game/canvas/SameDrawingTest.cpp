@@ -4,6 +4,7 @@
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "runtime/paint/Surface.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -59,11 +59,11 @@ struct NoticesTest : testing::IndicationsFixture {
         vantorix::MessageValues values;
         for (std::size_t player = 0; player < scores.size(); ++player) {
             const int id = static_cast<int>(player) + 1;
-            for (vantorix::MessageValue value :
+            for (const vantorix::MessageValue& value :
                  vantorix::MessageValues{id, scores[player], 10, 0.5, 1, "name", "u", 5.0, 2.0, 1})
                 values.push_back(value);
         }
-        for (vantorix::MessageValue value : vantorix::MessageValues{10, "word", 1})
+        for (const vantorix::MessageValue& value : vantorix::MessageValues{10, "word", 1})
             values.push_back(value);
         room->receive(ValuesMessage("win", values));
     }

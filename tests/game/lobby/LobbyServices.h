@@ -51,6 +51,7 @@ struct ScriptedRooms : vantorix::RoomsManager {
     {
         auto listing = takeFront(listings);
         std::vector<std::shared_ptr<vantorix::Room>> rooms;
+        rooms.reserve(players.size());
         for (const int count : players)
             rooms.push_back(std::make_shared<vantorix::Room>("m", listing.request->type(), runtime::Value(), count));
         listing.onOk(rooms);

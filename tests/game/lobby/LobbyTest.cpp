@@ -20,6 +20,7 @@ using ::testing::ElementsAre;
 std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
 {
     std::vector<std::string> types;
+    types.reserve(sent.size());
     for (const auto& message : sent)
         types.push_back(message.type());
     return types;
@@ -51,7 +52,7 @@ struct Lobby : LobbyScreen {
         serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
         vantorix::MessageValues rooms;
         for (std::size_t at = 0; at < players.size(); ++at)
-            for (vantorix::MessageValue value :
+            for (const vantorix::MessageValue& value :
                  {vantorix::MessageValue(std::to_string(at)), vantorix::MessageValue("Room"),
                   vantorix::MessageValue("The room"), vantorix::MessageValue(0), vantorix::MessageValue(2.5),
                   vantorix::MessageValue(0), vantorix::MessageValue(0), vantorix::MessageValue(at == 0),

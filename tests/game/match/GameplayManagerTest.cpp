@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using vantorix::MessageValues;
 
 struct GameplayManagerTest : testing::MatchFixture {

@@ -24,6 +24,7 @@ struct PlayersTest : testing::MatchFixture {
                 shown.emplace_back(cell->display()->y(), cell->nameLabel()->text());
         std::ranges::sort(shown);
         std::vector<std::string> names;
+        names.reserve(shown.size());
         for (auto& [y, name] : shown)
             names.push_back(std::move(name));
         return names;

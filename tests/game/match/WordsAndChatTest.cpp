@@ -15,7 +15,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using vantorix::MessageValues;
 
 struct MatchFlowTest : testing::MatchFixture {

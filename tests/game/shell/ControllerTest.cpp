@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-using ::testing::ElementsAre;
-
 /// Counts what is done to it.
 struct Counted : RoomBaseController {
     void bind(std::shared_ptr<vantorix::Room> room) { initRoom(std::move(room)); }

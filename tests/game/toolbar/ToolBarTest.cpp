@@ -25,7 +25,6 @@ namespace game {
 namespace {
 
 using support::ValuesMessage;
-using vantorix::toMessageValue;
 
 /// A store that holds each purchase until the test completes it.
 struct HeldStore : vantorix::PayManager {

@@ -4,6 +4,7 @@
 #include "runtime/services/WebSocket.h"
 #include "support/TemporaryProfile.h"
 
+#include <fmt/format.h>
 #include <future>
 #include <netinet/in.h>
 #include <sys/socket.h>
