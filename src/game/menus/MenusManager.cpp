@@ -7,6 +7,7 @@
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
+#include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -57,6 +58,7 @@ MenusManager::MenusManager()
       m_profileManager(std::make_shared<ProfileManager>()),
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
+      m_maintenanceController(std::make_shared<MaintenanceController>()),
       m_modeSelector(std::make_shared<ModeSelectorController>())
 {
     s_instance = this;
@@ -102,6 +104,7 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
         m_roomsController->onRoomPurchased(roomIndex);
         m_topBarView->setGold(gold);
     }));
+    m_maintenanceController->setOnReload(runtime::bound(this, [this] { restartGame(); }));
     m_modeSelector->addListener(ModeSelectorController::ONLINE_SELECTED, this, [this] {
         m_modeSelector->hide();
         showMainMenu();
@@ -282,11 +285,13 @@ void MenusManager::onDeprecatedClient()
     if (apiRoom())
         apiRoom()->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
     hideMainMenu();
+    m_maintenanceController->handleDeprecatedClient();
 }
 
 void MenusManager::onMaintenance()
 {
     goHome();
+    m_maintenanceController->handleOnMaintenance();
 }
 
 void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)

@@ -12,6 +12,7 @@ class KeyEvent;
 namespace game {
 
 class GameRoom;
+class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
 class ModeSelectorController;
@@ -64,6 +65,7 @@ public:
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
+    const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -114,6 +116,7 @@ private:
     std::shared_ptr<ProfileManager> m_profileManager;
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
+    std::shared_ptr<MaintenanceController> m_maintenanceController;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
 };
 
