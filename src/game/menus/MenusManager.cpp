@@ -4,6 +4,7 @@
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -409,6 +410,80 @@ void MenusManager::onShop()
 {
     send("storevisited");
     m_storeVisited = true;
+}
+
+int MenusManager::gold() const
+{
+    return m_topBarView->gold();
+}
+
+void MenusManager::setGold(int gold)
+{
+    m_topBarView->setGold(gold);
+}
+
+int MenusManager::tickets() const
+{
+    return m_topBarView->tickets();
+}
+
+void MenusManager::setTickets(int tickets)
+{
+    m_topBarView->setTickets(tickets);
+}
+
+void MenusManager::setGoHomeEnabled(bool enabled)
+{
+    m_topBarView->enableGoHome(enabled);
+}
+
+void MenusManager::updateXP(int xp, double progress)
+{
+    m_topBarView->updateXP(xp, progress);
+}
+
+void MenusManager::updateLevel(int level, int xp, int xpToLevel, double progress)
+{
+    m_topBarView->updateLevel(level, xp, xpToLevel, progress);
+}
+
+std::optional<runtime::Point> MenusManager::xpLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->xpLabelGlobalPosition()) : std::nullopt;
+}
+
+std::optional<runtime::Point> MenusManager::goldLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->goldLabelGlobalPosition()) : std::nullopt;
+}
+
+std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->ticketsLabelGlobalPosition()) : std::nullopt;
+}
+
+void MenusManager::inviteToRoom(const std::string& /*roomId*/, const std::string& /*gameRoomId*/,
+                                vantorix::DoneCallback onClose)
+{
+    // Invitations come with the friends' screens; until then the dialog closes at once, having sent nothing.
+    runtime::callOnce(onClose);
+}
+
+std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
+{
+    return m_profileManager->friendManager().getFriendAvatar(userId, avatar, true);
+}
+
+int MenusManager::selectedRoomId() const
+{
+    const auto& room = m_menusToGameTransition->selectedRoom();
+    return room ? room->number() - 1 : 0;
+}
+
+std::string MenusManager::selectedRoomName() const
+{
+    const auto& room = m_menusToGameTransition->selectedRoom();
+    return room ? room->description() : std::string();
 }
 
 void MenusManager::playHandler(const std::shared_ptr<GameRoom>& room)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/MatchLobby.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
@@ -23,7 +24,7 @@ class TopBarView;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
 /// the connection and starts it all again when the connection is lost.
-class MenusManager : public RoomBaseController {
+class MenusManager : public RoomBaseController, public MatchLobby {
 public:
     static constexpr std::string_view SERVICE_ROOM_TYPE = "ServiceRoom9";
     static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
@@ -56,6 +57,23 @@ public:
     void disableWonAchievements() {}
     /// The match stands alone: neither the main menu nor the mode selector stays under it.
     void onMatchStarted();
+
+    // What the match asks of the lobby around it.
+    int gold() const override;
+    void setGold(int gold) override;
+    int tickets() const override;
+    void setTickets(int tickets) override;
+    void setGoHomeEnabled(bool enabled) override;
+    void updateXP(int xp, double progress) override;
+    void updateLevel(int level, int xp, int xpToLevel, double progress) override;
+    std::optional<runtime::Point> xpLabelPosition() const override;
+    std::optional<runtime::Point> goldLabelPosition() const override;
+    std::optional<runtime::Point> ticketsLabelPosition() const override;
+    void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
+                      vantorix::DoneCallback onClose) override;
+    std::string friendAvatar(const std::string& userId, int avatar) override;
+    int selectedRoomId() const override;
+    std::string selectedRoomName() const override;
 
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }

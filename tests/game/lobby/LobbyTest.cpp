@@ -1,5 +1,5 @@
+#include "game/gameplay/GameplayManager.h"
 #include "game/lobby/LobbyScreen.h"
-#include "game/menus/MatchShell.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
