@@ -245,6 +245,10 @@ void MenusManager::buildLobby()
 void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message)
 {
     const auto popup = std::make_shared<WeeklyTeamBonus>();
+    popup->addListener(WeeklyTeamBonus::CLOSED, this, [this, shown = popup.get()] {
+        std::erase_if(m_bonusPopups, [shown](const auto& each) { return each.get() == shown; });
+    });
+    m_bonusPopups.push_back(popup);
     popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     popup->setFriendsInWeek(message.getInt(0));
     popup->setGold(message.getInt(1));
@@ -341,6 +345,8 @@ void MenusManager::destroy()
         room->disconnect();
     }
     m_topBarView->destroy();
+    for (const auto& popup : std::vector(m_bonusPopups))
+        popup->close();
     RoomBaseController::destroy();
     m_roomsController->destroy();
     m_menuController->destroy();

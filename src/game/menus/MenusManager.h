@@ -21,6 +21,7 @@ class ProfileManager;
 class RoomsController;
 class RoomsManager;
 class TopBarView;
+class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
 /// the connection and starts it all again when the connection is lost.
@@ -135,6 +136,8 @@ private:
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
     std::shared_ptr<MaintenanceController> m_maintenanceController;
+    /// The weekly bonuses shown, one a message, until their buttons close them.
+    std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
 };
 
