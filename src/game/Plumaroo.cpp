@@ -8,9 +8,11 @@
 #include "game/config/Config.h"
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
 #include "game/util/nativeDialog/NativeDialog.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/Request.h"
@@ -201,12 +203,18 @@ void Plumaroo::onAssetsLoaded(const vantorix::ContentAssets& bundles)
     startLobby(bundles);
 }
 
-void Plumaroo::startLobby(const vantorix::ContentAssets& /*bundles*/)
+void Plumaroo::startLobby(const vantorix::ContentAssets& bundles)
 {
-    // The menus manager takes the game from here: its `init` with the mobile flag, `onMenuInitialized`, the error
-    // callback and the bundles; it calls `onMenuInitialized` each time the lobby stands. Until it exists, the
-    // lobby's start is the first thing that it shows.
+    // The menus manager takes the game from here; it calls `onMenuInitialized` each time the lobby stands.
     LoadingViewBase::i()->display("Connecting...");
+    m_menusManager = std::make_shared<MenusManager>();
+    if (m_stage)
+        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, [this](runtime::Event& event) {
+            if (const auto* key = dynamic_cast<const runtime::KeyEvent*>(&event))
+                m_menusManager->handleKeyDown(*key);
+        });
+    m_menusManager->init(m_isIOS, runtime::bound(this, &Plumaroo::onMenuInitialized),
+                         runtime::bound(this, &Plumaroo::fail), bundles);
 }
 
 void Plumaroo::onMenuInitialized()

@@ -19,6 +19,7 @@ struct XmlElement;
 namespace game {
 
 class LayoutManager;
+class MenusManager;
 class PopupLayoutManager;
 
 /// Brings the game from the runtime's start to the lobby: one chain of steps, each started by the one before it
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<vantorix::IOCManager> m_iocManager;
     std::unique_ptr<LayoutManager> m_layoutManager;
     std::shared_ptr<PopupLayoutManager> m_popupLayoutManager;
+    std::shared_ptr<MenusManager> m_menusManager;
     bool m_isGuest = false;
     runtime::Record m_extraParameters;
 };

@@ -18,6 +18,7 @@
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
+#include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
@@ -122,10 +123,28 @@ void MenusManager::start()
     m_built = false;
     const auto ads = vantorix::services().getAdManager();
     if (!ads) {
-        login();
+        firstUseGate();
         return;
     }
-    ads->showInterstitial("QX_Start", forThisStart([this] { login(); }));
+    ads->showInterstitial("QX_Start", forThisStart([this] { firstUseGate(); }));
+}
+
+void MenusManager::firstUseGate()
+{
+    if (vantorix::services().isIOS()) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        const auto& stored = settings->data();
+        if (!stored.isRecord() || stored["loginMode"].toText().empty()) {
+            // The first-use experience offers the choice of login; until it is there, a first start signs in as a
+            // guest, whose dialog asks for a name.
+            if (!m_loginData.isRecord())
+                m_loginData = runtime::Record{};
+            m_loginData.set("loginMode", "guess");
+        } else if (m_loginData.isNull()) {
+            m_loginData = stored;
+        }
+    }
+    login();
 }
 
 void MenusManager::login()

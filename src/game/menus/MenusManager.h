@@ -31,6 +31,8 @@ public:
     static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
     static constexpr runtime::Milliseconds PROBE_INTERVAL = 5000;
     static constexpr std::string_view CONNECTING = "Connecting...";
+    /// The device's record of the login chosen last.
+    static constexpr std::string_view USER_SETTINGS = "userSettings";
 
     MenusManager();
     ~MenusManager() override;
@@ -90,6 +92,7 @@ public:
 
 private:
     void start();
+    void firstUseGate();
     void login();
     void onLoggedIn();
     void onProfileLoaded();
