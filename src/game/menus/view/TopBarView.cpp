@@ -47,10 +47,8 @@ vantorix::UILayerManager* layers()
 
 TopBarView::TopBarView() = default;
 
-TopBarView::~TopBarView()
-{
-    stopGoldCounts();
-}
+// The frame loop lets go of the counts by itself, and may already be gone when the program ends.
+TopBarView::~TopBarView() = default;
 
 void TopBarView::setProfileManager(std::shared_ptr<ProfileManager> profile)
 {
