@@ -74,20 +74,19 @@ TEST_F(StartTest, WithTheServerDownItOffersARetryThatGoesOnOnceTheServerIsUp)
 
     const Server server(port, folder + "/server");
     press(client, "Retry");
-    client.waitForText("Connecting...");
-    const auto loading = client.waitForPath("loadingView");
-    EXPECT_DOUBLE_EQ(loading.height, 768);
+    // A first start goes on to the guest's sign-in.
+    client.waitForText("Play as a guest");
     client.send("shot " + testing::TempDir() + "start-connecting.png");
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);
 }
 
-TEST_F(StartTest, WalksToTheLobbysStartBehindTheLoadingView)
+TEST_F(StartTest, WalksToTheLobbysStartOnTheBackground)
 {
     const Server server(port, folder + "/server");
     DrivenClient client(options());
-    client.waitForText("Connecting...");
-    // The background stands behind the loading view, for the lobby to be built on.
+    client.waitForText("Play as a guest");
+    // The background stands behind the guest's sign-in, for the lobby to be built on.
     client.waitFor("the background",
                    [](const DrivenClient::Node& node) { return node.symbol == "Background" && node.path.empty(); });
     EXPECT_THAT(client.errors(), IsEmpty());
