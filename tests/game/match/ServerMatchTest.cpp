@@ -8,6 +8,9 @@
 #include "game/gameplay/score/ScoreView.h"
 #include "game/gameplay/timer/TimerController.h"
 #include "game/gameplay/timer/TimerView.h"
+#include "game/gameplay/tools/ToolsView.h"
+#include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/gameplay/words/WordsView.h"
 #include "game/match/MatchFixture.h"
@@ -124,6 +127,7 @@ struct ServerMatchTest : testing::MatchFixture {
         host.say(ann, protocol::match::request::ChooseWord{1});
         settle();
         ASSERT_TRUE(manager->chatView()->enabled()) << "the guesser may type";
+        EXPECT_TRUE(manager->toolsView()->guessingView()->visible()) << "the guesser's power-ups";
         wait(10);
         clickOn(*manager->chatView()->input());
         typeGuess("nope");
@@ -139,6 +143,8 @@ struct ServerMatchTest : testing::MatchFixture {
         clickOn(*panel->uiContainer()->child<vantorix::UIButton>("mediumBtn"));
         settle();
         const auto word = manager->getSelectedWord(*manager->wordsController()).text;
+        EXPECT_TRUE(manager->toolsView()->drawingView()->visible()) << "the drawer's tool bar";
+        EXPECT_FALSE(manager->toolsView()->guessingView()->visible());
         stage->pointerMove({500, 300});
         stage->pointerPress({500, 300});
         frame();
