@@ -66,6 +66,26 @@ struct Delegate : runtime::Object, GameplayControllerDelegate {
     void changedStrokeColor(Controller&, std::int32_t color) override { colors.push_back(color); }
     void skippedDrawing(Controller&) override { ++cleared; }
     void sendDrawing(Controller&) override {}
+
+    // The rest of the match is of no concern to the tool bar.
+    std::string getPlayerNameById(Controller&, int) override { return {}; }
+    std::string getPlayerImageURL(Controller&, int) override { return {}; }
+    std::string resolvePlayerImageURL(Controller&, const std::string&, int) override { return {}; }
+    Word getSelectedWord(Controller&) override { return {}; }
+    bool isPlayerDrawing(Controller&) override { return true; }
+    void leftToMainMenu(Controller&) override {}
+    void wordSelected(Controller&) override {}
+    int getMyId(Controller&) override { return 0; }
+    void inviteFriends(Controller&) override {}
+    void sendReport(Controller&) override {}
+    std::string getRoomId(Controller&) override { return {}; }
+    void resetScores(Controller&) override {}
+    std::vector<std::shared_ptr<Player>> getPlayers() override { return {}; }
+    int getCurrentGold() override { return 0; }
+    int getCurrentTickets() override { return 0; }
+    void buyGold() override {}
+    void buyTickets() override {}
+
     std::vector<Tool> tools;
     std::vector<std::int32_t> colors;
     int cleared = 0;
