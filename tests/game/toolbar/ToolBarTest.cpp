@@ -115,7 +115,7 @@ struct ToolBarTest : testing::ShellFixture {
         AssetManager::init({bundle, bundle, bundle});
 
         auto bar = factory->createUIContainer(bundle.get(), "drawingBar");
-        bar->setPosition({270, 668});
+        bar->setPosition({294, 668});
         layers->addComponent("foreground", bar.get());
         view->initialize(bar);
         controller->setView(view);
