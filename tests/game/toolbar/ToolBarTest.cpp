@@ -67,8 +67,7 @@ struct Delegate : runtime::Object, GameplayControllerDelegate {
     void changedStrokeColor(Controller&, std::int32_t color) override { colors.push_back(color); }
     void skippedDrawing(Controller&) override { ++cleared; }
     void sendDrawing(Controller&) override {}
-
-    // The rest of the match is of no concern to the tool bar.
+    // The rest of the match is not the tool bar's business.
     std::string getPlayerNameById(Controller&, int) override { return {}; }
     std::string getPlayerImageURL(Controller&, int) override { return {}; }
     std::string resolvePlayerImageURL(Controller&, const std::string&, int) override { return {}; }
@@ -76,7 +75,7 @@ struct Delegate : runtime::Object, GameplayControllerDelegate {
     bool isPlayerDrawing(Controller&) override { return true; }
     void leftToMainMenu(Controller&) override {}
     void wordSelected(Controller&) override {}
-    int getMyId(Controller&) override { return 0; }
+    int getMyId(Controller&) override { return 1; }
     void inviteFriends(Controller&) override {}
     void sendReport(Controller&) override {}
     std::string getRoomId(Controller&) override { return {}; }
@@ -86,7 +85,6 @@ struct Delegate : runtime::Object, GameplayControllerDelegate {
     int getCurrentTickets() override { return 0; }
     void buyGold() override {}
     void buyTickets() override {}
-
     std::vector<Tool> tools;
     std::vector<std::int32_t> colors;
     int cleared = 0;
