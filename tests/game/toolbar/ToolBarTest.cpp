@@ -113,10 +113,17 @@ struct ToolBarTest : testing::ShellFixture {
         vantorix::ServiceResolver::initialize(services, stage.get(), true);
         AssetManager::init({bundle, bundle, bundle});
 
-        auto bar = factory->createUIContainer(bundle.get(), "drawingBar");
-        bar->setPosition({294, 668});
-        layers->addComponent("foreground", bar.get());
-        view->initialize(bar);
+        // The match's bottom strip, which holds the bar as its part "drawingBar".
+        auto bar = bundle->instantiateClip("drawingBar");
+        bar->setName("drawingBar");
+        bar->setPosition({20, 16});
+        auto strip = clip("bottonBar", {}, {bar});
+        strip->setPosition({274, 652});
+        auto stripWidget = ioc->instantiateObject<vantorix::UIContainer>("UIContainer", strip.get());
+        stripWidget->setIocManager(ioc.get());
+        stripWidget->initComponent();
+        layers->addComponent("foreground", stripWidget.get());
+        view->initialize(stripWidget);
         controller->setView(view);
         controller->setDelegate(&delegate);
         controller->initialize(room, bundle);
