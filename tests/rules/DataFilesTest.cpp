@@ -56,6 +56,30 @@ TEST(Catalogue, EveryRoomHasEnoughWordsAndAchievements)
     }
 }
 
+TEST(AchievementList, AFaultNamesFileLineAndKey)
+{
+    const std::string file = fmt::format("{}{}-achievements.toml", testing::TempDir(), getpid());
+    const std::unique_ptr<const char, int (*)(const char*)> remover(file.c_str(), std::remove);
+    const auto entry = [](std::string_view name, std::string_view goals, std::string_view after = "[]") {
+        return fmt::format("[[achievements]]\nname = \"{}\"\nroom = 0\ngold = 1\nxp = 0.5\nafter = {}\ngoals = {}\n",
+                           name, after, goals);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        // A task that the client has no counted text for is no goal.
+        {entry("a", R"([{ kind = "playFullMatch" }])"), ":7: achievements[0].goals[0].kind is not a known kind"},
+        {entry("a", R"([{ kind = "winN", amount = 0 }])"), ":7: achievements[0].goals[0].amount must be"},
+        {entry("a", "[]"), ":7: achievements[0].goals must have at least 1"},
+        {entry("a", R"([{ kind = "winN" }])", R"(["b"])"), ":6: achievements[0].after[0] must name an achievement"},
+        {entry("a|b", R"([{ kind = "winN" }])"), ":2: achievements[0].name must be unique"},
+    };
+    for (const auto& [text, fault] : cases) {
+        std::ofstream(file) << text;
+        EXPECT_THAT([&] { AchievementList::load(file, 1); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fault)))
+            << text;
+    }
+}
+
 TEST(Catalogue, StoreIdsDeliverTheirGoods)
 {
     const Catalogue catalogue = Catalogue::load(DATA);
