@@ -216,6 +216,21 @@ TEST_F(EconomyTest, AGoalIsPaidForOnceAndItsAchievementAnnouncedBeforeTheReceipt
     EXPECT_THAT(typesOf(buy("promisingStudent.guessNWordsInMatchRoomN")), ElementsAre("transactionCompleted"));
 }
 
+TEST_F(EconomyTest, AChangeOutsidePlayIsJudgedWhenAskedAndAnyoneMayBrag)
+{
+    EXPECT_THAT(ann.ask(request::CheckStoreAchievements{}), IsEmpty());
+    lobby.database.run("INSERT INTO goals_met VALUES (?, 'inklingSkill.playInRoomWithNPlayers')", ann.client.player);
+    lobby.setXp(ann.client, 100);
+    EXPECT_EQ(ann.ask(request::CheckStoreAchievements{}),
+              std::vector{protocol::toMessage(service::AchievementsAccomplished{{"inklingSkill"}})});
+    EXPECT_THAT(ann.ask(request::CheckStoreAchievements{}), IsEmpty());
+
+    FakeClient& guest = lobby.client("", true);
+    lobby.join(guest, lobby.create("ServiceRoom9"));
+    lobby.say(guest, goods::request::GetRewardId{});
+    EXPECT_THAT(first<goods::RewardId>(guest.take()).rewardId, ::testing::MatchesRegex("[a-z0-9]{16}"));
+}
+
 TEST_F(EconomyTest, AWonRewardIsListedUntilItIsCollectedAndPaysOnce)
 {
     EXPECT_EQ(ann.ask(request::PendingAchievementRewards{}), std::vector{Message("pendingAchievementRewards")});
