@@ -170,6 +170,27 @@ TEST_F(EconomyTest, TheShopSellsAvatarsAndClocksForMoneyAndKeepsWhatIsChosen)
     EXPECT_THAT(bea.client.take("avatarChanged"), ElementsAre(protocol::toMessage(changed)));
 }
 
+TEST_F(EconomyTest, WhatTheShopSellsDuringAMatchIsDrawnWithAtOnce)
+{
+    Player bea(lobby, "Bea");
+    FakeClient& shop = lobby.secondLogin(ann.client);
+    lobby.join(shop, lobby.create("ServiceRoom9"));
+    Room& room = lobby.match();
+    lobby.sit(ann.client, room);
+    lobby.sit(bea.client, room);
+    lobby.say(ann.client, match::request::ChooseWord{0});
+    bea.client.take();
+    const protocol::drawing::LineDraw pencil{0, 0.1, 0.1, 0.2, 0.2, 0, 0.01, 1, 8};
+    lobby.say(ann.client, pencil);
+    EXPECT_THAT(bea.client.take(), IsEmpty());
+
+    lobby.database.run("INSERT INTO vault (order_id, player, product) VALUES ('order-1', ?, 'itempencil')",
+                       ann.client.player);
+    lobby.say(shop, request::CheckAndroidPurchases{});
+    lobby.say(ann.client, pencil);
+    EXPECT_THAT(typesOf(bea.client.take()), ElementsAre("lineDraw"));
+}
+
 TEST_F(EconomyTest, TheStoreTourMovesOnOnlyAndWaitsDuringMaintenance)
 {
     const auto step = [&] { return first<service::StoreTutorialStep>(ann.ask(request::GetStoreTutorialStep{})).step; };

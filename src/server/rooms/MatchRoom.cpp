@@ -168,6 +168,12 @@ void MatchRoom::endSession(int memberId)
         kick(*older->member, MULTISESSION);
 }
 
+void MatchRoom::refreshGoods(int memberId)
+{
+    if (Seat* found = seat(memberId))
+        found->goods = m_context.wallet.goods(found->member->player);
+}
+
 void MatchRoom::onJoin(const Member& member)
 {
     if (const auto reason = refusal(member))

@@ -28,6 +28,8 @@ public:
 
     /// Puts a seat out because its player has sat down in a match again.
     void endSession(int memberId);
+    /// Reads a seat's goods again, after its player bought some elsewhere.
+    void refreshGoods(int memberId);
 
 protected:
     void onJoin(const Member& member) override;

@@ -1,6 +1,7 @@
 #include "server/rooms/ServiceRoom.h"
 
 #include "protocol/Limits.h"
+#include "server/rooms/MatchRoom.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Text.h"
@@ -296,6 +297,9 @@ void ServiceRoom::onValidateTicketsCredit(const Member& member, const request::V
 void ServiceRoom::onCheckAndroidPurchases(const Member& member, const request::CheckAndroidPurchases&)
 {
     m_context.wallet.applyPurchases(member.player, m_context.catalogue(), isAnything);
+    // The shop is open during a match too, and what it sold is drawn with at once.
+    if (const auto seat = m_context.seats.find(member.player); seat != m_context.seats.end())
+        seat->second.room->refreshGoods(seat->second.member);
     tell(member, service::PurchasesApplied{});
     judge(member);
 }
