@@ -5,9 +5,11 @@
 #include "server/rules/Text.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace server {
@@ -78,6 +80,30 @@ TEST(AchievementList, AFaultNamesFileLineAndKey)
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(fault)))
             << text;
     }
+}
+
+TEST(Catalogue, AKeyMayNotStandForAnotherInTheStore)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fmt::format("{}{}-data", testing::TempDir(), getpid());
+    fs::create_directories(folder);
+    fs::copy(DATA + "/words", folder / "words");
+    fs::copy(DATA + "/achievements.toml", folder);
+    std::stringstream original;
+    original << std::ifstream(DATA + "/catalogue.toml").rdbuf();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(key = "pen")", "products.brushes[1].key is used twice, in lower case"},
+        {R"(key = "ROOM3")", "products.brushes[1].key is the name of a pack or a room"},
+        {R"(key = "Tickets_Combo1")", "products.brushes[1].key is the name of a pack or a room"},
+    };
+    for (const auto& [key, fault] : cases) {
+        auto text = original.str();
+        text.replace(text.find(R"(key = "Pencil")"), std::string_view(R"(key = "Pencil")").size(), key);
+        std::ofstream(folder / "catalogue.toml") << text;
+        EXPECT_THAT([&] { Catalogue::load(folder.string()); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fault)));
+    }
+    fs::remove_all(folder);
 }
 
 TEST(Catalogue, StoreIdsDeliverTheirGoods)
