@@ -4,6 +4,7 @@
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace server::testing {
@@ -96,7 +97,11 @@ TEST_F(ServiceRoomTest, DailyTicketsComeOncePerDay)
     lobby.say(twin, request::GetDailyTickets{});
     EXPECT_THAT(twin.take("getDailyTickets"), IsEmpty());
     EXPECT_EQ(lobby.tickets(ann), 10 + daily.tickets);
-    lobby.advance(86'400);
+    // The day is the calendar's in UTC, not a day since the last grant.
+    const double untilMidnight = 86'400 - std::fmod(lobby.scheduler.now().count(), 86'400);
+    lobby.advance(untilMidnight - 1);
+    EXPECT_THAT(ask(request::GetDailyTickets{}), IsEmpty());
+    lobby.advance(2);
     EXPECT_EQ(ask(request::GetDailyTickets{}).size(), 1u);
     EXPECT_EQ(lobby.gold(ann), 1000 + 2 * daily.gold);
 }
