@@ -132,7 +132,7 @@ void ScoreController::onMatchOverTimer()
                     m_lobby->postWin();
                 winner = true;
                 addMessageHandler(M::GET_REWARD_ID, this, &ScoreController::onRewardId);
-                send(protocol::match::request::GetRewardId::TYPE);
+                send(protocol::goods::request::GetRewardId::TYPE);
             }
         } else {
             m_rows.push_back({result.name, result.score, result.xpEarned, result.gold, picture});
