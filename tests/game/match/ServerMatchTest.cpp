@@ -201,6 +201,37 @@ TEST_F(ServerMatchTest, AWholeMatchAgainstTheServersRoomEndsOnTheBoard)
     EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
 }
 
+TEST_F(ServerMatchTest, TheDrawerBuysTimeAndGivesUpTheTurn)
+{
+    host.sit(ann, serverRoom);
+    seatBea();
+    annDraws();
+    const auto panel = manager->wordsController()->panel();
+    ASSERT_TRUE(panel);
+    frames(10);
+    clickOn(*panel->uiContainer()->child<vantorix::UIButton>("easyBtn"));
+    settle();
+    auto* clock = manager->timerController()->clock().get();
+    ASSERT_TRUE(clock);
+    const double before = clock->time();
+    const int gold = lobby.topBarGold;
+    clickOn(*clock->addTimeButton());
+    settle();
+    frames(30);
+    EXPECT_GT(clock->time(), before) << "the server's seconds reached the clock";
+    EXPECT_LT(lobby.topBarGold, gold);
+    EXPECT_EQ(lobby.topBarGold, server::Wallet(host.database, host.rules.newPlayer).state("fb9").gold);
+
+    ann.take();
+    clickOn(*manager->toolsView()->uiContainer()->child<vantorix::UIButton>("drawingBar.giveupBtn"));
+    settle();
+    bool skipped = false;
+    for (const auto& message : ann.take())
+        skipped = skipped || message.type() == "skip";
+    EXPECT_TRUE(skipped) << "the others hear that the drawer gave up";
+    EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+}
+
 TEST_F(ServerMatchTest, ALateJoinerSeesTheDrawingAndALeaverGoes)
 {
     FakeClient& cy = host.client("Cy");
