@@ -65,7 +65,8 @@ const std::vector<std::string> BUNDLE_NAMES = {"UI",
 
 } // namespace
 
-Plumaroo::Plumaroo() = default;
+// The lobby is made with the bootstrap, before anything of the start.
+Plumaroo::Plumaroo() : m_menusManager(std::make_shared<MenusManager>()) {}
 
 Plumaroo::~Plumaroo() = default;
 
@@ -205,16 +206,7 @@ void Plumaroo::onAssetsLoaded(const vantorix::ContentAssets& bundles)
 
 void Plumaroo::startLobby(const vantorix::ContentAssets& bundles)
 {
-    // The menus manager takes the game from here; it calls `onMenuInitialized` each time the lobby stands.
-    LoadingViewBase::i()->display("Connecting...");
-    m_menusManager = std::make_shared<MenusManager>();
-    if (m_stage)
-        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, [this](runtime::Event& event) {
-            if (const auto* key = dynamic_cast<const runtime::KeyEvent*>(&event))
-                m_menusManager->handleKeyDown(*key);
-        });
-    m_menusManager->init(m_isIOS, runtime::bound(this, &Plumaroo::onMenuInitialized),
-                         runtime::bound(this, &Plumaroo::fail), bundles);
+    m_menusManager->init(m_isIOS, runtime::bound(this, &Plumaroo::onMenuInitialized), m_onError, bundles);
 }
 
 void Plumaroo::onMenuInitialized()
@@ -225,8 +217,15 @@ void Plumaroo::onMenuInitialized()
     sounds->setMusicVolume(0);
     sounds->setSfxVolume(0);
     sounds->playMusic("bgm_menu", true);
+    if (!std::exchange(m_listensToKeys, true))
+        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, &Plumaroo::handleKeyDown);
     if (m_onComplete)
         m_onComplete();
+}
+
+void Plumaroo::handleKeyDown(runtime::KeyEvent& event)
+{
+    m_menusManager->handleKeyDown(event);
 }
 
 void Plumaroo::fail(const std::string& text)

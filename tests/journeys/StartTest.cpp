@@ -60,6 +60,14 @@ struct StartTest : testing::Test {
         client.send("release " + at);
     }
 
+    /// The background stands behind the loading view once the last step before the lobby's start has run.
+    static DrivenClient::Node waitForTheLobbysStart(DrivenClient& client)
+    {
+        return client.waitFor("the background behind the loading view", [](const DrivenClient::Node& node) {
+            return node.symbol == "Background" && node.path.empty();
+        });
+    }
+
     int port = freePort();
     std::string folder = testing::TempDir() + "start-" + std::to_string(port);
 };
@@ -74,21 +82,22 @@ TEST_F(StartTest, WithTheServerDownItOffersARetryThatGoesOnOnceTheServerIsUp)
 
     const Server server(port, folder + "/server");
     press(client, "Retry");
+    waitForTheLobbysStart(client);
+    for (const auto& node : client.tree())
+        EXPECT_NE(node.text, "Connection Error");
     // A first start goes on to the guest's sign-in.
     client.waitForText("Play as a guest");
-    client.send("shot " + testing::TempDir() + "start-connecting.png");
+    client.send("shot " + testing::TempDir() + "start-lobby.png");
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);
 }
 
-TEST_F(StartTest, WalksToTheLobbysStartOnTheBackground)
+TEST_F(StartTest, WalksToTheLobbysStartBehindTheLoadingView)
 {
     const Server server(port, folder + "/server");
     DrivenClient client(options());
-    client.waitForText("Play as a guest");
-    // The background stands behind the guest's sign-in, for the lobby to be built on.
-    client.waitFor("the background",
-                   [](const DrivenClient::Node& node) { return node.symbol == "Background" && node.path.empty(); });
+    const auto background = waitForTheLobbysStart(client);
+    EXPECT_DOUBLE_EQ(background.width, 1024);
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);
 }
