@@ -323,6 +323,21 @@ TEST_F(ChallengeRoomsTest, OnlyTheCreatorInvitesMoreFriends)
     EXPECT_EQ(rooms.rows(cid).at("req_1")["challengeStatusTypeValue"], 2);
 }
 
+TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
+{
+    rooms.send(ann, "req_1", "2");
+    rooms.openList(ann);
+    ann.take();
+    rooms.openGuessing(bob, "req_1");
+    lobby.say(bob, request::PlayerReport{{0x89, 0x50, 0x4E, 0x47}});
+    EXPECT_THAT(bob.take(), IsEmpty()) << "a report carries the picture as the reporter saw it";
+
+    lobby.say(bob, request::PlayerReport{jpeg()});
+    EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
+    EXPECT_TRUE(rooms.rows(ann).at("req_1")["reported"]);
+    EXPECT_TRUE(rooms.board(ann, "req_1")->record["challengeReported"]);
+}
+
 TEST_F(ChallengeRoomsTest, UnsoundDrawingsAreNotStored)
 {
     rooms.send(ann, "taken", "2");
