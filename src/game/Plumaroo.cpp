@@ -8,9 +8,11 @@
 #include "game/config/Config.h"
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
 #include "game/util/nativeDialog/NativeDialog.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/Request.h"
@@ -63,7 +65,8 @@ const std::vector<std::string> BUNDLE_NAMES = {"UI",
 
 } // namespace
 
-Plumaroo::Plumaroo() = default;
+// The lobby is made with the bootstrap, before anything of the start.
+Plumaroo::Plumaroo() : m_menusManager(std::make_shared<MenusManager>()) {}
 
 Plumaroo::~Plumaroo() = default;
 
@@ -201,12 +204,9 @@ void Plumaroo::onAssetsLoaded(const vantorix::ContentAssets& bundles)
     startLobby(bundles);
 }
 
-void Plumaroo::startLobby(const vantorix::ContentAssets& /*bundles*/)
+void Plumaroo::startLobby(const vantorix::ContentAssets& bundles)
 {
-    // The menus manager takes the game from here: its `init` with the mobile flag, `onMenuInitialized`, the error
-    // callback and the bundles; it calls `onMenuInitialized` each time the lobby stands. Until it exists, the
-    // lobby's start is the first thing that it shows.
-    LoadingViewBase::i()->display("Connecting...");
+    m_menusManager->init(m_isIOS, runtime::bound(this, &Plumaroo::onMenuInitialized), m_onError, bundles);
 }
 
 void Plumaroo::onMenuInitialized()
@@ -217,8 +217,15 @@ void Plumaroo::onMenuInitialized()
     sounds->setMusicVolume(0);
     sounds->setSfxVolume(0);
     sounds->playMusic("bgm_menu", true);
+    if (!std::exchange(m_listensToKeys, true))
+        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, &Plumaroo::handleKeyDown);
     if (m_onComplete)
         m_onComplete();
+}
+
+void Plumaroo::handleKeyDown(runtime::KeyEvent& event)
+{
+    m_menusManager->handleKeyDown(event);
 }
 
 void Plumaroo::fail(const std::string& text)

@@ -7,6 +7,7 @@
 
 namespace runtime {
 class Container;
+class KeyEvent;
 class Stage;
 struct Response;
 } // namespace runtime
@@ -19,6 +20,7 @@ struct XmlElement;
 namespace game {
 
 class LayoutManager;
+class MenusManager;
 class PopupLayoutManager;
 
 /// Brings the game from the runtime's start to the lobby: one chain of steps, each started by the one before it
@@ -60,6 +62,7 @@ private:
     void onAssetsLoaded(const vantorix::ContentAssets& bundles);
     void startLobby(const vantorix::ContentAssets& bundles);
     void onMenuInitialized();
+    void handleKeyDown(runtime::KeyEvent& event);
     /// Logs a failed start and shows its text on the loading view; the program runs on.
     void fail(const std::string& text);
 
@@ -68,11 +71,13 @@ private:
     bool m_isIOS = false;
     vantorix::DoneCallback m_onComplete;
     vantorix::ErrorCallback m_onError;
+    std::shared_ptr<MenusManager> m_menusManager;
     std::shared_ptr<vantorix::IOCManager> m_iocManager;
     std::unique_ptr<LayoutManager> m_layoutManager;
     std::shared_ptr<PopupLayoutManager> m_popupLayoutManager;
     bool m_isGuest = false;
     runtime::Record m_extraParameters;
+    bool m_listensToKeys = false;
 };
 
 } // namespace game

@@ -60,6 +60,14 @@ struct StartTest : testing::Test {
         client.send("release " + at);
     }
 
+    /// The background stands behind the loading view once the last step before the lobby's start has run.
+    static DrivenClient::Node waitForTheLobbysStart(DrivenClient& client)
+    {
+        return client.waitFor("the background behind the loading view", [](const DrivenClient::Node& node) {
+            return node.symbol == "Background" && node.path.empty();
+        });
+    }
+
     int port = freePort();
     std::string folder = testing::TempDir() + "start-" + std::to_string(port);
 };
@@ -74,10 +82,12 @@ TEST_F(StartTest, WithTheServerDownItOffersARetryThatGoesOnOnceTheServerIsUp)
 
     const Server server(port, folder + "/server");
     press(client, "Retry");
-    client.waitForText("Connecting...");
+    waitForTheLobbysStart(client);
+    for (const auto& node : client.tree())
+        EXPECT_NE(node.text, "Connection Error");
     const auto loading = client.waitForPath("loadingView");
     EXPECT_DOUBLE_EQ(loading.height, 768);
-    client.send("shot " + testing::TempDir() + "start-connecting.png");
+    client.send("shot " + testing::TempDir() + "start-lobby.png");
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);
 }
@@ -86,10 +96,8 @@ TEST_F(StartTest, WalksToTheLobbysStartBehindTheLoadingView)
 {
     const Server server(port, folder + "/server");
     DrivenClient client(options());
-    client.waitForText("Connecting...");
-    // The background stands behind the loading view, for the lobby to be built on.
-    client.waitFor("the background",
-                   [](const DrivenClient::Node& node) { return node.symbol == "Background" && node.path.empty(); });
+    const auto background = waitForTheLobbysStart(client);
+    EXPECT_DOUBLE_EQ(background.width, 1024);
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);
 }

@@ -43,7 +43,7 @@ class Lobby {
 public:
     static const std::string DATA;
 
-    /// A database file outlives the lobby, as across a restart of the server.
+    /// A database file outlives the lobby, so that another lobby on it is the server after a restart.
     explicit Lobby(unsigned seed = 1, const std::string& databaseFile = Database::IN_MEMORY);
 
     Room& create(std::string_view type, protocol::Pairs data = {});

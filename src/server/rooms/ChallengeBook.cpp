@@ -234,7 +234,7 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
             database.run("INSERT INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
         slots.used[draft.hardness] = true;
         storeWords(player, slots);
-        m_context.wallet.addGold(player, rules.publishGold);
+        m_context.wallet.credit(player, rules.publishGold, 0);
     });
     watchEnds();
     return id;
@@ -407,8 +407,7 @@ std::optional<Reward> ChallengeBook::collect(const Challenge& challenge, const s
         if (claimed == 0)
             return;
         paid = rewardOf(challenge, player);
-        m_context.wallet.addGold(player, paid->gold);
-        database.run("UPDATE player_state SET xp = xp + ? WHERE player = ?", paid->xp, player);
+        m_context.wallet.credit(player, paid->gold, paid->xp);
     });
     return paid;
 }

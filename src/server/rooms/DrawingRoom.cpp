@@ -72,7 +72,7 @@ void DrawingRoom::onSendChallenge(const Member& member, const challenges::reques
 
 void DrawingRoom::onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request)
 {
-    send(member, m_goods.products(member.player, request.productType));
+    send(member, m_goods.products(member.player, request.productType, GoodsDesk::Till::Match));
 }
 
 void DrawingRoom::onGetColors(const Member& member, const protocol::goods::request::GetColors&)
