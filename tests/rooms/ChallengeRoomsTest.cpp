@@ -212,6 +212,16 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     lobby.advance(12.5);
     EXPECT_TRUE(first<challenges::EndChallenge>(rooms.guess(bob, "  " + upperCase(word) + " ")).won);
 
+    const auto counted = [&](const FakeClient& player, const char* counter) {
+        auto row = lobby.database.query("SELECT value FROM counters WHERE player = ? AND name = ? AND room = -1",
+                                        player.player, std::string(counter));
+        return row.executeStep() ? row.getColumn(0).getInt() : 0;
+    };
+    EXPECT_EQ(counted(bob, "wins"), 1);
+    EXPECT_EQ(counted(bob, "plays"), 1);
+    EXPECT_EQ(counted(ann, "drawings"), 1);
+    EXPECT_EQ(counted(ann, "peopleWhoGuessed"), 1);
+
     // Having finished, the guesser may look but not guess again, and now sees the word.
     EXPECT_FALSE(first<challenges::EndChallenge>(rooms.openGuessing(bob, "req_1")).won);
     EXPECT_TRUE(bob.wasPutOut());

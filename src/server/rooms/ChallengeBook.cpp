@@ -4,6 +4,7 @@
 #include "server/host/Room.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Counter.h"
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
@@ -22,6 +23,8 @@ constexpr int NO_TIME = 10'000'000;
 /// As many friends as the friend selector lets one pick at once.
 constexpr std::size_t MOST_INVITES = 50;
 constexpr std::size_t ID_BYTES = protocol::limits::NAME_BYTES;
+/// The lobby room whose words challenges are drawn from, and where they count.
+constexpr int CHALLENGE_ROOM = 0;
 
 /// The list's kinds of row.
 enum ListStatus {
@@ -142,7 +145,7 @@ double ChallengeBook::untilNextWords() const
 
 WordSlots ChallengeBook::deal(const std::string& player)
 {
-    const LobbyRoom* room = m_context.catalogue().room(0);
+    const LobbyRoom* room = m_context.catalogue().room(CHALLENGE_ROOM);
     std::set<const Word*> dealt;
     const auto offer = room->words.deal(m_context.services.random, dealt);
     WordSlots slots;
@@ -208,7 +211,7 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
     auto slots = words(player);
     if (slots.used[draft.hardness])
         return std::nullopt;
-    const Word* word = m_context.catalogue().room(0)->words.find(slots.words[draft.hardness]);
+    const Word* word = m_context.catalogue().room(CHALLENGE_ROOM)->words.find(slots.words[draft.hardness]);
     if (!word)
         return std::nullopt;
 
@@ -235,7 +238,11 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
         slots.used[draft.hardness] = true;
         storeWords(player, slots);
         m_context.wallet.credit(player, rules.publishGold, 0);
+        m_context.progress.count(player, counters::DRAWINGS, 1);
+        if (draft.hardness == HARD)
+            m_context.progress.count(player, counters::HARD_WORDS, 1);
     });
+    m_context.progress.judge(player);
     watchEnds();
     return id;
 }
@@ -345,12 +352,30 @@ Entrant ChallengeBook::guess(const Challenge& challenge, const std::string& play
     } else if (entry.attempts >= m_context.rules().challenges.attempts) {
         entry.standing = Standing::OutOfAttempts;
     }
-    auto update = m_context.services.database.query(
-        "UPDATE challenge_players SET status = ?, attempts = ?, time_guess = ? WHERE challenge = ? AND player = ?",
-        static_cast<int>(entry.standing), entry.attempts, entry.timeGuess.value_or(0), challenge.id, player);
-    if (!entry.timeGuess)
-        update.bind(3);
-    update.exec();
+    auto& database = m_context.services.database;
+    database.transaction([&] {
+        auto update = database.query(
+            "UPDATE challenge_players SET status = ?, attempts = ?, time_guess = ? WHERE challenge = ? AND player = ?",
+            static_cast<int>(entry.standing), entry.attempts, entry.timeGuess.value_or(0), challenge.id, player);
+        if (!entry.timeGuess)
+            update.bind(3);
+        update.exec();
+        if (!entry.hasFinished())
+            return;
+        // A challenge counts as a game played, won or lost, as a match does.
+        auto& progress = m_context.progress;
+        progress.count(player, counters::PLAYS, 1, CHALLENGE_ROOM);
+        progress.count(player, right ? counters::WINS : counters::LOSSES, 1);
+        if (right) {
+            progress.count(player, counters::WORDS_GUESSED, 1, CHALLENGE_ROOM);
+            progress.count(challenge.creator, counters::PEOPLE_WHO_GUESSED, 1);
+        }
+    });
+    if (entry.hasFinished()) {
+        m_context.progress.judge(player);
+        if (right)
+            m_context.progress.judge(challenge.creator);
+    }
     return entry;
 }
 
