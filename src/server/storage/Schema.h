@@ -65,6 +65,43 @@ inline constexpr std::array MIGRATIONS = {
            xp INTEGER NOT NULL,
            collected INTEGER NOT NULL DEFAULT 0,
            PRIMARY KEY (player, achievement)) WITHOUT ROWID;)",
+    // Challenges, with their pictures. Times are seconds of the server's clock; a status is invited 0, guessing 1,
+    // won 2, out of attempts 3. A word's marks hold "_" for a word still to draw.
+    R"(CREATE TABLE challenges (
+           id TEXT PRIMARY KEY,
+           creator TEXT NOT NULL,
+           creator_name TEXT NOT NULL,
+           word TEXT NOT NULL,
+           hint TEXT NOT NULL,
+           hardness INTEGER NOT NULL,
+           public INTEGER NOT NULL,
+           picture BLOB NOT NULL,
+           created REAL NOT NULL,
+           ends REAL NOT NULL,
+           reported INTEGER NOT NULL DEFAULT 0,
+           collected INTEGER NOT NULL DEFAULT 0);
+       CREATE INDEX challenges_by_creator ON challenges (creator);
+       CREATE INDEX challenges_open_to_all ON challenges (public, ends);
+       CREATE TABLE challenge_players (
+           challenge TEXT NOT NULL REFERENCES challenges,
+           player TEXT NOT NULL,
+           name TEXT NOT NULL DEFAULT '',
+           gender TEXT NOT NULL DEFAULT 'male',
+           status INTEGER NOT NULL DEFAULT 0,
+           attempts INTEGER NOT NULL DEFAULT 0,
+           started REAL,
+           time_guess INTEGER,
+           reported INTEGER NOT NULL DEFAULT 0,
+           collected INTEGER NOT NULL DEFAULT 0,
+           PRIMARY KEY (challenge, player)) WITHOUT ROWID;
+       CREATE INDEX challenge_players_by_player ON challenge_players (player);
+       CREATE TABLE challenge_words (
+           player TEXT PRIMARY KEY,
+           day INTEGER NOT NULL,
+           easy TEXT NOT NULL,
+           medium TEXT NOT NULL,
+           hard TEXT NOT NULL,
+           marks TEXT NOT NULL);)",
 };
 
 } // namespace server
