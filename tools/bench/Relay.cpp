@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdexcept>
 #include <sys/epoll.h>
 #include <sys/socket.h>
@@ -72,6 +73,8 @@ struct Member {
                 const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
                 if (accepted < 0)
                     continue;
+                const int on = 1;
+                ::setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
                 auto& member = *members.emplace_back(std::make_unique<Member>(accepted));
                 epoll_event peerWatch{.events = EPOLLIN | EPOLLOUT | EPOLLET, .data = {.ptr = &member}};
                 ::epoll_ctl(poller, EPOLL_CTL_ADD, accepted, &peerWatch);
