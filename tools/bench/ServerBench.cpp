@@ -206,7 +206,9 @@ std::vector<Figure> serverFigures()
     return {{"relay_ratio", serverRate / relayRate},
             {"relay_p99_ms", percentile(std::move(atServer.latencies), 0.99)},
             {"relay_lost", static_cast<double>(atServer.linesLost)},
-            {"server_kb_per_player", kilobytesPerPlayer}};
+            {"server_kb_per_player", kilobytesPerPlayer},
+            // What the machine allows at all: on a busy one the bare relay's lines wait too.
+            {"bare_relay_p99_ms", percentile(relayed.latencies, 0.99)}};
 }
 
 } // namespace bench
