@@ -79,7 +79,7 @@ public:
                                                                 .idle_timeout = websocket::stream_base::none(),
                                                                 .keep_alive_pings = false});
         m_handshake->async_accept(request, [self = shared_from_this()](ErrorCode error) {
-            if (error)
+            if (error || self->m_finished)
                 return self->finish();
             self->m_socket = beast::get_lowest_layer(*self->m_handshake).release_socket();
             self->m_handshake.reset();
@@ -111,6 +111,9 @@ public:
         if (m_closeReason || m_finished)
             return;
         m_closeReason = reason.substr(0, CLOSE_REASON_BYTES);
+        // During the handshake there is no socket of its own to say goodbye on yet.
+        if (m_handshake)
+            return finish();
         sendClose(websocket::close_code::policy_error, *m_closeReason);
     }
 
@@ -287,7 +290,7 @@ private:
                     length = length << 8 | bytes[2 + index];
             }
             const bool control = opcode >= CLOSE;
-            if (control ? !final || length > 125 : m_message.size() + length > Host::maxFrameBytes(*m_client))
+            if (control ? !final || length > 125 : length > Host::maxFrameBytes(*m_client) - m_message.size())
                 return sendClose(control ? websocket::close_code::protocol_error : websocket::close_code::too_big, "");
             if (available < header + length)
                 return;
