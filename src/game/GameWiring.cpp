@@ -2,6 +2,8 @@
 
 #include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
+#include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
+#include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
 #include "game/resources/sounds/EmbeddedSoundFactory.h"
@@ -23,7 +25,8 @@ constexpr std::string_view CONFIGURATION = R"(<wiring>
     <property name="extraParameters" id="extraParameters"/>
   </object>
   <object interfaceName="PersistenceFactory" className="game.PIOMPersistenceFactory"><property name="client" id="client"/></object>
-  <object interfaceName="GameLoginManager" className="game.PIOIOSLoginManager"/>
+  <object interfaceName="GameLoginManager" className="game.PIOIOSLoginManager"><property name="dialogs" typeName="LoginDialogs"/></object>
+  <object interfaceName="LoginDialogs" className="game.GuestLoginDialogs"/>
   <object interfaceName="GameRequestManager" className="game.PIOFBMobileRequestMessagesManager"/>
   <object interfaceName="AnalyticManager" className="game.AnalyticManagerImpl"/>
   <object interfaceName="PayManager" className="game.AndroidPayManager"/>
@@ -82,7 +85,9 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<EmbeddedSoundFactory>();
     classes.add<BatchLoaderContentManager>();
     classes.add<LoadingViewiPad>();
+    classes.add<GuestLoginDialogs>();
     classes.add<Canvas>();
+    classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
     addServiceClasses(classes);
 }
 

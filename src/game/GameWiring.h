@@ -15,7 +15,7 @@ public:
 
     /// The wiring configuration that ships inside the program.
     static std::string_view configuration();
-    /// Adds the toolkit's classes and the game's to the registry.
+    /// Adds the toolkit's classes and the shell's to the registry; the service adapters add their own.
     static void addClasses(vantorix::ClassRegistry& classes);
 };
 

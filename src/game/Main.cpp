@@ -1,62 +1,83 @@
 #include "game/Main.h"
 
-#include "runtime/bundle/Bundle.h"
-#include "runtime/display/Clip.h"
+#include "game/GameWiring.h"
+#include "game/Plumaroo.h"
+#include "game/Services/Resources/Desktop/DesktopDevice.h"
+#include "providers/dialogs/DialogHost.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextField.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/display/DisplayConfig.h"
+#include "vantorix/sounds/SoundManager.h"
+#include "vantorix/util/XmlElement.h"
+
+#include <fmt/core.h>
 
 namespace game {
 
 namespace {
 
-constexpr runtime::Rgb PAPER = 0xFFF8EC;
-constexpr double MARGIN = 12;
+std::shared_ptr<vantorix::SoundManager> soundManager()
+{
+    auto* services = vantorix::ServiceResolver::current();
+    return services ? services->getSoundManager() : nullptr;
+}
 
 } // namespace
 
-Main::Main()
+Main::Main() : m_plumaroo(std::make_shared<Plumaroo>())
 {
-    addListener(runtime::Event::ADDED_TO_STAGE, this, &Main::onAddedToStage);
+    addListener(runtime::Event::ADDED_TO_STAGE, this, &Main::init);
 }
 
-void Main::onAddedToStage()
+Main::~Main() = default;
+
+std::string_view Main::iocConfigFile()
 {
-    if (m_title)
+    return GameWiring::configuration();
+}
+
+void Main::init()
+{
+    if (std::exchange(m_initialized, true))
         return;
-    // Stands in for the screens until the start-up chain builds them.
-    const runtime::Bundle& bundle = runtime::Bundle::embedded();
-    m_background = bundle.instantiate("Background");
-    m_background->setName("background");
-    m_version = bundle.instantiate("version");
-    m_version->setName("version");
-    m_version->setColorTransform(runtime::ColorTransform::tint(PAPER));
-    m_title = std::make_shared<runtime::TextField>();
-    m_title->setName("title");
-    m_title->setDefaultTextFormat(
-        {.font = {"Dosis", 72, 800}, .color = PAPER, .align = runtime::Lettering::Align::Center});
-    m_title->setHeight(120);
-    m_title->setText("Plumaroo");
-    addChild(m_background);
-    addChild(m_title);
-    addChild(m_version);
-    stage()->addListener(runtime::Event::RESIZE, this, &Main::onResize);
+    runtime::Stage& stage = *this->stage();
+    m_device = DesktopDevice::install(stage);
+    vantorix::DisplayConfig::init(DESIGN_WIDTH, DESIGN_HEIGHT, stage);
+    m_waitsForLandscape = true;
+    vantorix::DisplayConfig::i()->addListener(runtime::Event::RESIZE, this, &Main::onResize);
+    stage.addListener(runtime::Event::ACTIVATE, this, &Main::onActivate);
+    stage.addListener(runtime::Event::DEACTIVATE, this, &Main::onDeactivate);
+    // The window has its size before the game is on it, so the first look cannot wait for a resize.
     onResize();
 }
 
 void Main::onResize()
 {
-    const runtime::Stage* stage = this->stage();
-    if (!stage)
+    if (!m_waitsForLandscape || vantorix::DisplayConfig::i()->stageRatio() <= 1)
         return;
-    const double width = stage->stageWidth();
-    const double height = stage->stageHeight();
-    // The background covers the window at any shape, cut at its longer sides.
-    const double cover = std::max(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
-    m_background->setScale(cover, cover);
-    m_background->setPosition({(width - DESIGN_WIDTH * cover) / 2, (height - DESIGN_HEIGHT * cover) / 2});
-    m_title->setWidth(width);
-    m_title->setPosition({0, (height - m_title->height()) / 2});
-    m_version->setPosition({width - m_version->width() - MARGIN, height - m_version->height() - MARGIN});
+    m_waitsForLandscape = false;
+    vantorix::DisplayConfig::i()->removeListener(runtime::Event::RESIZE, this, &Main::onResize);
+    const auto wiring = vantorix::XmlElement::parse(iocConfigFile(), "the game's wiring");
+    m_plumaroo->init(*stage(), runtime::share(*this), wiring, true, runtime::bound(this, &Main::gameInitialized),
+                     runtime::bound(this, &Main::gameInitializationError));
+}
+
+void Main::onActivate()
+{
+    if (const auto sounds = soundManager())
+        sounds->playAllMusic();
+}
+
+void Main::onDeactivate()
+{
+    if (const auto sounds = soundManager())
+        sounds->stopAllMusic();
+}
+
+void Main::gameInitializationError(const std::string& text)
+{
+    // The loading view shows the text; the program runs on for the player to read it.
+    fmt::print(stderr, "The game could not start: {}\n", text);
 }
 
 } // namespace game

@@ -2,12 +2,13 @@
 
 #include "runtime/display/Container.h"
 
-namespace runtime {
-class Clip;
-class TextField;
-} // namespace runtime
+namespace providers::dialogs {
+class DialogHost;
+}
 
 namespace game {
+
+class Plumaroo;
 
 /// The root of the game's display tree, the first node on the stage; everything the player sees lies below it.
 class Main : public runtime::Container {
@@ -17,14 +18,23 @@ public:
     static constexpr int DESIGN_HEIGHT = 768;
 
     Main();
+    ~Main() override;
+
+    /// The wiring that the game starts with.
+    static std::string_view iocConfigFile();
 
 private:
-    void onAddedToStage();
+    void init();
     void onResize();
+    void onActivate();
+    void onDeactivate();
+    void gameInitialized() {}
+    void gameInitializationError(const std::string& text);
 
-    std::shared_ptr<runtime::Clip> m_background;
-    std::shared_ptr<runtime::TextField> m_title;
-    std::shared_ptr<runtime::Clip> m_version;
+    std::shared_ptr<providers::dialogs::DialogHost> m_device;
+    std::shared_ptr<Plumaroo> m_plumaroo;
+    bool m_initialized = false;
+    bool m_waitsForLandscape = false;
 };
 
 } // namespace game

@@ -22,19 +22,21 @@ std::pair<int, int> sizeOfPng(const std::string& file)
     return {number(16), number(20)};
 }
 
-TEST(ClientTest, OpensOnItsTitleAndKeepsItCentredThroughResizes)
+TEST(ClientTest, OpensOnItsLoadingViewAndKeepsItFittedThroughResizes)
 {
     DrivenClient client;
-    const DrivenClient::Node opened = client.waitForText("Plumaroo");
+    const DrivenClient::Node opened = client.waitForPath("loadingView");
     EXPECT_DOUBLE_EQ(opened.centerY(), 768 / 2);
 
     client.resize(640, 900);
-    const DrivenClient::Node resized = client.waitForText("Plumaroo");
+    const DrivenClient::Node resized = client.waitFor("the loading view at the window's height", [](const auto& node) {
+        return node.path == "loadingView" && node.height == 900;
+    });
     EXPECT_DOUBLE_EQ(resized.centerX(), 320);
     EXPECT_DOUBLE_EQ(resized.centerY(), 450);
 
     // Input of every kind takes its road through the window to the stage without raising anything.
-    client.drag("title", 10, 10);
+    client.drag("loadingView.logo", 10, 10);
     client.type("hello, wörld");
     client.key("Ctrl+A");
     client.key("Backspace");
@@ -53,8 +55,8 @@ TEST(ClientTest, IsSharpOnADenseScreenWhereItsCoordinatesStayWindowPixels)
     setenv("QT_SCALE_FACTOR", "2", 1);
     DrivenClient client;
     unsetenv("QT_SCALE_FACTOR");
-    const DrivenClient::Node title = client.waitForText("Plumaroo");
-    EXPECT_DOUBLE_EQ(title.width, 1024);
+    const DrivenClient::Node loading = client.waitForPath("loadingView");
+    EXPECT_DOUBLE_EQ(loading.height, 768);
     const std::string file = testing::TempDir() + "dense-shot.png";
     client.send("shot " + file);
     EXPECT_EQ(sizeOfPng(file), std::pair(2048, 1536));
@@ -64,7 +66,7 @@ TEST(ClientTest, IsSharpOnADenseScreenWhereItsCoordinatesStayWindowPixels)
 TEST(ClientTest, RefusesWhatItCannotDoAndGoesOn)
 {
     DrivenClient client;
-    client.waitForText("Plumaroo");
+    client.waitForPath("loadingView");
     for (const std::string command : {"press 1", "move a b", "key NoSuchKey", "resize 0 10", "dance"})
         EXPECT_THROW(client.send(command), std::runtime_error) << command;
     EXPECT_THAT(client.errors(), IsEmpty());

@@ -71,6 +71,8 @@ public:
     }
 
     void receive(const vantorix::MultiplayerMessage& message) { deliver(message); }
+    /// As when the server closes the connection.
+    void disconnectFromFarSide() { deliverDisconnect(); }
     template <class... Values>
     void receive(std::string_view type, const Values&... values)
     {

@@ -69,6 +69,10 @@ public:
     static constexpr auto NOBODY_GUESS = "nobodyGuess";
     static constexpr auto MULTISESSION = "multisession";
     static constexpr auto WAITING_PLAYERS_JOINED = "waitingPlayersJoined";
+    // Read by position, so they have no layout.
+    static constexpr auto SET_CLOCK_TIME = "setClockTime";
+    static constexpr auto HIDE_CLOCK = "hideClock";
+    static constexpr auto FULL_ROOM = "fullroom";
 
     static constexpr int NO_GROUP = -1;
 

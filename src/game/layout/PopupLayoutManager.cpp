@@ -1,5 +1,6 @@
 #include "game/layout/PopupLayoutManager.h"
 
+#include "runtime/display/Clip.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/display/DisplayConfig.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -16,6 +17,8 @@ namespace {
 PopupLayoutManager* s_instance = nullptr;
 
 constexpr double OVERLAY_ALPHA = 0.5;
+/// The frames of a symbol's intro, after which it rests on its first frame.
+constexpr std::string_view SPRING = "spring";
 
 constexpr std::pair<const char*, int> POPUP_LAYERS[] = {
     {PopupLayoutManager::POPUP_LAYER_1, 8},  {PopupLayoutManager::POPUP_LAYER_2, 9},
@@ -96,6 +99,7 @@ void PopupLayoutManager::place(runtime::Object* anchor, const std::shared_ptr<Po
     popup->setPopupLayer(std::string(isModal ? MODAL_LAYER : layer));
     if (container)
         popup->initialize(std::move(container));
+    const bool arrives = !popup->isOnLayer();
     if (!isModal) {
         if (showOverlay) {
             auto overlay = m_iocManager.instantiateObject<vantorix::UIComponent>("UIRectangle");
@@ -114,6 +118,16 @@ void PopupLayoutManager::place(runtime::Object* anchor, const std::shared_ptr<Po
     alignPopup(*popup);
     if (isModal)
         m_overlay->setVisible(showOverlay);
+    if (arrives)
+        springIn(*popup);
+}
+
+void PopupLayoutManager::springIn(const Popup& popup)
+{
+    // A popup that is placed again where it stands, such as the match clock, does not spring a second time.
+    auto* clip = popup.uiContainer() ? dynamic_cast<runtime::Clip*>(popup.uiContainer()->content().get()) : nullptr;
+    if (clip && popup.isOnLayer() && clip->hasLabel(SPRING))
+        clip->gotoAndPlay(SPRING);
 }
 
 runtime::Rect PopupLayoutManager::anchorRectangle(const Popup& popup) const

@@ -37,7 +37,8 @@ public:
     /// Null while there is none.
     static PopupLayoutManager* instance();
 
-    /// Makes a popup of the class over the container and places it. Offsets are cut to whole design pixels.
+    /// Makes a popup of the class over the container and places it; a symbol with an intro springs in. Offsets are
+    /// cut to whole design pixels.
     template <class T = Popup>
     std::shared_ptr<T> createPopup(runtime::Object* anchor, std::shared_ptr<vantorix::UIContainer> container,
                                    std::string_view align, bool showOverlay = false, bool isModal = false,
@@ -68,6 +69,7 @@ private:
                bool isModal, std::string_view layer, double offsetX, double offsetY,
                std::shared_ptr<vantorix::UIContainer> container);
     void alignPopup(Popup& popup);
+    void springIn(const Popup& popup);
     void alignAll();
     runtime::Rect anchorRectangle(const Popup& popup) const;
     void takeOff(const Popup& popup);

@@ -6,6 +6,9 @@ namespace game {
 
 void RoomBaseController::addMessageHandler(std::string_view type, vantorix::Room::MessageHandler handler)
 {
+    // Without a room there is nothing to take the handler off later, so it is not kept either.
+    if (!m_apiRoom)
+        return;
     m_registeredHandlers.push_back({std::string(type), handler});
     m_apiRoom->addMessageHandler(type, std::move(handler));
 }
@@ -17,7 +20,8 @@ void RoomBaseController::removeMessageHandler(std::string_view type, const vanto
     });
     if (found != m_registeredHandlers.end())
         m_registeredHandlers.erase(found);
-    m_apiRoom->removeMessageHandler(type, handler);
+    if (m_apiRoom)
+        m_apiRoom->removeMessageHandler(type, handler);
 }
 
 void RoomBaseController::destroy()

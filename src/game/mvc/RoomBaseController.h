@@ -6,7 +6,7 @@
 namespace game {
 
 /// A controller bound to one room, which takes every handler registered through it off that room when it is bound
-/// again or destroyed.
+/// again or destroyed. Unbound, it sends nothing and keeps no handler.
 class RoomBaseController : public Controller {
 public:
     /// `addMessageHandler("turn", this, &Match::onTurn)`
@@ -28,16 +28,21 @@ public:
     template <class... Values>
     std::shared_ptr<vantorix::MultiplayerMessage> createMessage(std::string_view type, const Values&... values)
     {
-        return m_apiRoom->createMessage(type, values...);
+        return m_apiRoom ? m_apiRoom->createMessage(type, values...) : nullptr;
     }
 
     template <class... Values>
     void send(std::string_view type, const Values&... values)
     {
-        m_apiRoom->send(type, values...);
+        if (m_apiRoom)
+            m_apiRoom->send(type, values...);
     }
 
-    void sendMessage(const vantorix::MultiplayerMessage& message) { m_apiRoom->sendMessage(message); }
+    void sendMessage(const vantorix::MultiplayerMessage& message)
+    {
+        if (m_apiRoom)
+            m_apiRoom->sendMessage(message);
+    }
 
     void destroy() override;
 

@@ -12,8 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
-
 #include <fstream>
 #include <numbers>
 #include <random>

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <fmt/core.h>
+
 namespace runtime {
 
 namespace {

@@ -43,6 +43,28 @@ inline constexpr std::array MIGRATIONS = {
            player TEXT NOT NULL,
            item TEXT NOT NULL,
            PRIMARY KEY (player, item)) WITHOUT ROWID;)",
+    // Progress towards achievements. A counter's room is -1 for its total over all rooms. `level_paid` is the highest
+    // level whose reward was paid, and `store_tour` the step of the shop's tour, past its end at 4.
+    R"(ALTER TABLE player_state ADD COLUMN clock INTEGER NOT NULL DEFAULT 0;
+       ALTER TABLE player_state ADD COLUMN level_paid INTEGER NOT NULL DEFAULT 1;
+       ALTER TABLE player_state ADD COLUMN store_tour INTEGER NOT NULL DEFAULT 0;
+       CREATE TABLE counters (
+           player TEXT NOT NULL,
+           name TEXT NOT NULL,
+           room INTEGER NOT NULL,
+           value INTEGER NOT NULL,
+           PRIMARY KEY (player, name, room)) WITHOUT ROWID;
+       CREATE TABLE goals_met (
+           player TEXT NOT NULL,
+           goal TEXT NOT NULL,
+           PRIMARY KEY (player, goal)) WITHOUT ROWID;
+       CREATE TABLE achievements_won (
+           player TEXT NOT NULL,
+           achievement TEXT NOT NULL,
+           gold INTEGER NOT NULL,
+           xp INTEGER NOT NULL,
+           collected INTEGER NOT NULL DEFAULT 0,
+           PRIMARY KEY (player, achievement)) WITHOUT ROWID;)",
 };
 
 } // namespace server

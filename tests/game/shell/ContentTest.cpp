@@ -50,31 +50,13 @@ TEST(BatchLoaderTest, LoadsEachKindInAddressOrderAndFailsOnce)
     }
 }
 
-/// A locator with the wiring's UI manager and nothing else.
-struct UiServices : vantorix::ServiceResolver {
-    std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
-    std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
-    std::shared_ptr<vantorix::UIManager> ui = std::make_shared<vantorix::UIManager>();
-};
-
-struct ScreensTest : testing::ShellFixture {
-    ScreensTest()
-    {
-        auto factory = std::make_shared<vantorix::DisplayUIFactory>();
-        factory->setIocManager(ioc.get());
-        services->ui->setFactory(factory);
-        services->ui->setLayerManager(layers);
-        vantorix::ServiceResolver::initialize(services, stage.get(), true);
-    }
+struct ScreensTest : testing::ScreenFixture {
     ~ScreensTest() override
     {
         BackgroundManager::reset();
         AssetManager::reset();
         LoadingViewBase::reset();
-        vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
     }
-
-    std::shared_ptr<UiServices> services = std::make_shared<UiServices>();
 };
 
 TEST_F(ScreensTest, EverySlotOfADeviceHoldsTheEmbeddedBundle)
@@ -118,6 +100,9 @@ TEST_F(ScreensTest, TheLoadingViewKeepsItsMessageShowsProgressAndOffersAReload)
     const auto clip = std::static_pointer_cast<runtime::Clip>(stage->children().back());
     EXPECT_EQ(clip->name(), "loadingView");
     EXPECT_DOUBLE_EQ(clip->height(), 768);
+    stage->resize(2000, 500);
+    EXPECT_DOUBLE_EQ(clip->height(), 500) << "it follows the window";
+    EXPECT_DOUBLE_EQ(clip->localToGlobal({1024, 0}).x, 1000) << "centred";
 
     const auto bar = std::static_pointer_cast<runtime::Clip>(clip->childNamed("loadingBar"));
     for (const auto& [fraction, frame] : std::vector<std::pair<double, int>>{{0.5, 50}, {1, 100}, {0.005, 1}}) {

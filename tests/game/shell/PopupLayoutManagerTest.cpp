@@ -12,7 +12,7 @@ struct PopupLayoutManagerTest : testing::ShellFixture {
     /// The layer that holds the popup's clip, or -1.
     int layerOf(const Popup& popup) const
     {
-        const auto* parent = popup.display() ? popup.display()->parent() : nullptr;
+        const auto* parent = popup.uiContainer() ? popup.uiContainer()->content()->parent() : nullptr;
         return parent ? layers->indexOf(*parent) : -1;
     }
 

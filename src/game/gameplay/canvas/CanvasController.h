@@ -47,6 +47,8 @@ public:
     void destroy() override;
     void onFrame(double dt) override;
 
+    /// From "draw" until the turn passes on or the match ends.
+    bool drawing() const { return m_drawing; }
     /// The received lines still waiting for their moment.
     std::size_t queuedLines() const { return m_lineQueue.size(); }
     /// Lines and stencils drawn since the last clear.

@@ -22,6 +22,8 @@ public:
     std::string message() const;
 
 private:
+    void fit();
+
     std::shared_ptr<runtime::TextField> m_message;
     std::shared_ptr<runtime::Clip> m_bar;
 };

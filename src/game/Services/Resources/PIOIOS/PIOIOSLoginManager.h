@@ -32,6 +32,7 @@ public:
     void logout(vantorix::DoneCallback onOk, vantorix::ErrorCallback onErr) override;
 
     void setDialogs(std::shared_ptr<LoginDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+    const std::shared_ptr<LoginDialogs>& dialogs() const { return m_dialogs; }
     using RandomSource = std::function<runtime::Bytes(std::size_t count)>;
 
     /// The guest's credential: 40 lower-case hexadecimal digits, made once and kept encrypted.

@@ -18,6 +18,7 @@
 #include "runtime/services/Environment.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/SocialManager.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/util/XmlElement.h"
 
 namespace game {
@@ -35,6 +36,7 @@ PIOIOSServiceResolver::PIOIOSServiceResolver(const std::string& configuration)
     : m_configuration(std::make_unique<vantorix::XmlElement>(
           configuration.empty() ? ApplicationConfig::document()
                                 : vantorix::XmlElement::parse(configuration, "the application configuration"))),
+      m_soundManager(std::make_shared<vantorix::SoundManager>()),
       m_adManager(std::make_shared<ChartBoostAdManager>())
 {
     m_gameId = setting("pioid");
@@ -138,6 +140,9 @@ std::shared_ptr<T> PIOIOSServiceResolver::build(std::string_view interfaceName, 
 void PIOIOSServiceResolver::init(vantorix::DoneCallback onDone)
 {
     m_urlResolver = std::make_shared<LocalURLResolver>("");
+    // The wiring's "SoundManager" registration names the factories.
+    if (m_iocManager)
+        m_soundManager->init(*m_iocManager);
     m_adManager->init({{"appId", ApplicationConfig::adAppId()}, {"secret", ApplicationConfig::adSignature()}});
     m_notificationManager = build<runtime::Object>("NotificationManager", nullptr,
                                                    [] { return std::make_shared<MobileNotificationMananger>(); });

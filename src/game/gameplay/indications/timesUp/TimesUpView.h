@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/layout/Popup.h"
+
+namespace game {
+
+/// Says that the time of the turn ran out, and which word nobody found.
+class TimesUpView : public Popup {
+public:
+    using View::initialize;
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+
+    void setLastWord(const std::string& word);
+};
+
+} // namespace game

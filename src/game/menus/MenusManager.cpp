@@ -1,0 +1,414 @@
+#include "game/menus/MenusManager.h"
+
+#include "game/AssetManager.h"
+#include "game/menus/MenusToGameTransition.h"
+#include "game/menus/RoomsController.h"
+#include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/logic/rooms/RoomsManager.h"
+#include "game/menus/main/MenuController.h"
+#include "game/menus/main/MenuView.h"
+#include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/view/RoomsGameSetView.h"
+#include "game/menus/view/TopBarView.h"
+#include "game/menus/view/WeeklyTeamBonus.h"
+#include "game/resources/pay/android/AndroidPayManager.h"
+#include "game/util/nativeDialog/NativeDialog.h"
+#include "runtime/display/Stage.h"
+#include "runtime/services/Environment.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ad/AdManager.h"
+#include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/social/SocialPlayerHandler.h"
+#include "vantorix/sounds/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+MenusManager* s_instance = nullptr;
+
+LoadingViewBase* loading()
+{
+    return LoadingViewBase::i();
+}
+
+bool onPhone()
+{
+    const auto& platform = runtime::Environment::current().platform;
+    return platform.starts_with("IOS") || platform.starts_with("AND");
+}
+
+} // namespace
+
+template <class Function>
+auto MenusManager::forThisStart(Function function)
+{
+    return runtime::bound(this, [this, start = m_start, function = std::move(function)](auto&&... arguments) mutable {
+        if (start == m_start)
+            function(std::forward<decltype(arguments)>(arguments)...);
+    });
+}
+
+MenusManager::MenusManager()
+    : m_menusToGameTransition(std::make_shared<MenusToGameTransition>()),
+      m_topBarView(std::make_shared<TopBarView>()),
+      m_roomsManager(std::make_shared<RoomsManager>()),
+      m_profileManager(std::make_shared<ProfileManager>()),
+      m_menuController(std::make_shared<MenuController>()),
+      m_roomsController(std::make_shared<RoomsController>()),
+      m_modeSelector(std::make_shared<ModeSelectorController>())
+{
+    s_instance = this;
+    // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
+    AndroidPayManager::setServiceRoomSource(
+        [] { return s_instance ? s_instance->apiRoom() : std::shared_ptr<vantorix::Room>(); });
+}
+
+MenusManager::~MenusManager()
+{
+    if (s_instance == this) {
+        s_instance = nullptr;
+        AndroidPayManager::setServiceRoomSource(nullptr);
+    }
+}
+
+MenusManager* MenusManager::instance()
+{
+    return s_instance;
+}
+
+void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix::ErrorCallback onError,
+                        vantorix::ContentAssets assets)
+{
+    m_isIOS = isIOS;
+    m_onComplete = std::move(onComplete);
+    m_onError = std::move(onError);
+    m_assets = std::move(assets);
+    if (auto* stage = vantorix::services().stage())
+        stage->addListener(runtime::Event::ACTIVATE, this, &MenusManager::onActivate);
+
+    auto asset = [this](int slot) {
+        return static_cast<std::size_t>(slot) < m_assets.size() ? m_assets[static_cast<std::size_t>(slot)] : nullptr;
+    };
+    m_topBarView->setContentAsset(asset(AssetManager::TOP_BAR_ASSETS));
+    m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
+    m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
+    m_topBarView->setProfileManager(m_profileManager);
+    m_roomsController->setOnPlayHandler(
+        runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
+    m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
+    m_roomsManager->setOnRoomPurchased(runtime::bound(this, [this](int roomIndex, int gold) {
+        m_roomsController->onRoomPurchased(roomIndex);
+        m_topBarView->setGold(gold);
+    }));
+    m_modeSelector->addListener(ModeSelectorController::ONLINE_SELECTED, this, [this] {
+        m_modeSelector->hide();
+        showMainMenu();
+    });
+    start();
+}
+
+void MenusManager::start()
+{
+    ++m_start;
+    m_firstUseRequested = false;
+    m_dailyTicketsDeferred = false;
+    m_messageCenterForced = false;
+    m_built = false;
+    const auto ads = vantorix::services().getAdManager();
+    if (!ads) {
+        login();
+        return;
+    }
+    ads->showInterstitial("QX_Start", forThisStart([this] { login(); }));
+}
+
+void MenusManager::login()
+{
+    if (auto* view = loading())
+        view->display();
+    m_timeOut.once(CONNECTION_TIMEOUT, this, &MenusManager::onConnectionTimeOut);
+    if (auto* view = loading())
+        view->hideConnectionTimeOut();
+    vantorix::services().login(m_loginData, forThisStart([this] { onLoggedIn(); }));
+}
+
+void MenusManager::onLoggedIn()
+{
+    if (m_isIOS)
+        m_probe.every(PROBE_INTERVAL, this, &MenusManager::onProbe);
+    m_profileManager->loadMe(forThisStart([this] { onProfileLoaded(); }));
+}
+
+void MenusManager::onProfileLoaded()
+{
+    const auto me = vantorix::services().getMySocialPlayerHandler();
+    runtime::Value joinData = me ? me->additionalData() : runtime::Value();
+    if (!joinData.isRecord())
+        joinData = runtime::Record{};
+    const auto application = vantorix::services().applicationData();
+    joinData.set("platform", onPhone() ? "IOS" : "FB");
+    joinData.set("version", application["version"]);
+    joinData.set("site", application["site"]);
+    auto request = std::make_shared<vantorix::Room>("", std::string(SERVICE_ROOM_TYPE));
+    request->setJoinData(std::move(joinData));
+    // A failed join leaves the loading view up, and the time-out offers to reload.
+    vantorix::services().getRoomsManager()->createJoinRoom(
+        request, forThisStart([this](const std::shared_ptr<vantorix::Room>& room) { onServiceRoomJoined(room); }),
+        [](const std::string&) {});
+}
+
+void MenusManager::onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& room)
+{
+    initRoom(room);
+    room->addDisconnectHandler(this, &MenusManager::onConnectionLost);
+    addMessageHandler("init", this, &MenusManager::onInit);
+    addMessageHandler("deprecatedClientVersion", this, &MenusManager::onDeprecatedClient);
+    addMessageHandler("onMaintenanceMode", this, &MenusManager::onMaintenance);
+    addMessageHandler("XPProgressBar", this, &MenusManager::onXPProgress);
+}
+
+void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
+{
+    const int reportingStatus = message.getInt(1);
+    m_firstUseRequested = message.getBoolean(2);
+    m_storeVisited = message.getBoolean(4);
+    if (reportingStatus & 1) {
+        m_timeOut.stop();
+        if (auto* view = loading())
+            view->hide();
+        return;
+    }
+    m_profileManager->loadFriends(apiRoom(), forThisStart([this] { onFriendsLoaded(); }));
+    m_menusToGameTransition->setEnterRoomWithLessThanPlayers(message.getInt(3));
+    m_menusToGameTransition->init(
+        apiRoom(), m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
+}
+
+void MenusManager::onFriendsLoaded()
+{
+    m_profileManager->loadUserData(apiRoom(), forThisStart([this] { onUserDataLoaded(); }));
+}
+
+void MenusManager::onUserDataLoaded()
+{
+    if (auto* view = loading())
+        view->hideConnectionTimeOut();
+    m_timeOut.stop();
+    m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
+    m_roomsManager->setRoom(apiRoom());
+    m_roomsManager->init();
+}
+
+void MenusManager::buildLobby()
+{
+    const auto uiAssets = m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS];
+    m_menuController->initialize(apiRoom(), uiAssets);
+    m_menuController->createContent();
+    m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
+    m_roomsController->init(m_roomsManager);
+    m_topBarView->setRoom(apiRoom());
+    m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
+                       runtime::bound(this, &MenusManager::toggleSound));
+    addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
+    send("getWeeklyTeamBonus");
+    send("checkPayVaultTickets");
+
+    const auto parameters = vantorix::services().extraParameters();
+    if (parameters.isRecord() && parameters.has("redirectRoomID")) {
+        m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
+                                          parameters["redirectGameRoomID"].toText());
+    } else if (!m_firstUseRequested) {
+        send("getDailyTickets");
+        send("getGiftMessage", "GIFT|ASK|GUESS");
+    } else {
+        m_dailyTicketsDeferred = true;
+    }
+    addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
+    addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
+    send("informSoundState");
+
+    hideMainMenu();
+    m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
+                                                                             : uiAssets);
+    m_modeSelector->show();
+    m_built = true;
+    if (m_onComplete)
+        m_onComplete();
+}
+
+void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message)
+{
+    const auto popup = std::make_shared<WeeklyTeamBonus>();
+    popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
+    popup->setFriendsInWeek(message.getInt(0));
+    popup->setGold(message.getInt(1));
+}
+
+void MenusManager::onConnectionTimeOut()
+{
+    m_timeOut.once(CONNECTION_TIMEOUT, this, &MenusManager::onConnectionTimeOut);
+    if (auto* view = loading())
+        view->showConnectionTimeOut(runtime::bound(this, [this] { restartGame(); }));
+}
+
+void MenusManager::onProbe()
+{
+    if (apiRoom() && !apiRoom()->connected()) {
+        onConnectionLost();
+        return;
+    }
+    auto request = std::make_shared<vantorix::Room>("", std::string(SERVICE_ROOM_TYPE));
+    vantorix::services().getRoomsManager()->listRooms(
+        request, 0, 1, [](const std::vector<std::shared_ptr<vantorix::Room>>&) {},
+        forThisStart([this](const std::string&) { onConnectionLost(); }));
+}
+
+void MenusManager::onConnectionLost()
+{
+    m_probe.stop();
+    auto restart = forThisStart([this] { restartGame(); });
+    if (onPhone())
+        NativeDialog::show("Connection lost", "The connection to the game server was lost. Please reconnect",
+                           "Reconnect", std::move(restart));
+    else
+        runtime::later(this, std::move(restart));
+}
+
+void MenusManager::onDeprecatedClient()
+{
+    m_probe.stop();
+    if (apiRoom())
+        apiRoom()->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
+    hideMainMenu();
+}
+
+void MenusManager::onMaintenance()
+{
+    goHome();
+}
+
+void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)
+{
+    m_topBarView->updateXP(0, message.getNumber(0));
+}
+
+void MenusManager::onMusicChange(const vantorix::MultiplayerMessage& message)
+{
+    const bool on = message.getBoolean(0);
+    m_topBarView->setMusicButtonState(on);
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->setMusicVolume(on ? 1 : 0);
+}
+
+void MenusManager::onSoundsChange(const vantorix::MultiplayerMessage& message)
+{
+    const bool on = message.getBoolean(0);
+    m_topBarView->setSFXButtonState(on);
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->setSfxVolume(on ? 1 : 0);
+}
+
+void MenusManager::onActivate()
+{
+    if (apiRoom() && apiRoom()->connected())
+        send("checkVersion");
+}
+
+void MenusManager::restartGame(const runtime::Value& data)
+{
+    destroy();
+    if (auto* view = loading())
+        view->display(std::string(CONNECTING));
+    m_loginData = data;
+    start();
+}
+
+void MenusManager::destroy()
+{
+    ++m_start;
+    m_built = false;
+    m_probe.stop();
+    if (const auto room = apiRoom()) {
+        room->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
+        room->disconnect();
+    }
+    m_topBarView->destroy();
+    RoomBaseController::destroy();
+    m_roomsController->destroy();
+    m_menuController->destroy();
+    m_modeSelector->destroy();
+    m_menusToGameTransition->destroy();
+    m_roomsManager->destroy();
+    m_profileManager->destroy();
+    m_probe.stop();
+}
+
+void MenusManager::handleKeyDown(const runtime::KeyEvent& event)
+{
+    m_menusToGameTransition->handleKeyDown(event);
+}
+
+void MenusManager::toggleMusic()
+{
+    send("toggleMusic");
+}
+
+void MenusManager::toggleSound()
+{
+    send("toggleSound");
+}
+
+void MenusManager::showDailyTickets()
+{
+    if (!std::exchange(m_dailyTicketsDeferred, false))
+        return;
+    send("getDailyTickets");
+    send("getGiftMessage", "GIFT|ASK|GUESS");
+}
+
+void MenusManager::onBackMainMenuHandler()
+{
+    hideMainMenu();
+    m_modeSelector->show();
+}
+
+void MenusManager::updateRoomInfo(const std::string& roomId, runtime::Milliseconds date)
+{
+    m_roomsManager->updateRoomInfo(roomId, date);
+}
+
+void MenusManager::hideMainMenu()
+{
+    m_menuController->hide();
+}
+
+void MenusManager::showMainMenu()
+{
+    m_menuController->show();
+}
+
+void MenusManager::onMatchStarted()
+{
+    m_modeSelector->hide();
+}
+
+void MenusManager::goHome()
+{
+    m_menusToGameTransition->exitGame();
+    onBackMainMenuHandler();
+}
+
+void MenusManager::onShop()
+{
+    send("storevisited");
+    m_storeVisited = true;
+}
+
+void MenusManager::playHandler(const std::shared_ptr<GameRoom>& room)
+{
+    m_menusToGameTransition->loadGameRoomType(room);
+}
+
+} // namespace game

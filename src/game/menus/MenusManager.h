@@ -1,0 +1,120 @@
+#pragma once
+
+#include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Timer.h"
+#include "vantorix/Callbacks.h"
+#include "vantorix/content/assets/ContentAsset.h"
+
+namespace runtime {
+class KeyEvent;
+}
+
+namespace game {
+
+class GameRoom;
+class MenuController;
+class MenusToGameTransition;
+class ModeSelectorController;
+class ProfileManager;
+class RoomsController;
+class RoomsManager;
+class TopBarView;
+
+/// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
+/// the connection and starts it all again when the connection is lost.
+class MenusManager : public RoomBaseController {
+public:
+    static constexpr std::string_view SERVICE_ROOM_TYPE = "ServiceRoom9";
+    static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
+    static constexpr runtime::Milliseconds PROBE_INTERVAL = 5000;
+    static constexpr std::string_view CONNECTING = "Connecting...";
+
+    MenusManager();
+    ~MenusManager() override;
+
+    /// Null until the one lobby is made.
+    static MenusManager* instance();
+
+    /// Starts the lobby; `onComplete` runs each time it has been built, also after every restart.
+    void init(bool isIOS, vantorix::DoneCallback onComplete, vantorix::ErrorCallback onError,
+              vantorix::ContentAssets assets);
+    /// Tears the lobby down and starts it again from the login, with `data` as the login's parameters.
+    void restartGame(const runtime::Value& data = {});
+    void destroy() override;
+    void handleKeyDown(const runtime::KeyEvent& event);
+
+    void toggleMusic();
+    void toggleSound();
+    void showDailyTickets();
+    void onBackMainMenuHandler();
+    void updateRoomInfo(const std::string& roomId, runtime::Milliseconds date);
+
+    // What the match entry asks of the lobby.
+    void hideMainMenu();
+    void showMainMenu();
+    void disableWonAchievements() {}
+    /// The match stands alone: neither the main menu nor the mode selector stays under it.
+    void onMatchStarted();
+
+    bool isIOS() const { return m_isIOS; }
+    const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
+    const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
+    const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
+    const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
+    const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
+    const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
+    const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
+    /// True from a lobby built until the next teardown.
+    bool built() const { return m_built; }
+
+private:
+    void start();
+    void login();
+    void onLoggedIn();
+    void onProfileLoaded();
+    void onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& room);
+    void onInit(const vantorix::MultiplayerMessage& message);
+    void onFriendsLoaded();
+    void onUserDataLoaded();
+    void buildLobby();
+    void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
+    void onConnectionTimeOut();
+    void onProbe();
+    void onConnectionLost();
+    void onDeprecatedClient();
+    void onMaintenance();
+    void onXPProgress(const vantorix::MultiplayerMessage& message);
+    void onMusicChange(const vantorix::MultiplayerMessage& message);
+    void onSoundsChange(const vantorix::MultiplayerMessage& message);
+    void onActivate();
+    void goHome();
+    void onShop();
+    void playHandler(const std::shared_ptr<GameRoom>& room);
+    /// Calls back only while the start it was made for is the current one.
+    template <class Function>
+    auto forThisStart(Function function);
+
+    bool m_isIOS = false;
+    vantorix::DoneCallback m_onComplete;
+    vantorix::ErrorCallback m_onError;
+    vantorix::ContentAssets m_assets;
+    runtime::Value m_loginData;
+    bool m_firstUseRequested = false;
+    bool m_dailyTicketsDeferred = false;
+    bool m_messageCenterForced = false;
+    bool m_storeVisited = false;
+    bool m_built = false;
+    unsigned m_start = 0;
+    runtime::Timer m_probe;
+    runtime::Timer m_timeOut;
+
+    std::shared_ptr<MenusToGameTransition> m_menusToGameTransition;
+    std::shared_ptr<TopBarView> m_topBarView;
+    std::shared_ptr<RoomsManager> m_roomsManager;
+    std::shared_ptr<ProfileManager> m_profileManager;
+    std::shared_ptr<MenuController> m_menuController;
+    std::shared_ptr<RoomsController> m_roomsController;
+    std::shared_ptr<ModeSelectorController> m_modeSelector;
+};
+
+} // namespace game

@@ -1,0 +1,64 @@
+#include "game/menus/RoomsController.h"
+
+#include "game/menus/logic/rooms/RoomsManager.h"
+#include "game/menus/view/RoomsGameSetView.h"
+
+namespace game {
+
+void RoomsController::setRoomsView(std::shared_ptr<RoomsGameSetView> view)
+{
+    if (m_roomsView)
+        m_roomsView->setDataProvider(nullptr);
+    m_roomsView = std::move(view);
+    if (m_roomsView)
+        m_roomsView->setDataProvider(this);
+}
+
+void RoomsController::init(std::shared_ptr<RoomsManager> catalogue)
+{
+    m_catalogue = std::move(catalogue);
+    if (!m_roomsView)
+        return;
+    m_roomsView->setDataProvider(this);
+    m_roomsView->setOnPlayHandler(runtime::bound(this, [this](int position) {
+        if (m_onPlayHandler && position < getNumberOfRooms(*m_roomsView))
+            m_onPlayHandler(m_catalogue->rooms()[static_cast<std::size_t>(position)]);
+    }));
+    m_roomsView->setOnBuyRoomHandler(runtime::bound(this, [this](int position) { m_catalogue->buyRoom(position); }));
+    m_roomsView->setOnBackMainMenuHandler(runtime::bound(this, [this] {
+        if (m_onBackMainMenuHandler)
+            m_onBackMainMenuHandler();
+    }));
+    int initial = 0;
+    const auto& rooms = m_catalogue->rooms();
+    for (std::size_t at = 0; at < rooms.size(); ++at)
+        if (rooms[at]->available())
+            initial = static_cast<int>(at);
+    m_roomsView->update(initial);
+}
+
+void RoomsController::onRoomPurchased(int position)
+{
+    if (m_roomsView && m_catalogue && position >= 0 && position < getNumberOfRooms(*m_roomsView))
+        m_roomsView->onRoomPurchased(*m_catalogue->rooms()[static_cast<std::size_t>(position)]);
+}
+
+int RoomsController::getNumberOfRooms(RoomsGameSetView& /*view*/)
+{
+    return m_catalogue ? static_cast<int>(m_catalogue->rooms().size()) : 0;
+}
+
+std::shared_ptr<GameRoom> RoomsController::getRoomDataForIndex(RoomsGameSetView& /*view*/, int index)
+{
+    if (!m_catalogue || index < 0 || index >= static_cast<int>(m_catalogue->rooms().size()))
+        return nullptr;
+    return m_catalogue->rooms()[static_cast<std::size_t>(index)];
+}
+
+void RoomsController::destroy()
+{
+    setRoomsView(nullptr);
+    Controller::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,213 @@
+#include "game/menus/mode/ModeSelectorController.h"
+
+#include "game/AssetManager.h"
+#include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/view/TopBarView.h"
+#include "runtime/services/Environment.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/social/SocialPlayerHandler.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+namespace game {
+
+ModeSelectorController::ModeSelectorController() = default;
+
+ModeSelectorController::~ModeSelectorController() = default;
+
+void ModeSelectorController::initialize(std::shared_ptr<vantorix::ContentAsset> asset)
+{
+    m_asset = std::move(asset);
+    join();
+    m_reconnectTimer.once(RECONNECT_WAIT, this, &ModeSelectorController::onReconnectTimer);
+}
+
+void ModeSelectorController::join()
+{
+    m_retryTimer.stop();
+    const unsigned attempt = ++m_join;
+    const auto application = vantorix::services().applicationData();
+    runtime::Record data;
+    data["gameRoomId"] = "0";
+    auto request = std::make_shared<vantorix::Room>("", "ChallengesRoom" + application["server-version"].toText(),
+                                                    runtime::Value(std::move(data)));
+    runtime::Record joinData;
+    joinData["platform"] = runtime::Environment::current().platform.starts_with("IOS") ? "IOS" : "FB";
+    joinData["version"] = application["version"];
+    joinData["site"] = application["site"];
+    request->setJoinData(runtime::Value(std::move(joinData)));
+    vantorix::services().getRoomsManager()->createJoinRoom(
+        request,
+        runtime::bound(this,
+                       [this, attempt](const std::shared_ptr<vantorix::Room>& room) {
+                           if (attempt == m_join)
+                               onJoined(room);
+                           else
+                               room->disconnect();
+                       }),
+        runtime::bound(this, [this, attempt](const std::string&) {
+            if (attempt == m_join)
+                tryToReconnect();
+        }));
+}
+
+void ModeSelectorController::onJoined(const std::shared_ptr<vantorix::Room>& room)
+{
+    initRoom(room);
+    addMessageHandler("getChallenges", this, &ModeSelectorController::onChallenges);
+    addMessageHandler("noMoney", this, &ModeSelectorController::onNoMoney);
+    addMessageHandler("currentMoney", this, &ModeSelectorController::onCurrentMoney);
+    addMessageHandler("addToChallenge", this, &ModeSelectorController::onAddedToChallenge);
+    addMessageHandler("publicChallengeNoAvailable", this, &ModeSelectorController::onNoPublicChallenge);
+}
+
+void ModeSelectorController::tryToReconnect()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    // A pause between attempts, so that a server that refuses is not asked again and again at once.
+    m_retryTimer.once(RETRY_PAUSE, this, &ModeSelectorController::join);
+}
+
+void ModeSelectorController::onReconnectTimer()
+{
+    if (apiRoom())
+        return;
+    m_reconnectTimer.once(RECONNECT_WAIT, this, &ModeSelectorController::onReconnectTimer);
+    join();
+}
+
+void ModeSelectorController::updateChallenges()
+{
+    if (apiRoom())
+        send("getChallenges");
+}
+
+void ModeSelectorController::onChallenges()
+{
+    // Reading the challenges themselves belongs to their rows, which the list does not have yet.
+    dispatch(UPDATED_CHALLENGES);
+}
+
+void ModeSelectorController::startButtosAnim()
+{
+    if (m_modeSelectorView)
+        m_modeSelectorView->startButtonsAnim();
+}
+
+void ModeSelectorController::show()
+{
+    hide();
+    auto* popups = PopupLayoutManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    if (!popups || !ui)
+        return;
+    m_modeSelectorView = popups->createPopup<ModeSelectorView>(
+        nullptr, ui->factory()->createUIContainer(m_asset.get(), "modeSelector"),
+        PopupLayoutManager::ALIGN_CENTER_CENTER, false, false, PopupLayoutManager::POPUP_LAYER_2);
+    m_modeSelectorView->redraw();
+    for (const auto type : {ModeSelectorView::ONLINE_SELECTED, ModeSelectorView::CHALLENGE_SELECTED,
+                            ModeSelectorView::GUESS_CHALLENGE, ModeSelectorView::COLLECT_REWARD_CHALLENGE})
+        relay(*m_modeSelectorView, type);
+    m_modeSelectorView->addListener(ModeSelectorView::GET_SCORES_CHALLENGE, this,
+                                    [this] { dispatch(GET_SCORES_CHALLENGE); });
+    m_modeSelectorView->addListener(ModeSelectorView::GET_CHALLENGE_SELECTED, this,
+                                    &ModeSelectorController::onGetChallenge);
+}
+
+void ModeSelectorController::hide()
+{
+    const auto view = std::exchange(m_modeSelectorView, nullptr);
+    if (!view)
+        return;
+    view->removeListeners(this);
+    if (auto* popups = PopupLayoutManager::instance())
+        popups->removePopup(view);
+    view->destroy();
+}
+
+std::string ModeSelectorController::challengeID() const
+{
+    return m_modeSelectorView ? m_modeSelectorView->challengeID() : std::string();
+}
+
+void ModeSelectorController::onGetChallenge()
+{
+    // Without the room the request could not travel.
+    if (!apiRoom())
+        return;
+    auto* lobby = MenusManager::instance();
+    const auto me = vantorix::services().getMySocialPlayerHandler();
+    send("addToChallenge", lobby ? lobby->profileManager()->name() : std::string(), me ? me->gender() : std::string());
+    if (m_loadingView)
+        return;
+    auto* popups = PopupLayoutManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr;
+    if (!popups || !ui || !bundle)
+        return;
+    m_loadingView =
+        popups->createPopup(nullptr, ui->factory()->createUIContainer(bundle.get(), "loading"),
+                            PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, PopupLayoutManager::POPUP_LAYER_3);
+    m_loadingTimer.once(LOADING_WAIT, this, [this] {
+        if (m_loadingView && m_loadingView->overlay())
+            m_loadingView->overlay()->onClick(this, &ModeSelectorController::closeLoading);
+    });
+}
+
+void ModeSelectorController::closeLoading()
+{
+    m_loadingTimer.stop();
+    const auto view = std::exchange(m_loadingView, nullptr);
+    if (!view)
+        return;
+    if (view->overlay())
+        view->overlay()->removeListeners(this);
+    if (auto* popups = PopupLayoutManager::instance())
+        popups->removePopup(view);
+    view->destroy();
+}
+
+void ModeSelectorController::onAddedToChallenge(const vantorix::MultiplayerMessage& message)
+{
+    closeLoading();
+    m_addedToChallengeID = message.getString(0);
+    dispatch(ADDED_TO_CHALLENGE);
+}
+
+void ModeSelectorController::onNoPublicChallenge()
+{
+    closeLoading();
+    dispatch(NO_PUBLIC_CHALLENGE_AVAILABLE);
+}
+
+void ModeSelectorController::onNoMoney()
+{
+    closeLoading();
+}
+
+void ModeSelectorController::onCurrentMoney(const vantorix::MultiplayerMessage& message)
+{
+    if (auto* lobby = MenusManager::instance())
+        lobby->topBarView()->setGold(message.getInt(0));
+}
+
+void ModeSelectorController::destroy()
+{
+    hide();
+    closeLoading();
+    ++m_join;
+    m_reconnectTimer.stop();
+    m_retryTimer.stop();
+    if (const auto room = apiRoom())
+        room->disconnect();
+    RoomBaseController::destroy();
+}
+
+} // namespace game

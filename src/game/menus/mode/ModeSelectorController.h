@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Timer.h"
+
+namespace vantorix {
+class ContentAsset;
+}
+
+namespace game {
+
+class ModeSelectorView;
+class Popup;
+
+/// The lobby's home screen and its own room for the player's challenges.
+class ModeSelectorController : public RoomBaseController {
+public:
+    static constexpr std::string_view ONLINE_SELECTED = "onlineselected";
+    static constexpr std::string_view CHALLENGE_SELECTED = "challengeselected";
+    static constexpr std::string_view GUESS_CHALLENGE = "guesschallenge";
+    static constexpr std::string_view GET_SCORES_CHALLENGE = "scorechallenge";
+    static constexpr std::string_view COLLECT_REWARD_CHALLENGE = "collectrewardchallenge";
+    static constexpr std::string_view ADDED_TO_CHALLENGE = "addedtochallenge";
+    static constexpr std::string_view NO_PUBLIC_CHALLENGE_AVAILABLE = "nopublicchallengeavailable";
+    static constexpr std::string_view UPDATED_CHALLENGES = "updatedchallenges";
+    static constexpr runtime::Milliseconds RECONNECT_WAIT = 20'000;
+    /// Between two joins that the server refused.
+    static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
+    static constexpr runtime::Milliseconds LOADING_WAIT = 20'000;
+
+    ModeSelectorController();
+    ~ModeSelectorController() override;
+
+    /// Joins the challenge list's room; `asset` holds the screen.
+    void initialize(std::shared_ptr<vantorix::ContentAsset> asset);
+    void updateChallenges();
+    void startButtosAnim();
+    void show();
+    void hide();
+    bool shown() const { return m_modeSelectorView != nullptr; }
+    const std::shared_ptr<ModeSelectorView>& view() const { return m_modeSelectorView; }
+    std::string challengeID() const;
+    const std::string& addedToChallengeID() const { return m_addedToChallengeID; }
+    void destroy() override;
+
+private:
+    void join();
+    void onJoined(const std::shared_ptr<vantorix::Room>& room);
+    void tryToReconnect();
+    void onReconnectTimer();
+    void onChallenges();
+    void onAddedToChallenge(const vantorix::MultiplayerMessage& message);
+    void onNoPublicChallenge();
+    void onNoMoney();
+    void onCurrentMoney(const vantorix::MultiplayerMessage& message);
+    void onGetChallenge();
+    void closeLoading();
+
+    std::shared_ptr<vantorix::ContentAsset> m_asset;
+    std::shared_ptr<ModeSelectorView> m_modeSelectorView;
+    std::shared_ptr<Popup> m_loadingView;
+    runtime::Timer m_loadingTimer;
+    runtime::Timer m_reconnectTimer;
+    runtime::Timer m_retryTimer;
+    std::string m_addedToChallengeID;
+    /// Tells the answer of the join under way from those of chains that were given up.
+    unsigned m_join = 0;
+};
+
+} // namespace game

@@ -1,0 +1,89 @@
+#include "game/menus/mode/ModeSelectorView.h"
+
+#include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIList.h"
+#include "vantorix/ui/components/UIMovie.h"
+#include "vantorix/ui/components/UIScroll.h"
+#include "vantorix/util/ProcessManager.h"
+
+namespace game {
+
+void ModeSelectorView::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    auto& screen = *uiContainer();
+    screen.onClick("playOnline_btn", this, [this] { dispatch(ONLINE_SELECTED); });
+    screen.onClick("playChallenges_btn", this, [this] { dispatch(CHALLENGE_SELECTED); });
+    screen.onClick("getChallenge_btn", this, [this] { dispatch(GET_CHALLENGE_SELECTED); });
+    // The price of a public challenge is the same for everyone.
+    screen.child<vantorix::UILabel>("getChallenge_btn.challengePrize_label")->setText("25");
+    for (const auto name : {"btnAnim_1", "btnAnim_2", "btnAnim_3"}) {
+        auto clip = screen.child<vantorix::UIMovie>(name);
+        clip->setVisible(false);
+        m_clips.push_back(std::move(clip));
+    }
+    const auto list = screen.child<vantorix::UIList>("mssgMenu.challengesList");
+    const auto scroll = screen.child<vantorix::UIScroll>("mssgMenu.scroll");
+    list->setDataProvider(this);
+    scroll->setContentToScroll(list);
+    scroll->setMaskHeight(screen.child<vantorix::UIComponent>("mssgMenu.challengesListSize")->height());
+    list->setUiScroll(scroll.get());
+}
+
+void ModeSelectorView::redraw()
+{
+    if (uiContainer())
+        uiContainer()->child<vantorix::UIList>("mssgMenu.challengesList")->redraw();
+}
+
+void ModeSelectorView::startButtonsAnim()
+{
+    m_animations.assign(m_clips.begin(), m_clips.end());
+    for (const auto& clip : m_clips)
+        clip->setVisible(true);
+    vantorix::ProcessManager::i().addAnimatedObject(this);
+}
+
+void ModeSelectorView::onFrame(double /*seconds*/)
+{
+    if (m_animations.empty()) {
+        vantorix::ProcessManager::i().removeAnimatedObject(this);
+        for (const auto& clip : m_clips)
+            clip->setVisible(false);
+        return;
+    }
+    const auto& clip = m_animations.front();
+    if (clip->currentFrame() + 1 >= clip->totalFrames()) {
+        m_animations.pop_front();
+        return;
+    }
+    clip->gotoAndStop(clip->currentFrame() + 1);
+}
+
+int ModeSelectorView::numberOfRows(vantorix::UIList& /*list*/)
+{
+    // The challenges' rows come with the challenges themselves.
+    return 0;
+}
+
+std::shared_ptr<vantorix::UIComponent> ModeSelectorView::cellAtIndex(vantorix::UIList& /*list*/, int /*row*/)
+{
+    return nullptr;
+}
+
+double ModeSelectorView::cellHeightAtIndex(vantorix::UIList& /*list*/, int /*row*/)
+{
+    return m_cellHeight;
+}
+
+void ModeSelectorView::destroy()
+{
+    vantorix::ProcessManager::i().removeAnimatedObject(this);
+    m_animations.clear();
+    m_clips.clear();
+    Popup::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,241 @@
+#include "game/lobby/LobbyScreen.h"
+#include "game/menus/MatchShell.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/MenusToGameTransition.h"
+#include "game/menus/logic/rooms/RoomsManager.h"
+#include "game/menus/main/MenuController.h"
+#include "game/menus/main/MenuView.h"
+#include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/view/RoomsGameSetView.h"
+#include "game/menus/view/TopBarView.h"
+#include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIToggleButton.h"
+
+namespace game::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
+{
+    std::vector<std::string> types;
+    for (const auto& message : sent)
+        types.push_back(message.type());
+    return types;
+}
+
+/// The lobby from its first login, with the server's side played by the test.
+struct Lobby : LobbyScreen {
+    Lobby()
+    {
+        services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
+        lobby->init(
+            true, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
+    }
+    ~Lobby() override { lobby->destroy(); }
+
+    /// Plays the server up to a built lobby with rooms holding these numbers of players, the first room open.
+    void enter(std::vector<int> players = {3, 0})
+    {
+        ASSERT_TRUE(services->onLoggedIn);
+        std::exchange(services->onLoggedIn, nullptr)();
+        services->social->onMe(services->me);
+        auto join = services->rooms->takeJoin("ServiceRoom9");
+        serviceJoinData = join.request->joinData();
+        serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
+        join.onOk(serviceRoom);
+        serviceRoom->receive("init", 0, 0, false, 4, false);
+        services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
+        serviceRoom->receive("weeklyProgressData", 1, 100);
+        serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
+        vantorix::MessageValues rooms;
+        for (std::size_t at = 0; at < players.size(); ++at)
+            for (vantorix::MessageValue value :
+                 {vantorix::MessageValue(std::to_string(at)), vantorix::MessageValue("Room"),
+                  vantorix::MessageValue("The room"), vantorix::MessageValue(0), vantorix::MessageValue(2.5),
+                  vantorix::MessageValue(0), vantorix::MessageValue(0), vantorix::MessageValue(at == 0),
+                  vantorix::MessageValue(""), vantorix::MessageValue(12000), vantorix::MessageValue(false)})
+                rooms.push_back(value);
+        serviceRoom->receive(support::ValuesMessage("roomsData", rooms));
+        for (const int count : players)
+            services->rooms->answerListing({count});
+        serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
+    }
+
+    void press(vantorix::UIContainer& screen, std::string_view path)
+    {
+        const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
+        click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
+    }
+
+    vantorix::UIContainer& menu() { return *lobby->menuController()->menuView()->uiContainer(); }
+    vantorix::UIContainer& home() { return *lobby->modeSelectorController()->view()->uiContainer(); }
+
+    std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
+    runtime::Value serviceJoinData;
+    int built = 0;
+};
+
+TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
+{
+    enter();
+    EXPECT_EQ(serviceJoinData["gender"].toText(), "female");
+    EXPECT_EQ(serviceJoinData["platform"].toText(), "IOS");
+    EXPECT_EQ(serviceJoinData["version"].toText(), "1.3.0");
+    EXPECT_EQ(serviceJoinData["site"].toText(), "mobile");
+    EXPECT_EQ(built, 1);
+    EXPECT_THAT(types(serviceRoom->sent), ElementsAre("getWeeklyProgressData", "getUserData", "getRooms", "getUserData",
+                                                      "getplayertickets", "getWeeklyTeamBonus", "checkPayVaultTickets",
+                                                      "getDailyTickets", "getGiftMessage", "informSoundState"));
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->menuController()->shown());
+    EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
+    EXPECT_EQ(services->rooms->takeJoin("ChallengesRoomV010300").request->joinData()["platform"].toText(), "FB");
+
+    press(home(), "playOnline_btn");
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    EXPECT_TRUE(lobby->menuController()->shown());
+    EXPECT_EQ(textOf(menu(), "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn.playersCount_label"),
+              "Players Waiting!");
+    press(menu(), "rooms.return_btn");
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, PlaysInTheFirstMatchRoomWithSpaceAndComesBackHome)
+{
+    enter();
+    press(home(), "playOnline_btn");
+    press(menu(), "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "0");
+    serviceRoom->receive("validateticketscredit");
+    serviceRoom->receive("validateticketscredit");
+
+    ASSERT_EQ(services->rooms->listings.size(), 1u) << "a second go-ahead starts no second way in";
+    auto listing = ScriptedRooms::takeFront(services->rooms->listings);
+    EXPECT_EQ(listing.request->type(), "Zolvane9");
+    EXPECT_EQ(listing.request->data()["gameRoomId"].toText(), "0");
+    runtime::Record data{{"gameRoomId", "0"}};
+    listing.onOk({std::make_shared<vantorix::Room>("full", "Zolvane9", runtime::Value(data), 4),
+                  std::make_shared<vantorix::Room>("roomy", "Zolvane9", runtime::Value(data), 1)});
+    auto join = services->rooms->joins.back();
+    services->rooms->joins.pop_back();
+    EXPECT_FALSE(join.creates);
+    EXPECT_EQ(join.request->id(), "roomy");
+    EXPECT_EQ(join.request->joinData()["first_name"].toText(), "Ann");
+    EXPECT_EQ(join.request->joinData()["id"].toText(), "fb42");
+    EXPECT_EQ(join.request->joinData()["platform"].toText(), "FB");
+
+    auto match = std::make_shared<support::LoopbackRoom>("roomy", "Zolvane9");
+    match->setData(runtime::Value(data));
+    join.onOk(match);
+    const auto& transition = *lobby->menusToGameTransition();
+    EXPECT_TRUE(transition.gamePlayManager()->isActive());
+    EXPECT_EQ(transition.selectedRoom(), lobby->roomsManager()->rooms()[0]);
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->menuController()->shown());
+    EXPECT_TRUE(lobby->topBarView()->uiContainer()->child<vantorix::UIButton>("btnComp.homeBtn")->enabled());
+
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    EXPECT_FALSE(match->connected());
+    EXPECT_FALSE(transition.gamePlayManager()->isActive());
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, AWayInThatFailsOrIsLeftEndsInTheLobby)
+{
+    enter();
+    auto& transition = *lobby->menusToGameTransition();
+
+    // The listing fails: the next press may try again.
+    transition.loadGameRoomType(lobby->roomsManager()->rooms()[0]);
+    serviceRoom->receive("validateticketscredit");
+    services->rooms->failListing();
+    EXPECT_FALSE(transition.entering());
+
+    // The room joined names no room of the lobby.
+    transition.loadGameRoomType(lobby->roomsManager()->rooms()[0]);
+    serviceRoom->receive("validateticketscredit");
+    services->rooms->answerListing({});
+    auto create = services->rooms->joins.back();
+    EXPECT_TRUE(create.creates);
+    EXPECT_EQ(create.request->data()["started"].toText(), "_");
+    auto stray = std::make_shared<support::LoopbackRoom>("stray", "Zolvane9");
+    stray->setData(runtime::Value(runtime::Record{{"gameRoomId", "9"}}));
+    create.onOk(stray);
+    EXPECT_FALSE(stray->connected());
+    EXPECT_FALSE(transition.entering());
+    EXPECT_FALSE(transition.gamePlayManager()->isActive());
+
+    // The player goes home while the join is on its way; the room joined late is left.
+    transition.loadRoom("friends", "1");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "1");
+    serviceRoom->receive("validateticketscredit");
+    auto direct = services->rooms->joins.back();
+    EXPECT_EQ(direct.request->id(), "friends");
+    EXPECT_EQ(direct.request->joinData().record().size(), 1u);
+    transition.exitGame();
+    auto late = std::make_shared<support::LoopbackRoom>("friends", "Zolvane9");
+    late->setData(runtime::Value(runtime::Record{{"gameRoomId", "1"}}));
+    direct.onOk(late);
+    EXPECT_FALSE(late->connected());
+    EXPECT_FALSE(transition.gamePlayManager()->isActive());
+}
+
+TEST_F(Lobby, ALostConnectionStartsOneCleanLobbyAgain)
+{
+    enter();
+    EXPECT_EQ(services->logins.size(), 1u);
+    const auto first = serviceRoom;
+    first->drop();
+    runtime::Scheduler::instance().advance(0);
+    EXPECT_EQ(services->logins.size(), 2u);
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    EXPECT_EQ(lobby->topBarView()->uiContainer(), nullptr);
+
+    enter();
+    EXPECT_EQ(built, 2);
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
+    EXPECT_EQ(layers->layer("foreground")->children().size(), 1u) << "one main menu";
+}
+
+TEST_F(Lobby, TheServersWordOnBonusesAndSettingsReachesTheBar)
+{
+    enter();
+    serviceRoom->receive("weeklyTeamBonus", 3, 250);
+    serviceRoom->receive("weeklyTeamBonus", 1, 50);
+    EXPECT_EQ(lobby->topBarView()->gold(), 1500);
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+    const auto isBoard = [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "goldBoard";
+    };
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), isBoard), 2);
+    const auto board = std::find_if(shown.begin(), shown.end(), isBoard);
+    ASSERT_NE(board, shown.end());
+    const auto& clip = dynamic_cast<runtime::Container&>(**board);
+    const auto text = [&](std::string_view name) {
+        const auto label = std::dynamic_pointer_cast<runtime::Container>(clip.childNamed(name));
+        return std::dynamic_pointer_cast<runtime::TextField>(label->childNamed("text"))->text();
+    };
+    EXPECT_EQ(text("friendsWeek"), "You had 3 friends playing the previous week");
+    EXPECT_EQ(text("wonGold_label"), "You earned 250 gold!");
+    const auto button = clip.childNamed("continueBtn")->boundsIn(*stage);
+    click({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), isBoard), 1);
+
+    auto& bar = *lobby->topBarView()->uiContainer();
+    serviceRoom->receive("musicChange", false);
+    EXPECT_TRUE(bar.child<vantorix::UIToggleButton>("btnComp.musicToggle")->selected());
+    serviceRoom->sent.clear();
+    press(bar, "btnComp.soundToggle");
+    press(bar, "store.storeBtn");
+    EXPECT_THAT(types(serviceRoom->sent), ElementsAre("toggleSound", "storevisited"));
+}
+
+} // namespace
+} // namespace game::testing

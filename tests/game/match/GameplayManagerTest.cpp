@@ -1,0 +1,127 @@
+#include "game/gameplay/chat/ChatView.h"
+#include "game/gameplay/players/PlayersController.h"
+#include "game/gameplay/words/WordsController.h"
+#include "game/match/MatchFixture.h"
+#include "runtime/display/Container.h"
+#include "vantorix/ui/components/UITextInput.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using vantorix::MessageValues;
+
+struct GameplayManagerTest : testing::MatchFixture {
+    GameplayManagerTest()
+    {
+        manager->setExitGameHandler([this] { ++returns; });
+        manager->addListener(GameplayManager::MATCH_STATUS_CHANGE, stage.get(),
+                             [this] { statuses.push_back(manager->matchStarted()); });
+    }
+    ~GameplayManagerTest() override
+    {
+        // The match ends after this test's members, so it must not reach them.
+        manager->removeListeners(stage.get());
+        manager->setExitGameHandler(nullptr);
+    }
+    bool chatHasFocus() { return manager->chatView()->input()->hasFocus(); }
+
+    int returns = 0;
+    std::vector<bool> statuses;
+};
+
+TEST_F(GameplayManagerTest, TheFirstInitIsAnsweredOnceAndSetsTheGold)
+{
+    EXPECT_TRUE(lobby.goHome);
+    enter(2, {{1, "Bea"}, {2, "Ann"}}, 700);
+    room->receive("init", 2, std::string("me"), 0, 1, 100, 0, std::string("u2"), 5);
+    EXPECT_THAT(sentOf("init"), ElementsAre(MessageValues{}));
+    EXPECT_EQ(lobby.topBarGold, 700);
+    EXPECT_TRUE(manager->initialized());
+
+    turn(1);
+    start();
+    room->receive("updatetickets", 9);
+    EXPECT_EQ(lobby.topBarTickets, 9);
+    room->receive("win", 1, 0, 0, 0.0, 1, std::string("Bea"), std::string("u1"), 0.0, 1, 0, 8, std::string(), 1);
+    EXPECT_THAT(statuses, ElementsAre(false, true, false));
+}
+
+TEST_F(GameplayManagerTest, AKickEndsTheMatchAndItsReasonPicksTheNotice)
+{
+    for (const auto& [values, expected] : std::vector<std::pair<MessageValues, std::vector<std::string>>>{
+             {{std::string("multisession")}, {"multisession"}},
+             {{std::string("unlockedroom")}, {"unlockedRoom"}},
+             {{std::string("noMoney")}, {"outOfGold"}},
+             {{std::string("noenoughtickets")}, {"outOfTickets"}},
+             {{std::string("multisession"), std::string("twice")}, {}},
+             {{}, {}}}) {
+        lobby.calls.clear();
+        enter(2, {{1, "Bea"}, {2, "Ann"}});
+        room->receive(support::ValuesMessage("kick", values));
+        EXPECT_FALSE(manager->isActive());
+        EXPECT_FALSE(manager->initialized());
+        EXPECT_FALSE(lobby.goHome);
+        EXPECT_EQ(lobby.calls, expected);
+        room = std::make_shared<support::LoopbackRoom>();
+        manager->init(room, asset);
+    }
+    EXPECT_EQ(returns, 6);
+    manager->setExitGameHandler(nullptr);
+    manager->exitGame();
+    manager->exitGame();
+    EXPECT_EQ(returns, 6) << "a restart clears the handler first";
+}
+
+TEST_F(GameplayManagerTest, KeysReachTheChatUnlessAModalPopupOrTheInviteDialogIsUp)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    manager->handleKeyDown(runtime::KeyEvent("keyDown"));
+    EXPECT_TRUE(chatHasFocus());
+    manager->chatView()->setEnabled(false);
+
+    manager->chatView()->setEnabled(true);
+    manager->inviteFriends(*manager->playersController());
+    manager->handleKeyDown(runtime::KeyEvent("keyDown"));
+    EXPECT_FALSE(chatHasFocus());
+    runtime::callOnce(lobby.closeInvite);
+    EXPECT_TRUE(chatHasFocus());
+    manager->chatView()->setEnabled(false);
+    manager->chatView()->setEnabled(true);
+
+    draw();
+    ASSERT_TRUE(popups->isModalPopupRaised());
+    manager->chatView()->setEnabled(true);
+    manager->handleKeyDown(runtime::KeyEvent("keyDown"));
+    EXPECT_FALSE(chatHasFocus());
+}
+
+TEST_F(GameplayManagerTest, AnInvitationThatNeverClosesIsForgottenByTheNextMatch)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    manager->inviteFriends(*manager->playersController());
+    manager->exitGame();
+    room = std::make_shared<support::LoopbackRoom>();
+    manager->init(room, asset);
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    manager->handleKeyDown(runtime::KeyEvent("keyDown"));
+    EXPECT_TRUE(chatHasFocus());
+}
+
+TEST_F(GameplayManagerTest, ALostConnectionReturnsToTheLobbyAndTakesTheScreenAway)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}});
+    draw();
+    const auto screen = manager->display();
+    ASSERT_TRUE(screen->parent());
+    room->disconnectFromFarSide();
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(manager->isActive());
+    EXPECT_FALSE(screen->parent());
+    EXPECT_FALSE(popups->isModalPopupRaised());
+    EXPECT_FALSE(manager->wordsController()->panel());
+}
+
+} // namespace
+} // namespace game
