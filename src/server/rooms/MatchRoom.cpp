@@ -125,10 +125,12 @@ double MatchRoom::secondsLeft() const
 
 void MatchRoom::tellAll(const protocol::Message& message, int exceptId) const
 {
-    broadcastTo(message, [&](const Member& member) {
-        const auto found = std::ranges::find_if(m_seats, [&](const Seat& seat) { return seat.member == &member; });
-        return member.id != exceptId && found != m_seats.end() && isReady(*found);
-    });
+    std::vector<const Member*> to;
+    to.reserve(m_seats.size());
+    for (const Seat& seat : m_seats)
+        if (seat.id() != exceptId && isReady(seat))
+            to.push_back(seat.member);
+    broadcastTo(message, to);
 }
 
 void MatchRoom::schedule(Seconds delay, void (MatchRoom::*step)())
