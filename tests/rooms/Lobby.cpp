@@ -29,8 +29,9 @@ std::vector<protocol::Message> FakeClient::take(std::string_view type)
     return messages;
 }
 
-Lobby::Lobby(unsigned seed)
-    : rules(Rules::load(DATA + "/rules.toml")),
+Lobby::Lobby(unsigned seed, const std::string& databaseFile)
+    : database(databaseFile, MIGRATIONS),
+      rules(Rules::load(DATA + "/rules.toml")),
       catalogue(Catalogue::load(DATA)),
       random(seed),
       services{database, rules, catalogue,

@@ -43,7 +43,8 @@ class Lobby {
 public:
     static const std::string DATA;
 
-    explicit Lobby(unsigned seed = 1);
+    /// A database file outlives the lobby, so that another lobby on it is the server after a restart.
+    explicit Lobby(unsigned seed = 1, const std::string& databaseFile = Database::IN_MEMORY);
 
     Room& create(std::string_view type, protocol::Pairs data = {});
     Room& match(const std::string& lobbyRoom = "0") { return create("Zolvane9", {{"gameRoomId", lobbyRoom}}); }
@@ -69,7 +70,7 @@ public:
 
     Scheduler scheduler{Seconds(1.9e9)};
     RoomRegistry registry{scheduler};
-    Database database{Database::IN_MEMORY, MIGRATIONS};
+    Database database;
     Rules rules;
     Catalogue catalogue;
     std::mt19937 random;

@@ -128,10 +128,10 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
     EXPECT_EQ(lobby.tickets(bea), 12);
     EXPECT_EQ(lobby.gold(ann), 1000 + 80);
 
-    lobby.say(ann, match::request::GetRewardId{});
-    lobby.say(bea, match::request::GetRewardId{});
+    lobby.say(ann, protocol::goods::request::GetRewardId{});
+    lobby.say(bea, protocol::goods::request::GetRewardId{});
     EXPECT_THAT(ann.take(), IsEmpty());
-    EXPECT_THAT(first<match::RewardId>(bea.take()).rewardId, ::testing::MatchesRegex("[a-z0-9]+"));
+    EXPECT_THAT(first<protocol::goods::RewardId>(bea.take()).rewardId, ::testing::MatchesRegex("[a-z0-9]+"));
     lobby.say(ann, match::request::PlayAgain{});
     EXPECT_EQ(first<match::Waiting>(ann.take()).seconds, 20);
 

@@ -4,6 +4,7 @@
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace server::testing {
@@ -81,7 +82,7 @@ TEST_F(ServiceRoomTest, SettingsLastFromOneLobbyStartToTheNext)
     EXPECT_THAT(start(), ElementsAre(protocol::toMessage(service::Init{5, 0, true, 8, true})));
     EXPECT_THAT(ask(request::InformSoundState{}),
                 ElementsAre(Message("musicChange", false), Message("soundsChange", true)));
-    EXPECT_EQ(first<service::StoreTutorialStep>(ask(request::GetStoreTutorialStep{})).step, 4);
+    EXPECT_EQ(first<service::StoreTutorialStep>(ask(request::GetStoreTutorialStep{})).step, 1);
 }
 
 TEST_F(ServiceRoomTest, DailyTicketsComeOncePerDay)
@@ -91,8 +92,16 @@ TEST_F(ServiceRoomTest, DailyTicketsComeOncePerDay)
     EXPECT_EQ(ask(request::GetDailyTickets{}),
               std::vector{protocol::toMessage(service::DailyTickets{daily.tickets, 0, daily.gold})});
     EXPECT_THAT(ask(request::GetDailyTickets{}), IsEmpty());
+    FakeClient& twin = lobby.secondLogin(ann);
+    lobby.join(twin, lobby.create("ServiceRoom9"));
+    lobby.say(twin, request::GetDailyTickets{});
+    EXPECT_THAT(twin.take("getDailyTickets"), IsEmpty());
     EXPECT_EQ(lobby.tickets(ann), 10 + daily.tickets);
-    lobby.advance(86'400);
+    // The day is the calendar's in UTC, not a day since the last grant.
+    const double untilMidnight = 86'400 - std::fmod(lobby.scheduler.now().count(), 86'400);
+    lobby.advance(untilMidnight - 1);
+    EXPECT_THAT(ask(request::GetDailyTickets{}), IsEmpty());
+    lobby.advance(2);
     EXPECT_EQ(ask(request::GetDailyTickets{}).size(), 1u);
     EXPECT_EQ(lobby.gold(ann), 1000 + 2 * daily.gold);
 }
@@ -171,7 +180,7 @@ TEST_F(ServiceRoomTest, TheShopListsEveryRowAndTheFreePaletteIsGivenOnce)
 
     const auto brushes = ask(protocol::goods::request::GetProducts{"BRSH"});
     ASSERT_EQ(brushes.at(0).size(), 4u * 8);
-    EXPECT_EQ(first<protocol::goods::Products>(brushes).products[1].price, "400");
+    EXPECT_EQ(first<protocol::goods::Products>(brushes).products[1].price, "0.99");
     EXPECT_EQ(ask(protocol::goods::request::GetProducts{"NONE"}), std::vector{Message("getProducts")});
 }
 

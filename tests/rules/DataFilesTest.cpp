@@ -5,10 +5,12 @@
 #include "server/rules/Text.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace server {
@@ -55,6 +57,54 @@ TEST(Catalogue, EveryRoomHasEnoughWordsAndAchievements)
         for (int hardness = 0; hardness < HARDNESSES; ++hardness)
             EXPECT_GE(room.words.words(hardness).size(), room.index == 0 ? 100u : 50u) << room.name;
     }
+}
+
+TEST(AchievementList, AFaultNamesFileLineAndKey)
+{
+    const std::string file = fmt::format("{}{}-achievements.toml", testing::TempDir(), getpid());
+    const std::unique_ptr<const char, int (*)(const char*)> remover(file.c_str(), std::remove);
+    const auto entry = [](std::string_view name, std::string_view goals, std::string_view after = "[]") {
+        return fmt::format("[[achievements]]\nname = \"{}\"\nroom = 0\ngold = 1\nxp = 0.5\nafter = {}\ngoals = {}\n",
+                           name, after, goals);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        // A task that the client has no counted text for is no goal.
+        {entry("a", R"([{ kind = "playFullMatch" }])"), ":7: achievements[0].goals[0].kind is not a known kind"},
+        {entry("a", R"([{ kind = "winN", amount = 0 }])"), ":7: achievements[0].goals[0].amount must be"},
+        {entry("a", "[]"), ":7: achievements[0].goals must have at least 1"},
+        {entry("a", R"([{ kind = "winN" }])", R"(["b"])"), ":6: achievements[0].after[0] must name an achievement"},
+        {entry("a|b", R"([{ kind = "winN" }])"), ":2: achievements[0].name must be unique"},
+    };
+    for (const auto& [text, fault] : cases) {
+        std::ofstream(file) << text;
+        EXPECT_THAT([&] { AchievementList::load(file, 1); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fault)))
+            << text;
+    }
+}
+
+TEST(Catalogue, AKeyMayNotStandForAnotherInTheStore)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fmt::format("{}{}-data", testing::TempDir(), getpid());
+    fs::create_directories(folder);
+    fs::copy(DATA + "/words", folder / "words");
+    fs::copy(DATA + "/achievements.toml", folder);
+    std::stringstream original;
+    original << std::ifstream(DATA + "/catalogue.toml").rdbuf();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(key = "pen")", "products.brushes[1].key is used twice, in lower case"},
+        {R"(key = "ROOM3")", "products.brushes[1].key is the name of a pack or a room"},
+        {R"(key = "Tickets_Combo1")", "products.brushes[1].key is the name of a pack or a room"},
+    };
+    for (const auto& [key, fault] : cases) {
+        auto text = original.str();
+        text.replace(text.find(R"(key = "Pencil")"), std::string_view(R"(key = "Pencil")").size(), key);
+        std::ofstream(folder / "catalogue.toml") << text;
+        EXPECT_THAT([&] { Catalogue::load(folder.string()); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fault)));
+    }
+    fs::remove_all(folder);
 }
 
 TEST(Catalogue, StoreIdsDeliverTheirGoods)

@@ -144,6 +144,9 @@ TEST_F(Host, AClientHoldsABoundedNumberOfRooms)
             [&](auto onDone, auto onError) { ann->createJoinRoom("", "Echo", true, {}, {}, onDone, onError); });
     };
     EXPECT_EQ(tooMany(), "In too many rooms at once");
+    const auto listed = await<std::vector<protocol::RoomInfo>>(
+        [&](auto onDone, auto onError) { ann->listRooms("Echo", {}, 0, 2147483647, onDone, onError); });
+    EXPECT_EQ(listed.size(), protocol::limits::ROOMS_PER_CLIENT) << "a refused request leaves no room behind";
     rooms.push_back(join(*ann, "spare", "Echo"));
     EXPECT_EQ(tooMany(), "In too many rooms at once");
     rooms.pop_back();

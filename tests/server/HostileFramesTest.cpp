@@ -76,7 +76,7 @@ private:
 struct Hostile {
     const char* what;
     std::vector<std::string> frames;
-    /// Part of the reason that the server gives when it closes; empty where the socket layer closes it.
+    /// Part of the reason that the server gives when it closes; null where the socket layer closes it unread.
     const char* reason;
 };
 
@@ -107,8 +107,8 @@ TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
     const auto room = join(*bystander, "hall", "Echo");
 
     const std::vector<Hostile> cases = {
-        {"too large before a login", {std::string(limits::LOGIN_FRAME_BYTES + 1, '\x08')}, ""},
-        {"too large after a login", {login(), say(limits::CLIENT_FRAME_BYTES + 1)}, ""},
+        {"too large before a login", {std::string(limits::LOGIN_FRAME_BYTES + 1, '\x08')}, nullptr},
+        {"too large after a login", {login(), say(limits::CLIENT_FRAME_BYTES + 1)}, nullptr},
         {"a text too long", {login(), say(limits::TEXT_BYTES + 1)}, "too large values"},
         {"text that is not UTF-8", {std::string("\x22\x02\xc3\x28", 4)}, "unreadable"},
         {"an unknown kind", {std::string("\x08\x63", 2)}, "unreadable"},
@@ -139,8 +139,14 @@ TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
          }(),
          "Too many frames"},
     };
-    for (const auto& hostile : cases)
-        EXPECT_THAT(closeReason(hostile.frames), testing::HasSubstr(hostile.reason)) << hostile.what;
+    // Any reason of the server's own would show that the frame was read.
+    const auto unread = testing::AnyOf("The connection was closed", "The remote host closed the connection");
+    for (const auto& hostile : cases) {
+        if (hostile.reason)
+            EXPECT_THAT(closeReason(hostile.frames), testing::HasSubstr(hostile.reason)) << hostile.what;
+        else
+            EXPECT_THAT(closeReason(hostile.frames), unread) << hostile.what;
+    }
 
     room->send("say", 1);
     waitUntil([&] { return m_heard.size() == 2; });

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
@@ -133,6 +134,22 @@ TEST_F(Program, APaymentAcknowledgedBeforeAKillStaysSpent)
     const auto second = started();
     EXPECT_EQ(pay(), "The order has been used already");
     EXPECT_EQ(second->signalAndWait(SIGTERM), 0);
+}
+
+TEST_F(Program, NeitherItsFilesNorItsLogHoldAGuestsDeviceId)
+{
+    const std::string device = "5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
+    const auto running = started();
+    const auto ann = guest(device);
+    const auto lobby = join(*ann, "", "ServiceRoom9", {}, {{"name", "Ann"}, {"gender", "female"}});
+    EXPECT_EQ(running->signalAndWait(SIGKILL), 128 + SIGKILL) << "killed, so that nothing is tidied away first";
+
+    EXPECT_THAT(errors(), testing::Not(HasSubstr(device)));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(m_folder + "/data")) {
+        std::ifstream bytes(file.path(), std::ios::binary);
+        EXPECT_THAT(std::string(std::istreambuf_iterator<char>(bytes), {}), testing::Not(HasSubstr(device)))
+            << file.path();
+    }
 }
 
 TEST_F(Program, AStorePurchaseReachesTheWalletThroughTheVaultAndTheLobby)

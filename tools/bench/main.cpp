@@ -1,6 +1,7 @@
 #include "bench/ClientBench.h"
 #include "bench/LateJoinBench.h"
 #include "bench/ListBench.h"
+#include "bench/ServerBench.h"
 #include "runtime/core/Scheduler.h"
 
 #include <CLI/CLI.hpp>
@@ -22,7 +23,12 @@ std::vector<bench::Figure> clientSuite(const std::string& shot)
     return figures;
 }
 
-const std::map<std::string, Suite> SUITES{{"client", &clientSuite}};
+std::vector<bench::Figure> serverSuite(const std::string& /*shot*/)
+{
+    return bench::serverFigures();
+}
+
+const std::map<std::string, Suite> SUITES{{"client", &clientSuite}, {"server", &serverSuite}};
 
 } // namespace
 

@@ -6,6 +6,20 @@
 #include "game/gameplay/chat/ChatController.h"
 #include "game/gameplay/chat/ChatView.h"
 #include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/indications/drawing/DrawingAdviceController.h"
+#include "game/gameplay/indications/fullroom/FullRoomController.h"
+#include "game/gameplay/indications/guessing/GuessingAdviceController.h"
+#include "game/gameplay/indications/hint/HintController.h"
+#include "game/gameplay/indications/messagebar/MessageBarController.h"
+#include "game/gameplay/indications/nextdrawing/NextDrawingAdviceController.h"
+#include "game/gameplay/indications/nobodyguessed/NobodyGuessedController.h"
+#include "game/gameplay/indications/startinggame/StartingGameController.h"
+#include "game/gameplay/indications/timesUp/TimesUpController.h"
+#include "game/gameplay/indications/waiting/WaitingGameController.h"
+#include "game/gameplay/indications/waitingplayers/WaitingPlayersController.h"
+#include "game/gameplay/indications/waitinground/WaitingRoundController.h"
+#include "game/gameplay/indications/warning/WarningController.h"
+#include "game/gameplay/players/Player.h"
 #include "game/gameplay/players/PlayersController.h"
 #include "game/gameplay/players/PlayersView.h"
 #include "game/gameplay/score/ScoreController.h"
@@ -47,6 +61,19 @@ GameplayManager::GameplayManager()
       m_scoreController(std::make_shared<ScoreController>()),
       m_timerController(std::make_shared<TimerController>()),
       m_tutorialController(std::make_shared<IngameTutorialController>()),
+      m_waitingPlayersController(std::make_shared<WaitingPlayersController>()),
+      m_startingGameController(std::make_shared<StartingGameController>()),
+      m_drawingAdviceController(std::make_shared<DrawingAdviceController>()),
+      m_guessingAdviceController(std::make_shared<GuessingAdviceController>()),
+      m_warningController(std::make_shared<WarningController>()),
+      m_waitingRoundController(std::make_shared<WaitingRoundController>()),
+      m_waitingGameController(std::make_shared<WaitingGameController>()),
+      m_fullRoomController(std::make_shared<FullRoomController>()),
+      m_nextDrawingAdviceController(std::make_shared<NextDrawingAdviceController>()),
+      m_nobodyGuessedController(std::make_shared<NobodyGuessedController>()),
+      m_hintController(std::make_shared<HintController>()),
+      m_timesUpController(std::make_shared<TimesUpController>()),
+      m_messageBarController(std::make_shared<MessageBarController>()),
       m_canvasView(std::make_shared<CanvasView>()),
       m_chatView(std::make_shared<ChatView>()),
       m_playersView(std::make_shared<PlayersView>()),
@@ -90,18 +117,40 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     m_toolsController->setView(m_toolsView);
 
     m_chatController->setDelegate(this);
+    m_scoreController->setDelegate(this);
     m_playersController->setDelegate(this);
     m_wordsController->setDelegate(this);
+    m_hintController->setDelegate(this);
     m_toolsController->setDelegate(this);
-    m_scoreController->setDelegate(this);
+    m_toolsController->setIndicationsDelegate(this);
+    for (const auto& notice : notices())
+        notice->setDelegate(this);
 
+    // The order of the handlers of one message is the order in which these bind.
     m_canvasController->initialize(m_room, m_contentAsset, m_lobby ? m_lobby->selectedRoomName() : std::string());
     m_chatController->initialize(m_room, m_lobby);
     m_playersController->initialize(m_room, m_contentAsset, m_chatView.get(), m_canvasView.get());
-    m_toolsController->initialize(m_room);
+    m_toolsController->initialize(m_room, m_contentAsset);
+    m_waitingGameController->initialize(m_room);
+    m_startingGameController->addListener(StartingGameController::CLOCK_TICK, this, &GameplayManager::onClockTick);
     m_wordsController->initialize(m_room, m_contentAsset, m_canvasView.get());
+    m_waitingPlayersController->initialize(m_room, m_contentAsset);
+    m_startingGameController->initialize(m_room, m_contentAsset);
     m_scoreController->initialize(m_room, m_contentAsset, this, m_lobby, m_canvasView.get());
+    for (const auto& notice : std::initializer_list<std::shared_ptr<IndicationController>>{
+             m_drawingAdviceController, m_guessingAdviceController, m_warningController, m_waitingRoundController,
+             m_fullRoomController, m_nextDrawingAdviceController})
+        notice->initialize(m_room, m_contentAsset);
     m_timerController->initialize(m_room, m_contentAsset, m_canvasView.get(), m_lobby);
+    m_nobodyGuessedController->initialize(m_room, m_contentAsset);
+    m_hintController->setGoldReceiver(runtime::bound(this, [this](int gold) {
+        if (m_lobby)
+            m_lobby->setGold(gold);
+    }));
+    m_hintController->initialize(m_room, m_contentAsset, m_toolsView->uiContainer()->globalRectangle(),
+                                 m_messageBarController.get());
+    m_timesUpController->initialize(m_room, m_contentAsset);
+    m_messageBarController->initialize(m_room, m_contentAsset);
     m_tutorialController->initialize(m_room, m_lobby);
 
     if (m_lobby) {
@@ -128,9 +177,18 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
 void GameplayManager::destroy()
 {
     setMatchStarted(false);
-    for (const auto& controller : std::initializer_list<std::shared_ptr<Controller>>{
-             m_canvasController, m_chatController, m_playersController, m_toolsController, m_wordsController,
-             m_scoreController, m_timerController, m_tutorialController})
+    for (const auto& controller :
+         std::initializer_list<std::shared_ptr<Controller>>{m_canvasController,        m_chatController,
+                                                            m_playersController,       m_toolsController,
+                                                            m_wordsController,         m_waitingPlayersController,
+                                                            m_startingGameController,  m_scoreController,
+                                                            m_drawingAdviceController, m_guessingAdviceController,
+                                                            m_warningController,       m_waitingRoundController,
+                                                            m_fullRoomController,      m_nextDrawingAdviceController,
+                                                            m_timerController,         m_nobodyGuessedController,
+                                                            m_hintController,          m_waitingGameController,
+                                                            m_messageBarController,    m_tutorialController,
+                                                            m_timesUpController})
         controller->destroy();
     if (auto* popups = PopupLayoutManager::instance())
         popups->removeAllPopups();
@@ -306,6 +364,32 @@ void GameplayManager::inviteFriends(Controller&)
 }
 
 void GameplayManager::sendDrawing(Controller&) {}
+
+std::string GameplayManager::getSelectedWordText(Controller& sender)
+{
+    return getSelectedWord(sender).text;
+}
+
+std::vector<IndicationsDelegate::PlayerCard> GameplayManager::getOtherPlayerCards()
+{
+    std::vector<PlayerCard> cards;
+    for (const auto& player : getPlayers())
+        cards.push_back({player->name(), player->imageURL()});
+    return cards;
+}
+
+vantorix::UIContainer* GameplayManager::toolBar()
+{
+    return m_toolsView->uiContainer().get();
+}
+
+std::vector<std::shared_ptr<IndicationController>> GameplayManager::notices() const
+{
+    return {m_waitingPlayersController, m_startingGameController, m_drawingAdviceController,
+            m_guessingAdviceController, m_warningController,      m_waitingRoundController,
+            m_waitingGameController,    m_fullRoomController,     m_nextDrawingAdviceController,
+            m_nobodyGuessedController,  m_timesUpController,      m_messageBarController};
+}
 
 void GameplayManager::sendReport(Controller&)
 {

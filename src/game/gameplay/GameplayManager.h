@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/mvc/View.h"
 
 #include <functional>
@@ -21,7 +22,21 @@ class CanvasController;
 class CanvasView;
 class ChatController;
 class ChatView;
+class DrawingAdviceController;
+class FullRoomController;
+class GuessingAdviceController;
+class HintController;
+class IndicationController;
 class IngameTutorialController;
+class MessageBarController;
+class NextDrawingAdviceController;
+class NobodyGuessedController;
+class StartingGameController;
+class TimesUpController;
+class WaitingGameController;
+class WaitingPlayersController;
+class WaitingRoundController;
+class WarningController;
 class MatchLobby;
 class PlayersController;
 class PlayersView;
@@ -33,7 +48,7 @@ class WordsController;
 
 /// The root of the match screen: it builds the screen for one match room, wires the match's controllers to it, and
 /// leaves the match for every reason the match knows.
-class GameplayManager : public View, public GameplayControllerDelegate {
+class GameplayManager : public View, public GameplayControllerDelegate, public IndicationsDelegate {
 public:
     static constexpr auto REASON_NO_MONEY = "noMoney";
     static constexpr auto MULTISESSION = "multisession";
@@ -72,6 +87,9 @@ public:
     const std::shared_ptr<WordsController>& wordsController() const { return m_wordsController; }
     const std::shared_ptr<TimerController>& timerController() const { return m_timerController; }
     const std::shared_ptr<ScoreController>& scoreController() const { return m_scoreController; }
+    const std::shared_ptr<MessageBarController>& messageBarController() const { return m_messageBarController; }
+    const std::shared_ptr<WaitingGameController>& waitingGameController() const { return m_waitingGameController; }
+    const std::shared_ptr<StartingGameController>& startingGameController() const { return m_startingGameController; }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
     std::string getPlayerImageURL(Controller& sender, int playerId) override;
@@ -95,7 +113,15 @@ public:
     void buyGold() override;
     void buyTickets() override;
 
+    std::string getSelectedWordText(Controller& sender) override;
+    std::vector<PlayerCard> getOtherPlayerCards() override;
+    CanvasView* drawingArea() override { return m_canvasView.get(); }
+    vantorix::UIContainer* toolBar() override;
+
 private:
+    /// The notices, in the order in which they are initialised.
+    std::vector<std::shared_ptr<IndicationController>> notices() const;
+    void onClockTick() { dispatch(CLOCK_TICK); }
     /// The lobby room of the match, from the room's data.
     std::string gameRoomId() const;
     void setMatchStarted(bool started);
@@ -126,6 +152,19 @@ private:
     std::shared_ptr<ScoreController> m_scoreController;
     std::shared_ptr<TimerController> m_timerController;
     std::shared_ptr<IngameTutorialController> m_tutorialController;
+    std::shared_ptr<WaitingPlayersController> m_waitingPlayersController;
+    std::shared_ptr<StartingGameController> m_startingGameController;
+    std::shared_ptr<DrawingAdviceController> m_drawingAdviceController;
+    std::shared_ptr<GuessingAdviceController> m_guessingAdviceController;
+    std::shared_ptr<WarningController> m_warningController;
+    std::shared_ptr<WaitingRoundController> m_waitingRoundController;
+    std::shared_ptr<WaitingGameController> m_waitingGameController;
+    std::shared_ptr<FullRoomController> m_fullRoomController;
+    std::shared_ptr<NextDrawingAdviceController> m_nextDrawingAdviceController;
+    std::shared_ptr<NobodyGuessedController> m_nobodyGuessedController;
+    std::shared_ptr<HintController> m_hintController;
+    std::shared_ptr<TimesUpController> m_timesUpController;
+    std::shared_ptr<MessageBarController> m_messageBarController;
 
     std::shared_ptr<CanvasView> m_canvasView;
     std::shared_ptr<ChatView> m_chatView;

@@ -4,9 +4,11 @@
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
+#include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -16,6 +18,7 @@
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
+#include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
@@ -57,6 +60,7 @@ MenusManager::MenusManager()
       m_profileManager(std::make_shared<ProfileManager>()),
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
+      m_maintenanceController(std::make_shared<MaintenanceController>()),
       m_modeSelector(std::make_shared<ModeSelectorController>())
 {
     s_instance = this;
@@ -102,6 +106,7 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
         m_roomsController->onRoomPurchased(roomIndex);
         m_topBarView->setGold(gold);
     }));
+    m_maintenanceController->setOnReload(runtime::bound(this, [this] { restartGame(); }));
     m_modeSelector->addListener(ModeSelectorController::ONLINE_SELECTED, this, [this] {
         m_modeSelector->hide();
         showMainMenu();
@@ -118,10 +123,28 @@ void MenusManager::start()
     m_built = false;
     const auto ads = vantorix::services().getAdManager();
     if (!ads) {
-        login();
+        firstUseGate();
         return;
     }
-    ads->showInterstitial("QX_Start", forThisStart([this] { login(); }));
+    ads->showInterstitial("QX_Start", forThisStart([this] { firstUseGate(); }));
+}
+
+void MenusManager::firstUseGate()
+{
+    if (vantorix::services().isIOS()) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        const auto& stored = settings->data();
+        if (!stored.isRecord() || stored["loginMode"].toText().empty()) {
+            // The first-use experience offers the choice of login; until it is there, a first start signs in as a
+            // guest, whose dialog asks for a name.
+            if (!m_loginData.isRecord())
+                m_loginData = runtime::Record{};
+            m_loginData.set("loginMode", "guess");
+        } else if (m_loginData.isNull()) {
+            m_loginData = stored;
+        }
+    }
+    login();
 }
 
 void MenusManager::login()
@@ -241,6 +264,10 @@ void MenusManager::buildLobby()
 void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message)
 {
     const auto popup = std::make_shared<WeeklyTeamBonus>();
+    popup->addListener(WeeklyTeamBonus::CLOSED, this, [this, shown = popup.get()] {
+        std::erase_if(m_bonusPopups, [shown](const auto& each) { return each.get() == shown; });
+    });
+    m_bonusPopups.push_back(popup);
     popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     popup->setFriendsInWeek(message.getInt(0));
     popup->setGold(message.getInt(1));
@@ -282,11 +309,13 @@ void MenusManager::onDeprecatedClient()
     if (apiRoom())
         apiRoom()->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
     hideMainMenu();
+    m_maintenanceController->handleDeprecatedClient();
 }
 
 void MenusManager::onMaintenance()
 {
     goHome();
+    m_maintenanceController->handleOnMaintenance();
 }
 
 void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)
@@ -335,6 +364,8 @@ void MenusManager::destroy()
         room->disconnect();
     }
     m_topBarView->destroy();
+    for (const auto& popup : std::vector(m_bonusPopups))
+        popup->close();
     RoomBaseController::destroy();
     m_roomsController->destroy();
     m_menuController->destroy();
@@ -404,6 +435,80 @@ void MenusManager::onShop()
 {
     send("storevisited");
     m_storeVisited = true;
+}
+
+int MenusManager::gold() const
+{
+    return m_topBarView->gold();
+}
+
+void MenusManager::setGold(int gold)
+{
+    m_topBarView->setGold(gold);
+}
+
+int MenusManager::tickets() const
+{
+    return m_topBarView->tickets();
+}
+
+void MenusManager::setTickets(int tickets)
+{
+    m_topBarView->setTickets(tickets);
+}
+
+void MenusManager::setGoHomeEnabled(bool enabled)
+{
+    m_topBarView->enableGoHome(enabled);
+}
+
+void MenusManager::updateXP(int xp, double progress)
+{
+    m_topBarView->updateXP(xp, progress);
+}
+
+void MenusManager::updateLevel(int level, int xp, int xpToLevel, double progress)
+{
+    m_topBarView->updateLevel(level, xp, xpToLevel, progress);
+}
+
+std::optional<runtime::Point> MenusManager::xpLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->xpLabelGlobalPosition()) : std::nullopt;
+}
+
+std::optional<runtime::Point> MenusManager::goldLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->goldLabelGlobalPosition()) : std::nullopt;
+}
+
+std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
+{
+    return m_topBarView->uiContainer() ? std::optional(m_topBarView->ticketsLabelGlobalPosition()) : std::nullopt;
+}
+
+void MenusManager::inviteToRoom(const std::string& /*roomId*/, const std::string& /*gameRoomId*/,
+                                vantorix::DoneCallback onClose)
+{
+    // Invitations come with the friends' screens; until then the dialog closes at once, having sent nothing.
+    runtime::callOnce(onClose);
+}
+
+std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
+{
+    return m_profileManager->friendManager().getFriendAvatar(userId, avatar, true);
+}
+
+int MenusManager::selectedRoomId() const
+{
+    const auto& room = m_menusToGameTransition->selectedRoom();
+    return room ? room->number() - 1 : 0;
+}
+
+std::string MenusManager::selectedRoomName() const
+{
+    const auto& room = m_menusToGameTransition->selectedRoom();
+    return room ? room->description() : std::string();
 }
 
 void MenusManager::playHandler(const std::shared_ptr<GameRoom>& room)

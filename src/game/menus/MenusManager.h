@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/MatchLobby.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
@@ -12,6 +13,7 @@ class KeyEvent;
 namespace game {
 
 class GameRoom;
+class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
 class ModeSelectorController;
@@ -19,15 +21,18 @@ class ProfileManager;
 class RoomsController;
 class RoomsManager;
 class TopBarView;
+class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
 /// the connection and starts it all again when the connection is lost.
-class MenusManager : public RoomBaseController {
+class MenusManager : public RoomBaseController, public MatchLobby {
 public:
     static constexpr std::string_view SERVICE_ROOM_TYPE = "ServiceRoom9";
     static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
     static constexpr runtime::Milliseconds PROBE_INTERVAL = 5000;
     static constexpr std::string_view CONNECTING = "Connecting...";
+    /// The device's record of the login chosen last.
+    static constexpr std::string_view USER_SETTINGS = "userSettings";
 
     MenusManager();
     ~MenusManager() override;
@@ -56,6 +61,23 @@ public:
     /// The match stands alone: neither the main menu nor the mode selector stays under it.
     void onMatchStarted();
 
+    // What the match asks of the lobby around it.
+    int gold() const override;
+    void setGold(int gold) override;
+    int tickets() const override;
+    void setTickets(int tickets) override;
+    void setGoHomeEnabled(bool enabled) override;
+    void updateXP(int xp, double progress) override;
+    void updateLevel(int level, int xp, int xpToLevel, double progress) override;
+    std::optional<runtime::Point> xpLabelPosition() const override;
+    std::optional<runtime::Point> goldLabelPosition() const override;
+    std::optional<runtime::Point> ticketsLabelPosition() const override;
+    void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
+                      vantorix::DoneCallback onClose) override;
+    std::string friendAvatar(const std::string& userId, int avatar) override;
+    int selectedRoomId() const override;
+    std::string selectedRoomName() const override;
+
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
     const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
@@ -64,11 +86,13 @@ public:
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
+    const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
 private:
     void start();
+    void firstUseGate();
     void login();
     void onLoggedIn();
     void onProfileLoaded();
@@ -114,6 +138,9 @@ private:
     std::shared_ptr<ProfileManager> m_profileManager;
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
+    std::shared_ptr<MaintenanceController> m_maintenanceController;
+    /// The weekly bonuses shown, one a message, until their buttons close them.
+    std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
 };
 

@@ -1,7 +1,7 @@
 #include "game/menus/MenusToGameTransition.h"
 
 #include "game/BackgroundManager.h"
-#include "game/menus/MatchShell.h"
+#include "game/gameplay/GameplayManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/preloader/LoadingViewBase.h"
@@ -29,7 +29,7 @@ void hideLoading()
 
 } // namespace
 
-MenusToGameTransition::MenusToGameTransition() : m_gamePlayManager(std::make_shared<MatchShell>()) {}
+MenusToGameTransition::MenusToGameTransition() : m_gamePlayManager(std::make_shared<GameplayManager>()) {}
 
 MenusToGameTransition::~MenusToGameTransition() = default;
 
@@ -186,6 +186,7 @@ void MenusToGameTransition::onJoined(unsigned entry, const std::shared_ptr<vanto
     m_entry.reset();
     m_room = room;
     m_selectedRoom = selected;
+    m_gamePlayManager->setLobby(lobby);
     m_gamePlayManager->setExitGameHandler(runtime::bound(this, &MenusToGameTransition::onExitGameHandler));
     m_gamePlayManager->init(room, m_contentAsset);
     lobby->onMatchStarted();

@@ -17,7 +17,7 @@ class UIImageHolder;
 namespace game {
 
 class GameRoom;
-class MatchShell;
+class GameplayManager;
 
 /// The lobby's way into a match and back: the ticket check, the match room found, joined or made, and the hand-over.
 class MenusToGameTransition : public runtime::Object {
@@ -43,7 +43,7 @@ public:
     void setEnterRoomWithLessThanPlayers(int players) { m_enterRoomWithLessThanPlayers = players; }
     /// True from the server's go-ahead until the match room is handed over or the way in fails.
     bool entering() const { return m_entry.has_value(); }
-    const std::shared_ptr<MatchShell>& gamePlayManager() const { return m_gamePlayManager; }
+    const std::shared_ptr<GameplayManager>& gamePlayManager() const { return m_gamePlayManager; }
 
     void destroy();
 
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<vantorix::UIImageHolder> m_backgroundImageHolder;
     std::shared_ptr<vantorix::Room> m_lobbyRoom;
     std::shared_ptr<vantorix::Room> m_room;
-    std::shared_ptr<MatchShell> m_gamePlayManager;
+    std::shared_ptr<GameplayManager> m_gamePlayManager;
     /// The way in under way, so that answers to an abandoned one are told apart.
     std::optional<unsigned> m_entry;
     unsigned m_entries = 0;

@@ -25,6 +25,11 @@ struct Hint {
     std::optional<std::string> vowel;
 };
 
+/// The id of a brag that friends may follow.
+struct GetRewardId {
+    static constexpr std::string_view TYPE = "getRewardID";
+};
+
 } // namespace protocol::goods::request
 
 namespace protocol::goods {
@@ -75,6 +80,11 @@ struct NoMoney {
 
 struct NoEnoughTickets {
     static constexpr std::string_view TYPE = "noenoughtickets";
+};
+
+struct RewardId {
+    static constexpr std::string_view TYPE = "getRewardID";
+    std::string rewardId;
 };
 
 struct UpdateMoney {

@@ -35,8 +35,10 @@ struct PlayAgain {
     static constexpr std::string_view TYPE = "playAgain";
 };
 
-struct GetRewardId {
-    static constexpr std::string_view TYPE = "getRewardID";
+/// A product key.
+struct ChangeAvatar {
+    static constexpr std::string_view TYPE = "changeAvatar";
+    std::string key;
 };
 
 } // namespace protocol::match::request
@@ -267,11 +269,6 @@ struct LevelUp {
     int gold = 0;
     int room = 0;
     int avatar = 0;
-};
-
-struct RewardId {
-    static constexpr std::string_view TYPE = "getRewardID";
-    std::string rewardId;
 };
 
 struct Waiting {

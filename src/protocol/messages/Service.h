@@ -95,6 +95,52 @@ struct CheckAndroidPurchases {
     static constexpr std::string_view TYPE = "checkAndroidPurchases";
 };
 
+/// A product key.
+struct SetAvatar {
+    static constexpr std::string_view TYPE = "setAvatar";
+    std::string key;
+};
+
+/// A product key.
+struct SetClock {
+    static constexpr std::string_view TYPE = "setClock";
+    std::string key;
+};
+
+struct GetUserStatistics {
+    static constexpr std::string_view TYPE = "getUserStatistics";
+};
+
+/// A lobby room's id; without one, every room's.
+struct GetAchievements {
+    static constexpr std::string_view TYPE = "getAchievements";
+    std::optional<std::string> room;
+};
+
+struct GetGoals {
+    static constexpr std::string_view TYPE = "getGoals";
+    std::string achievement;
+};
+
+struct BuyGoal {
+    static constexpr std::string_view TYPE = "buyGoal";
+    std::string goal;
+};
+
+struct PendingAchievementRewards {
+    static constexpr std::string_view TYPE = "pendingAchievementRewards";
+};
+
+struct CollectAchievementReward {
+    static constexpr std::string_view TYPE = "collectAchievementReward";
+    std::string achievement;
+};
+
+/// Sent after a purchase in the store, which may have met a goal.
+struct CheckStoreAchievements {
+    static constexpr std::string_view TYPE = "checkStoreAchievements";
+};
+
 } // namespace protocol::service::request
 
 namespace protocol::service {
@@ -227,6 +273,79 @@ struct TicketsCreditValid {
 
 struct PurchasesApplied {
     static constexpr std::string_view TYPE = "checkAndroidPurchases";
+};
+
+struct UserStatistics {
+    static constexpr std::string_view TYPE = "getUserStatistics";
+    int plays = 0;
+    int wins = 0;
+    int losses = 0;
+    int level = 0;
+    int wordsGuessed = 0;
+    int peopleWhoGuessed = 0;
+    int drawings = 0;
+    int warnings = 0;
+    int friends = 0;
+    int unlockedRooms = 0;
+    int rank = 0;
+    int achievements = 0;
+    int avatars = 0;
+};
+
+/// `xp` is a share of a level; `orderId` picks the icon, from 1.
+struct AchievementRow {
+    std::string id;
+    std::string nameKey;
+    bool accomplished = false;
+    std::string room;
+    int gold = 0;
+    double xp = 0;
+    int orderId = 0;
+};
+
+struct Achievements {
+    static constexpr std::string_view TYPE = "getAchievements";
+    std::vector<AchievementRow> achievements;
+};
+
+/// A prerequisite that is an achievement has its name as key, no counts and no price.
+struct GoalRow {
+    std::string id;
+    std::string descriptionKey;
+    bool accomplished = false;
+    int current = 0;
+    int total = 0;
+    int target = 0;
+    int price = 0;
+    std::string room;
+    bool isAchievement = false;
+    bool isPrerequisite = false;
+};
+
+/// Prerequisites first.
+struct Goals {
+    static constexpr std::string_view TYPE = "getGoals";
+    std::vector<GoalRow> goals;
+};
+
+struct AchievementsAccomplished {
+    static constexpr std::string_view TYPE = "achievementsAccomplished";
+    std::vector<std::string> ids;
+};
+
+/// `xp` is absolute; `progress` is where the level stands once this reward and those before it are collected.
+struct PendingReward {
+    std::string id;
+    std::string nameKey;
+    int gold = 0;
+    int xp = 0;
+    int orderId = 0;
+    double progress = 0;
+};
+
+struct PendingAchievementRewards {
+    static constexpr std::string_view TYPE = "pendingAchievementRewards";
+    std::vector<PendingReward> rewards;
 };
 
 } // namespace protocol::service

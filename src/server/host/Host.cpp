@@ -90,7 +90,11 @@ void Host::handle(Client& client, const Frame& frame)
     }
     case FrameKind::CreateJoinRoom: {
         auto* room = frame.id.empty() ? nullptr : m_registry.find(frame.id);
-        return join(client, room ? *room : m_registry.create(frame, client.player), frame);
+        if (room)
+            return join(client, *room, frame);
+        // Checked before the room is made, or each refused request would leave a room behind.
+        checkRoomCount(client);
+        return join(client, m_registry.create(frame, client.player), frame);
     }
     case FrameKind::ListRooms:
         return done({.rooms = m_registry.list(frame)});

@@ -28,6 +28,7 @@ using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
 constexpr std::chrono::milliseconds TICK{20};
+constexpr std::chrono::seconds IDLE_CHECK{1};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
 
@@ -40,6 +41,7 @@ struct Network::Impl {
 
     void accept();
     void tick();
+    void watchIdle();
     void waitForSignal();
     void shutDown();
     void ended(const std::shared_ptr<SocketSession>& session);
@@ -49,6 +51,7 @@ struct Network::Impl {
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer ticker{io};
+    asio::steady_timer idleCheck{io};
     asio::steady_timer deadline{io};
     asio::signal_set signals{io};
     Host& host;
@@ -58,22 +61,33 @@ struct Network::Impl {
     bool stopping = false;
 };
 
-/// A client's WebSocket; the host's link to it.
+/// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read and
+/// written here, because one system call for each message that a room sends is most of what a relay costs.
 class SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(Network::Impl& network, tcp::socket socket) : m_network(network), m_socket(std::move(socket)) {}
+    using Clock = std::chrono::steady_clock;
+
+    SocketSession(Network::Impl& network, tcp::socket socket)
+        : m_network(network), m_handshake(std::make_unique<websocket::stream<beast::tcp_stream>>(std::move(socket)))
+    {
+    }
 
     void start(const http::request<http::string_body>& request)
     {
-        beast::get_lowest_layer(m_socket).expires_never();
-        m_socket.set_option(websocket::stream_base::timeout{.handshake_timeout = limits::CLOSE_TIMEOUT,
-                                                            .idle_timeout = limits::IDLE_TIMEOUT,
-                                                            .keep_alive_pings = true});
-        m_socket.binary(true);
-        m_socket.async_accept(request, [self = shared_from_this()](ErrorCode error) {
-            if (error)
+        beast::get_lowest_layer(*m_handshake).expires_never();
+        m_handshake->set_option(websocket::stream_base::timeout{.handshake_timeout = limits::CLOSE_TIMEOUT,
+                                                                .idle_timeout = websocket::stream_base::none(),
+                                                                .keep_alive_pings = false});
+        m_handshake->async_accept(request, [self = shared_from_this()](ErrorCode error) {
+            if (error || self->m_finished)
                 return self->finish();
+            self->m_socket = beast::get_lowest_layer(*self->m_handshake).release_socket();
+            self->m_handshake.reset();
+            self->m_socket.non_blocking(true);
+            // A line of a drawing must not wait for the acknowledgement of the one before.
+            self->m_socket.set_option(tcp::no_delay(true));
             self->m_client = self->m_network.host.open(*self);
+            self->m_heard = Clock::now();
             self->read();
         });
     }
@@ -89,10 +103,7 @@ public:
             asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
             return;
         }
-        m_queuedBytes += packet->size();
-        m_queue.push_back(std::move(packet));
-        if (!m_writing)
-            writeNext();
+        queue(BINARY, std::move(packet));
     }
 
     void close(const std::string& reason) override
@@ -100,8 +111,10 @@ public:
         if (m_closeReason || m_finished)
             return;
         m_closeReason = reason.substr(0, CLOSE_REASON_BYTES);
-        if (!m_writing)
-            closeSocket();
+        // During the handshake there is no socket of its own to say goodbye on yet.
+        if (m_handshake)
+            return finish();
+        sendClose(websocket::close_code::policy_error, *m_closeReason);
     }
 
     /// Once: the host forgets the client, and the network the session.
@@ -112,58 +125,229 @@ public:
         if (m_client)
             m_network.host.close(*m_client);
         ErrorCode ignored;
-        beast::get_lowest_layer(m_socket).socket().close(ignored);
+        m_socket.close(ignored);
+        if (m_handshake)
+            beast::get_lowest_layer(*m_handshake).socket().close(ignored);
+        m_closing.cancel();
         m_network.ended(shared_from_this());
     }
 
-private:
-    void read()
+    /// Pings a client that has been quiet for a while, and drops one that has been quiet for too long.
+    void checkIdle(Clock::time_point now)
     {
-        m_socket.read_message_max(Host::maxFrameBytes(*m_client));
-        m_socket.async_read(m_buffer, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error)
-                return self->finish();
-            const auto bytes = beast::buffers_to_string(self->m_buffer.data());
-            self->m_buffer.consume(self->m_buffer.size());
-            self->m_network.host.receive(*self->m_client, bytes);
-            // A closing session reads no more frames; the close handshake reads for itself.
-            if (!self->m_closeReason && !self->m_finished)
-                self->read();
-        });
+        if (!m_client || m_finished || m_closeSent)
+            return;
+        if (now - m_heard > limits::IDLE_TIMEOUT)
+            return finish();
+        if (now - m_heard > limits::IDLE_TIMEOUT / 2 && !std::exchange(m_pinged, true))
+            queue(PING, std::make_shared<std::string>());
+    }
+
+private:
+    static constexpr std::uint8_t CONTINUATION = 0x0;
+    static constexpr std::uint8_t TEXT = 0x1;
+    static constexpr std::uint8_t BINARY = 0x2;
+    static constexpr std::uint8_t CLOSE = 0x8;
+    static constexpr std::uint8_t PING = 0x9;
+    static constexpr std::uint8_t PONG = 0xA;
+    static constexpr std::size_t READ_BYTES = 16 * 1024;
+
+    /// A frame on its way out: its header, its payload, and how much of both has gone.
+    struct Outgoing {
+        std::array<std::uint8_t, 10> header{};
+        std::size_t headerSize = 0;
+        Packet payload;
+        std::size_t sent = 0;
+
+        std::array<asio::const_buffer, 2> rest() const
+        {
+            const std::size_t fromHeader = std::min(sent, headerSize);
+            return {asio::buffer(header.data() + fromHeader, headerSize - fromHeader),
+                    asio::buffer(*payload) + (sent - fromHeader)};
+        }
+        std::size_t size() const { return headerSize + payload->size(); }
+    };
+
+    static Outgoing frame(std::uint8_t opcode, Packet payload)
+    {
+        Outgoing out{.payload = std::move(payload)};
+        const std::size_t length = out.payload->size();
+        out.header[0] = static_cast<std::uint8_t>(0x80 | opcode);
+        if (length < 126) {
+            out.header[1] = static_cast<std::uint8_t>(length);
+            out.headerSize = 2;
+        } else if (length <= 0xffff) {
+            out.header[1] = 126;
+            out.header[2] = static_cast<std::uint8_t>(length >> 8);
+            out.header[3] = static_cast<std::uint8_t>(length);
+            out.headerSize = 4;
+        } else {
+            out.header[1] = 127;
+            for (std::size_t index = 0; index < 8; ++index)
+                out.header[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
+            out.headerSize = 10;
+        }
+        return out;
+    }
+
+    void queue(std::uint8_t opcode, Packet payload)
+    {
+        auto out = frame(opcode, std::move(payload));
+        if (!m_writing) {
+            // The socket nearly always has room: then the frame goes at once, with nothing to schedule.
+            ErrorCode error;
+            out.sent = m_socket.write_some(out.rest(), error);
+            if (error && error != asio::error::would_block) {
+                asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
+                return;
+            }
+            if (out.sent == out.size())
+                return afterWrites();
+        }
+        m_queuedBytes += out.payload->size();
+        m_queue.push_back(std::move(out));
+        if (!m_writing)
+            writeNext();
     }
 
     void writeNext()
     {
         m_writing = true;
-        const auto& packet = *m_queue.front();
-        m_socket.async_write(asio::buffer(packet), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            self->m_queuedBytes -= self->m_queue.front()->size();
+        asio::async_write(m_socket, m_queue.front().rest(), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->m_queuedBytes -= self->m_queue.front().payload->size();
             self->m_queue.pop_front();
             self->m_writing = false;
             if (error)
                 return self->finish();
             if (!self->m_queue.empty())
                 return self->writeNext();
-            if (self->m_closeReason)
-                self->closeSocket();
+            self->afterWrites();
         });
     }
 
-    void closeSocket()
+    /// Once the close frame is out, the client has a while to close its end.
+    void afterWrites()
     {
-        m_writing = true;
-        m_socket.async_close({websocket::close_code::policy_error, *m_closeReason},
-                             [self = shared_from_this()](ErrorCode) { self->finish(); });
+        if (!m_closeSent || m_finished || std::exchange(m_shutDown, true))
+            return;
+        ErrorCode ignored;
+        m_socket.shutdown(tcp::socket::shutdown_send, ignored);
+        m_closing.expires_after(limits::CLOSE_TIMEOUT);
+        m_closing.async_wait([self = shared_from_this()](ErrorCode error) {
+            if (!error)
+                self->finish();
+        });
+    }
+
+    void sendClose(websocket::close_code code, std::string_view reason)
+    {
+        if (std::exchange(m_closeSent, true))
+            return;
+        auto payload = std::make_shared<std::string>();
+        payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) >> 8));
+        payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) & 0xff));
+        payload->append(reason);
+        queue(CLOSE, std::move(payload));
+    }
+
+    void read()
+    {
+        m_socket.async_read_some(m_input.prepare(READ_BYTES),
+                                 [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
+                                     if (error)
+                                         return self->finish();
+                                     self->m_input.commit(bytes);
+                                     if (self->m_closeSent)
+                                         self->m_input.consume(self->m_input.size());
+                                     self->m_heard = Clock::now();
+                                     self->m_pinged = false;
+                                     self->readFrames();
+                                     if (!self->m_finished)
+                                         self->read();
+                                 });
+    }
+
+    /// Handles every whole frame that has arrived; a closing session reads only to see the client go.
+    void readFrames()
+    {
+        while (!m_closeSent && !m_finished) {
+            const auto* bytes = static_cast<std::uint8_t*>(m_input.data().data());
+            const std::size_t available = m_input.size();
+            if (available < 2)
+                return;
+            const bool final = bytes[0] & 0x80;
+            const std::uint8_t opcode = bytes[0] & 0x0f;
+            std::size_t length = bytes[1] & 0x7f;
+            const std::size_t lengthBytes = length == 126 ? 2 : length == 127 ? 8 : 0;
+            const std::size_t header = 2 + lengthBytes + 4;
+            if ((bytes[0] & 0x70) || !(bytes[1] & 0x80))
+                return sendClose(websocket::close_code::protocol_error, "");
+            if (available < header)
+                return;
+            if (lengthBytes > 0) {
+                length = 0;
+                for (std::size_t index = 0; index < lengthBytes; ++index)
+                    length = length << 8 | bytes[2 + index];
+            }
+            const bool control = opcode >= CLOSE;
+            if (control ? !final || length > 125 : length > Host::maxFrameBytes(*m_client) - m_message.size())
+                return sendClose(control ? websocket::close_code::protocol_error : websocket::close_code::too_big, "");
+            if (available < header + length)
+                return;
+            std::string payload(reinterpret_cast<const char*>(bytes + header), length);
+            for (std::size_t index = 0; index < length; ++index)
+                payload[index] = static_cast<char>(payload[index] ^ bytes[2 + lengthBytes + index % 4]);
+            m_input.consume(header + length);
+            handleFrame(opcode, final, std::move(payload));
+        }
+    }
+
+    void handleFrame(std::uint8_t opcode, bool final, std::string payload)
+    {
+        switch (opcode) {
+        case PING:
+            return queue(PONG, std::make_shared<std::string>(std::move(payload)));
+        case PONG:
+            return;
+        case CLOSE:
+            return sendClose(websocket::close_code::normal, "");
+        case CONTINUATION:
+            if (!m_inMessage)
+                return sendClose(websocket::close_code::protocol_error, "");
+            m_message += payload;
+            break;
+        case TEXT:
+        case BINARY:
+            if (m_inMessage)
+                return sendClose(websocket::close_code::protocol_error, "");
+            m_message = std::move(payload);
+            m_inMessage = true;
+            break;
+        default:
+            return sendClose(websocket::close_code::protocol_error, "");
+        }
+        if (!final)
+            return;
+        m_inMessage = false;
+        m_network.host.receive(*m_client, std::exchange(m_message, {}));
     }
 
     Network::Impl& m_network;
-    websocket::stream<beast::tcp_stream> m_socket;
-    beast::flat_buffer m_buffer;
+    std::unique_ptr<websocket::stream<beast::tcp_stream>> m_handshake;
+    tcp::socket m_socket{m_network.io};
+    beast::flat_buffer m_input;
+    std::string m_message;
+    bool m_inMessage = false;
     std::unique_ptr<Client> m_client;
-    std::deque<Packet> m_queue;
+    std::deque<Outgoing> m_queue;
     std::size_t m_queuedBytes = 0;
     bool m_writing = false;
     std::optional<std::string> m_closeReason;
+    bool m_closeSent = false;
+    bool m_shutDown = false;
+    Clock::time_point m_heard;
+    bool m_pinged = false;
+    asio::steady_timer m_closing{m_network.io};
     bool m_finished = false;
 };
 
@@ -292,6 +476,19 @@ void Network::Impl::tick()
     });
 }
 
+void Network::Impl::watchIdle()
+{
+    idleCheck.expires_after(IDLE_CHECK);
+    idleCheck.async_wait([self = this](ErrorCode error) {
+        if (error || self->stopping)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto& session : std::set(self->sockets))
+            session->checkIdle(now);
+        self->watchIdle();
+    });
+}
+
 void Network::Impl::waitForSignal()
 {
     signals.async_wait([self = this](ErrorCode error, int signal) {
@@ -312,6 +509,7 @@ void Network::Impl::shutDown()
     ErrorCode ignored;
     acceptor.close(ignored);
     ticker.cancel();
+    idleCheck.cancel();
     signals.cancel();
     for (const auto& session : std::set(sockets))
         session->close("The server is stopping");
@@ -373,6 +571,7 @@ void Network::run(Handlers handlers, bool handleSignals)
     }
     m_impl->accept();
     m_impl->tick();
+    m_impl->watchIdle();
     if (m_impl->handlers.onReady)
         m_impl->handlers.onReady();
     m_impl->io.run();

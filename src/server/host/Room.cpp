@@ -22,12 +22,11 @@ void Room::broadcast(protocol::Message message, const Member* except) const
             member.link.send(packet);
 }
 
-void Room::broadcastTo(protocol::Message message, const std::function<bool(const Member&)>& to) const
+void Room::broadcastTo(protocol::Message message, std::span<const Member* const> to) const
 {
     const auto packet = pack(std::move(message));
-    for (const auto& member : m_members)
-        if (to(member))
-            member.link.send(packet);
+    for (const Member* member : to)
+        member->link.send(packet);
 }
 
 void Room::disconnect(const Member& member)

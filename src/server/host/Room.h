@@ -5,6 +5,7 @@
 #include "server/host/Scheduler.h"
 
 #include <list>
+#include <span>
 
 namespace server {
 
@@ -50,8 +51,8 @@ public:
 
     void send(const Member& member, protocol::Message message) const;
     void broadcast(protocol::Message message, const Member* except = nullptr) const;
-    /// To each member that `to` picks, encoded once.
-    void broadcastTo(protocol::Message message, const std::function<bool(const Member&)>& to) const;
+    /// To each of these members, encoded once.
+    void broadcastTo(protocol::Message message, std::span<const Member* const> to) const;
     /// Puts the member out once the running handler is over; onLeave follows.
     void disconnect(const Member& member);
 

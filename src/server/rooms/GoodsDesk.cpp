@@ -3,6 +3,7 @@
 #include "protocol/messages/Goods.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
+#include "server/storage/Database.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -15,6 +16,13 @@ namespace {
 
 constexpr std::array LISTED_TYPES{ProductType::BRUSH,  ProductType::STROKE_ITEM, ProductType::ALL_STROKE,
                                   ProductType::CANVAS, ProductType::STENCIL,     ProductType::COLOR};
+constexpr std::array SHOP_ONLY_TYPES{ProductType::AVATAR, ProductType::CLOCK};
+
+template <std::size_t Size>
+bool isAmong(const std::array<std::string_view, Size>& types, std::string_view type)
+{
+    return std::ranges::find(types, type) != types.end();
+}
 
 bool isOwned(const Product& product, const std::set<std::string>& goods)
 {
@@ -23,13 +31,16 @@ bool isOwned(const Product& product, const std::set<std::string>& goods)
 
 } // namespace
 
-protocol::Message GoodsDesk::products(const std::string& player, std::string_view type) const
+protocol::Message GoodsDesk::products(const std::string& player, std::string_view type, Till till) const
 {
     protocol::goods::Products list;
-    if (std::ranges::find(LISTED_TYPES, type) == LISTED_TYPES.end())
+    const bool shop = till == Till::Shop;
+    if (!isAmong(LISTED_TYPES, type) && !(shop && isAmong(SHOP_ONLY_TYPES, type)))
         return protocol::toMessage(list);
     const auto goods = m_context.wallet.goods(player);
     const auto& catalogue = m_context.catalogue();
+    const auto state = m_context.wallet.state(player);
+    const int chosen = type == ProductType::AVATAR ? avatarOf(player) : type == ProductType::CLOCK ? state.clock : -1;
     for (const Product* product : catalogue.products(type)) {
         bool owned = isOwned(*product, goods);
         int price = product->goldPrice;
@@ -38,10 +49,29 @@ protocol::Message GoodsDesk::products(const std::string& player, std::string_vie
             owned = std::ranges::all_of(sizes, [&](const Product* size) { return isOwned(*size, goods); });
             price = m_context.rules().prices.allSizes;
         }
-        list.products.push_back({product->key, std::string(type), product->name, owned, false, std::to_string(price),
-                                 product->orderId, fmt::format("{}", fmt::join(product->colors, ";"))});
+        const auto priceText = shop ? fmt::format("{}", product->storePrice) : std::to_string(price);
+        list.products.push_back({product->key, std::string(type), product->name, owned, product->orderId == chosen,
+                                 priceText, product->orderId, fmt::format("{}", fmt::join(product->colors, ";"))});
     }
     return protocol::toMessage(list);
+}
+
+int GoodsDesk::avatarOf(const std::string& player) const
+{
+    auto row = m_context.services.database.query("SELECT avatar FROM players WHERE id = ?", player);
+    return row.executeStep() ? row.getColumn(0).getInt() : 0;
+}
+
+bool GoodsDesk::choose(const std::string& player, std::string_view type, const std::string& key) const
+{
+    const Product* product = m_context.catalogue().product(key);
+    if (!product || product->type != type || !isOwned(*product, m_context.wallet.goods(player)))
+        return false;
+    if (type == ProductType::AVATAR)
+        m_context.services.database.run("UPDATE players SET avatar = ? WHERE id = ?", product->orderId, player);
+    else
+        m_context.wallet.setClock(player, product->orderId);
+    return true;
 }
 
 protocol::Message GoodsDesk::colors(const std::string& player) const
@@ -71,8 +101,7 @@ protocol::Message GoodsDesk::buy(const std::string& player, const std::string& k
         }
     } else {
         const Product* product = catalogue.product(key);
-        if (!product || std::ranges::find(LISTED_TYPES, product->type) == LISTED_TYPES.end() ||
-            (product->goldPrice == 0 && !product->isFree()))
+        if (!product || !isAmong(LISTED_TYPES, product->type) || (product->goldPrice == 0 && !product->isFree()))
             return protocol::toMessage(protocol::goods::NoMoney{key, ""});
         price = product->goldPrice;
         keys.push_back(product->key);

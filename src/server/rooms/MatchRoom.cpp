@@ -89,6 +89,7 @@ const MatchRoom::SeatHandlers& MatchRoom::handlers()
             .on(&MatchRoom::onInRoundPlay)
             .on(&MatchRoom::onPlayAgain)
             .on(&MatchRoom::onGetRewardId)
+            .on(&MatchRoom::onChangeAvatar)
             .on(&MatchRoom::onHint)
             .on(&MatchRoom::onGetProducts)
             .on(&MatchRoom::onGetColors)
@@ -127,10 +128,12 @@ double MatchRoom::secondsLeft() const
 
 void MatchRoom::tellAll(const protocol::Message& message, int exceptId) const
 {
-    broadcastTo(message, [&](const Member& member) {
-        const auto found = std::ranges::find_if(m_seats, [&](const Seat& seat) { return seat.member == &member; });
-        return member.id != exceptId && found != m_seats.end() && isReady(*found);
-    });
+    std::vector<const Member*> to;
+    to.reserve(m_seats.size());
+    for (const Seat& seat : m_seats)
+        if (seat.id() != exceptId && isReady(seat))
+            to.push_back(seat.member);
+    broadcastTo(message, to);
 }
 
 void MatchRoom::schedule(Seconds delay, void (MatchRoom::*step)())
@@ -168,6 +171,12 @@ void MatchRoom::endSession(int memberId)
 {
     if (const Seat* older = seat(memberId))
         kick(*older->member, MULTISESSION);
+}
+
+void MatchRoom::refreshGoods(int memberId)
+{
+    if (Seat* found = seat(memberId))
+        found->goods = m_context.wallet.goods(found->member->player);
 }
 
 void MatchRoom::onJoin(const Member& member)
@@ -293,7 +302,7 @@ void MatchRoom::welcome(Seat& seat)
     match::Welcome welcome{.enoughPlayers = m_phase != Phase::Waiting || playersNeeded() == 0,
                            .inGame = matchRuns(),
                            .playersNeeded = static_cast<double>(playersNeeded()),
-                           .clockId = 0,
+                           .clockId = m_context.wallet.state(seat.member->player).clock,
                            .prices = {prices.phrase, prices.phraseForAll, prices.wordLength, prices.firstLetter,
                                       prices.vowel, prices.addTime, prices.allSizes}};
     for (const Seat& other : m_seats) {
@@ -353,6 +362,8 @@ void MatchRoom::startMatch()
     match::WaitingPlayersJoined admitted;
     for (Seat& seat : m_seats) {
         seat.score = 0;
+        seat.wordsGuessed = 0;
+        seat.powerUps = 0;
         if (seat.playing && seat.waiting)
             admitted.ids.push_back(seat.id());
         seat.waiting = false;
@@ -428,6 +439,9 @@ void MatchRoom::startDrawing(int hardness)
     m_turn.hardness = hardness;
     m_turn.word = m_turn.offer[hardness];
     const Seat& artist = *drawer();
+    m_context.progress.count(artist.member->player, counters::DRAWINGS, 1);
+    if (hardness == HARDNESSES - 1)
+        m_context.progress.count(artist.member->player, counters::HARD_WORDS, 1);
     tellAll(match::Hardness{hardness, artist.id(), artist.userId}, artist.id());
     tellAll(match::Start{times.draw, times.choose});
     m_phase = Phase::Drawing;
@@ -449,6 +463,9 @@ void MatchRoom::endTurn()
     const auto& times = m_context.rules().times;
     m_lastWord = m_turn.word ? m_turn.word->text : "";
     m_lastToDraw = m_turn.drawer;
+    if (const Seat* artist = drawer(); artist && !m_turn.colors.empty())
+        m_context.progress.count(artist->member->player, counters::COLORS_IN_ONE_DRAWING,
+                                 static_cast<int>(m_turn.colors.size()));
     ++m_turnsDone;
     tellAll(match::TimeOver{m_lastWord, times.afterTurn});
     m_phase = Phase::AfterTurn;
@@ -539,20 +556,12 @@ void MatchRoom::finishMatch()
                 pay = {byPlace(rules.rewards.gold, place), byPlace(rules.rewards.xp, place),
                        rank == 0 ? rules.rewards.winnerTickets : 0};
             const auto& player = seat.member->player;
-            const auto before = m_context.levels.at(m_context.wallet.state(player).xp);
             m_context.wallet.pay(player, pay);
+            countMatch(seat, place, scored, static_cast<int>(ranked.size()), pay.gold);
             const auto now = m_context.levels.at(m_context.wallet.state(player).xp);
-            if (now.level > before.level) {
-                match::LevelUp up{now.level, now.xp, now.xpToNext, now.progress, 0, 0, 0};
-                for (int level = before.level + 1; level <= now.level; ++level)
-                    up.gold += m_context.levels.goldFor(level);
-                for (const LobbyRoom& room : m_context.catalogue().rooms()) {
-                    if (room.level > before.level && room.level <= now.level)
-                        up.room = room.index + 1;
-                }
-                m_context.wallet.addGold(player, up.gold);
-                levelUps.emplace_back(&seat, up);
-            }
+            if (const auto up = payLevels(player))
+                levelUps.emplace_back(&seat, *up);
+            m_context.progress.judge(player);
             win.results.push_back({seat.id(), seat.score, pay.xp, now.progress, place + 1, seat.name, seat.userId,
                                    static_cast<double>(pay.gold), static_cast<double>(now.level), pay.tickets});
         }
@@ -562,12 +571,42 @@ void MatchRoom::finishMatch()
     tellAll(win);
 
     m_winner = scored ? ranked.front()->member->player : "";
-    m_rewardId.clear();
-    constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int letter = 0; letter < 16; ++letter)
-        m_rewardId += LETTERS[m_context.services.random(LETTERS.size())];
+    m_rewardId = m_context.newRewardId();
     m_phase = Phase::Intermission;
     schedule(Seconds(rules.times.betweenMatches), &MatchRoom::startMatch);
+}
+
+void MatchRoom::countMatch(const Seat& seat, int place, bool scored, int players, int gold)
+{
+    using namespace counters;
+    auto& progress = m_context.progress;
+    const auto& player = seat.member->player;
+    progress.count(player, PLAYS, 1, m_room.index);
+    if (scored)
+        progress.count(player, place == 0 ? WINS : LOSSES, 1);
+    progress.count(player, OPPONENTS, players - 1);
+    progress.count(player, GOLD_IN_ONE_MATCH, gold, m_room.index);
+    progress.count(player, WORDS_IN_ONE_MATCH, seat.wordsGuessed, m_room.index);
+    progress.count(player, POWER_UPS_IN_ONE_GAME, seat.powerUps);
+}
+
+std::optional<match::LevelUp> MatchRoom::payLevels(const std::string& player)
+{
+    const auto state = m_context.wallet.state(player);
+    const auto now = m_context.levels.at(state.xp);
+    if (now.level <= state.levelPaid)
+        return std::nullopt;
+    // XP from achievements counts as well, so the levels are those since the last that was paid.
+    match::LevelUp up{now.level, now.xp, now.xpToNext, now.progress, 0, 0, 0};
+    for (int level = state.levelPaid + 1; level <= now.level; ++level)
+        up.gold += m_context.levels.goldFor(level);
+    for (const LobbyRoom& room : m_context.catalogue().rooms()) {
+        if (room.level > state.levelPaid && room.level <= now.level)
+            up.room = room.index + 1;
+    }
+    if (!m_context.wallet.payLevels(player, now.level, up.gold))
+        return std::nullopt;
+    return up;
 }
 
 void MatchRoom::onGuess(Seat& seat, const request::Guess& guess)
@@ -597,7 +636,12 @@ void MatchRoom::correct(Seat& guesser)
     Seat& artist = *drawer();
     guesser.guessed = true;
     guesser.score += points;
+    ++guesser.wordsGuessed;
     artist.score += award;
+    m_context.progress.count(guesser.member->player, counters::WORDS_GUESSED, 1, m_room.index);
+    m_context.progress.count(guesser.member->player, counters::SECONDS_LEFT_AT_GUESS,
+                             static_cast<int>(std::ceil(secondsLeft())));
+    m_context.progress.count(artist.member->player, counters::PEOPLE_WHO_GUESSED, 1);
     m_turn.lastGuesser = guesser.id();
     if (++m_turn.guesses == 1 && secondsLeft() > rules.times.afterFirstGuess)
         schedule(Seconds(rules.times.afterFirstGuess), &MatchRoom::endTurn);
@@ -647,10 +691,20 @@ void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)
         tell(seat, match::Waiting{secondsLeft()});
 }
 
-void MatchRoom::onGetRewardId(Seat& seat, const request::GetRewardId&)
+void MatchRoom::onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&)
 {
     if (!m_winner.empty() && seat.member->player == m_winner)
-        tell(seat, match::RewardId{m_rewardId});
+        tell(seat, protocol::goods::RewardId{m_rewardId});
+}
+
+void MatchRoom::onChangeAvatar(Seat& seat, const request::ChangeAvatar& request)
+{
+    const Product* avatar = m_context.catalogue().product(request.key);
+    if (!avatar || avatar->type != ProductType::AVATAR ||
+        !m_goods.owns(m_context.wallet.goods(seat.member->player), avatar->type, avatar->orderId))
+        return;
+    seat.avatar = avatar->orderId;
+    tellAll(match::AvatarChanged{seat.id(), seat.userId, seat.avatar});
 }
 
 void MatchRoom::onHint(Seat& seat, const protocol::goods::request::Hint& hint)
@@ -684,6 +738,7 @@ void MatchRoom::sellHint(Seat& seat, const std::string& kind, const std::optiona
     if (!gold)
         return tell(seat, NoMoney{kind, isVowel ? vowel : std::nullopt});
     seat.hints.insert(purchase);
+    ++seat.powerUps;
 
     const std::string yours = "-1";
     const auto& word = m_turn.word->text;
@@ -712,6 +767,7 @@ void MatchRoom::sellPhraseForAll(Seat& artist)
     if (!gold)
         return tell(artist, NoMoney{"HintPhraseAll", std::nullopt});
     m_turn.phraseForAll = true;
+    ++artist.powerUps;
     tell(artist, HintPhrase{m_turn.word->hint, *gold, "-1"});
     // Any other id keeps the guessers from taking the gold for their own balance.
     tellAll(HintPhrase{m_turn.word->hint, 0, std::to_string(artist.id())}, artist.id());
@@ -719,7 +775,7 @@ void MatchRoom::sellPhraseForAll(Seat& artist)
 
 void MatchRoom::onGetProducts(Seat& seat, const protocol::goods::request::GetProducts& request)
 {
-    send(*seat.member, m_goods.products(seat.member->player, request.productType));
+    send(*seat.member, m_goods.products(seat.member->player, request.productType, GoodsDesk::Till::Match));
 }
 
 void MatchRoom::onGetColors(Seat& seat, const protocol::goods::request::GetColors&)
@@ -751,7 +807,10 @@ bool MatchRoom::accept(Seat& seat, const protocol::Message& message)
     if (const auto line = protocol::parse<drawing::LineDraw>(message)) {
         const bool brushOwned =
             line->brush == -1 || (line->brush >= 0 && m_goods.owns(seat.goods, ProductType::BRUSH, line->brush));
-        return brushOwned && m_sketch.add(*line);
+        if (!brushOwned || !m_sketch.add(*line))
+            return false;
+        m_turn.colors.insert(line->color);
+        return true;
     }
     if (const auto stencil = protocol::parse<drawing::StencilDraw>(message))
         return m_goods.owns(seat.goods, ProductType::STENCIL, stencil->stencil) && m_sketch.add(*stencil);

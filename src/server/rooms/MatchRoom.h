@@ -28,6 +28,8 @@ public:
 
     /// Puts a seat out because its player has sat down in a match again.
     void endSession(int memberId);
+    /// Reads a seat's goods again, after its player bought some elsewhere.
+    void refreshGoods(int memberId);
 
 protected:
     void onJoin(const Member& member) override;
@@ -51,6 +53,9 @@ private:
         bool gone = false;
         bool guessed = false;
         int score = 0;
+        /// In the running match.
+        int wordsGuessed = 0;
+        int powerUps = 0;
         std::set<std::string> hints;
         std::set<std::string> goods;
 
@@ -66,6 +71,7 @@ private:
         bool phraseForAll = false;
         int guesses = 0;
         int lastGuesser = 0;
+        std::set<std::uint32_t> colors;
     };
     using SeatHandlers = Handlers<MatchRoom, Seat>;
 
@@ -105,7 +111,8 @@ private:
     void onSkipRound(Seat& seat, const protocol::match::request::SkipRound&);
     void onInRoundPlay(Seat& seat, const protocol::match::request::InRoundPlay&);
     void onPlayAgain(Seat& seat, const protocol::match::request::PlayAgain&);
-    void onGetRewardId(Seat& seat, const protocol::match::request::GetRewardId&);
+    void onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&);
+    void onChangeAvatar(Seat& seat, const protocol::match::request::ChangeAvatar& request);
     void onHint(Seat& seat, const protocol::goods::request::Hint& hint);
     void onGetProducts(Seat& seat, const protocol::goods::request::GetProducts& request);
     void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
@@ -126,6 +133,10 @@ private:
     void startDrawing(int hardness);
     void endTurn();
     void finishMatch();
+    /// Counts what the match was for one of those who played it to the end.
+    void countMatch(const Seat& seat, int place, bool scored, int players, int gold);
+    /// Pays the levels that the player has reached since their reward was last paid.
+    std::optional<protocol::match::LevelUp> payLevels(const std::string& player);
     void stopMatch();
     void afterLeaving(bool wasPlaying, bool wasDrawer);
     void endIfAllGuessed();

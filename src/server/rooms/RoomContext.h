@@ -2,6 +2,7 @@
 
 #include "server/rooms/RoomTypes.h"
 #include "server/rules/Levels.h"
+#include "server/rules/Progress.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Wallet.h"
 
@@ -14,17 +15,32 @@ class MatchRoom;
 /// What all the game's rooms share: the host's services, the players' wallets and who plays where.
 struct RoomContext {
     explicit RoomContext(RoomServices& services)
-        : services(services), wallet(services.database, services.rules.newPlayer), levels(services.rules.levels)
+        : services(services),
+          wallet(services.database, services.rules.newPlayer),
+          levels(services.rules.levels),
+          progress(services.database, wallet, levels, services.catalogue)
     {
     }
 
     const Rules& rules() const { return services.rules; }
     const Catalogue& catalogue() const { return services.catalogue; }
 
+    /// The id of a brag on the social network, which the friends who follow it hand back.
+    std::string newRewardId() const
+    {
+        constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+        constexpr int LENGTH = 16;
+        std::string id;
+        for (int letter = 0; letter < LENGTH; ++letter)
+            id += LETTERS[services.random(LETTERS.size())];
+        return id;
+    }
+
     /// A copy, so that the rooms depend only on what it refers to.
     RoomServices services;
     Wallet wallet;
     Levels levels;
+    Progress progress;
     struct Seat {
         MatchRoom* room;
         int member;

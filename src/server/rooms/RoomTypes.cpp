@@ -1,7 +1,11 @@
 #include "server/rooms/RoomTypes.h"
 
 #include "server/host/RoomRegistry.h"
+#include "server/rooms/ChallengeBook.h"
 #include "server/rooms/ChallengeListRoom.h"
+#include "server/rooms/ChallengeRoom.h"
+#include "server/rooms/DrawingRoom.h"
+#include "server/rooms/GuessingRoom.h"
 #include "server/rooms/MatchRoom.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rooms/ServiceRoom.h"
@@ -17,8 +21,25 @@ void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
     registry.addType(std::string(MatchRoom::TYPE), {[context](Room::Setup setup) {
                          return std::make_unique<MatchRoom>(std::move(setup), *context);
                      }});
-    registry.addType(std::string(ChallengeListRoom::TYPE),
-                     {[](Room::Setup setup) { return std::make_unique<ChallengeListRoom>(std::move(setup)); }, true});
+    const auto book = std::make_shared<ChallengeBook>(*context, registry.scheduler());
+    registry.addType(
+        std::string(ChallengeListRoom::TYPE),
+        {[book](Room::Setup setup) { return std::make_unique<ChallengeListRoom>(std::move(setup), *book); }, true});
+    registry.addType(std::string(DrawingRoom::TYPE), {[context, book](Room::Setup setup) {
+                                                          return std::make_unique<DrawingRoom>(std::move(setup),
+                                                                                               *context, *book);
+                                                      },
+                                                      true});
+    registry.addType(std::string(GuessingRoom::TYPE), {[context, book](Room::Setup setup) {
+                                                           return std::make_unique<GuessingRoom>(std::move(setup),
+                                                                                                 *context, *book);
+                                                       },
+                                                       true});
+    registry.addType(std::string(ChallengeRoom::TYPE), {[context, book](Room::Setup setup) {
+                                                            return std::make_unique<ChallengeRoom>(std::move(setup),
+                                                                                                   *context, *book);
+                                                        },
+                                                        true});
 }
 
 } // namespace server

@@ -18,7 +18,7 @@ struct RoomServices {
     RandomBelow random;
 };
 
-/// Adds the lobby's service room, the match room and the challenge list to the registry.
+/// Adds the lobby's service room, the match room and the four challenge rooms to the registry.
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services);
 
 } // namespace server

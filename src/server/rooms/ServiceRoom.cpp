@@ -1,10 +1,14 @@
 #include "server/rooms/ServiceRoom.h"
 
 #include "protocol/Limits.h"
+#include "server/rooms/MatchRoom.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace server {
 namespace {
@@ -14,7 +18,9 @@ namespace request = protocol::service::request;
 
 constexpr double SECONDS_PER_DAY = 86'400;
 constexpr Seconds MAINTENANCE_CHECK{5};
-/// Past the last step of the store's tour, which the client counts from 0 to 3.
+/// The store's tour, which the client counts from 0 to 3: the shop was seen, so the colours are next.
+constexpr int STORE_TOUR_COLORS = 1;
+/// Past the tour's last step.
 constexpr int STORE_TOUR_DONE = 4;
 /// The bits that the client sets in the tutorial mask.
 constexpr int TUTORIAL_BITS = 0xFF;
@@ -73,7 +79,17 @@ const ServiceRoom::MemberHandlers& ServiceRoom::handlers()
             .on(&ServiceRoom::onCheckAndroidPurchases)
             .on(&ServiceRoom::onGetProducts)
             .on(&ServiceRoom::onGetColors)
-            .on(&ServiceRoom::onBuy);
+            .on(&ServiceRoom::onBuy)
+            .on(&ServiceRoom::onSetAvatar)
+            .on(&ServiceRoom::onSetClock)
+            .on(&ServiceRoom::onGetRewardId)
+            .on(&ServiceRoom::onGetUserStatistics)
+            .on(&ServiceRoom::onGetAchievements)
+            .on(&ServiceRoom::onGetGoals)
+            .on(&ServiceRoom::onBuyGoal)
+            .on(&ServiceRoom::onPendingAchievementRewards)
+            .on(&ServiceRoom::onCollectAchievementReward)
+            .on(&ServiceRoom::onCheckStoreAchievements);
         return table;
     }();
     return table;
@@ -117,10 +133,21 @@ void ServiceRoom::onMessage(const Member& member, const protocol::Message& messa
     handlers().dispatch(*this, member, message);
 }
 
-void ServiceRoom::onAddFriends(const Member& member, const request::AddFriends&)
+void ServiceRoom::onAddFriends(const Member& member, const request::AddFriends& friends)
 {
+    // Only those who really play count towards the goals.
+    const std::set<std::string> ids(friends.ids.begin(), friends.ids.end());
+    int players = 0;
+    for (const auto& id : ids) {
+        const auto account = "fb" + id;
+        if (account != member.player &&
+            m_context.services.database.query("SELECT 1 FROM players WHERE id = ?", account).executeStep())
+            ++players;
+    }
+    m_context.progress.count(member.player, counters::FRIENDS, players);
     // Nobody is reported yet, so the count of friends still to come is 0 at once.
     tell(member, service::FriendOffline{0});
+    judge(member);
 }
 
 void ServiceRoom::onGetWeeklyProgressData(const Member& member, const request::GetWeeklyProgressData&)
@@ -151,9 +178,22 @@ void ServiceRoom::onGetRooms(const Member& member, const request::GetRooms&)
                               .cost = room.tickets,
                               .neededXp = m_context.levels.xpToReach(room.level),
                               .available = level >= room.level || goods.contains(room.itemKey()),
+                              .achievements = achievementsOf(member.player, room.index),
                               .buyPrice = room.storePrice});
     }
     tell(member, data);
+}
+
+std::string ServiceRoom::achievementsOf(const std::string& player, int room)
+{
+    std::vector<std::string> entries;
+    for (const Achievement& achievement : m_context.catalogue().achievements().all()) {
+        if (achievement.room == room)
+            entries.push_back(fmt::format("{0},{0},{1:d},{2},{3},{4},{5}", achievement.id,
+                                          m_context.progress.isWon(player, achievement), achievement.room,
+                                          achievement.gold, achievement.xp, achievement.orderId));
+    }
+    return fmt::format("{}", fmt::join(entries, "|"));
 }
 
 void ServiceRoom::onGetPlayerTickets(const Member& member, const request::GetPlayerTickets&)
@@ -200,12 +240,15 @@ void ServiceRoom::onToggleSound(const Member& member, const request::ToggleSound
 void ServiceRoom::onStoreVisited(const Member& member, const request::StoreVisited&)
 {
     m_context.wallet.setStoreVisited(member.player);
+    m_context.wallet.advanceStoreTour(member.player, STORE_TOUR_COLORS);
 }
 
 void ServiceRoom::onSetTutorialStep(const Member& member, const request::SetTutorialStep& step)
 {
-    if (step.mask >= 0 && step.mask <= TUTORIAL_BITS)
-        m_context.wallet.setTutorial(member.player, step.mask);
+    if (step.mask < 0 || step.mask > TUTORIAL_BITS)
+        return;
+    m_context.wallet.setTutorial(member.player, step.mask);
+    judge(member);
 }
 
 void ServiceRoom::onCheckBuyRoom(const Member& member, const request::CheckBuyRoom& request)
@@ -217,6 +260,7 @@ void ServiceRoom::onCheckBuyRoom(const Member& member, const request::CheckBuyRo
     // The client knows no refusal: a room that is not paid for stays locked without a word.
     if (m_context.wallet.owns(member.player, room->itemKey()))
         tell(member, service::BuyRoom{room->index, m_context.wallet.state(member.player).gold});
+    judge(member);
 }
 
 void ServiceRoom::onCheckVersion(const Member& member, const request::CheckVersion&)
@@ -227,14 +271,18 @@ void ServiceRoom::onCheckVersion(const Member& member, const request::CheckVersi
 
 void ServiceRoom::onGetStoreTutorialStep(const Member& member, const request::GetStoreTutorialStep&)
 {
-    // Until the shop has been seen the tour begins again on every trip home; after that it is done.
-    tell(member, service::StoreTutorialStep{m_context.wallet.state(member.player).storeVisited ? STORE_TOUR_DONE : 0});
+    // The tour waits while the shop is closed for maintenance.
+    if (!m_context.rules().access.maintenance)
+        tell(member, service::StoreTutorialStep{m_context.wallet.state(member.player).storeTour});
 }
 
 void ServiceRoom::onBuyBasicPalette(const Member& member, const request::BuyBasicPalette&)
 {
     const auto sets = m_context.catalogue().products(ProductType::COLOR);
-    m_context.wallet.grant(member.player, sets.front()->key);
+    m_context.services.database.transaction([&] {
+        m_context.wallet.grant(member.player, sets.front()->key);
+        m_context.wallet.advanceStoreTour(member.player, STORE_TOUR_DONE);
+    });
     tell(member, service::BasicPaletteGiven{});
 }
 
@@ -249,12 +297,16 @@ void ServiceRoom::onValidateTicketsCredit(const Member& member, const request::V
 void ServiceRoom::onCheckAndroidPurchases(const Member& member, const request::CheckAndroidPurchases&)
 {
     m_context.wallet.applyPurchases(member.player, m_context.catalogue(), isAnything);
+    // The shop is open during a match too, and what it sold is drawn with at once.
+    if (const auto seat = m_context.seats.find(member.player); seat != m_context.seats.end())
+        seat->second.room->refreshGoods(seat->second.member);
     tell(member, service::PurchasesApplied{});
+    judge(member);
 }
 
 void ServiceRoom::onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request)
 {
-    send(member, m_goods.products(member.player, request.productType));
+    send(member, m_goods.products(member.player, request.productType, GoodsDesk::Till::Shop));
 }
 
 void ServiceRoom::onGetColors(const Member& member, const protocol::goods::request::GetColors&)
@@ -265,6 +317,143 @@ void ServiceRoom::onGetColors(const Member& member, const protocol::goods::reque
 void ServiceRoom::onBuy(const Member& member, const protocol::goods::request::Buy& request)
 {
     send(member, m_goods.buy(member.player, request.itemKey));
+}
+
+void ServiceRoom::announce(const Member& member, const std::vector<const Achievement*>& won) const
+{
+    if (won.empty())
+        return;
+    service::AchievementsAccomplished notice;
+    for (const Achievement* achievement : won)
+        notice.ids.push_back(achievement->id);
+    tell(member, notice);
+}
+
+void ServiceRoom::judge(const Member& member)
+{
+    announce(member, m_context.progress.judge(member.player));
+}
+
+void ServiceRoom::onSetAvatar(const Member& member, const request::SetAvatar& request)
+{
+    m_goods.choose(member.player, ProductType::AVATAR, request.key);
+}
+
+void ServiceRoom::onSetClock(const Member& member, const request::SetClock& request)
+{
+    m_goods.choose(member.player, ProductType::CLOCK, request.key);
+}
+
+void ServiceRoom::onGetRewardId(const Member& member, const protocol::goods::request::GetRewardId&)
+{
+    tell(member, protocol::goods::RewardId{m_context.newRewardId()});
+}
+
+void ServiceRoom::onGetUserStatistics(const Member& member, const request::GetUserStatistics&)
+{
+    using namespace counters;
+    auto& progress = m_context.progress;
+    const auto& player = member.player;
+    const auto state = m_context.wallet.state(player);
+    const auto counted = [&](const Counter& counter) { return progress.figure(player, counter).value_or(0); };
+    int unlocked = 0;
+    for (const LobbyRoom& room : m_context.catalogue().rooms())
+        unlocked += progress.isUnlocked(player, room.index) ? 1 : 0;
+    const auto goods = m_context.wallet.goods(player);
+    const auto avatars = std::ranges::count_if(m_context.catalogue().products(ProductType::AVATAR),
+                                               [&](const Product* avatar) { return goods.contains(avatar->key); });
+    auto ahead = m_context.services.database.query("SELECT count(*) FROM player_state WHERE xp > ?", state.xp);
+    ahead.executeStep();
+    tell(member, service::UserStatistics{.plays = counted(PLAYS),
+                                         .wins = counted(WINS),
+                                         .losses = counted(LOSSES),
+                                         .level = m_context.levels.at(state.xp).level,
+                                         .wordsGuessed = counted(WORDS_GUESSED),
+                                         .peopleWhoGuessed = counted(PEOPLE_WHO_GUESSED),
+                                         .drawings = counted(DRAWINGS),
+                                         .warnings = counted(WARNINGS),
+                                         .friends = counted(FRIENDS),
+                                         .unlockedRooms = unlocked,
+                                         .rank = ahead.getColumn(0).getInt() + 1,
+                                         .achievements = progress.wonCount(player),
+                                         .avatars = static_cast<int>(avatars)});
+}
+
+void ServiceRoom::onGetAchievements(const Member& member, const request::GetAchievements& request)
+{
+    service::Achievements list;
+    for (const Achievement& achievement : m_context.catalogue().achievements().all()) {
+        if (request.room && *request.room != std::to_string(achievement.room))
+            continue;
+        list.achievements.push_back(
+            {achievement.id, achievement.id, m_context.progress.isWon(member.player, achievement),
+             std::to_string(achievement.room), achievement.gold, achievement.xp, achievement.orderId});
+    }
+    tell(member, list);
+}
+
+void ServiceRoom::onGetGoals(const Member& member, const request::GetGoals& request)
+{
+    service::Goals goals;
+    const auto& all = m_context.catalogue().achievements();
+    const Achievement* achievement = all.find(request.achievement);
+    if (!achievement)
+        return tell(member, goals);
+    auto& progress = m_context.progress;
+    const auto room = std::to_string(achievement->room);
+    for (const auto& id : achievement->after) {
+        const Achievement& needed = *all.find(id);
+        goals.goals.push_back({needed.id, needed.id, progress.isWon(member.player, needed), 0, 0, 0, 0,
+                               std::to_string(needed.room), true, true});
+    }
+    // Only three rows are shown, and prerequisites come first.
+    for (const bool prerequisites : {true, false}) {
+        for (const Goal& goal : achievement->goals) {
+            if (goal.isPrerequisite() != prerequisites)
+                continue;
+            const auto standing = progress.standing(member.player, *achievement, goal);
+            goals.goals.push_back({goal.id, std::string(goal.kind->key), standing.met, standing.current, standing.total,
+                                   goal.amount, goal.price, room, false, prerequisites});
+        }
+    }
+    tell(member, goals);
+}
+
+void ServiceRoom::onBuyGoal(const Member& member, const request::BuyGoal& request)
+{
+    std::vector<const Achievement*> won;
+    const auto purchase = m_context.progress.buyGoal(member.player, request.goal, won);
+    // The client answers only these two, and recovers from "noMoney".
+    if (purchase != Progress::Purchase::Done)
+        return tell(member, protocol::goods::NoMoney{});
+    // The details window closes on the first, and only if it comes before the second.
+    announce(member, won);
+    tell(member, protocol::goods::TransactionCompleted{request.goal, m_context.wallet.state(member.player).gold});
+}
+
+void ServiceRoom::onPendingAchievementRewards(const Member& member, const request::PendingAchievementRewards&)
+{
+    m_context.progress.judge(member.player);
+    int xp = m_context.wallet.state(member.player).xp;
+    service::PendingAchievementRewards list;
+    for (const PendingReward& reward : m_context.progress.pending(member.player)) {
+        xp += reward.xp;
+        list.rewards.push_back({reward.achievement->id, reward.achievement->id, reward.gold, reward.xp,
+                                reward.achievement->orderId, m_context.levels.at(xp).progress});
+    }
+    tell(member, list);
+}
+
+void ServiceRoom::onCollectAchievementReward(const Member& member, const request::CollectAchievementReward& request)
+{
+    // The client adds the gold itself, so only what the XP may have met is told.
+    if (m_context.progress.collect(member.player, request.achievement))
+        judge(member);
+}
+
+void ServiceRoom::onCheckStoreAchievements(const Member& member, const request::CheckStoreAchievements&)
+{
+    judge(member);
 }
 
 } // namespace server

@@ -8,6 +8,7 @@
 
 namespace server {
 
+struct Achievement;
 struct RoomContext;
 
 /// The lobby's own room, one for each client: the player's balances, settings, rooms and purchases.
@@ -58,6 +59,24 @@ private:
     void onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request);
     void onGetColors(const Member& member, const protocol::goods::request::GetColors&);
     void onBuy(const Member& member, const protocol::goods::request::Buy& request);
+    void onSetAvatar(const Member& member, const protocol::service::request::SetAvatar& request);
+    void onSetClock(const Member& member, const protocol::service::request::SetClock& request);
+    void onGetRewardId(const Member& member, const protocol::goods::request::GetRewardId&);
+    void onGetUserStatistics(const Member& member, const protocol::service::request::GetUserStatistics&);
+    void onGetAchievements(const Member& member, const protocol::service::request::GetAchievements& request);
+    void onGetGoals(const Member& member, const protocol::service::request::GetGoals& request);
+    void onBuyGoal(const Member& member, const protocol::service::request::BuyGoal& request);
+    void onPendingAchievementRewards(const Member& member,
+                                     const protocol::service::request::PendingAchievementRewards&);
+    void onCollectAchievementReward(const Member& member,
+                                    const protocol::service::request::CollectAchievementReward& request);
+    void onCheckStoreAchievements(const Member& member, const protocol::service::request::CheckStoreAchievements&);
+
+    /// Tells the player of the achievements that it has just won.
+    void announce(const Member& member, const std::vector<const Achievement*>& won) const;
+    /// Judges the player's goals after a change that may have met some.
+    void judge(const Member& member);
+    std::string achievementsOf(const std::string& player, int room);
 
     RoomContext& m_context;
     GoodsDesk m_goods;

@@ -13,31 +13,27 @@ using namespace counters;
 
 constexpr bool IN_ROOM = true;
 constexpr std::array GOAL_KINDS{
-    GoalKind{"completeTutorial", TUTORIAL_COMPLETED},
-    GoalKind{"reachLevel", LEVEL},
-    GoalKind{"unlockRoomN", ROOM_UNLOCKED, IN_ROOM},
-    GoalKind{"playFullMatch", PLAYS},
+    // Counted up to the goal's amount.
     GoalKind{"playFullMatches", PLAYS},
-    GoalKind{"playNFullMatchesOnRoomN", PLAYS, IN_ROOM},
-    GoalKind{"playInRoomWithNPlayers", OPPONENTS},
-    GoalKind{"winMatch", WINS},
-    GoalKind{"winN", WINS},
     GoalKind{"loseMatches", LOSSES},
-    GoalKind{"earnGoldOnRoomN", GOLD_IN_ONE_MATCH, IN_ROOM},
-    GoalKind{"guessNWordsRoomN", WORDS_GUESSED, IN_ROOM},
-    GoalKind{"guessNWordsInMatchRoomN", WORDS_IN_ONE_MATCH, IN_ROOM},
-    GoalKind{"guessInLastNSeconds", SECONDS_LEFT_AT_GUESS},
-    GoalKind{"purchaseWordHint", PHRASE_HINTS},
-    GoalKind{"purchaseWordLength", LENGTH_HINTS},
-    GoalKind{"useNPowerUps", POWER_UPS_IN_ONE_GAME},
-    GoalKind{"pickNHardWords", HARD_WORDS},
-    GoalKind{"everybodyGuessed", EVERYBODY_GUESSED},
-    GoalKind{"useNColorsInDrawing", COLORS_IN_ONE_DRAWING},
-    GoalKind{"useLockedBrush", BOUGHT_BRUSH_USED},
-    GoalKind{"useLockedCanvas", BOUGHT_CANVAS_USED},
-    GoalKind{"sendGift", GIFTS_SENT},
+    GoalKind{"winN", WINS},
     GoalKind{"sendGifts", GIFTS_SENT},
+    GoalKind{"guessNWordsRoomN", WORDS_GUESSED, IN_ROOM},
     GoalKind{"haveNFriendsInGame", FRIENDS},
+    GoalKind{"playNFullMatchesOnRoomN", PLAYS, IN_ROOM},
+    GoalKind{"pickNHardWords", HARD_WORDS},
+    // A value to reach, in one match for those that say so.
+    GoalKind{"reachLevel", LEVEL},
+    GoalKind{"guessNWordsInMatchRoomN", WORDS_IN_ONE_MATCH, IN_ROOM},
+    GoalKind{"earnGoldOnRoomN", GOLD_IN_ONE_MATCH, IN_ROOM},
+    GoalKind{"playInRoomWithNPlayers", OPPONENTS},
+    GoalKind{"guessInLastNSeconds", SECONDS_LEFT_AT_GUESS},
+    GoalKind{"useNPowerUps", POWER_UPS_IN_ONE_GAME},
+    GoalKind{"useNColorsInDrawing", COLORS_IN_ONE_DRAWING},
+    // Done once.
+    GoalKind{"unlockRoomN", ROOM_UNLOCKED, IN_ROOM},
+    GoalKind{"completeTutorial", TUTORIAL_COMPLETED},
+    GoalKind{"winMatch", WINS},
 };
 constexpr std::size_t ROWS_SHOWN = 3;
 
@@ -59,6 +55,17 @@ Goal readGoal(const DataNode& node, const Achievement& achievement)
 }
 
 } // namespace
+
+GoalStanding Goal::standing(std::optional<int> figure) const
+{
+    // The lowest figure counts when less is better: the goal is a time to beat, shown as done or not.
+    if (kind->counter.kind == Counter::Kind::Lowest) {
+        const bool met = figure && *figure <= amount;
+        return {met, met ? 1 : 0, 1};
+    }
+    const int reached = std::clamp(figure.value_or(0), 0, amount);
+    return {reached >= amount, reached, amount};
+}
 
 AchievementList AchievementList::load(const std::string& file, int roomCount)
 {

@@ -2,6 +2,7 @@
 
 #include "server/rules/Counter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ struct GoalKind {
     bool inRoom = false;
 };
 
+/// Where a player stands on one goal, as the details window shows it.
+struct GoalStanding {
+    bool met = false;
+    int current = 0;
+    int total = 1;
+};
+
 /// One task of an achievement.
 struct Goal {
     std::string id;
@@ -23,6 +31,10 @@ struct Goal {
     int amount = 1;
     /// 0 for a prerequisite, which cannot be bought.
     int price = 0;
+
+    bool isPrerequisite() const { return price == 0; }
+    /// Where a figure of the goal's counter stands; `figure` is empty when nothing was counted yet.
+    GoalStanding standing(std::optional<int> figure) const;
 };
 
 /// A title that is won by reaching all its goals.

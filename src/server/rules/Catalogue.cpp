@@ -48,6 +48,16 @@ Product readProduct(const DataNode& node, std::string_view type, int orderId)
     return product;
 }
 
+/// The store's item ids are built from keys in lower case, beside those of gold, rooms and ticket packs.
+bool isReserved(std::string_view lowerKey)
+{
+    const auto numbered = [&](std::string_view stem) {
+        return lowerKey.starts_with(stem) && lowerKey.size() > stem.size() &&
+               std::ranges::all_of(lowerKey.substr(stem.size()), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return lowerKey == "gold" || numbered("room") || numbered("tickets_combo");
+}
+
 template <typename Item, typename Test>
 const Item* findIn(const std::vector<Item>& items, Test test)
 {
@@ -69,6 +79,8 @@ Catalogue Catalogue::load(const std::string& dataFolder)
     catalogue.readRooms(root["rooms"], dataFolder);
     catalogue.readProducts(root["products"]);
     catalogue.readPacks(root["packs"]);
+    catalogue.m_achievements =
+        AchievementList::load(dataFolder + "/achievements.toml", static_cast<int>(catalogue.m_rooms.size()));
     return catalogue;
 }
 
@@ -132,13 +144,21 @@ void Catalogue::readProducts(const DataNode& lists)
     for (const ProductList& list : PRODUCT_LISTS) {
         int orderId = list.firstOrderId;
         for (const DataNode& node : lists[list.key].items(list.leastRows, list.mostRows)) {
-            if (product(node["key"].text()))
-                node["key"].fail("is used twice");
+            checkKey(node["key"]);
             m_products.push_back(readProduct(node, list.type, orderId++));
             if (m_products.back().storePrice > 0)
                 offerProduct(m_products.back(), node);
         }
     }
+}
+
+void Catalogue::checkKey(const DataNode& key) const
+{
+    const auto lower = lowerCase(key.text());
+    if (isReserved(lower))
+        key.fail("is the name of a pack or a room");
+    if (std::ranges::any_of(m_products, [&](const Product& other) { return lowerCase(other.key) == lower; }))
+        key.fail("is used twice, in lower case");
 }
 
 void Catalogue::readPacks(const DataNode& packs)

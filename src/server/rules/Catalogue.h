@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rules/AchievementList.h"
 #include "server/rules/WordList.h"
 
 #include <cstdint>
@@ -62,11 +63,13 @@ struct StoreOffer {
     std::vector<std::string> itemKeys;
 };
 
-/// Everything that a player can own, as data/catalogue.toml lists it.
+/// Everything that a player can own or win, as data/catalogue.toml and data/achievements.toml list it.
 class Catalogue {
 public:
     /// Throws DataError.
     static Catalogue load(const std::string& dataFolder);
+
+    const AchievementList& achievements() const { return m_achievements; }
 
     const std::vector<LobbyRoom>& rooms() const { return m_rooms; }
     const LobbyRoom* room(int index) const;
@@ -84,12 +87,14 @@ private:
     void readRooms(const DataNode& list, const std::string& dataFolder);
     void readProducts(const DataNode& lists);
     void readPacks(const DataNode& packs);
+    void checkKey(const DataNode& key) const;
     void offerProduct(const Product& product, const DataNode& source);
     void addOffer(StoreOffer offer, const DataNode& source);
 
     std::vector<LobbyRoom> m_rooms;
     std::vector<Product> m_products;
     std::vector<StoreOffer> m_offers;
+    AchievementList m_achievements;
 };
 
 } // namespace server

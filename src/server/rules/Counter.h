@@ -19,7 +19,7 @@ struct Counter {
 namespace counters {
 using enum Counter::Kind;
 
-// These four count matches and challenges alike.
+// These three count matches and challenges alike.
 inline constexpr Counter PLAYS{"plays", Sum, true};
 inline constexpr Counter WINS{"wins"};
 inline constexpr Counter LOSSES{"losses"};
@@ -30,21 +30,17 @@ inline constexpr Counter WORDS_IN_ONE_MATCH{"wordsInOneMatch", Highest, true};
 inline constexpr Counter GOLD_IN_ONE_MATCH{"goldInOneMatch", Highest, true};
 inline constexpr Counter OPPONENTS{"opponents", Highest};
 inline constexpr Counter SECONDS_LEFT_AT_GUESS{"secondsLeftAtGuess", Lowest};
-inline constexpr Counter PHRASE_HINTS{"phraseHints"};
-inline constexpr Counter LENGTH_HINTS{"lengthHints"};
 
 inline constexpr Counter DRAWINGS{"drawings"};
 inline constexpr Counter PEOPLE_WHO_GUESSED{"peopleWhoGuessed"};
-inline constexpr Counter EVERYBODY_GUESSED{"everybodyGuessed"};
 inline constexpr Counter HARD_WORDS{"hardWords"};
 inline constexpr Counter COLORS_IN_ONE_DRAWING{"colorsInOneDrawing", Highest};
-inline constexpr Counter BOUGHT_BRUSH_USED{"boughtBrushUsed", Highest};
-inline constexpr Counter BOUGHT_CANVAS_USED{"boughtCanvasUsed", Highest};
 
 inline constexpr Counter GIFTS_SENT{"giftsSent"};
 inline constexpr Counter FRIENDS{"friends", Latest};
 inline constexpr Counter WARNINGS{"warnings"};
 
+// These are read from what the player has, not counted.
 inline constexpr Counter LEVEL{"level", Highest};
 inline constexpr Counter ROOM_UNLOCKED{"roomUnlocked", Highest, true};
 inline constexpr Counter TUTORIAL_COMPLETED{"tutorialCompleted", Highest};

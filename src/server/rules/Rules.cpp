@@ -91,6 +91,20 @@ std::vector<Rules::TeamBonus> readTeamBonus(const DataNode& node)
     return bonuses;
 }
 
+Rules::Challenges readChallenges(const DataNode& node)
+{
+    return {.duration = node["duration"].number(60, 30 * 86'400),
+            .attempts = node["attempts"].integer(1, 100),
+            .wordsTickets = node["words_tickets"].integer(),
+            .publishGold = node["publish_gold"].integer(),
+            .publicPrice = node["public_price"].integer(),
+            .gold = node["gold"].integers(),
+            .xp = node["xp"].integers(),
+            .hardness = node["hardness"].integers(HARDNESSES, HARDNESSES),
+            .creatorGold = node["creator_gold"].integer(),
+            .creatorXp = node["creator_xp"].integer()};
+}
+
 } // namespace
 
 Rules Rules::load(const std::string& file, const std::string& changesFile)
@@ -112,6 +126,7 @@ Rules Rules::load(const std::string& file, const std::string& changesFile)
     rules.drawing = readDrawing(root["drawing"]);
     rules.teamBonus = readTeamBonus(root["team_bonus"]);
     rules.maxChatLineLength = root["chat"]["max_line_length"].integer(30, 1000);
+    rules.challenges = readChallenges(root["challenges"]);
     return rules;
 }
 

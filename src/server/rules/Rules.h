@@ -46,6 +46,13 @@ struct Rules {
     };
     std::vector<TeamBonus> teamBonus;
     int maxChatLineLength;
+    /// Rewards go by place, the last entry serving all further places, and are multiplied by `hardness`.
+    struct Challenges {
+        double duration;
+        int attempts, wordsTickets, publishGold, publicPrice;
+        std::vector<int> gold, xp, hardness;
+        int creatorGold, creatorXp;
+    } challenges;
 
     /// Reads `file`, with `changesFile` laid over it unless that is empty. Throws DataError.
     static Rules load(const std::string& file, const std::string& changesFile = {});

@@ -24,13 +24,14 @@ void Wallet::open(const std::string& player)
 PlayerState Wallet::state(const std::string& player)
 {
     open(player);
-    auto row = m_database.query("SELECT gold, xp, tickets, music, sounds, tutorial, store_visited, matches "
-                                "FROM player_state WHERE player = ?",
+    auto row = m_database.query("SELECT gold, xp, tickets, music, sounds, tutorial, store_visited, matches, clock, "
+                                "level_paid, store_tour FROM player_state WHERE player = ?",
                                 player);
     row.executeStep();
     return {row.getColumn(0).getInt(),      row.getColumn(1).getInt(),      row.getColumn(2).getInt(),
             row.getColumn(3).getInt() != 0, row.getColumn(4).getInt() != 0, row.getColumn(5).getInt(),
-            row.getColumn(6).getInt() != 0, row.getColumn(7).getInt()};
+            row.getColumn(6).getInt() != 0, row.getColumn(7).getInt(),      row.getColumn(8).getInt(),
+            row.getColumn(9).getInt(),      row.getColumn(10).getInt()};
 }
 
 std::optional<int> Wallet::spend(const std::string& player, int gold)
@@ -68,10 +69,17 @@ void Wallet::pay(const std::string& player, const MatchPay& pay)
                    pay.gold, pay.xp, pay.tickets, player);
 }
 
-void Wallet::addGold(const std::string& player, int gold)
+void Wallet::credit(const std::string& player, int gold, int xp)
 {
     open(player);
-    m_database.run("UPDATE player_state SET gold = gold + ? WHERE player = ?", gold, player);
+    m_database.run("UPDATE player_state SET gold = gold + ?, xp = xp + ? WHERE player = ?", gold, xp, player);
+}
+
+bool Wallet::payLevels(const std::string& player, int level, int gold)
+{
+    open(player);
+    return m_database.run("UPDATE player_state SET level_paid = ?, gold = gold + ? WHERE player = ? AND level_paid < ?",
+                          level, gold, player, level) == 1;
 }
 
 std::set<std::string> Wallet::goods(const std::string& player)
@@ -115,6 +123,18 @@ void Wallet::setStoreVisited(const std::string& player)
 {
     open(player);
     m_database.run("UPDATE player_state SET store_visited = 1 WHERE player = ?", player);
+}
+
+void Wallet::setClock(const std::string& player, int clock)
+{
+    open(player);
+    m_database.run("UPDATE player_state SET clock = ? WHERE player = ?", clock, player);
+}
+
+void Wallet::advanceStoreTour(const std::string& player, int step)
+{
+    open(player);
+    m_database.run("UPDATE player_state SET store_tour = max(store_tour, ?) WHERE player = ?", step, player);
 }
 
 bool Wallet::grantDaily(const std::string& player, std::int64_t day, const Rules::Grant& grant)

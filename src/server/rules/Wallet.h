@@ -24,6 +24,12 @@ struct PlayerState {
     bool storeVisited = false;
     /// Matches played to the end.
     int matches = 0;
+    /// The chosen clock's number.
+    int clock = 0;
+    /// The highest level whose reward was paid.
+    int levelPaid = 1;
+    /// The step of the shop's tour.
+    int storeTour = 0;
 };
 
 /// What a finished match pays one player.
@@ -49,7 +55,10 @@ public:
     /// False, and nothing taken, when the player has fewer.
     bool takeTickets(const std::string& player, int tickets);
     void pay(const std::string& player, const MatchPay& pay);
-    void addGold(const std::string& player, int gold);
+    /// Gold and XP that are not a match's.
+    void credit(const std::string& player, int gold, int xp);
+    /// Pays the reward of every level up to `level` that was not paid yet, once; false when none was due.
+    bool payLevels(const std::string& player, int level, int gold);
 
     std::set<std::string> goods(const std::string& player);
     bool owns(const std::string& player, const std::string& item);
@@ -59,6 +68,9 @@ public:
     bool toggle(const std::string& player, Switch setting);
     void setTutorial(const std::string& player, int mask);
     void setStoreVisited(const std::string& player);
+    void setClock(const std::string& player, int clock);
+    /// The tour only moves on.
+    void advanceStoreTour(const std::string& player, int step);
 
     /// Hands the day's grant over once for each day; false when it was given already.
     bool grantDaily(const std::string& player, std::int64_t day, const Rules::Grant& grant);

@@ -43,6 +43,65 @@ inline constexpr std::array MIGRATIONS = {
            player TEXT NOT NULL,
            item TEXT NOT NULL,
            PRIMARY KEY (player, item)) WITHOUT ROWID;)",
+    // Progress towards achievements. A counter's room is -1 for its total over all rooms. `level_paid` is the highest
+    // level whose reward was paid, and `store_tour` the step of the shop's tour, past its end at 4.
+    R"(ALTER TABLE player_state ADD COLUMN clock INTEGER NOT NULL DEFAULT 0;
+       ALTER TABLE player_state ADD COLUMN level_paid INTEGER NOT NULL DEFAULT 1;
+       ALTER TABLE player_state ADD COLUMN store_tour INTEGER NOT NULL DEFAULT 0;
+       CREATE TABLE counters (
+           player TEXT NOT NULL,
+           name TEXT NOT NULL,
+           room INTEGER NOT NULL,
+           value INTEGER NOT NULL,
+           PRIMARY KEY (player, name, room)) WITHOUT ROWID;
+       CREATE TABLE goals_met (
+           player TEXT NOT NULL,
+           goal TEXT NOT NULL,
+           PRIMARY KEY (player, goal)) WITHOUT ROWID;
+       CREATE TABLE achievements_won (
+           player TEXT NOT NULL,
+           achievement TEXT NOT NULL,
+           gold INTEGER NOT NULL,
+           xp INTEGER NOT NULL,
+           collected INTEGER NOT NULL DEFAULT 0,
+           PRIMARY KEY (player, achievement)) WITHOUT ROWID;)",
+    // Challenges, with their pictures. Times are seconds of the server's clock; a status is invited 0, guessing 1,
+    // won 2, out of attempts 3. A word's marks hold "_" for a word still to draw.
+    R"(CREATE TABLE challenges (
+           id TEXT PRIMARY KEY,
+           creator TEXT NOT NULL,
+           creator_name TEXT NOT NULL,
+           word TEXT NOT NULL,
+           hint TEXT NOT NULL,
+           hardness INTEGER NOT NULL,
+           public INTEGER NOT NULL,
+           picture BLOB NOT NULL,
+           created REAL NOT NULL,
+           ends REAL NOT NULL,
+           reported INTEGER NOT NULL DEFAULT 0,
+           collected INTEGER NOT NULL DEFAULT 0);
+       CREATE INDEX challenges_by_creator ON challenges (creator);
+       CREATE INDEX challenges_open_to_all ON challenges (public, ends);
+       CREATE TABLE challenge_players (
+           challenge TEXT NOT NULL REFERENCES challenges,
+           player TEXT NOT NULL,
+           name TEXT NOT NULL DEFAULT '',
+           gender TEXT NOT NULL DEFAULT 'male',
+           status INTEGER NOT NULL DEFAULT 0,
+           attempts INTEGER NOT NULL DEFAULT 0,
+           started REAL,
+           time_guess INTEGER,
+           reported INTEGER NOT NULL DEFAULT 0,
+           collected INTEGER NOT NULL DEFAULT 0,
+           PRIMARY KEY (challenge, player)) WITHOUT ROWID;
+       CREATE INDEX challenge_players_by_player ON challenge_players (player);
+       CREATE TABLE challenge_words (
+           player TEXT PRIMARY KEY,
+           day INTEGER NOT NULL,
+           easy TEXT NOT NULL,
+           medium TEXT NOT NULL,
+           hard TEXT NOT NULL,
+           marks TEXT NOT NULL);)",
 };
 
 } // namespace server

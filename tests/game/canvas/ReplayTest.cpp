@@ -249,6 +249,63 @@ TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
     EXPECT_EQ(device.view->currentBrush()->size(), 8);
 }
 
+TEST(DrawersTools, ReachTheCanvasAndTheRoom)
+{
+    runtime::Scheduler::instance().reset();
+    Device drawer;
+    drawer.room->receive("draw");
+    drawer.room->receive("start");
+    EXPECT_TRUE(drawer.view->enabled());
+    auto& tools = *drawer.controller;
+    tools.selectedTool(ToolType::STROKE_TOOL, 1);
+    tools.selectedTool(ToolType::ERASER_TOOL, 0);
+    tools.selectedTool(ToolType::STROKE_TOOL, 4);
+    EXPECT_EQ(drawer.view->currentBrushId(), -1);
+    EXPECT_EQ(drawer.view->currentBrush()->size(), 32) << "the eraser keeps its own size";
+    tools.selectedTool(ToolType::PEN_TOOL, 0);
+    EXPECT_EQ(drawer.view->currentBrush()->size(), 16) << "the pen comes back as it was";
+
+    tools.selectedTool(ToolType::BACKGROUND_TOOL, 3);
+    ASSERT_EQ(drawer.room->sent.size(), 1u);
+    EXPECT_EQ(drawer.room->sent[0].type(), "setBackground");
+    EXPECT_EQ(drawer.room->sent[0].getInt(0), 3);
+    EXPECT_NE(drawer.view->bitmapData()->pixel(5, 5), 0xFFFFFFFF);
+    EXPECT_EQ(drawer.controller->cachedElements(), 0u);
+    tools.selectedTool(ToolType::BACKGROUND_TOOL, 99);
+    EXPECT_EQ(drawer.room->sent.size(), 1u) << "no background that does not exist is sent";
+}
+
+TEST(FullReset, PutsTheCanvasBackAsANewMatchHasIt)
+{
+    for (const char* type : {"reset", "noPlayers"}) {
+        runtime::Scheduler::instance().reset();
+        Device device;
+        const auto layout = std::make_shared<runtime::EventDispatcher>();
+        device.controller->setScreenLayout(layout);
+        device.room->receive("draw");
+        device.room->receive("start");
+        device.controller->selectedTool(ToolType::PEN_TOOL, 2);
+        device.controller->selectedTool(ToolType::STROKE_TOOL, 3);
+        device.view->setStrokeColor(0xFF0000);
+        device.room->receive("setBackground", 3);
+        device.room->receive(lineDraw(0, 0.1, 0.1, 0.2, 0.2));
+
+        device.room->receive(type);
+        EXPECT_FALSE(device.controller->drawing()) << type;
+        EXPECT_FALSE(device.view->enabled()) << type;
+        EXPECT_EQ(device.view->currentBrushId(), 0) << type;
+        EXPECT_EQ(device.view->currentBrush()->size(), 8) << type;
+        EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u) << type;
+        EXPECT_EQ(device.view->bitmapData()->pixel(5, 5), 0xFFFFFFFF) << type;
+        EXPECT_EQ(device.controller->queuedLines(), 0u) << type;
+        EXPECT_EQ(device.controller->cachedElements(), 0u) << type;
+        // No longer following the screen mode, the controller leaves a waiting line to its turn.
+        device.room->receive(lineDraw(0, 0.1, 0.1, 0.2, 0.2));
+        layout->dispatch(CanvasController::TO_FULL_SCREEN);
+        EXPECT_EQ(device.controller->queuedLines(), 1u) << type;
+    }
+}
+
 TEST(StencilPlacement, EndsWithTheTurn)
 {
     DrawingRig rig;

@@ -2,11 +2,13 @@
 
 #include "game/AssetManager.h"
 #include "game/EmbeddedContentAsset.h"
+#include "game/GameWiring.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/lobby/LobbyServices.h"
 #include "game/shell/ShellFixture.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
+#include "vantorix/util/XmlElement.h"
 
 namespace game::testing {
 
@@ -14,6 +16,9 @@ namespace game::testing {
 struct LobbyScreen : ShellFixture, LobbyWorld {
     LobbyScreen()
     {
+        // The game's own widgets, which the match screen is made of.
+        GameWiring::addClasses(ioc->classes());
+        ioc->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration(), "the game's wiring"));
         auto factory = std::make_shared<vantorix::DisplayUIFactory>();
         factory->setIocManager(ioc.get());
         services->ui = std::make_shared<vantorix::UIManager>();

@@ -1,10 +1,11 @@
+#include "game/gameplay/GameplayManager.h"
 #include "game/lobby/LobbyScreen.h"
-#include "game/menus/MatchShell.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
+#include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -236,6 +237,41 @@ TEST_F(Lobby, TheServersWordOnBonusesAndSettingsReachesTheBar)
     press(bar, "btnComp.soundToggle");
     press(bar, "store.storeBtn");
     EXPECT_THAT(types(serviceRoom->sent), ElementsAre("toggleSound", "storevisited"));
+}
+
+TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
+{
+    enter();
+    press(home(), "playOnline_btn");
+    serviceRoom->receive("onMaintenanceMode");
+    serviceRoom->receive("onMaintenanceMode");
+    const auto& maintenance = *lobby->maintenanceController();
+    EXPECT_TRUE(maintenance.maintenanceShown());
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->menuController()->shown());
+    EXPECT_EQ(lobby->topBarView()->display()->parent(), layers->layer("foreground"));
+
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+    const auto notice = std::find_if(shown.begin(), shown.end(), [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "maintenancePopUp";
+    });
+    ASSERT_NE(notice, shown.end());
+    const auto reload = dynamic_cast<runtime::Container&>(**notice).childNamed("reloadBtn")->boundsIn(*stage);
+    click({reload.x + reload.width / 2, reload.y + reload.height / 2});
+    EXPECT_FALSE(maintenance.maintenanceShown());
+    EXPECT_EQ(services->logins.size(), 2u);
+}
+
+TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
+{
+    enter();
+    serviceRoom->receive("deprecatedClientVersion");
+    serviceRoom->receive("deprecatedClientVersion");
+    EXPECT_EQ(lobby->maintenanceController()->updateNotices(), 2u);
+    serviceRoom->drop();
+    runtime::Scheduler::instance().advance(1000);
+    EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/match/MatchFixture.h"
 
+#include "game/GameWiring.h"
+#include "vantorix/util/XmlElement.h"
+
 #include "runtime/display/Clip.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/components/UIComponent.h"
@@ -11,6 +14,8 @@ using vantorix::MessageValues;
 
 MatchFixture::MatchFixture()
 {
+    GameWiring::addClasses(ioc->classes());
+    ioc->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration(), "the game's wiring"));
     ui = std::make_shared<vantorix::UIManager>();
     ui->setFactory(ioc->instantiateObject<vantorix::UIFactory>("UIFactory"));
     ui->setLayerManager(layers);

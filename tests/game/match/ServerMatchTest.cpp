@@ -1,13 +1,21 @@
+#include "game/gameplay/canvas/CanvasController.h"
 #include "game/gameplay/chat/ChatView.h"
 #include "game/gameplay/players/PlayerCellView.h"
+#include "game/gameplay/players/PlayersController.h"
 #include "game/gameplay/players/PlayersView.h"
 #include "game/gameplay/score/ScoreController.h"
 #include "game/gameplay/score/ScoreUserSlot.h"
 #include "game/gameplay/score/ScoreView.h"
+#include "game/gameplay/timer/TimerController.h"
+#include "game/gameplay/timer/TimerView.h"
+#include "game/gameplay/tools/ToolsView.h"
+#include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/gameplay/words/WordsView.h"
 #include "game/match/MatchFixture.h"
 #include "protocol/Frames.h"
+#include "protocol/messages/Drawing.h"
 #include "protocol/messages/Match.h"
 #include "rooms/Lobby.h"
 #include "server/rules/Wallet.h"
@@ -78,10 +86,11 @@ private:
 };
 
 struct ServerMatchTest : testing::MatchFixture {
-    ServerMatchTest()
+    ServerMatchTest() { manager->exitGame(); }
+
+    /// Bea, the local player, takes a seat.
+    void seatBea()
     {
-        manager->exitGame();
-        host.sit(ann, serverRoom);
         bridge->channel = serverRoom.channel();
         host.registry.join(serverRoom, {0, "fb9", "fb9", {{"first_name", "Bea"}}, *bridge}, 99);
         manager->init(bridge, asset);
@@ -118,6 +127,7 @@ struct ServerMatchTest : testing::MatchFixture {
         host.say(ann, protocol::match::request::ChooseWord{1});
         settle();
         ASSERT_TRUE(manager->chatView()->enabled()) << "the guesser may type";
+        EXPECT_TRUE(manager->toolsView()->guessingView()->visible()) << "the guesser's power-ups";
         wait(10);
         clickOn(*manager->chatView()->input());
         typeGuess("nope");
@@ -133,6 +143,8 @@ struct ServerMatchTest : testing::MatchFixture {
         clickOn(*panel->uiContainer()->child<vantorix::UIButton>("mediumBtn"));
         settle();
         const auto word = manager->getSelectedWord(*manager->wordsController()).text;
+        EXPECT_TRUE(manager->toolsView()->drawingView()->visible()) << "the drawer's tool bar";
+        EXPECT_FALSE(manager->toolsView()->guessingView()->visible());
         stage->pointerMove({500, 300});
         stage->pointerPress({500, 300});
         frame();
@@ -157,6 +169,8 @@ struct ServerMatchTest : testing::MatchFixture {
 
 TEST_F(ServerMatchTest, AWholeMatchAgainstTheServersRoomEndsOnTheBoard)
 {
+    host.sit(ann, serverRoom);
+    seatBea();
     ASSERT_TRUE(manager->initialized());
     const auto& list = *manager->playersView();
     EXPECT_EQ(list.firstCell()->nameLabel()->text(), "Ann");
@@ -184,6 +198,60 @@ TEST_F(ServerMatchTest, AWholeMatchAgainstTheServersRoomEndsOnTheBoard)
     EXPECT_EQ(lobby.topBarGold + lobby.rewardGold,
               server::Wallet(host.database, host.rules.newPlayer).state("fb9").gold)
         << "the top bar agrees with the database, once the lobby has paid the level's reward";
+    EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(ServerMatchTest, TheDrawerBuysTimeAndGivesUpTheTurn)
+{
+    host.sit(ann, serverRoom);
+    seatBea();
+    annDraws();
+    const auto panel = manager->wordsController()->panel();
+    ASSERT_TRUE(panel);
+    frames(10);
+    clickOn(*panel->uiContainer()->child<vantorix::UIButton>("easyBtn"));
+    settle();
+    auto* clock = manager->timerController()->clock().get();
+    ASSERT_TRUE(clock);
+    const double before = clock->time();
+    const int gold = lobby.topBarGold;
+    clickOn(*clock->addTimeButton());
+    settle();
+    frames(30);
+    EXPECT_GT(clock->time(), before) << "the server's seconds reached the clock";
+    EXPECT_LT(lobby.topBarGold, gold);
+    EXPECT_EQ(lobby.topBarGold, server::Wallet(host.database, host.rules.newPlayer).state("fb9").gold);
+
+    ann.take();
+    clickOn(*manager->toolsView()->uiContainer()->child<vantorix::UIButton>("drawingBar.giveupBtn"));
+    settle();
+    bool skipped = false;
+    for (const auto& message : ann.take())
+        skipped = skipped || message.type() == "skip";
+    EXPECT_TRUE(skipped) << "the others hear that the drawer gave up";
+    EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(ServerMatchTest, ALateJoinerSeesTheDrawingAndALeaverGoes)
+{
+    FakeClient& cy = host.client("Cy");
+    host.sit(ann, serverRoom);
+    host.sit(cy, serverRoom);
+    host.say(ann, protocol::match::request::ChooseWord{1});
+    host.say(ann, protocol::drawing::LineDraw{0, 0.1, 0.1, 0.4, 0.3, 0xFF0000U, 0.01, 0, 8});
+    host.advance(5);
+
+    seatBea();
+    EXPECT_EQ(manager->canvasController()->cachedElements(), 1u) << "the drawing so far";
+    ASSERT_TRUE(manager->timerController()->clock());
+    EXPECT_GT(manager->timerController()->clock()->time(), 0);
+    EXPECT_TRUE(manager->chatView()->enabled());
+    EXPECT_EQ(manager->playersView()->firstCell()->nameLabel()->text(), "Ann");
+
+    host.leave(cy);
+    settle();
+    EXPECT_THAT(manager->chatView()->log()->text(), ::testing::HasSubstr("Cy: has left the match"));
+    EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 2), "");
     EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "game/gameplay/chat/ChatController.h"
 #include "game/gameplay/chat/ChatView.h"
 #include "game/gameplay/tools/ToolsView.h"
+#include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/gameplay/words/WordsView.h"
 #include "game/match/MatchFixture.h"

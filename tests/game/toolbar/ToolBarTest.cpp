@@ -18,6 +18,7 @@
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIMovie.h"
+#include "vantorix/ui/components/UIToggleButton.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
 #include "vantorix/util/XmlElement.h"
 
@@ -111,10 +112,17 @@ struct ToolBarTest : testing::ShellFixture {
         vantorix::ServiceResolver::initialize(services, stage.get(), true);
         AssetManager::init({bundle, bundle, bundle});
 
-        auto bar = factory->createUIContainer(bundle.get(), "drawingBar");
-        bar->setPosition({270, 668});
-        layers->addComponent("foreground", bar.get());
-        view->initialize(bar);
+        // The match's bottom strip, which holds the bar as its part "drawingBar".
+        auto bar = bundle->instantiateClip("drawingBar");
+        bar->setName("drawingBar");
+        bar->setPosition({20, 16});
+        auto strip = clip("bottonBar", {}, {bar});
+        strip->setPosition({274, 652});
+        auto stripWidget = ioc->instantiateObject<vantorix::UIContainer>("UIContainer", strip.get());
+        stripWidget->setIocManager(ioc.get());
+        stripWidget->initComponent();
+        layers->addComponent("foreground", stripWidget.get());
+        view->initialize(stripWidget);
         controller->setView(view);
         controller->setDelegate(&delegate);
         controller->initialize(room, bundle);
@@ -313,6 +321,16 @@ TEST_F(ToolBarTest, EveryColourReplyRefillsThePalettesOnce)
         "colorSelect_comp.palettes.p2.colorSquare_3"));
     EXPECT_EQ(delegate.colors, (std::vector<std::int32_t>{3}));
     EXPECT_FALSE(colors->visible());
+    EXPECT_FALSE(
+        std::dynamic_pointer_cast<vantorix::UIToggleButton>(view->getToolButton(ToolType::COLOR_TOOL))->selected());
+
+    // The drawer turns to the sizes before the colours come: they fill the palettes and open nothing.
+    pressTool(ToolType::COLOR_TOOL);
+    pressTool(ToolType::STROKE_TOOL);
+    room->receive("getColors", "255;0;0;0|1;2;3;4|5;6;7;8|9;9;9;9");
+    EXPECT_FALSE(colors->visible());
+    EXPECT_EQ(colors->colorSelectorView()->paletteCount(), 4);
+    EXPECT_TRUE(controller->listSelector(ToolType::STROKE_TOOL)->visible());
 }
 
 TEST_F(ToolBarTest, AStorePurchaseAfterTheShopClosedStillCountsOnItsRoom)

@@ -1,6 +1,7 @@
 #include "game/gameplay/players/PlayersController.h"
 
 #include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/players/GuessFeedback.h"
 #include "game/gameplay/players/Player.h"
@@ -13,7 +14,6 @@
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
-#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIMovie.h"
 
 #include <algorithm>
@@ -33,11 +33,6 @@ bool comesBefore(const std::shared_ptr<Player>& first, const std::shared_ptr<Pla
     if (!first->isWaiting() && first->score() != second->score())
         return first->score() > second->score();
     return first->id() < second->id();
-}
-
-vantorix::UIFactory& factory()
-{
-    return *vantorix::services().getUIManager()->factory();
 }
 
 } // namespace
@@ -290,8 +285,8 @@ void PlayersController::onAllGuessed(const vantorix::MultiplayerMessage& message
     auto* popups = PopupLayoutManager::instance();
     if (M::getInt(message, P::ID) == m_myId || !popups)
         return;
-    auto clip =
-        factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(), "allGuessAnimation");
+    auto clip = MatchParts::factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(),
+                                                                "allGuessAnimation");
     if (m_allGuessed)
         m_allGuessed->destroy();
     m_allGuessed = popups->createPopup<AllGuessedView>(m_canvasAnchor.get(), clip,
@@ -364,7 +359,8 @@ void PlayersController::showCheckMark(int slot)
         redraw();
         return;
     }
-    auto clip = factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(), "checkMark");
+    auto clip = MatchParts::factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(),
+                                                                "checkMark");
     auto mark =
         popups->createPopup<OtherGuessingAdviceView>(m_chatAnchor.get(), clip, PopupLayoutManager::ALIGN_CENTER_CENTER);
     m_checkMarks.push_back(mark);
@@ -388,7 +384,7 @@ void PlayersController::showOwnGuess(int points, int slot, bool showPoints)
         redraw();
         return;
     }
-    auto container = factory().createUIContainer(m_contentAsset.get(), "guessAnimation");
+    auto container = MatchParts::factory().createUIContainer(m_contentAsset.get(), "guessAnimation");
     if (m_ownGuess)
         removeFeedback(std::exchange(m_ownGuess, nullptr));
     m_ownGuess = popups->createPopup<CorrectGuessingAdviceView>(m_canvasAnchor.get(), container,

@@ -1,12 +1,11 @@
 #include "game/gameplay/players/PlayersView.h"
 
-#include "game/Services/Resources/Sites.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/players/Player.h"
 #include "game/gameplay/players/PlayerCellView.h"
 #include "game/gameplay/players/PlayersViewDataProvider.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Tween.h"
-#include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIContainer.h"
 
@@ -15,12 +14,6 @@
 namespace game {
 
 namespace {
-
-bool onWebPortal()
-{
-    const auto* services = vantorix::ServiceResolver::current();
-    return services && services->applicationData()["site"].toText() == Sites::WEB_PORTAL;
-}
 
 double opacityAt(int slot)
 {
@@ -33,7 +26,7 @@ void PlayersView::initialize(std::shared_ptr<runtime::Container> container)
 {
     View::initialize(std::move(container));
     const auto& list = uiContainer();
-    if (!onWebPortal()) {
+    if (!MatchParts::onWebPortal()) {
         m_inviteSlot = std::dynamic_pointer_cast<runtime::Container>(childByPath("inviteSlot"));
         m_inviteButton = list->child<vantorix::UIButton>("inviteSlot.inviteBtn");
         m_inviteButton->onClick(this, &PlayersView::onInvite);

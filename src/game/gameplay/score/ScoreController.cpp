@@ -3,6 +3,7 @@
 #include "game/AssetManager.h"
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/gameplay/MatchLobby.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/score/MatchOverView.h"
 #include "game/gameplay/score/ScoreView.h"
@@ -14,7 +15,6 @@
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/ui/UIFactory.h"
-#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIMovie.h"
 
 #include <cmath>
@@ -23,15 +23,6 @@ namespace game {
 
 using M = ReceivedMessage;
 using P = ReceivedProperties;
-
-namespace {
-
-vantorix::UIFactory& factory()
-{
-    return *vantorix::services().getUIManager()->factory();
-}
-
-} // namespace
 
 void ScoreController::initialize(std::shared_ptr<vantorix::Room> room,
                                  std::shared_ptr<vantorix::ContentAsset> contentAsset, runtime::Object* screenAnchor,
@@ -108,7 +99,8 @@ void ScoreController::onWin(const vantorix::MultiplayerMessage& message)
     if (!popups)
         return;
     closeMatchOver();
-    auto clip = factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(), "matchOver");
+    auto clip = MatchParts::factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(),
+                                                                "matchOver");
     m_matchOver = popups->createPopup<MatchOverView>(m_canvasAnchor.get(), clip,
                                                      PopupLayoutManager::ALIGN_CENTER_CENTER, true, true);
 }
@@ -140,7 +132,7 @@ void ScoreController::onMatchOverTimer()
                     m_lobby->postWin();
                 winner = true;
                 addMessageHandler(M::GET_REWARD_ID, this, &ScoreController::onRewardId);
-                send(protocol::match::request::GetRewardId::TYPE);
+                send(protocol::goods::request::GetRewardId::TYPE);
             }
         } else {
             m_rows.push_back({result.name, result.score, result.xpEarned, result.gold, picture});
@@ -154,8 +146,8 @@ void ScoreController::onMatchOverTimer()
     const auto results = assets ? assets->getAsset(AssetManager::RESULTS_SCREEN) : nullptr;
     if (!popups)
         return;
-    auto clip = factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE,
-                                                    (results ? results : m_contentAsset).get(), "scoreBoard");
+    auto clip = MatchParts::factory().create<vantorix::UIMovie>(
+        vantorix::UIMovie::INTERFACE, (results ? results : m_contentAsset).get(), "scoreBoard");
     m_board =
         popups->createPopup<ScoreView>(m_screenAnchor.get(), clip, PopupLayoutManager::ALIGN_CENTER_CENTER, true, true);
     m_board->setXp(block.xpEarned);

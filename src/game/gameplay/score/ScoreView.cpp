@@ -1,7 +1,7 @@
 #include "game/gameplay/score/ScoreView.h"
 
 #include "game/AssetManager.h"
-#include "game/Services/Resources/Sites.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/score/ScoreUserSlot.h"
 #include "game/gameplay/score/ScoreViewDataProvider.h"
 #include "runtime/display/Container.h"
@@ -25,12 +25,6 @@
 namespace game {
 
 namespace {
-
-bool onWebPortal()
-{
-    const auto* services = vantorix::ServiceResolver::current();
-    return services && services->applicationData()["site"].toText() == Sites::WEB_PORTAL;
-}
 
 /// A reward clip of the top bar's bundle, or null without one.
 std::shared_ptr<vantorix::UIMovie> rewardClip(const std::string& symbol)
@@ -63,7 +57,7 @@ void ScoreView::initialize(std::shared_ptr<runtime::Container> container)
     m_pointsLabel = board->child<vantorix::UILabel>("pointsCounter_label");
     m_winnerLabel = board->child<vantorix::UILabel>("playerWin_label");
     m_winnerPicture = board->child<vantorix::UIImageHolder>("userImageHolder");
-    if (!onWebPortal()) {
+    if (!MatchParts::onWebPortal()) {
         m_bragButton = board->child<vantorix::UIButton>("bragBtn");
         m_bragButton->onClick(this, &ScoreView::onBrag);
         m_bragSign = childByPath("bragSign");

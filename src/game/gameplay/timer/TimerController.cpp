@@ -1,14 +1,13 @@
 #include "game/gameplay/timer/TimerController.h"
 
 #include "game/gameplay/MatchLobby.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/timer/TimerView.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "protocol/messages/Match.h"
-#include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
-#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
@@ -74,8 +73,7 @@ void TimerController::show(double seconds, bool alarm, bool keepAddTime)
         return;
     if (!m_clock) {
         const auto symbol = "clock" + std::to_string(m_clockId);
-        auto container =
-            vantorix::services().getUIManager()->factory()->createUIContainer(m_contentAsset.get(), symbol);
+        auto container = MatchParts::factory().createUIContainer(m_contentAsset.get(), symbol);
         m_clock = popups->createPopup<TimerView>(m_anchor.get(), container, PopupLayoutManager::ALIGN_TOP_RIGHT, false,
                                                  false, PopupLayoutManager::POPUP_LAYER_4);
         m_clock->setSoundAlarm(alarm);

@@ -1,8 +1,14 @@
 #include "game/gameplay/tools/ToolsView.h"
 
+#include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "runtime/display/Container.h"
+#include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
+
+ToolsView::ToolsView() = default;
+ToolsView::~ToolsView() = default;
 
 void ToolsView::initialize(std::shared_ptr<runtime::Container> container)
 {
@@ -10,47 +16,54 @@ void ToolsView::initialize(std::shared_ptr<runtime::Container> container)
     if (const auto notice = childByPath("matchStarted_bar"))
         notice->setVisible(false);
     m_background = childByPath("toolsBg");
-    m_guessingBar = childByPath("guessingBar");
-    m_drawingBar = childByPath("drawingBar");
-    for (const auto& bar : {m_guessingBar, m_drawingBar})
-        if (bar)
-            bar->setVisible(false);
+    m_guessingView = std::make_shared<GuessingToolsView>();
+    m_guessingView->initialize(uiContainer()->child<vantorix::UIContainer>("guessingBar"));
+    m_drawingView = std::make_shared<DrawingToolsView>();
+    m_drawingView->initialize(uiContainer());
+    m_guessingView->setVisible(false);
+    m_drawingView->setVisible(false);
 }
 
 void ToolsView::destroy()
 {
     m_background = nullptr;
-    m_guessingBar = nullptr;
-    m_drawingBar = nullptr;
+    m_guessingView = nullptr;
+    m_drawingView = nullptr;
     View::destroy();
 }
 
 void ToolsView::hide()
 {
-    for (const auto& part : {m_guessingBar, m_drawingBar, m_background})
-        if (part)
-            part->setVisible(false);
+    if (m_guessingView)
+        m_guessingView->setVisible(false);
+    if (m_drawingView)
+        m_drawingView->setVisible(false);
+    if (m_background)
+        m_background->setVisible(false);
 }
 
 void ToolsView::show()
 {
-    for (const auto& part : {m_guessingBar, m_drawingBar, m_background})
-        if (part)
-            part->setVisible(true);
+    if (m_guessingView)
+        m_guessingView->setVisible(true);
+    if (m_drawingView)
+        m_drawingView->setVisible(true);
+    if (m_background)
+        m_background->setVisible(true);
 }
 
 void ToolsView::handleDrawing()
 {
     show();
-    if (m_guessingBar)
-        m_guessingBar->setVisible(false);
+    if (m_guessingView)
+        m_guessingView->setVisible(false);
 }
 
 void ToolsView::handleGuessing()
 {
     show();
-    if (m_drawingBar)
-        m_drawingBar->setVisible(false);
+    if (m_drawingView)
+        m_drawingView->setVisible(false);
 }
 
 void ToolsView::setPosition(int x, int y)

@@ -4,9 +4,15 @@
 
 namespace game {
 
+class DrawingToolsView;
+class GuessingToolsView;
+
 /// The bar under the canvas: the drawer's tools or the guessers' tools on one background.
 class ToolsView : public View {
 public:
+    ToolsView();
+    ~ToolsView() override;
+
     using View::initialize;
     /// Takes the screen's "bottonBar".
     void initialize(std::shared_ptr<runtime::Container> container) override;
@@ -18,14 +24,13 @@ public:
     void handleGuessing();
     void setPosition(int x, int y);
 
-    const std::shared_ptr<runtime::Node>& guessingView() const { return m_guessingBar; }
-    const std::shared_ptr<runtime::Node>& drawingView() const { return m_drawingBar; }
-    const std::shared_ptr<runtime::Node>& background() const { return m_background; }
+    const std::shared_ptr<GuessingToolsView>& guessingView() const { return m_guessingView; }
+    const std::shared_ptr<DrawingToolsView>& drawingView() const { return m_drawingView; }
 
 private:
     std::shared_ptr<runtime::Node> m_background;
-    std::shared_ptr<runtime::Node> m_guessingBar;
-    std::shared_ptr<runtime::Node> m_drawingBar;
+    std::shared_ptr<GuessingToolsView> m_guessingView;
+    std::shared_ptr<DrawingToolsView> m_drawingView;
 };
 
 } // namespace game

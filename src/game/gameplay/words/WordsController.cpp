@@ -1,14 +1,13 @@
 #include "game/gameplay/words/WordsController.h"
 
 #include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/gameplay/MatchParts.h"
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/words/WordsView.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "protocol/messages/Match.h"
-#include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
-#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIMovie.h"
 
 namespace game {
@@ -42,8 +41,8 @@ void WordsController::onDraw(const vantorix::MultiplayerMessage& message)
     auto* popups = PopupLayoutManager::instance();
     if (!popups)
         return;
-    auto movie = vantorix::services().getUIManager()->factory()->create<vantorix::UIMovie>(
-        vantorix::UIMovie::INTERFACE, m_contentAsset.get(), "chooseWordPanel");
+    auto movie = MatchParts::factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_contentAsset.get(),
+                                                                 "chooseWordPanel");
     m_panel =
         popups->createPopup<WordsView>(m_anchor.get(), movie, PopupLayoutManager::ALIGN_CENTER_CENTER, true, true);
     m_panel->setWords(m_words[0].text, m_words[1].text, m_words[2].text);

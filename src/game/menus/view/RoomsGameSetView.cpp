@@ -39,10 +39,8 @@ RoomsGameSetView::RoomsGameSetView()
     m_refreshTimer.once(REFRESH_INTERVAL, this, &RoomsGameSetView::refreshPlayers);
 }
 
-RoomsGameSetView::~RoomsGameSetView()
-{
-    vantorix::ProcessManager::i().removeAnimatedObject(this);
-}
+// The frame loop lets go of an object that ends by itself, and may already be gone when the program ends.
+RoomsGameSetView::~RoomsGameSetView() = default;
 
 std::string RoomsGameSetView::playersText(int userCount)
 {

@@ -4,7 +4,6 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/view/TopbarGoldAnimation.h"
-#include "game/util/DelayedCall.h"
 #include "game/util/PlayOnceAnimatorHelper.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/InputEvents.h"
@@ -47,10 +46,8 @@ vantorix::UILayerManager* layers()
 
 TopBarView::TopBarView() = default;
 
-TopBarView::~TopBarView()
-{
-    stopGoldCounts();
-}
+// The frame loop lets go of the counts by itself, and may already be gone when the program ends.
+TopBarView::~TopBarView() = default;
 
 void TopBarView::setProfileManager(std::shared_ptr<ProfileManager> profile)
 {
@@ -207,9 +204,7 @@ void TopBarView::setGold(int gold)
     // The balance is held at once, so that a second change in the delay adds to the first.
     m_goldValue = gold;
     m_countTarget = gold;
-    if (m_pendingCount)
-        m_pendingCount->destroy();
-    m_pendingCount = DelayedCall::create(GOLD_DELAY, runtime::bound(this, [this, gold] { startGoldCount(gold); }));
+    m_countDelay.once(GOLD_DELAY, this, [this, gold] { startGoldCount(gold); });
 }
 
 void TopBarView::setInitialGold(int gold)
@@ -223,7 +218,6 @@ void TopBarView::setInitialGold(int gold)
 
 void TopBarView::startGoldCount(int gold)
 {
-    m_pendingCount = nullptr;
     if (!m_goldLabel)
         return;
     // A count still running is overtaken where it stands.
@@ -237,8 +231,7 @@ void TopBarView::startGoldCount(int gold)
 
 void TopBarView::stopGoldCounts()
 {
-    if (m_pendingCount)
-        std::exchange(m_pendingCount, nullptr)->destroy();
+    m_countDelay.stop();
     for (const auto& anim : m_goldAnims)
         vantorix::ProcessManager::i().removeTickedObject(anim.get());
     if (!m_goldAnims.empty())

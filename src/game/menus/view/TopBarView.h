@@ -22,7 +22,6 @@ class UIToggleButton;
 
 namespace game {
 
-class DelayedCall;
 class PlayOnceAnimatorHelper;
 class ProfileManager;
 class TopbarGoldAnimation;
@@ -38,7 +37,7 @@ public:
     /// What the bar counts for in layouts, whatever its art covers.
     static constexpr double WIDTH = 750;
     static constexpr double HEIGHT = 65;
-    static constexpr double GOLD_DELAY = 0.2;
+    static constexpr runtime::Milliseconds GOLD_DELAY = 200;
     static constexpr runtime::Milliseconds CLEAN_INTERVAL = 5000;
 
     TopBarView();
@@ -124,7 +123,8 @@ private:
     runtime::Timer m_cleanTimer;
     /// The amount that the latest change counts toward, from its set until its count ends.
     std::optional<int> m_countTarget;
-    std::shared_ptr<DelayedCall> m_pendingCount;
+    /// The moment before a change starts to count.
+    runtime::Timer m_countDelay;
     std::vector<std::shared_ptr<TopbarGoldAnimation>> m_goldAnims;
     std::vector<std::shared_ptr<PlayOnceAnimatorHelper>> m_levelAnims;
     vantorix::DoneCallback m_shopHandler;

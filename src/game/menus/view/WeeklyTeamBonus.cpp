@@ -19,12 +19,11 @@ void WeeklyTeamBonus::init(std::shared_ptr<vantorix::ContentAsset> asset)
     auto& board = *uiContainer();
     m_friendsLabel = board.child<vantorix::UILabel>("friendsWeek");
     m_goldLabel = board.child<vantorix::UILabel>("wonGold_label");
-    board.onClick("close_btn", this, &WeeklyTeamBonus::onClose);
-    board.onClick("continueBtn", this, &WeeklyTeamBonus::onClose);
-    // The popup lives until one of its buttons closes it, whoever made it.
-    m_self = std::static_pointer_cast<WeeklyTeamBonus>(shared_from_this());
+    board.onClick("close_btn", this, &WeeklyTeamBonus::close);
+    board.onClick("continueBtn", this, &WeeklyTeamBonus::close);
     if (auto* popups = PopupLayoutManager::instance())
-        popups->centerPopup(nullptr, m_self, PopupLayoutManager::ALIGN_CENTER_CENTER, true);
+        popups->centerPopup(nullptr, std::static_pointer_cast<WeeklyTeamBonus>(shared_from_this()),
+                            PopupLayoutManager::ALIGN_CENTER_CENTER, true);
 }
 
 void WeeklyTeamBonus::setFriendsInWeek(int friends)
@@ -39,13 +38,15 @@ void WeeklyTeamBonus::setGold(int gold)
         lobby->topBarView()->setGold(lobby->topBarView()->gold() + gold);
 }
 
-void WeeklyTeamBonus::onClose()
+void WeeklyTeamBonus::close()
 {
-    const auto self = std::exchange(m_self, nullptr);
+    if (!uiContainer())
+        return;
     if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(self);
+        popups->removePopup(std::static_pointer_cast<WeeklyTeamBonus>(shared_from_this()));
     m_friendsLabel = m_goldLabel = nullptr;
     destroy();
+    dispatch(CLOSED);
 }
 
 } // namespace game

@@ -18,14 +18,15 @@ public:
     void setFriendsInWeek(int friends);
     /// Also adds the gold to the top bar's.
     void setGold(int gold);
+    /// Takes the popup off the screen and dispatches `CLOSED`.
+    void close();
+
+    static constexpr std::string_view CLOSED = "closed";
 
 private:
-    void onClose();
-
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     std::shared_ptr<vantorix::UILabel> m_friendsLabel;
     std::shared_ptr<vantorix::UILabel> m_goldLabel;
-    std::shared_ptr<WeeklyTeamBonus> m_self;
 };
 
 } // namespace game

@@ -23,12 +23,6 @@ constexpr double SWATCH_HEIGHT = 34;
 constexpr int UNSELECTED_FRAME = 1;
 constexpr int SELECTED_FRAME = 2;
 
-template <class T>
-std::shared_ptr<T> part(vantorix::UIContainer& container, std::string_view path)
-{
-    return std::dynamic_pointer_cast<T>(container.getChildByPath(path, T::INTERFACE));
-}
-
 } // namespace
 
 void DrawingToolsView::initialize(std::shared_ptr<runtime::Container> container)
@@ -52,7 +46,7 @@ void DrawingToolsView::initialize(std::shared_ptr<runtime::Container> container)
             button = bar.child<vantorix::UIMovie>(name);
         else
             button = bar.child<vantorix::UIToggleButton>(name);
-        auto icon = part<vantorix::UIMovie>(bar, name + ".toolIcon");
+        auto icon = bar.optionalChild<vantorix::UIMovie>(name + ".toolIcon");
         if (tool != ToolType::COLOR_TOOL && icon && icon->totalFrames() > 1)
             m_toolIcons[static_cast<std::size_t>(tool)] = std::move(icon);
         button->onClick(this, [this, tool] { onTool(tool); });

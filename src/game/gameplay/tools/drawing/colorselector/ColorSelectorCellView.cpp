@@ -9,8 +9,7 @@ namespace game {
 void ColorSelectorCellView::initialize(std::shared_ptr<runtime::Container> container)
 {
     ListSelectorCellView::initialize(std::move(container));
-    m_palette =
-        std::dynamic_pointer_cast<ColorPalette>(uiContainer()->getChildByPath("palette", ColorPalette::INTERFACE));
+    m_palette = uiContainer()->optionalChild<ColorPalette>("palette");
 }
 
 void ColorSelectorCellView::setCellData(const ListSelectorCellData& data)

@@ -53,12 +53,14 @@ void ColorSelectorController::initialize(std::shared_ptr<vantorix::Room> room,
 
 void ColorSelectorController::show()
 {
+    m_showing = true;
     send(ReceivedMessage::GET_COLORS);
 }
 
 void ColorSelectorController::hide()
 {
     m_visible = false;
+    m_showing = false;
     if (auto* layout = PopupLayoutManager::instance(); layout && m_colorSelectorView)
         layout->removePopup(m_colorSelectorView);
     if (m_listSelectorController)
@@ -86,6 +88,13 @@ void ColorSelectorController::boughtItem(ListSelectorController&, int, int, cons
 
 void ColorSelectorController::onColors(const vantorix::MultiplayerMessage& message)
 {
+    // Every answer holds every set owned by now, also those bought in the shop since the last one. The palettes are
+    // filled first, so that the selector is placed at its new width.
+    m_colorSelectorView->setColorSets(
+        ColorSet::parseColorSets(ReceivedMessage::getString(message, ReceivedProperties::COLOR)));
+    // An answer that comes after the drawer has turned to another tool opens nothing.
+    if (!std::exchange(m_showing, false))
+        return;
     auto* layout = PopupLayoutManager::instance();
     // Placed once: a popup placed twice would stay on screen after one removal.
     if (m_visible)
@@ -94,10 +103,6 @@ void ColorSelectorController::onColors(const vantorix::MultiplayerMessage& messa
     double buttonHeight = 0;
     if (auto* button = dynamic_cast<vantorix::UIComponent*>(parent()))
         buttonHeight = button->height();
-    // Every answer holds every set owned by now, also those bought in the shop since the last one. The palettes are
-    // filled first, so that the selector is placed at its new width.
-    m_colorSelectorView->setColorSets(
-        ColorSet::parseColorSets(ReceivedMessage::getString(message, ReceivedProperties::COLOR)));
     layout->centerPopup(parent(), m_colorSelectorView, PopupLayoutManager::ALIGN_CENTER_CENTER, false,
                         -(buttonHeight * 0.5), -(m_colorSelectorView->height() / 2 + buttonHeight / 2));
     m_colorSelectorView->setVisible(true);

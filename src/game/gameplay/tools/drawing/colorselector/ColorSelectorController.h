@@ -23,7 +23,7 @@ public:
     /// The delegate and the parent are set by now.
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
     bool visible() const { return m_visible; }
-    /// Asks for the owned colours; the selector shows when they arrive.
+    /// Asks for the owned colours; the selector shows when they arrive, unless it was hidden meanwhile.
     void show();
     void hide();
     void destroy() override;
@@ -50,6 +50,8 @@ private:
     std::shared_ptr<ColorSelectorView> m_colorSelectorView;
     runtime::Weak<ColorSelectorControllerDelegate> m_delegate;
     bool m_visible = false;
+    /// Asked for the colours, to show them when they come.
+    bool m_showing = false;
     runtime::Weak<runtime::Object> m_parent;
     std::shared_ptr<ListSelectorController> m_listSelectorController;
 };

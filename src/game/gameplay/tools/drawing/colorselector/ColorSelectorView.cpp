@@ -36,9 +36,7 @@ void ColorSelectorView::initialize(std::shared_ptr<runtime::Container> container
     m_shownSets.clear();
     m_paletteColorCount = 0;
     for (const auto* name : {"colorSelect_comp.palettes.p1", "colorSelect_comp.palettes.p2"}) {
-        auto palette = std::dynamic_pointer_cast<ColorPalette>(view.getChildByPath(name, ColorPalette::INTERFACE));
-        if (!palette)
-            throw std::runtime_error(std::string("the colour selector has no palette ") + name);
+        auto palette = view.child<ColorPalette>(name);
         palette->addListener(ColorPaletteEvent::COLOR_SELECTED, this, &ColorSelectorView::onColor);
         m_palettes.push_back(std::move(palette));
     }

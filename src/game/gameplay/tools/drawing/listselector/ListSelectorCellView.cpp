@@ -15,12 +15,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> part(vantorix::UIContainer& container, std::string_view path)
-{
-    return std::dynamic_pointer_cast<T>(container.getChildByPath(path, T::INTERFACE));
-}
-
 void show(vantorix::UIComponent* widget, bool visible)
 {
     if (widget)
@@ -33,14 +27,15 @@ void ListSelectorCellView::initialize(std::shared_ptr<runtime::Container> contai
 {
     View::initialize(std::move(container));
     auto& slot = *uiContainer();
-    m_icon = part<vantorix::UIMovie>(slot, "img_holder");
-    m_priceLabel = part<vantorix::UILabel>(slot, "buyBtn.itemPrice_label");
+    m_icon = slot.optionalChild<vantorix::UIMovie>("img_holder");
+    m_priceLabel = slot.optionalChild<vantorix::UILabel>("buyBtn.itemPrice_label");
     if (!m_priceLabel)
-        m_priceLabel = part<vantorix::UILabel>(slot, "buyBtn.pwrCost_label");
-    m_nameLabel = part<vantorix::UILabel>(slot, "toolName_label");
-    m_buyButton = part<vantorix::UIButton>(slot, "buyBtn");
-    m_selectButton = part<vantorix::UIButton>(slot, "selectBtn");
-    m_selectedMark = part<vantorix::UIComponent>(slot, "selectedBtn");
+        m_priceLabel = slot.optionalChild<vantorix::UILabel>("buyBtn.pwrCost_label");
+    m_nameLabel = slot.optionalChild<vantorix::UILabel>("toolName_label");
+    m_buyButton = slot.optionalChild<vantorix::UIButton>("buyBtn");
+    m_selectButton = slot.optionalChild<vantorix::UIButton>("selectBtn");
+    // A mark, whatever its name says.
+    m_selectedMark = slot.getChildByPath("selectedBtn", vantorix::UIComponent::INTERFACE);
     // Clicks on the name go to the cell.
     if (m_nameLabel)
         m_nameLabel->setEnabled(false);

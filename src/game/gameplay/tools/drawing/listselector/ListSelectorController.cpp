@@ -231,6 +231,10 @@ void ListSelectorController::buyInStore(int row)
                                       {"imageURL", picture},
                                       {"productURL", picture}};
     auto payManager = services.getPayManager();
+    if (!payManager) {
+        redrawShown();
+        return;
+    }
     // The store may answer after the shop has destroyed this list: the purchase still counts on the room it was
     // made in.
     const runtime::Weak<ListSelectorController> self(this);

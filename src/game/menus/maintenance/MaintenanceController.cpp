@@ -1,0 +1,90 @@
+#include "game/menus/maintenance/MaintenanceController.h"
+
+#include "game/AssetManager.h"
+#include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/maintenance/NoticePopup.h"
+#include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/view/TopBarView.h"
+#include "runtime/services/Links.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<vantorix::UIContainer> symbol(int slot, const std::string& name)
+{
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(slot) : nullptr;
+    return vantorix::services().getUIManager()->factory()->createUIContainer(bundle.get(), name);
+}
+
+void hideLoading()
+{
+    if (auto* loading = LoadingViewBase::i())
+        loading->hide();
+}
+
+} // namespace
+
+MaintenanceController::MaintenanceController() = default;
+
+MaintenanceController::~MaintenanceController() = default;
+
+void MaintenanceController::handleDeprecatedClient()
+{
+    hideLoading();
+    vantorix::services().getLogger().print(MenusManager::instance(), "deprecated client");
+    auto* popups = PopupLayoutManager::instance();
+    if (!popups)
+        return;
+    auto popup = popups->createPopup<DeprecatedClientPopup>(nullptr, symbol(AssetManager::UI_ASSETS, "updateVersion"),
+                                                            PopupLayoutManager::ALIGN_CENTER_CENTER, false, false,
+                                                            PopupLayoutManager::POPUP_LAYER_7);
+    popup->addListener(DeprecatedClientPopup::UPDATE, this, &MaintenanceController::onUpdate);
+    m_updatePopups.push_back(std::move(popup));
+}
+
+void MaintenanceController::handleOnMaintenance()
+{
+    hideLoading();
+    vantorix::services().getLogger().print(MenusManager::instance(), "on maintenance");
+    auto* popups = PopupLayoutManager::instance();
+    if (m_maintenancePopup || !popups)
+        return;
+    // Below the popups, so that the notice's overlay covers the bar too.
+    if (auto* lobby = MenusManager::instance(); lobby && lobby->topBarView()->uiContainer())
+        lobby->topBarView()->moveToLayer(vantorix::UILayers::LAYER_FOREGROUND);
+    m_maintenancePopup = popups->createPopup<OnMaintenancePopup>(
+        nullptr, symbol(AssetManager::MAINTENANCE_ASSETS, "maintenancePopUp"), PopupLayoutManager::ALIGN_CENTER_CENTER,
+        true, false, PopupLayoutManager::POPUP_LAYER_3);
+    m_maintenancePopup->addListener(OnMaintenancePopup::RELOAD, this, &MaintenanceController::onReload);
+}
+
+void MaintenanceController::onReload()
+{
+    const auto popup = std::exchange(m_maintenancePopup, nullptr);
+    if (popup) {
+        popup->removeListeners(this);
+        if (auto* popups = PopupLayoutManager::instance())
+            popups->removePopup(popup);
+        popup->destroy();
+    }
+    if (m_onReload)
+        m_onReload();
+}
+
+void MaintenanceController::onUpdate()
+{
+    const auto url = vantorix::services().applicationData()["storePageUrl"].toText();
+    if (!url.empty())
+        runtime::openLink(url);
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/mvc/RoomBaseController.h"
+#include "vantorix/Callbacks.h"
+
+#include <vector>
+
+namespace game {
+
+class DeprecatedClientPopup;
+class OnMaintenancePopup;
+
+/// The two notices that block the lobby: the server's maintenance, and a version that the server no longer takes.
+class MaintenanceController : public RoomBaseController {
+public:
+    static constexpr std::string_view DEPRECATED_CLIENT_VERSION = "deprecatedClientVersion";
+    static constexpr std::string_view ON_MAINTENANCE_MODE = "onMaintenanceMode";
+
+    MaintenanceController();
+    ~MaintenanceController() override;
+
+    void handleDeprecatedClient();
+    void handleOnMaintenance();
+    void setOnReload(vantorix::DoneCallback onReload) { m_onReload = std::move(onReload); }
+    bool maintenanceShown() const { return m_maintenancePopup != nullptr; }
+    std::size_t updateNotices() const { return m_updatePopups.size(); }
+
+private:
+    void onReload();
+    void onUpdate();
+
+    std::shared_ptr<OnMaintenancePopup> m_maintenancePopup;
+    std::vector<std::shared_ptr<DeprecatedClientPopup>> m_updatePopups;
+    vantorix::DoneCallback m_onReload;
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/messages/Challenges.h"
+#include "protocol/messages/Goods.h"
+#include "server/host/Room.h"
+#include "server/rooms/GoodsDesk.h"
+#include "server/rooms/Handlers.h"
+
+namespace server {
+
+class ChallengeBook;
+struct RoomContext;
+
+/// Where a player draws a challenge: the words to pick from, the tool bar's shop and the sending.
+class DrawingRoom : public Room {
+public:
+    static constexpr std::string_view TYPE = "DrawingRoomV010300";
+
+    DrawingRoom(Setup setup, RoomContext& context, ChallengeBook& book);
+
+protected:
+    void onJoin(const Member& member) override;
+    void onMessage(const Member& member, const protocol::Message& message) override;
+
+private:
+    using MemberHandlers = Handlers<DrawingRoom, const Member>;
+    static const MemberHandlers& handlers();
+
+    void onBuyWords(const Member& member, const protocol::challenges::request::BuyWords&);
+    void onSendChallenge(const Member& member, const protocol::challenges::request::SendChallenge& request);
+    void onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request);
+    void onGetColors(const Member& member, const protocol::goods::request::GetColors&);
+    void onBuy(const Member& member, const protocol::goods::request::Buy& request);
+
+    RoomContext& m_context;
+    ChallengeBook& m_book;
+    GoodsDesk m_goods;
+};
+
+} // namespace server
