@@ -174,7 +174,7 @@ WordSlots ChallengeBook::words(const std::string& player)
     const std::string marks = row.getColumn(4).getString();
     for (int hardness = 0; hardness < HARDNESSES; ++hardness) {
         slots.words[hardness] = row.getColumn(1 + hardness).getString();
-        slots.used[hardness] = marks.size() > std::size_t(hardness * 2) && marks[hardness * 2] != '_';
+        slots.used[hardness] = marks.size() > std::size_t(hardness) * 2 && marks[hardness * 2] != '_';
     }
     return slots;
 }

@@ -5,6 +5,7 @@
 #include "server/rules/Wallet.h"
 #include "server/storage/Database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace server {
@@ -133,14 +134,14 @@ Progress::Purchase Progress::buyGoal(const std::string& player, const std::strin
     const auto& list = m_catalogue.achievements();
     const bool open =
         std::ranges::all_of(achievement->after, [&](const std::string& id) { return isWon(player, *list.find(id)); }) &&
-        std::ranges::all_of(achievement->goals, [&](const Goal& other) {
+        std::ranges::all_of(achievement->goals, [&, achievement = achievement](const Goal& other) {
             return !other.isPrerequisite() || standing(player, *achievement, other).met;
         });
     if (!open)
         return Purchase::Refused;
 
     auto result = Purchase::Done;
-    m_database.transaction([&] {
+    m_database.transaction([&, goal = goal] {
         // Marking the goal first makes a repeated purchase, from any connection, cost nothing more.
         if (m_database.run("INSERT OR IGNORE INTO goals_met VALUES (?, ?)", player, goal->id) == 0)
             return;
