@@ -1,6 +1,8 @@
 #include "game/AssetManager.h"
 #include "game/GameWiring.h"
+#include "game/Main.h"
 #include "game/Plumaroo.h"
+#include "game/Services/Resources/DeviceServices.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
@@ -8,9 +10,11 @@
 #include "game/shell/ShellFixture.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/ContentManager.h"
+#include "vantorix/display/DisplayConfig.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/sounds/SoundManager.h"
+#include "vantorix/util/ProcessManager.h"
 #include "vantorix/util/XmlElement.h"
 
 namespace game {
@@ -34,6 +38,29 @@ TEST_F(StartUpTest, AStartThatCannotBuildItsServicesSaysWhyOnTheLoadingView)
     EXPECT_EQ(view->message(), "The wiring names no service locator");
     EXPECT_EQ(stage->children().back()->name(), "loadingView");
     LoadingViewBase::reset();
+}
+
+using MainTest = vantorix::testing::ToolkitFixture;
+
+TEST_F(MainTest, WaitsForAStageWiderThanTallBeforeItStarts)
+{
+    stage->resize(600, 800);
+    stage->addChild(std::make_shared<Main>());
+    stage->resize(700, 700);
+    EXPECT_EQ(LoadingViewBase::i(), nullptr);
+    EXPECT_EQ(vantorix::ServiceResolver::current(), nullptr);
+
+    stage->resize(1024, 768);
+    ASSERT_NE(LoadingViewBase::i(), nullptr);
+    EXPECT_NE(vantorix::ServiceResolver::current(), nullptr);
+    EXPECT_EQ(stage->children().back()->name(), "loadingView");
+
+    LoadingViewBase::reset();
+    vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+    vantorix::ContentManager::init(nullptr);
+    vantorix::DisplayConfig::reset();
+    vantorix::ProcessManager::reset();
+    DeviceServices::current() = {};
 }
 
 TEST(GameWiringTest, BuildsWhatTheStartAndTheLoginAskFor)
