@@ -8,6 +8,8 @@
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/sounds/EmbeddedSoundFactory.h"
 #include "game/shell/ShellFixture.h"
+#include "game/util/nativeDialog/NativeDialog.h"
+#include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/ContentManager.h"
 #include "vantorix/display/DisplayConfig.h"
@@ -44,6 +46,8 @@ using MainTest = vantorix::testing::ToolkitFixture;
 
 TEST_F(MainTest, WaitsForAStageWiderThanTallBeforeItStarts)
 {
+    auto& environment = runtime::Environment::current();
+    environment = {.serverUrl = "http://127.0.0.1:1", .profileFolder = ::testing::TempDir() + "main-test"};
     stage->resize(600, 800);
     stage->addChild(std::make_shared<Main>());
     stage->resize(700, 700);
@@ -52,8 +56,9 @@ TEST_F(MainTest, WaitsForAStageWiderThanTallBeforeItStarts)
 
     stage->resize(1024, 768);
     ASSERT_NE(LoadingViewBase::i(), nullptr);
-    EXPECT_NE(vantorix::ServiceResolver::current(), nullptr);
     EXPECT_EQ(stage->children().back()->name(), "loadingView");
+    // With no server the start stops at the check of the connection, which also lets the request end.
+    EXPECT_TRUE(vantorix::testing::headless().runUntil([] { return NativeDialog::isOpen(); }));
 
     LoadingViewBase::reset();
     vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
@@ -61,6 +66,7 @@ TEST_F(MainTest, WaitsForAStageWiderThanTallBeforeItStarts)
     vantorix::DisplayConfig::reset();
     vantorix::ProcessManager::reset();
     DeviceServices::current() = {};
+    environment = {};
 }
 
 TEST(GameWiringTest, BuildsWhatTheStartAndTheLoginAskFor)
