@@ -670,6 +670,12 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
     if (!matchRuns())
         return;
     if (!seat.playing) {
+        // Joining the running match is beginning one, and costs the room's tickets as much.
+        const auto& player = seat.member->player;
+        if (m_room.tickets > 0 && !m_context.wallet.takeTickets(player, m_room.tickets))
+            return tell(seat, protocol::goods::NoEnoughTickets{});
+        if (m_room.tickets > 0)
+            tell(seat, protocol::goods::UpdateTickets{m_context.wallet.state(player).tickets});
         seat.playing = true;
         m_order.push_back(seat.id());
         ++m_turnsTotal;
