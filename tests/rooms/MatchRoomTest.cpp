@@ -354,6 +354,17 @@ TEST_F(MatchRoomTest, ASecondLoginEndsTheOlderSeat)
     EXPECT_THAT(typesOf(ann.take()), ElementsAre("left", "reset", "noPlayers"));
 }
 
+TEST_F(MatchRoomTest, ASecondLoginTakesOverItsSeatInAFullRoom)
+{
+    lobby.sit(bea, room);
+    for (int seat = 1; seat < 10; ++seat)
+        lobby.sit(lobby.client("Guy"), room);
+    FakeClient& again = lobby.secondLogin(bea);
+    lobby.sit(again, room);
+    EXPECT_EQ(first<match::Kick>(bea.take()).reason, "multisession");
+    EXPECT_EQ(typesOf(again.take()).front(), "init");
+}
+
 TEST_F(MatchRoomTest, TheJoinChecksTheRoomTheTicketsTheVersionAndTheSeats)
 {
     struct Case {

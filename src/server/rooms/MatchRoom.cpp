@@ -178,10 +178,13 @@ void MatchRoom::onJoin(const Member& member)
 {
     if (const auto reason = refusal(member))
         return kick(member, *reason);
-    if (std::ssize(m_seats) >= m_context.rules().match.maxPlayers)
+    // A player who comes back takes over the seat of its older login.
+    const auto other = m_context.seats.find(member.player);
+    const bool returns = other != m_context.seats.end() && other->second.room == this;
+    if (std::ssize(m_seats) - (returns ? 1 : 0) >= m_context.rules().match.maxPlayers)
         return send(member, protocol::Message("fullroom"));
 
-    if (const auto other = m_context.seats.find(member.player); other != m_context.seats.end())
+    if (other != m_context.seats.end())
         other->second.room->endSession(other->second.member);
     m_context.seats[member.player] = {this, member.id};
 
