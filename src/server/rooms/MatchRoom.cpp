@@ -180,10 +180,13 @@ void MatchRoom::onJoin(const Member& member)
 {
     if (const auto reason = refusal(member))
         return kick(member, *reason);
-    if (std::ssize(m_seats) >= m_context.rules().match.maxPlayers)
+    // A player who comes back takes over the seat of its older login.
+    const auto other = m_context.seats.find(member.player);
+    const bool returns = other != m_context.seats.end() && other->second.room == this;
+    if (std::ssize(m_seats) - (returns ? 1 : 0) >= m_context.rules().match.maxPlayers)
         return send(member, protocol::Message("fullroom"));
 
-    if (const auto other = m_context.seats.find(member.player); other != m_context.seats.end())
+    if (other != m_context.seats.end())
         other->second.room->endSession(other->second.member);
     m_context.seats[member.player] = {this, member.id};
 
@@ -672,6 +675,12 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
     if (!matchRuns())
         return;
     if (!seat.playing) {
+        // Joining the running match is beginning one, and costs the room's tickets as much.
+        const auto& player = seat.member->player;
+        if (m_room.tickets > 0 && !m_context.wallet.takeTickets(player, m_room.tickets))
+            return tell(seat, protocol::goods::NoEnoughTickets{});
+        if (m_room.tickets > 0)
+            tell(seat, protocol::goods::UpdateTickets{m_context.wallet.state(player).tickets});
         seat.playing = true;
         m_order.push_back(seat.id());
         ++m_turnsTotal;
