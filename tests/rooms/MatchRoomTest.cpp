@@ -151,6 +151,24 @@ TEST_F(MatchRoomTest, AChatLineReachesTheOthersAsOneShortLine)
     EXPECT_EQ(std::tie(chat.id, chat.name, chat.userId), std::make_tuple(2, std::string("Bea"), bea.player));
 }
 
+TEST_F(MatchRoomTest, AGuestSeesItsOwnLoginIdAndTheOthersAnOpaqueOne)
+{
+    lobby.sit(ann, room);
+    ann.take();
+    FakeClient& guest = lobby.client("Gus", true);
+    lobby.sit(guest, room);
+    const auto mine = guest.take();
+    EXPECT_EQ(first<match::Init>(mine).userId, "device-" + guest.player);
+    // The others learn the guest by an id that names neither its account nor its device.
+    const auto theirs = ann.take();
+    ASSERT_FALSE(theirs.empty());
+    for (const auto& message : theirs)
+        for (const auto& value : message.values()) {
+            EXPECT_EQ(protocol::toText(value).find(guest.player), std::string::npos) << message.type();
+            EXPECT_EQ(protocol::toText(value).find("device-"), std::string::npos) << message.type();
+        }
+}
+
 TEST_F(MatchRoomTest, AMatchInWhichNobodyChoosesStillEndsAndPaysNothing)
 {
     lobby.sit(ann, room);

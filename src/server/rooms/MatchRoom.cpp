@@ -196,8 +196,14 @@ void MatchRoom::onJoin(const Member& member)
 
     const auto state = m_context.wallet.state(member.player);
     const auto level = m_context.levels.at(state.xp);
-    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, seat.userId,
+    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, ownUserId(seat),
                            state.gold});
+}
+
+std::string MatchRoom::ownUserId(const Seat& seat)
+{
+    // The others see a guest by an opaque id; its own rows carry the id that it logged in with.
+    return isSocial(seat.member->player) ? seat.userId : seat.member->loginId;
 }
 
 void MatchRoom::dress(Seat& seat) const
@@ -306,8 +312,11 @@ void MatchRoom::welcome(Seat& seat)
                            .prices = {prices.phrase, prices.phraseForAll, prices.wordLength, prices.firstLetter,
                                       prices.vowel, prices.addTime, prices.allSizes}};
     for (const Seat& other : m_seats) {
-        if (isReady(other))
-            welcome.players.push_back(row(other));
+        if (!isReady(other))
+            continue;
+        welcome.players.push_back(row(other));
+        if (&other == &seat)
+            welcome.players.back().userId = ownUserId(seat);
     }
     tell(seat, welcome);
 }
