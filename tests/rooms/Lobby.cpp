@@ -59,7 +59,9 @@ FakeClient& Lobby::secondLogin(const FakeClient& client)
 void Lobby::join(FakeClient& client, Room& room)
 {
     client.channel = room.channel();
-    registry.join(room, {0, client.player, client.player, client.joinData, client}, ++m_lastRequest);
+    // A guest logs in by its device id, which nobody but itself may see.
+    const auto loginId = client.player.starts_with("g") ? "device-" + client.player : client.player;
+    registry.join(room, {0, client.player, loginId, client.joinData, client}, ++m_lastRequest);
 }
 
 void Lobby::sit(FakeClient& client, Room& room)

@@ -151,6 +151,24 @@ TEST_F(MatchRoomTest, AChatLineReachesTheOthersAsOneShortLine)
     EXPECT_EQ(std::tie(chat.id, chat.name, chat.userId), std::make_tuple(2, std::string("Bea"), bea.player));
 }
 
+TEST_F(MatchRoomTest, AGuestSeesItsOwnLoginIdAndTheOthersAnOpaqueOne)
+{
+    lobby.sit(ann, room);
+    ann.take();
+    FakeClient& guest = lobby.client("Gus", true);
+    lobby.sit(guest, room);
+    const auto mine = guest.take();
+    EXPECT_EQ(first<match::Init>(mine).userId, "device-" + guest.player);
+    // The others learn the guest by an id that names neither its account nor its device.
+    const auto theirs = ann.take();
+    ASSERT_FALSE(theirs.empty());
+    for (const auto& message : theirs)
+        for (const auto& value : message.values()) {
+            EXPECT_EQ(protocol::toText(value).find(guest.player), std::string::npos) << message.type();
+            EXPECT_EQ(protocol::toText(value).find("device-"), std::string::npos) << message.type();
+        }
+}
+
 TEST_F(MatchRoomTest, AMatchInWhichNobodyChoosesStillEndsAndPaysNothing)
 {
     lobby.sit(ann, room);
@@ -354,6 +372,17 @@ TEST_F(MatchRoomTest, ASecondLoginEndsTheOlderSeat)
     EXPECT_THAT(typesOf(ann.take()), ElementsAre("left", "reset", "noPlayers"));
 }
 
+TEST_F(MatchRoomTest, ASecondLoginTakesOverItsSeatInAFullRoom)
+{
+    lobby.sit(bea, room);
+    for (int seat = 1; seat < 10; ++seat)
+        lobby.sit(lobby.client("Guy"), room);
+    FakeClient& again = lobby.secondLogin(bea);
+    lobby.sit(again, room);
+    EXPECT_EQ(first<match::Kick>(bea.take()).reason, "multisession");
+    EXPECT_EQ(typesOf(again.take()).front(), "init");
+}
+
 TEST_F(MatchRoomTest, TheJoinChecksTheRoomTheTicketsTheVersionAndTheSeats)
 {
     struct Case {
@@ -405,6 +434,25 @@ TEST_F(MatchRoomTest, TicketsAreTakenWhenTheMatchBegins)
     lobby.sit(bea, safari);
     EXPECT_EQ(first<goods::UpdateTickets>(ann.take()).tickets, 9);
     EXPECT_EQ(lobby.tickets(bea), 9);
+
+    // A late joiner pays on entering the running match, once however often it asks.
+    FakeClient& cid = lobby.client("Cid");
+    lobby.setXp(cid, 100);
+    lobby.sit(cid, safari);
+    cid.take();
+    lobby.say(cid, match::request::InRoundPlay{});
+    lobby.say(cid, match::request::InRoundPlay{});
+    EXPECT_EQ(lobby.tickets(cid), 9);
+    EXPECT_EQ(first<goods::UpdateTickets>(cid.take()).tickets, 9);
+
+    FakeClient& dee = lobby.client("Dee");
+    lobby.setXp(dee, 100);
+    lobby.sit(dee, safari);
+    lobby.database.run("UPDATE player_state SET tickets = 0 WHERE player = ?", dee.player);
+    dee.take();
+    lobby.say(dee, match::request::InRoundPlay{});
+    EXPECT_THAT(typesOf(dee.take()), ElementsAre("noenoughtickets"));
+    EXPECT_FALSE(dee.wasPutOut());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runtime/bundle/Reader.h"
 
+#include "runtime/bundle/Bundle.h"
 #include "runtime/bundle/Element.h"
 #include "runtime/bundle/Kit.h"
 #include "runtime/core/Installation.h"
@@ -123,19 +124,31 @@ Make bitmap(Element& element, Definition&)
     const auto source = element.requiredText("src");
     if (source.starts_with('/') || source.find("..") != std::string::npos)
         element.fail(fmt::format(R"("{}" is not a path inside the share folder)", source));
-    std::ifstream file(installedPath(source), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    try {
-        if (!file)
-            throw std::runtime_error("it cannot be read");
-        auto picture = Surface::decode(bytes.str(), {.bytes = 64 << 20, .side = Surface::MAX_SIDE});
-        return [picture = std::shared_ptr<Surface>(std::move(picture))](const Library&) {
-            return std::make_shared<Bitmap>(picture);
-        };
-    } catch (const std::runtime_error& error) {
-        element.fail(fmt::format(R"(picture "{}": {})", source, error.what()));
-    }
+    // The picture is read when the symbol is first made, not when the bundle is: the build bakes some pictures from
+    // documents that read the shipped bundles, and those may show the very pictures being baked.
+    struct Picture {
+        std::string path;
+        std::string fault;
+        std::shared_ptr<Surface> surface;
+    };
+    auto picture = std::make_shared<Picture>(
+        Picture{installedPath(source), fmt::format(R"({}:{}: symbol "{}": picture "{}": )", element.file(),
+                                                   element.line(), element.symbol(), source)});
+    return [picture = std::move(picture)](const Library&) {
+        if (!picture->surface) {
+            std::ifstream file(picture->path, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            if (!file)
+                throw BundleError(picture->fault + "it cannot be read");
+            try {
+                picture->surface = Surface::decode(bytes.str(), {.bytes = 64 << 20, .side = Surface::MAX_SIDE});
+            } catch (const std::runtime_error& error) {
+                throw BundleError(picture->fault + error.what());
+            }
+        }
+        return std::make_shared<Bitmap>(picture->surface);
+    };
 }
 
 Make use(Element& element, Definition& owner)

@@ -183,10 +183,13 @@ void MatchRoom::onJoin(const Member& member)
 {
     if (const auto reason = refusal(member))
         return kick(member, *reason);
-    if (std::ssize(m_seats) >= m_context.rules().match.maxPlayers)
+    // A player who comes back takes over the seat of its older login.
+    const auto other = m_context.seats.find(member.player);
+    const bool returns = other != m_context.seats.end() && other->second.room == this;
+    if (std::ssize(m_seats) - (returns ? 1 : 0) >= m_context.rules().match.maxPlayers)
         return send(member, protocol::Message("fullroom"));
 
-    if (const auto other = m_context.seats.find(member.player); other != m_context.seats.end())
+    if (other != m_context.seats.end())
         other->second.room->endSession(other->second.member);
     m_context.seats[member.player] = {this, member.id};
 
@@ -196,8 +199,14 @@ void MatchRoom::onJoin(const Member& member)
 
     const auto state = m_context.wallet.state(member.player);
     const auto level = m_context.levels.at(state.xp);
-    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, seat.userId,
+    tell(seat, match::Init{member.id, seat.name, level.xp, level.level, level.xpToNext, seat.avatar, ownUserId(seat),
                            state.gold});
+}
+
+std::string MatchRoom::ownUserId(const Seat& seat)
+{
+    // The others see a guest by an opaque id; its own rows carry the id that it logged in with.
+    return isSocial(seat.member->player) ? seat.userId : seat.member->loginId;
 }
 
 void MatchRoom::dress(Seat& seat) const
@@ -306,8 +315,11 @@ void MatchRoom::welcome(Seat& seat)
                            .prices = {prices.phrase, prices.phraseForAll, prices.wordLength, prices.firstLetter,
                                       prices.vowel, prices.addTime, prices.allSizes}};
     for (const Seat& other : m_seats) {
-        if (isReady(other))
-            welcome.players.push_back(row(other));
+        if (!isReady(other))
+            continue;
+        welcome.players.push_back(row(other));
+        if (&other == &seat)
+            welcome.players.back().userId = ownUserId(seat);
     }
     tell(seat, welcome);
 }
@@ -675,6 +687,12 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
     if (!matchRuns())
         return;
     if (!seat.playing) {
+        // Joining the running match is beginning one, and costs the room's tickets as much.
+        const auto& player = seat.member->player;
+        if (m_room.tickets > 0 && !m_context.wallet.takeTickets(player, m_room.tickets))
+            return tell(seat, protocol::goods::NoEnoughTickets{});
+        if (m_room.tickets > 0)
+            tell(seat, protocol::goods::UpdateTickets{m_context.wallet.state(player).tickets});
         seat.playing = true;
         m_order.push_back(seat.id());
         ++m_turnsTotal;

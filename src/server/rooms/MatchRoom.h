@@ -88,6 +88,7 @@ private:
     std::optional<std::string> refusal(const Member& member) const;
     /// Gives the seat the name and picture that the others see.
     void dress(Seat& seat) const;
+    static std::string ownUserId(const Seat& seat);
     void kick(const Member& member, std::string_view reason);
 
     template <class Layout>

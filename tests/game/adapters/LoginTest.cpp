@@ -166,6 +166,23 @@ TEST_F(Login, ASocialPlayerSignsInOnceAndIsLetInWithoutADialogNextTime)
     EXPECT_EQ(sent(FrameKind::SocialLogin).size(), 2u);
 }
 
+TEST_F(Login, BothConnectsCarryThePartnerFromTheLaunch)
+{
+    m_resolver->setExtraParameters(runtime::Record{{"partnerId", "p1"}});
+    signUpAsGuest("female", "Ann");
+    EXPECT_EQ(sent(FrameKind::GuestLogin).at(0).partner, "p1");
+    EXPECT_TRUE(sent(FrameKind::GuestLogin).at(0).segments.empty());
+
+    const auto device = std::make_shared<adapters::FakeSocialLogin>();
+    DeviceServices::current().socialLogin = device;
+    login(runtime::Record{{"loginAsFacebook", true}});
+    device->signIn("token-ann");
+    settle();
+    const auto social = sent(FrameKind::SocialLogin).at(0);
+    EXPECT_EQ(social.partner, "p1");
+    EXPECT_THAT(social.segments, ElementsAre("version:1.2.0", "platform:android"));
+}
+
 TEST_F(Login, EveryWayASocialLoginCanFailEndsInTheGuestDialog)
 {
     const auto device = std::make_shared<adapters::FakeSocialLogin>();

@@ -1,8 +1,10 @@
 #include "game/gameplay/chat/ChatView.h"
+#include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/players/PlayersController.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/match/MatchFixture.h"
 #include "runtime/display/Container.h"
+#include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UITextInput.h"
 
 namespace game {
@@ -120,6 +122,25 @@ TEST_F(GameplayManagerTest, ALostConnectionReturnsToTheLobbyAndTakesTheScreenAwa
     EXPECT_FALSE(screen->parent());
     EXPECT_FALSE(popups->isModalPopupRaised());
     EXPECT_FALSE(manager->wordsController()->panel());
+}
+
+TEST_F(GameplayManagerTest, TheDrawingAreaShowsThePictureOfTheRoomBeforeItsName)
+{
+    for (const int roomId : {0, 1, 5}) {
+        manager->exitGame();
+        lobby.roomId = roomId;
+        room = std::make_shared<support::LoopbackRoom>();
+        manager->init(room, asset);
+        auto& area = *manager->canvasView()->uiContainer();
+        const auto pictures = std::dynamic_pointer_cast<vantorix::UIMovie>(
+            area.getChildByPath("topBar_rooms", vantorix::UIMovie::INTERFACE));
+        ASSERT_TRUE(pictures);
+        EXPECT_EQ(pictures->totalFrames(), 6);
+        EXPECT_EQ(pictures->currentFrame(), roomId + 1);
+        // The baked picture was found, and the name starts right of it.
+        EXPECT_GT(pictures->width(), 20) << roomId;
+        EXPECT_LE(pictures->x() + pictures->width(), area.getChildByPath("roomName_label")->x()) << roomId;
+    }
 }
 
 } // namespace

@@ -39,6 +39,10 @@ struct RecordingLobby : MatchLobby {
         return "avatar/" + userId + "_" + std::to_string(avatar) + ".jpg";
     }
 
+    int selectedRoomId() const override { return roomId; }
+
+    /// The lobby's second room, so that a room counted from 0 and one counted from 1 look different.
+    int roomId = 1;
     int topBarGold = 0;
     int topBarTickets = 0;
     /// What a level reached in the match will pay when the lobby shows its rewards.

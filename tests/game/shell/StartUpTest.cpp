@@ -1,16 +1,22 @@
 #include "game/AssetManager.h"
 #include "game/GameWiring.h"
+#include "game/Main.h"
 #include "game/Plumaroo.h"
+#include "game/Services/Resources/DeviceServices.h"
 #include "game/Services/Resources/PIOIOS/PIOIOSLoginManager.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/sounds/EmbeddedSoundFactory.h"
 #include "game/shell/ShellFixture.h"
+#include "game/util/nativeDialog/NativeDialog.h"
+#include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/ContentManager.h"
+#include "vantorix/display/DisplayConfig.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/sounds/SoundManager.h"
+#include "vantorix/util/ProcessManager.h"
 #include "vantorix/util/XmlElement.h"
 
 namespace game {
@@ -34,6 +40,33 @@ TEST_F(StartUpTest, AStartThatCannotBuildItsServicesSaysWhyOnTheLoadingView)
     EXPECT_EQ(view->message(), "The wiring names no service locator");
     EXPECT_EQ(stage->children().back()->name(), "loadingView");
     LoadingViewBase::reset();
+}
+
+using MainTest = vantorix::testing::ToolkitFixture;
+
+TEST_F(MainTest, WaitsForAStageWiderThanTallBeforeItStarts)
+{
+    auto& environment = runtime::Environment::current();
+    environment = {.serverUrl = "http://127.0.0.1:1", .profileFolder = ::testing::TempDir() + "main-test"};
+    stage->resize(600, 800);
+    stage->addChild(std::make_shared<Main>());
+    stage->resize(700, 700);
+    EXPECT_EQ(LoadingViewBase::i(), nullptr);
+    EXPECT_EQ(vantorix::ServiceResolver::current(), nullptr);
+
+    stage->resize(1024, 768);
+    ASSERT_NE(LoadingViewBase::i(), nullptr);
+    EXPECT_EQ(stage->children().back()->name(), "loadingView");
+    // With no server the start stops at the check of the connection, which also lets the request end.
+    EXPECT_TRUE(vantorix::testing::headless().runUntil([] { return NativeDialog::isOpen(); }));
+
+    LoadingViewBase::reset();
+    vantorix::ServiceResolver::initialize(nullptr, nullptr, true);
+    vantorix::ContentManager::init(nullptr);
+    vantorix::DisplayConfig::reset();
+    vantorix::ProcessManager::reset();
+    DeviceServices::current() = {};
+    environment = {};
 }
 
 TEST(GameWiringTest, BuildsWhatTheStartAndTheLoginAskFor)

@@ -206,6 +206,8 @@ TEST(Bundle, FaultsNameTheFileTheLineAndTheSymbol)
          "\"frames\" of <rect> holds \"2-4x\""},
         {"<bundle><symbol name=\"broken\"><bitmap src=\"../secret.png\"/></symbol></bundle>",
          "not a path inside the share folder"},
+        {"<bundle><symbol name=\"broken\">\n<bitmap src=\"content/nowhere.png\"/></symbol></bundle>",
+         "broken.xml:2: symbol \"broken\": picture \"content/nowhere.png\": it cannot be read"},
         {"<bundle><symbol name=\"broken\" frames=\"0\"/></bundle>", "is a whole number from 1"},
         {"<bundle><symbol name=\"broken\"><frame n=\"1e12\"/></symbol></bundle>", "\"n\" of <frame> is 1e12"},
         {"<bundle><symbol name=\"other\"/></bundle>", "broken.xml: symbol \"broken\": there is no such symbol"},

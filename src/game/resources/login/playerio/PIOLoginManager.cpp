@@ -37,7 +37,7 @@ void PIOLoginManager::login(std::shared_ptr<vantorix::LoginData> loginData, vant
     if (!data)
         return;
     m_client = makeClient();
-    m_client->connectGuest(data->gameId, data->userId,
+    m_client->connectGuest(data->gameId, data->userId, data->partnerId,
                            runtime::bound(this,
                                           [this, userId = data->userId, gameId = data->gameId](const std::string&) {
                                               m_authenticationData =

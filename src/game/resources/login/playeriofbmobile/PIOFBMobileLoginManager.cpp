@@ -86,7 +86,7 @@ void PIOFBMobileLoginManager::connect(const std::string& accessToken)
     auto& data = dataOf(m_loginData);
     data.accessToken = accessToken;
     m_client = PIOLoginManager::makeClient();
-    m_client->connectSocial(data.gameId, accessToken,
+    m_client->connectSocial(data.gameId, accessToken, data.partnerId, data.playerInsightSegments,
                             runtime::bound(this,
                                            [this](const std::string& socialId) {
                                                const auto& data = dataOf(m_loginData);
