@@ -12,12 +12,15 @@
 #include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/display/DisplayToolkit.h"
 
+#include <string>
+
 namespace game {
 
 namespace {
 
 // Widgets wrap their owner's clip. A class that the program lacks fails only when something asks for it.
-constexpr std::string_view CONFIGURATION = R"(<wiring>
+// The toolkit's own rows come first, so that a row here may stand in for one of them.
+constexpr std::string_view GAME_ENTRIES = R"(
   <object interfaceName="ServiceResolver" className="game.PIOIOSServiceResolver">
     <property name="uiManager" typeName="UIManager"/>
     <property name="stage" id="stage"/>
@@ -32,34 +35,13 @@ constexpr std::string_view CONFIGURATION = R"(<wiring>
   <object interfaceName="PayManager" className="game.AndroidPayManager"/>
   <object interfaceName="ContentManager" className="game.BatchLoaderContentManager"/>
   <object interfaceName="SoundManager" className="vantorix.SoundManager"><property name="embedded" typeName="game.EmbeddedSoundFactory"/></object>
-  <object interfaceName="UIManager" className="vantorix.UIManager">
-    <property name="factory" typeName="UIFactory"/>
-    <property name="layerManager" typeName="UILayerManager"/>
-  </object>
-  <object interfaceName="UILayerManager" className="vantorix.DisplayUILayerManager"><property name="container" id="container"/></object>
-  <object interfaceName="UIFactory" className="vantorix.DisplayUIFactory"><property name="iocManager" id="@manager"/></object>
-  <object interfaceName="Clip" className="runtime.Clip"/>
   <object interfaceName="FriendCell" className="game.FriendCell"><property name="content" id="@owner"/></object>
   <object interfaceName="Canvas" className="game.Canvas"/>
-  <object interfaceName="NineSliceBitmap" className="vantorix.DisplayNineSliceBitmap"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIButton" className="vantorix.DisplayUIButton"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIComponent" className="vantorix.DisplayUIComponent"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIContainer" className="vantorix.DisplayUIContainer"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIImageHolder" className="vantorix.DisplayUIImageHolder"><property name="content" id="@owner"/></object>
-  <object interfaceName="UILabel" className="vantorix.DisplayUILabel"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIList" className="vantorix.DisplayUIList"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIMovie" className="vantorix.DisplayUIMovie"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIProgressBar" className="vantorix.DisplayUIProgressBar"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIScroll" className="vantorix.DisplayUIScroll"><property name="content" id="@owner"/></object>
-  <object interfaceName="UITextInput" className="vantorix.DisplayUITextInput"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIToggleButton" className="vantorix.DisplayUIToggleButton"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIRectangle" className="vantorix.DisplayUIRectangle"/>
   <object interfaceName="AchievementCell" className="game.AchievementCell"><property name="content" id="@owner"/></object>
   <object interfaceName="FriendSelectorCell" className="game.FriendSelectorCell"><property name="content" id="@owner"/></object>
   <object interfaceName="InviteFriendCell" className="game.InviteFriendCell"><property name="content" id="@owner"/></object>
   <object interfaceName="SendGiftFriendCell" className="game.SendGiftFriendCell"><property name="content" id="@owner"/></object>
   <object interfaceName="MessageCell" className="game.MessageCell"><property name="content" id="@owner"/></object>
-  <object interfaceName="UIShape" className="vantorix.DisplayUIShape"/>
   <object interfaceName="FBTimelineManager" className="game.FBTimelineManagerImpl"/>
   <object interfaceName="LoadingView" className="game.LoadingViewiPad"/>
   <object interfaceName="ColorPalette" className="game.ColorPalette"><property name="content" id="@owner"/></object>
@@ -69,13 +51,15 @@ constexpr std::string_view CONFIGURATION = R"(<wiring>
   <object interfaceName="ChallengeLeaderboardViewCell" className="game.ChallengeLeaderboardViewCellImpl"><property name="content" id="@owner"/></object>
   <object interfaceName="NotificationManager" className="game.MobileNotificationMananger"/>
   <object interfaceName="Notification" className="game.NotificationImpl"/>
-</wiring>)";
+)";
 
 } // namespace
 
 std::string_view GameWiring::configuration()
 {
-    return CONFIGURATION;
+    static const std::string document =
+        "<wiring>" + std::string(vantorix::toolkitWiring()) + std::string(GAME_ENTRIES) + "</wiring>";
+    return document;
 }
 
 void GameWiring::addClasses(vantorix::ClassRegistry& classes)

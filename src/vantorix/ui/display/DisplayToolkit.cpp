@@ -17,12 +17,14 @@
 #include "vantorix/ui/display/components/DisplayUIToggleButton.h"
 #include "vantorix/util/XmlElement.h"
 
+#include <string>
+
 namespace vantorix {
 
 namespace {
 
 // Widgets that wrap the owner's clip, by interface name.
-constexpr auto WIRING = R"(<wiring>
+constexpr std::string_view ENTRIES = R"(
   <register interfaceName="UIComponent" className="vantorix.DisplayUIComponent"><property name="content" id="@owner"/></register>
   <register interfaceName="UIContainer" className="vantorix.DisplayUIContainer"><property name="content" id="@owner"/></register>
   <register interfaceName="UIMovie" className="vantorix.DisplayUIMovie"><property name="content" id="@owner"/></register>
@@ -43,7 +45,7 @@ constexpr auto WIRING = R"(<wiring>
   </register>
   <register interfaceName="UIFactory" className="vantorix.DisplayUIFactory"><property name="iocManager" id="@manager"/></register>
   <register interfaceName="UILayerManager" className="vantorix.DisplayUILayerManager"><property name="container" id="container"/></register>
-</wiring>)";
+)";
 
 template <class Widget>
 void addWidget(ClassRegistry& classes)
@@ -77,10 +79,15 @@ void addToolkitClasses(ClassRegistry& classes)
     classes.add<DisplayUILayerManager>().property("container", &DisplayUILayerManager::setContainer);
 }
 
+std::string_view toolkitWiring()
+{
+    return ENTRIES;
+}
+
 void wireToolkit(IOCManager& manager)
 {
     addToolkitClasses(manager.classes());
-    manager.initWithXML(XmlElement::parse(WIRING, "toolkit wiring"));
+    manager.initWithXML(XmlElement::parse("<wiring>" + std::string(ENTRIES) + "</wiring>", "toolkit wiring"));
 }
 
 } // namespace vantorix
