@@ -1,8 +1,10 @@
 #include "game/menus/MenusManager.h"
 
 #include "game/AssetManager.h"
+#include "game/buy/BuyManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -11,6 +13,8 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/rewards/RewardsController.h"
+#include "game/menus/shop/ShopController.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
@@ -61,7 +65,11 @@ MenusManager::MenusManager()
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
-      m_modeSelector(std::make_shared<ModeSelectorController>())
+      m_modeSelector(std::make_shared<ModeSelectorController>()),
+      m_shopController(std::make_shared<ShopController>()),
+      m_buyManager(std::make_shared<BuyManager>()),
+      m_dailyTickets(std::make_shared<DailyTicketsController>()),
+      m_rewardsController(std::make_shared<RewardsController>())
 {
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
@@ -99,6 +107,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
     m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
     m_topBarView->setProfileManager(m_profileManager);
+    m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
+    m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
+    m_rewardsController->setOnPlayHandler(
+        runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -219,6 +231,8 @@ void MenusManager::onUserDataLoaded()
     if (auto* view = loading())
         view->hideConnectionTimeOut();
     m_timeOut.stop();
+    m_dailyTickets->initialize(apiRoom());
+    m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
     m_roomsManager->init();
@@ -234,6 +248,14 @@ void MenusManager::buildLobby()
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
+    const auto inGameAssets =
+        m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
+    m_buyManager->setContentAssets(uiAssets, inGameAssets);
+    m_buyManager->initialize(apiRoom());
+    m_shopController->initialize(apiRoom(), inGameAssets);
+    addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
+        m_dailyTickets->openDailyTicketPopup(reply);
+    });
     addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
@@ -363,6 +385,10 @@ void MenusManager::destroy()
         room->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
         room->disconnect();
     }
+    m_shopController->destroy();
+    m_buyManager->destroy();
+    m_dailyTickets->destroy();
+    m_rewardsController->destroy();
     m_topBarView->destroy();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
@@ -423,18 +449,52 @@ void MenusManager::showMainMenu()
 void MenusManager::onMatchStarted()
 {
     m_modeSelector->hide();
+    m_shopController->setGameRoom(m_menusToGameTransition->room());
 }
 
 void MenusManager::goHome()
 {
+    m_shopController->hide();
+    m_shopController->setGameRoom(nullptr);
     m_menusToGameTransition->exitGame();
     onBackMainMenuHandler();
+    m_rewardsController->showRewards();
 }
 
 void MenusManager::onShop()
 {
     send("storevisited");
     m_storeVisited = true;
+    m_shopController->toggleVisibility();
+}
+
+void MenusManager::outOfGold()
+{
+    m_buyManager->outOfGoldHandler();
+}
+
+void MenusManager::outOfTickets()
+{
+    m_buyManager->openOutOfTicketsPopup();
+}
+
+void MenusManager::addGold()
+{
+    m_buyManager->addGoldHandler();
+}
+
+void MenusManager::addTickets()
+{
+    m_buyManager->addTicketsHandler();
+}
+
+void MenusManager::levelUp(int level, int room, int gold, int avatar)
+{
+    m_rewardsController->setChangeLevel(true);
+    m_rewardsController->setPlayerLevel(level);
+    m_rewardsController->setUnlockedRoom(room);
+    m_rewardsController->setRewardGold(gold);
+    m_rewardsController->setRewardAvatar(avatar);
 }
 
 int MenusManager::gold() const

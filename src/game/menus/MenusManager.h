@@ -12,14 +12,18 @@ class KeyEvent;
 
 namespace game {
 
+class BuyManager;
+class DailyTicketsController;
 class GameRoom;
 class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
 class ModeSelectorController;
 class ProfileManager;
+class RewardsController;
 class RoomsController;
 class RoomsManager;
+class ShopController;
 class TopBarView;
 class WeeklyTeamBonus;
 
@@ -67,6 +71,11 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    void outOfGold() override;
+    void outOfTickets() override;
+    void addGold() override;
+    void addTickets() override;
+    void levelUp(int level, int room, int gold, int avatar) override;
     void updateXP(int xp, double progress) override;
     void updateLevel(int level, int xp, int xpToLevel, double progress) override;
     std::optional<runtime::Point> xpLabelPosition() const override;
@@ -87,6 +96,10 @@ public:
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<ShopController>& shopController() const { return m_shopController; }
+    const std::shared_ptr<BuyManager>& buyManager() const { return m_buyManager; }
+    const std::shared_ptr<DailyTicketsController>& dailyTicketsController() const { return m_dailyTickets; }
+    const std::shared_ptr<RewardsController>& rewardsController() const { return m_rewardsController; }
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -142,6 +155,10 @@ private:
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<ShopController> m_shopController;
+    std::shared_ptr<BuyManager> m_buyManager;
+    std::shared_ptr<DailyTicketsController> m_dailyTickets;
+    std::shared_ptr<RewardsController> m_rewardsController;
 };
 
 } // namespace game
