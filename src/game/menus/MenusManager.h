@@ -12,7 +12,10 @@ class KeyEvent;
 
 namespace game {
 
+class FirstUserExperienceController;
+class FullScreenAdviceController;
 class GameRoom;
+class HelpController;
 class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
@@ -21,6 +24,7 @@ class ProfileManager;
 class RoomsController;
 class RoomsManager;
 class TopBarView;
+class TutorialController;
 class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
@@ -75,6 +79,8 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showDrawingTutorial() override;
+    void showGuessingTutorial() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
@@ -87,6 +93,18 @@ public:
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<FirstUserExperienceController>& firstUserExperienceController() const { return m_firstUse; }
+    const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
+    const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
+    const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+
+    // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
+    /// The challenge drawing's "requestsent".
+    void onChallengeRequestSent();
+    /// The challenge drawing's word selector or drawing closed without sending.
+    void onChallengeDrawingClosed();
+    /// The store tutorial's "storetutorialcomplete".
+    void onStoreTutorialComplete();
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -114,6 +132,9 @@ private:
     void goHome();
     void onShop();
     void playHandler(const std::shared_ptr<GameRoom>& room);
+    void onFirstUseLogin(std::string_view mode);
+    void openFirstChallenge();
+    void onFirstUseEnded();
     /// Calls back only while the start it was made for is the current one.
     template <class Function>
     auto forThisStart(Function function);
@@ -124,6 +145,7 @@ private:
     vantorix::ContentAssets m_assets;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
+    bool m_firstUseOnDevice = false;
     bool m_dailyTicketsDeferred = false;
     bool m_messageCenterForced = false;
     bool m_storeVisited = false;
@@ -142,6 +164,10 @@ private:
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<FirstUserExperienceController> m_firstUse;
+    std::shared_ptr<TutorialController> m_tutorialController;
+    std::shared_ptr<HelpController> m_helpController;
+    std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
 };
 
 } // namespace game
