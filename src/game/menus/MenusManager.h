@@ -14,7 +14,10 @@ namespace game {
 
 class BuyManager;
 class DailyTicketsController;
+class FirstUserExperienceController;
+class FullScreenAdviceController;
 class GameRoom;
+class HelpController;
 class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
@@ -25,6 +28,7 @@ class RoomsController;
 class RoomsManager;
 class ShopController;
 class TopBarView;
+class TutorialController;
 class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
@@ -84,6 +88,8 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showDrawingTutorial() override;
+    void showGuessingTutorial() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
@@ -100,6 +106,18 @@ public:
     const std::shared_ptr<BuyManager>& buyManager() const { return m_buyManager; }
     const std::shared_ptr<DailyTicketsController>& dailyTicketsController() const { return m_dailyTickets; }
     const std::shared_ptr<RewardsController>& rewardsController() const { return m_rewardsController; }
+    const std::shared_ptr<FirstUserExperienceController>& firstUserExperienceController() const { return m_firstUse; }
+    const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
+    const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
+    const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+
+    // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
+    /// The challenge drawing's "requestsent".
+    void onChallengeRequestSent();
+    /// The challenge drawing's word selector or drawing closed without sending.
+    void onChallengeDrawingClosed();
+    /// The store tutorial's "storetutorialcomplete".
+    void onStoreTutorialComplete();
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -127,6 +145,9 @@ private:
     void goHome();
     void onShop();
     void playHandler(const std::shared_ptr<GameRoom>& room);
+    void onFirstUseLogin(std::string_view mode);
+    void openFirstChallenge();
+    void onFirstUseEnded();
     /// Calls back only while the start it was made for is the current one.
     template <class Function>
     auto forThisStart(Function function);
@@ -137,6 +158,7 @@ private:
     vantorix::ContentAssets m_assets;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
+    bool m_firstUseOnDevice = false;
     bool m_dailyTicketsDeferred = false;
     bool m_messageCenterForced = false;
     bool m_storeVisited = false;
@@ -159,6 +181,10 @@ private:
     std::shared_ptr<BuyManager> m_buyManager;
     std::shared_ptr<DailyTicketsController> m_dailyTickets;
     std::shared_ptr<RewardsController> m_rewardsController;
+    std::shared_ptr<FirstUserExperienceController> m_firstUse;
+    std::shared_ptr<TutorialController> m_tutorialController;
+    std::shared_ptr<HelpController> m_helpController;
+    std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
 };
 
 } // namespace game
