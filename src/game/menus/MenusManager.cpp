@@ -3,6 +3,7 @@
 #include "game/AssetManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -61,7 +62,8 @@ MenusManager::MenusManager()
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
-      m_modeSelector(std::make_shared<ModeSelectorController>())
+      m_modeSelector(std::make_shared<ModeSelectorController>()),
+      m_challenges(std::make_shared<ChallengesLobby>())
 {
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
@@ -256,6 +258,7 @@ void MenusManager::buildLobby()
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -369,6 +372,7 @@ void MenusManager::destroy()
     RoomBaseController::destroy();
     m_roomsController->destroy();
     m_menuController->destroy();
+    m_challenges->destroy();
     m_modeSelector->destroy();
     m_menusToGameTransition->destroy();
     m_roomsManager->destroy();

@@ -12,6 +12,7 @@ class KeyEvent;
 
 namespace game {
 
+class ChallengesLobby;
 class GameRoom;
 class MaintenanceController;
 class MenuController;
@@ -84,6 +85,7 @@ public:
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
+    const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
@@ -142,6 +144,7 @@ private:
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<ChallengesLobby> m_challenges;
 };
 
 } // namespace game
