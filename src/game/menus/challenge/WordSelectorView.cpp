@@ -24,11 +24,16 @@ void WordSelectorView::initialize(std::shared_ptr<runtime::Container> container)
     for (int slot = 0; slot < SLOTS; ++slot) {
         const auto prefix = "slot" + std::to_string(slot + 1);
         m_words[static_cast<std::size_t>(slot)] = popup.child<vantorix::UILabel>(prefix + ".ch_word");
+        // The word lies over its mark: a click on it picks the slot.
+        m_words[static_cast<std::size_t>(slot)]->content()->setTakesInput(false);
         auto& mark = m_marks[static_cast<std::size_t>(slot)];
         mark = popup.child<vantorix::UIMovie>(prefix + ".check");
         mark->gotoAndStop(AVAILABLE);
         mark->setUseHandCursor(true);
-        mark->onClick(this, [this, slot] { select(slot); });
+        // The whole slot answers, its word and its level as well as its mark.
+        const auto group = popup.child<vantorix::UIComponent>(prefix);
+        group->setButtonMode(true);
+        group->onClick(this, [this, slot] { select(slot); });
     }
     m_continue->onClick(this, [this] { dispatch(CHOSE_WORD); });
     m_moreWords->onClick(this, [this] { dispatch(BUY); });
