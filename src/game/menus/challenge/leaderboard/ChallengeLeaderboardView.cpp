@@ -104,11 +104,11 @@ void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> co
 {
     Popup::initialize(std::move(container));
     auto& popup = *uiContainer();
-    const auto list = popup.child<vantorix::UIList>("scroll.playersList");
+    const auto list = popup.child<vantorix::UIList>("playersList");
     const auto scroll = popup.child<vantorix::UIScroll>("scroll");
     list->setDataProvider(this);
     scroll->setContentToScroll(list);
-    scroll->setMaskHeight(popup.child<vantorix::UIComponent>("scroll.playersListSize")->height());
+    scroll->setMaskHeight(popup.child<vantorix::UIComponent>("playersListSize")->height());
     list->setUiScroll(scroll.get());
     if (const auto ui = vantorix::services().getUIManager()) {
         const auto sample = ui->factory()->createUIComponent(ChallengeLeaderboardViewCellImpl::INTERFACE,
@@ -150,7 +150,7 @@ void ChallengeLeaderboardView::redraw()
 {
     auto& popup = *uiContainer();
     m_countdown.every(SECOND, this, &ChallengeLeaderboardView::tick);
-    popup.child<vantorix::UIList>("scroll.playersList")->redraw();
+    popup.child<vantorix::UIList>("playersList")->redraw();
     popup.child<vantorix::UIComponent>("inviteBtn")->setVisible(isCreatedByMe);
     m_timer->setText(countdownText(timeLeft));
     std::string upper = word;
@@ -193,7 +193,7 @@ void ChallengeLeaderboardView::startFlight()
     if (m_coin) {
         if (coinsReward > 0 && layers)
             layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_coin.get());
-        const auto list = popup.child<vantorix::UIList>("scroll.playersList");
+        const auto list = popup.child<vantorix::UIList>("playersList");
         runtime::Point from = list->globalPosition();
         const auto me = std::ranges::find(m_players, true, &ChallengeLeaderboardDataEntry::isMe);
         if (me != m_players.end()) {
