@@ -9,6 +9,7 @@
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -77,7 +78,8 @@ MenusManager::MenusManager()
       m_firstUse(std::make_shared<FirstUserExperienceController>()),
       m_tutorialController(std::make_shared<TutorialController>()),
       m_helpController(std::make_shared<HelpController>()),
-      m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>())
+      m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
+      m_challenges(std::make_shared<ChallengesLobby>())
 {
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
@@ -324,6 +326,7 @@ void MenusManager::buildLobby()
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -441,6 +444,7 @@ void MenusManager::destroy()
     RoomBaseController::destroy();
     m_roomsController->destroy();
     m_menuController->destroy();
+    m_challenges->destroy();
     m_modeSelector->destroy();
     m_firstUse->destroy();
     m_tutorialController->destroy();

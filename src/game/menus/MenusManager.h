@@ -16,6 +16,7 @@ class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
 class FullScreenAdviceController;
+class ChallengesLobby;
 class GameRoom;
 class HelpController;
 class MaintenanceController;
@@ -99,6 +100,7 @@ public:
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
+    const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
@@ -185,6 +187,7 @@ private:
     std::shared_ptr<TutorialController> m_tutorialController;
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
+    std::shared_ptr<ChallengesLobby> m_challenges;
 };
 
 } // namespace game
