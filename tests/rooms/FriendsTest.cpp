@@ -24,8 +24,8 @@ constexpr double DAY = 86'400;
 Bytes jpeg(int width = 271, int height = 181)
 {
     Bytes bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08};
-    bytes.insert(bytes.end(), {std::uint8_t(height >> 8), std::uint8_t(height), std::uint8_t(width >> 8),
-                               std::uint8_t(width)});
+    bytes.insert(bytes.end(),
+                 {std::uint8_t(height >> 8), std::uint8_t(height), std::uint8_t(width >> 8), std::uint8_t(width)});
     bytes.resize(bytes.size() + 10, 0x11);
     bytes.insert(bytes.end(), {0xFF, 0xDA, 0x00, 0x02, 0x42, 0x42, 0xFF, 0xD9});
     return bytes;
@@ -112,8 +112,7 @@ TEST_F(FriendsTest, AGiftGoesToFriendsOnlyOnceADayAndPaysOnce)
         start(*client);
     EXPECT_EQ(ask(ann, request::GetFBRequestsOfDay{"GIFT"}), std::vector{Message("getFBRequestsOfDayGIFT")});
     EXPECT_THAT(ask(ann, request::AddFBRequest{"req1", bare(bob) + "," + bare(cat) + ",555", "GIFT", {}}), IsEmpty());
-    EXPECT_EQ(ask(ann, request::GetFBRequestsOfDay{"GIFT"}),
-              std::vector{Message("getFBRequestsOfDayGIFT", bare(bob))});
+    EXPECT_EQ(ask(ann, request::GetFBRequestsOfDay{"GIFT"}), std::vector{Message("getFBRequestsOfDayGIFT", bare(bob))});
     ask(ann, request::AddFBRequest{"req2", bare(bob), "GIFT", {}});
     EXPECT_THAT(first<service::GiftMessage>(ask(cat, request::GetGiftMessage{"GIFT|ASK"})).gifts, IsEmpty());
 

@@ -23,10 +23,9 @@ void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
     registry.addType(
         std::string(ServiceRoom::TYPE),
         {[context](Room::Setup setup) { return std::make_unique<ServiceRoom>(std::move(setup), *context); }, true});
-    registry.addType(std::string(MatchRoom::TYPE), {[context](Room::Setup setup) {
-                                                        return std::make_unique<MatchRoom>(std::move(setup), *context);
-                                                    },
-                                                    false, unlessBanned});
+    registry.addType(std::string(MatchRoom::TYPE),
+                     {[context](Room::Setup setup) { return std::make_unique<MatchRoom>(std::move(setup), *context); },
+                      false, unlessBanned});
     const auto book = std::make_shared<ChallengeBook>(*context, registry.scheduler());
     registry.addType(
         std::string(ChallengeListRoom::TYPE),

@@ -287,8 +287,8 @@ void ServiceRoom::onGetRoomForPlayer(const Member& member, const request::GetRoo
     if (seat != m_context.seats.end() && m_context.friends.areFriends(member.player, request.player)) {
         const auto& data = seat->second.room->data();
         const auto lobbyRoom = data.find("gameRoomId");
-        answer.where = service::FriendRoomId::Where{lobbyRoom == data.end() ? "0" : lobbyRoom->second,
-                                                    seat->second.room->id()};
+        answer.where =
+            service::FriendRoomId::Where{lobbyRoom == data.end() ? "0" : lobbyRoom->second, seat->second.room->id()};
     }
     tell(member, answer);
 }
@@ -298,8 +298,7 @@ void ServiceRoom::onGetFBRequestsOfDay(const Member& member, const request::GetF
     // The reply's type names the kind; any other kind is answered empty, so that the selector does not wait.
     const bool known = request.kind == RequestBook::GIFT || request.kind == RequestBook::INVITE ||
                        request.kind == RequestBook::GUESS || request.kind == RequestBook::ASK;
-    protocol::Message reply(std::string(request::GetFBRequestsOfDay::TYPE) +
-                            (known ? request.kind : std::string()));
+    protocol::Message reply(std::string(request::GetFBRequestsOfDay::TYPE) + (known ? request.kind : std::string()));
     if (known)
         for (auto& id : m_context.requests.sentOn(member.player, request.kind, today()))
             reply.add(std::move(id));

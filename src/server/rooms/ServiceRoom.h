@@ -50,8 +50,7 @@ private:
     void onAddFBRequest(const Member& member, const protocol::service::request::AddFBRequest& request);
     void onAcceptGift(const Member& member, const protocol::service::request::AcceptGift& request);
     void onGetWarnData(const Member& member, const protocol::service::request::GetWarnData&);
-    void onGetReportProcessedData(const Member& member,
-                                  const protocol::service::request::GetReportProcessedData&);
+    void onGetReportProcessedData(const Member& member, const protocol::service::request::GetReportProcessedData&);
     void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
     void onGetUserData(const Member& member, const protocol::service::request::GetUserData&);
     void onGetRooms(const Member& member, const protocol::service::request::GetRooms&);

@@ -73,8 +73,8 @@ Reports::Outcome Reports::report(const std::string& reporter, const std::string&
         if (pending.getColumn(0).getInt() < m_rules.reporters)
             return;
         // The drawing that the warning shows is the one that tipped it.
-        auto warn = m_database.query("INSERT INTO warnings (player, made, picture) VALUES (?, ?, ?)", accused,
-                                     now.count());
+        auto warn =
+            m_database.query("INSERT INTO warnings (player, made, picture) VALUES (?, ?, ?)", accused, now.count());
         warn.bind(3, picture.data(), static_cast<int>(picture.size()));
         warn.exec();
         auto last = m_database.query("SELECT last_insert_rowid()");

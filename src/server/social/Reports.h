@@ -24,8 +24,8 @@ public:
     /// A JPEG of exactly the reported picture's size, and no larger than its limit.
     bool isPicture(const protocol::Bytes& bytes) const;
     /// Counts once for each reporter until the next warning; a player cannot report itself.
-    Outcome report(const std::string& reporter, const std::string& accused, const protocol::Bytes& picture,
-                   Seconds now, Progress& progress);
+    Outcome report(const std::string& reporter, const std::string& accused, const protocol::Bytes& picture, Seconds now,
+                   Progress& progress);
 
     bool isBanned(const std::string& player, Seconds now) const;
     int status(const std::string& player, Seconds now) const;

@@ -52,8 +52,7 @@ public:
     std::vector<Open> openFor(const std::string& recipient, const std::set<std::string>& kinds, double now) const;
 
     /// Pays the recipient its gift and closes it, once: nothing when it was paid or is not the recipient's.
-    std::optional<int> acceptGift(const std::string& recipient, const std::string& request, Wallet& wallet,
-                                  int gold);
+    std::optional<int> acceptGift(const std::string& recipient, const std::string& request, Wallet& wallet, int gold);
     /// Closes the ask that `asker` sent to `recipient`; whether it was open.
     bool closeAsk(const std::string& recipient, const std::string& request, const std::string& asker);
 

@@ -150,5 +150,4 @@ inline constexpr std::array MIGRATIONS = {
            seen INTEGER NOT NULL DEFAULT 0);)",
 };
 
-
 } // namespace server
