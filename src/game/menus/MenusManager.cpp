@@ -273,6 +273,11 @@ void MenusManager::onUserDataLoaded()
 void MenusManager::buildLobby()
 {
     const auto uiAssets = m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS];
+    m_menuController->setOnSignInHandler(forThisStart([this] {
+        runtime::Value login = runtime::Record{};
+        login.set("loginAsFacebook", true);
+        restartGame(login);
+    }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
