@@ -4,12 +4,13 @@
 #include "game/buy/BuyManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
-#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -128,6 +129,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
                             &MenusManager::onFirstUseEnded);
     m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
+    auto& drawing = *m_challenges->drawing();
+    drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
+    drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
+    drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -320,6 +325,7 @@ void MenusManager::buildLobby()
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();
@@ -331,7 +337,6 @@ void MenusManager::buildLobby()
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
-    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -651,9 +656,7 @@ void MenusManager::showGuessingTutorial()
 
 void MenusManager::openFirstChallenge()
 {
-    // The challenge drawing opens here, on the catalogue's first room with its tutorial. Until it is part of the
-    // lobby, the first challenge counts as sent at once, so that the advices over the home screen follow.
-    runtime::later(this, forThisStart([this] { onChallengeRequestSent(); }));
+    m_challenges->drawing()->show("0", true);
 }
 
 void MenusManager::onChallengeRequestSent()
