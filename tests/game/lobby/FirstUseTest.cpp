@@ -10,6 +10,7 @@
 #include "game/menus/help/TutorialViews.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/paint/Surface.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UIShape.h"
@@ -107,6 +108,40 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     EXPECT_FALSE(firstUse->drawExperience());
     EXPECT_FALSE(cursor->parent());
     runtime::Scheduler::instance().advance(3 * FirstDrawExperienceView::ENCOURAGEMENT_INTERVAL);
+}
+
+TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
+{
+    const auto inked = [](const runtime::Surface& surface) {
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                if (surface.pixel(x, y) >> 24)
+                    return true;
+        return false;
+    };
+    const auto canvasArea = [this] {
+        const auto& clip = *firstUse->drawExperience()->canvas()->clip();
+        return clip.bounds(clip.globalMatrix());
+    };
+    firstUse->show();
+    guess("dog");
+    frame(20);
+    const auto atRest = canvasArea();
+    firstUse->destroy();
+
+    firstUse->show();
+    guess("dog");
+    EXPECT_LT(canvasArea().width, atRest.width) << "the canvas grows with the card";
+    const runtime::Point nearTheLeftEdge{atRest.x + 6, atRest.y + atRest.height / 2};
+    click(nearTheLeftEdge);
+    frame();
+    const auto& surface = *firstUse->drawExperience()->canvas()->bitmapData();
+    EXPECT_FALSE(inked(surface)) << "a press beside the springing card draws nothing";
+
+    frame(20);
+    click(nearTheLeftEdge);
+    frame();
+    EXPECT_TRUE(inked(surface));
 }
 
 TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
