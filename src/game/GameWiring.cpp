@@ -3,6 +3,7 @@
 #include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
+#include "game/menus/challenge/list/ChallengeViewCell.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
@@ -72,6 +73,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<GuestLoginDialogs>();
     classes.add<Canvas>();
     classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
+    classes.add<ChallengeViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
     addServiceClasses(classes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layout/Popup.h"
+#include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "vantorix/ui/components/UIListDataProvider.h"
 #include "vantorix/util/IAnimatedObject.h"
 
@@ -22,6 +23,8 @@ public:
     static constexpr std::string_view COLLECT_REWARD_CHALLENGE = "collectrewardchallenge";
     static constexpr std::string_view GUESS_CHALLENGE = "guesschallenge";
     static constexpr std::string_view GET_SCORES_CHALLENGE = "getscoreschallenge";
+    /// The browser window that the feedback survey opens in.
+    static constexpr std::string_view FEEDBACK_WINDOW = "_new";
 
     using Popup::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
@@ -32,12 +35,15 @@ public:
     void startButtonsAnim();
     void onFrame(double seconds) override;
     const std::string& challengeID() const { return m_challengeID; }
+    const std::vector<ChallengeDataEntry>& challengesData() const { return m_challengesData; }
+    void setChallengesData(std::vector<ChallengeDataEntry> entries) { m_challengesData = std::move(entries); }
 
     int numberOfRows(vantorix::UIList& list) override;
     std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
     double cellHeightAtIndex(vantorix::UIList& list, int row) override;
 
 private:
+    std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_challengeID;
     double m_cellHeight = 60;
     std::vector<std::shared_ptr<vantorix::UIMovie>> m_clips;
