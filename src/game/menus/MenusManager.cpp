@@ -11,19 +11,24 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
+#include "game/util/fb/FBTimelineManager.h"
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/sounds/SoundManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
 
 namespace game {
 
@@ -99,9 +104,20 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
     m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
     m_topBarView->setProfileManager(m_profileManager);
+    m_topBarView->addListener(TopBarView::OPEN_MESSAGE_CENTER, this, [this] {
+        send(GET_GIFT_MESSAGE, "GIFT|ASK");
+        m_messageCenterForced = true;
+    });
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
+    if (const auto ui = vantorix::services().getUIManager(); ui && ui->factory() && ui->factory()->iocManager())
+        m_fbTimelineManager = ui->factory()->iocManager()->instantiateObject<FBTimelineManager>("FBTimelineManager");
+    m_roomsManager->setTimelinePost(
+        runtime::bound(this, [this](const std::string& action, const std::string& type, const std::string& id) {
+            if (m_fbTimelineManager)
+                m_fbTimelineManager->handleActionById(action, type, id);
+        }));
     m_roomsManager->setOnRoomPurchased(runtime::bound(this, [this](int roomIndex, int gold) {
         m_roomsController->onRoomPurchased(roomIndex);
         m_topBarView->setGold(gold);
@@ -243,11 +259,13 @@ void MenusManager::buildLobby()
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
                                           parameters["redirectGameRoomID"].toText());
     } else if (!m_firstUseRequested) {
-        send("getDailyTickets");
-        send("getGiftMessage", "GIFT|ASK|GUESS");
+        send(TicketsMessages::GET_DAILY_TICKETS);
+        send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
     } else {
         m_dailyTicketsDeferred = true;
     }
+    // Also for a lobby opened into a match: the bar's message button asks for its requests all session long.
+    addMessageHandler(GIFT_MESSAGE, this, &MenusManager::onGiftMessage);
     addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
     send("informSoundState");
@@ -271,6 +289,16 @@ void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message
     popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     popup->setFriendsInWeek(message.getInt(0));
     popup->setGold(message.getInt(1));
+}
+
+void MenusManager::onGiftMessage(const vantorix::MultiplayerMessage& message)
+{
+    if (m_openMessageCenter) {
+        m_openMessageCenter(message, m_messageCenterForced);
+        return;
+    }
+    // Until the message center is there, the bar counts the requests: three values each.
+    m_topBarView->setMessageCount(static_cast<int>(message.length() / 3));
 }
 
 void MenusManager::onConnectionTimeOut()
@@ -395,8 +423,8 @@ void MenusManager::showDailyTickets()
 {
     if (!std::exchange(m_dailyTicketsDeferred, false))
         return;
-    send("getDailyTickets");
-    send("getGiftMessage", "GIFT|ASK|GUESS");
+    send(TicketsMessages::GET_DAILY_TICKETS);
+    send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
 }
 
 void MenusManager::onBackMainMenuHandler()

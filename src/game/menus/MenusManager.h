@@ -12,6 +12,7 @@ class KeyEvent;
 
 namespace game {
 
+class FBTimelineManager;
 class GameRoom;
 class MaintenanceController;
 class MenuController;
@@ -33,6 +34,10 @@ public:
     static constexpr std::string_view CONNECTING = "Connecting...";
     /// The device's record of the login chosen last.
     static constexpr std::string_view USER_SETTINGS = "userSettings";
+    static constexpr std::string_view GET_GIFT_MESSAGE = "getGiftMessage";
+    static constexpr std::string_view GIFT_MESSAGE = "giftMessage";
+    /// Opens the message center on a "giftMessage": always when forced, else when it holds requests.
+    using MessageCenter = std::function<void(const vantorix::MultiplayerMessage& message, bool forced)>;
 
     MenusManager();
     ~MenusManager() override;
@@ -78,8 +83,11 @@ public:
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
+    void setMessageCenter(MessageCenter open) { m_openMessageCenter = std::move(open); }
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
+    /// Null when the wiring builds none.
+    const std::shared_ptr<FBTimelineManager>& fbTimelineManager() const { return m_fbTimelineManager; }
     const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
@@ -102,6 +110,7 @@ private:
     void onUserDataLoaded();
     void buildLobby();
     void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
+    void onGiftMessage(const vantorix::MultiplayerMessage& message);
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();
@@ -122,6 +131,7 @@ private:
     vantorix::DoneCallback m_onComplete;
     vantorix::ErrorCallback m_onError;
     vantorix::ContentAssets m_assets;
+    MessageCenter m_openMessageCenter;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
     bool m_dailyTicketsDeferred = false;
@@ -134,6 +144,7 @@ private:
 
     std::shared_ptr<MenusToGameTransition> m_menusToGameTransition;
     std::shared_ptr<TopBarView> m_topBarView;
+    std::shared_ptr<FBTimelineManager> m_fbTimelineManager;
     std::shared_ptr<RoomsManager> m_roomsManager;
     std::shared_ptr<ProfileManager> m_profileManager;
     std::shared_ptr<MenuController> m_menuController;

@@ -274,5 +274,36 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
 }
 
+TEST_F(Lobby, ALobbyOpenedIntoAMatchStillHearsTheMessageButtonsRequests)
+{
+    services->launchParameters = runtime::Record{{"redirectRoomID", "friends"}, {"redirectGameRoomID", "0"}};
+    enter();
+    const auto sent = types(serviceRoom->sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getDailyTickets"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getGiftMessage"), 0);
+
+    auto& bar = *lobby->topBarView()->uiContainer();
+    const auto button = bar.child<vantorix::UIComponent>("btnComp.mssgBtn")->globalRectangle();
+    stage->pointerPress({button.x + button.width / 2, button.y + button.height / 2});
+    stage->pointerRelease({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getGiftMessage");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "GIFT|ASK");
+
+    bool forced = false;
+    lobby->setMessageCenter([&](const vantorix::MultiplayerMessage&, bool force) { forced = force; });
+    serviceRoom->receive("giftMessage", "r1", "fb7", "GIFT");
+    EXPECT_TRUE(forced);
+
+    // The joined match stands alone, without the home screen under it.
+    const auto& transition = *lobby->menusToGameTransition();
+    serviceRoom->receive("validateticketscredit");
+    auto join = services->rooms->joins.back();
+    auto match = std::make_shared<support::LoopbackRoom>("friends", "Zolvane9");
+    match->setData(runtime::Value(runtime::Record{{"gameRoomId", "0"}}));
+    join.onOk(match);
+    EXPECT_TRUE(transition.gamePlayManager()->isActive());
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+}
+
 } // namespace
 } // namespace game::testing
