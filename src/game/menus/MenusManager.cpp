@@ -10,6 +10,7 @@
 #include "game/menus/main/MenuView.h"
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -66,6 +67,7 @@ MenusManager::MenusManager()
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
+      m_noConnectController(std::make_shared<NoConnectAdviceController>()),
       m_modeSelector(std::make_shared<ModeSelectorController>())
 {
     s_instance = this;
@@ -399,6 +401,7 @@ void MenusManager::destroy()
     m_menuController->destroy();
     m_modeSelector->destroy();
     m_menusToGameTransition->destroy();
+    m_noConnectController->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
     m_probe.stop();
@@ -525,6 +528,16 @@ void MenusManager::inviteToRoom(const std::string& /*roomId*/, const std::string
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
 {
     return m_profileManager->friendManager().getFriendAvatar(userId, avatar, true);
+}
+
+void MenusManager::showMultisession()
+{
+    m_noConnectController->handleMultisession();
+}
+
+void MenusManager::showUnlockedRoom()
+{
+    m_noConnectController->handleUnlockedRoom();
 }
 
 int MenusManager::selectedRoomId() const

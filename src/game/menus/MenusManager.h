@@ -17,6 +17,7 @@ class GameRoom;
 class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
+class NoConnectAdviceController;
 class ModeSelectorController;
 class ProfileManager;
 class RoomsController;
@@ -80,6 +81,8 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showMultisession() override;
+    void showUnlockedRoom() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
@@ -95,6 +98,7 @@ public:
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<NoConnectAdviceController>& noConnectController() const { return m_noConnectController; }
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -150,6 +154,7 @@ private:
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
     std::shared_ptr<MaintenanceController> m_maintenanceController;
+    std::shared_ptr<NoConnectAdviceController> m_noConnectController;
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;

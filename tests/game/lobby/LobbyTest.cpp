@@ -8,6 +8,7 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -272,6 +273,32 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
+}
+
+TEST_F(Lobby, TellsWhyAMatchLetThePlayerGoUntilTheBackButton)
+{
+    enter();
+    const auto& layer = layers->layer(PopupLayoutManager::POPUP_LAYER_7)->children();
+    const auto isNotice = [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "noConnect";
+    };
+    const auto notice = [&]() -> runtime::Container& {
+        EXPECT_EQ(std::count_if(layer.begin(), layer.end(), isNotice), 1) << "one notice at a time";
+        return dynamic_cast<runtime::Container&>(**std::find_if(layer.begin(), layer.end(), isNotice));
+    };
+    lobby->showMultisession();
+    EXPECT_TRUE(notice().childNamed("multisession_label")->visible());
+    EXPECT_FALSE(notice().childNamed("unlockedRoom_label")->visible());
+    lobby->showUnlockedRoom();
+    EXPECT_FALSE(notice().childNamed("multisession_label")->visible());
+    EXPECT_TRUE(notice().childNamed("unlockedRoom_label")->visible());
+
+    const auto back = notice().childNamed("backMenu_btn")->boundsIn(*stage);
+    click({back.x + back.width / 2, back.y + back.height / 2});
+    EXPECT_FALSE(lobby->noConnectController()->shown());
+    EXPECT_TRUE(layer.empty()) << "the overlay goes with it";
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
 }
 
 TEST_F(Lobby, ALobbyOpenedIntoAMatchStillHearsTheMessageButtonsRequests)
