@@ -1,6 +1,7 @@
 #include "game/menus/MenusManager.h"
 
 #include "game/AssetManager.h"
+#include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/logic/players/ProfileManager.h"
@@ -68,6 +69,7 @@ MenusManager::MenusManager()
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
       m_noConnectController(std::make_shared<NoConnectAdviceController>()),
+      m_menuLayoutManager(std::make_shared<MenuLayoutManager>()),
       m_modeSelector(std::make_shared<ModeSelectorController>())
 {
     s_instance = this;
@@ -252,6 +254,7 @@ void MenusManager::buildLobby()
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
+    m_menuLayoutManager->init();
     addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
@@ -402,6 +405,7 @@ void MenusManager::destroy()
     m_modeSelector->destroy();
     m_menusToGameTransition->destroy();
     m_noConnectController->destroy();
+    m_menuLayoutManager->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
     m_probe.stop();

@@ -15,6 +15,7 @@ namespace game {
 class FBTimelineManager;
 class GameRoom;
 class MaintenanceController;
+class MenuLayoutManager;
 class MenuController;
 class MenusToGameTransition;
 class NoConnectAdviceController;
@@ -155,6 +156,7 @@ private:
     std::shared_ptr<RoomsController> m_roomsController;
     std::shared_ptr<MaintenanceController> m_maintenanceController;
     std::shared_ptr<NoConnectAdviceController> m_noConnectController;
+    std::shared_ptr<MenuLayoutManager> m_menuLayoutManager;
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;

@@ -1,4 +1,5 @@
 #include "game/gameplay/GameplayManager.h"
+#include "game/layout/LayoutManager.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
@@ -30,11 +31,11 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
-    Lobby()
+    explicit Lobby(bool isIOS = true)
     {
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
         lobby->init(
-            true, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
+            isIOS, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
     }
     ~Lobby() override { lobby->destroy(); }
 
@@ -273,6 +274,46 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
+}
+
+/// The lobby in a browser's page, whose layout switches to the full screen and back.
+struct BrowserLobby : Lobby {
+    BrowserLobby() : Lobby(false) {}
+};
+
+TEST_F(BrowserLobby, MovesTheMenuAndTheBarForTheFullScreenAndPutsThemBackExactly)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    auto& menu = *lobby->menuController()->menuView();
+    const auto& bar = *lobby->topBarView();
+    const auto menuAt = menu.position();
+    const auto barAt = bar.position();
+    const auto roomsAt = menu.roomsGameSetView()->position();
+    const auto characterAt = menu.characterComponent()->position();
+    for (int round = 0; round < 2; ++round) {
+        layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+        EXPECT_EQ(menu.position(), menuAt + runtime::Point(128, 16));
+        EXPECT_EQ(bar.position(), barAt + runtime::Point(128, -34));
+        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + runtime::Point(50, 0));
+        EXPECT_EQ(menu.characterComponent()->position(), characterAt + runtime::Point(-80, 0));
+        layout.dispatch(runtime::Event(LayoutManager::TO_NORMAL_SCREEN));
+        EXPECT_EQ(menu.position(), menuAt);
+        EXPECT_EQ(bar.position(), barAt);
+        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt);
+        EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+    }
+}
+
+TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    const auto menuAt = lobby->menuController()->menuView()->position();
+    layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+    EXPECT_EQ(lobby->menuController()->menuView()->position(), menuAt);
 }
 
 TEST_F(Lobby, TellsWhyAMatchLetThePlayerGoUntilTheBackButton)

@@ -1,7 +1,11 @@
 #include "game/menus/main/MenuView.h"
 
+#include "game/Services/Resources/Sites.h"
+#include "game/menus/friends/FriendsView.h"
 #include "game/menus/view/RoomsGameSetView.h"
+#include "game/menus/weekly/ProgressView.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/UIManager.h"
@@ -9,13 +13,49 @@
 
 namespace game {
 
+namespace {
+
+MenuView* s_instance = nullptr;
+
+} // namespace
+
+MenuView::MenuView()
+{
+    s_instance = this;
+}
+
+MenuView::~MenuView()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MenuView* MenuView::instance()
+{
+    return s_instance;
+}
+
 void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
                           std::shared_ptr<vantorix::ContentAsset> asset)
 {
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
+    m_roomsGameSetView->setOnPlayHandler(m_onPlayHandler);
     m_roomsGameSetView->initialize(container, std::move(asset));
+    if (vantorix::services().applicationData()["site"].toText() != Sites::WEB_PORTAL) {
+        m_progressView = std::make_shared<ProgressView>();
+        m_progressView->initialize(*container);
+        m_friendsView = std::make_shared<FriendsView>();
+        m_friendsView->initialize(*container);
+    }
     m_character = container->optionalChild<vantorix::UIComponent>("character");
+}
+
+void MenuView::show()
+{
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->playMusic(std::string(MUSIC), true);
+    setVisible(true);
 }
 
 void MenuView::destroy()
@@ -23,6 +63,10 @@ void MenuView::destroy()
     if (uiContainer())
         if (const auto ui = vantorix::services().getUIManager(); ui && ui->layerManager())
             ui->layerManager()->removeComponent(vantorix::UILayers::LAYER_FOREGROUND, uiContainer().get());
+    if (const auto progress = std::exchange(m_progressView, nullptr))
+        progress->destroy();
+    if (const auto friends = std::exchange(m_friendsView, nullptr))
+        friends->destroy();
     if (const auto rooms = std::exchange(m_roomsGameSetView, nullptr))
         rooms->destroy();
     m_character = nullptr;
