@@ -12,6 +12,7 @@
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/services/Environment.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -304,6 +305,23 @@ TEST_F(BrowserLobby, MovesTheMenuAndTheBarForTheFullScreenAndPutsThemBackExactly
         EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt);
         EXPECT_EQ(menu.characterComponent()->position(), characterAt);
     }
+}
+
+TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value& argument) {
+        calls.push_back(function + " " + argument.toText());
+    };
+    enter();
+    serviceRoom->receive("deprecatedClientVersion");
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_7)->children();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto update = dynamic_cast<runtime::Container&>(*shown[0]).childNamed("reloadBtn")->boundsIn(*stage);
+    click({update.x + update.width / 2, update.y + update.height / 2});
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_THAT(calls, ElementsAre("console.log clearData", "history.go 0"));
+    EXPECT_EQ(shown.size(), 1u) << "the notice stays";
 }
 
 TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)
