@@ -181,7 +181,7 @@ void ServiceRoom::onGetRooms(const Member& member, const request::GetRooms&)
                               .neededXp = m_context.levels.xpToReach(room.level),
                               .available = level >= room.level || goods.contains(room.itemKey()),
                               .achievements = achievementsOf(member.player, room.index),
-                              .buyPrice = room.storePrice});
+                              .buyPrice = room.goldPrice});
     }
     tell(member, data);
 }
@@ -259,7 +259,9 @@ void ServiceRoom::onCheckBuyRoom(const Member& member, const request::CheckBuyRo
     if (!room)
         return;
     m_context.wallet.applyPurchases(member.player, m_context.catalogue(), isAnything);
-    // The client knows no refusal: a room that is not paid for stays locked without a word.
+    // The client knows no refusal: a room that the player's gold does not pay for stays locked without a word.
+    if (!m_context.wallet.owns(member.player, room->itemKey()))
+        m_context.wallet.buy(member.player, room->goldPrice, {room->itemKey()});
     if (m_context.wallet.owns(member.player, room->itemKey()))
         tell(member, service::BuyRoom{room->index, m_context.wallet.state(member.player).gold});
     judge(member);
