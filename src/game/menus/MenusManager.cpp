@@ -437,7 +437,9 @@ void MenusManager::showDailyTickets()
 void MenusManager::onBackMainMenuHandler()
 {
     hideMainMenu();
-    m_modeSelector->show();
+    // Before the lobby is built there is no home screen to go to: the build shows it.
+    if (m_built)
+        m_modeSelector->show();
 }
 
 void MenusManager::updateRoomInfo(const std::string& roomId, runtime::Milliseconds date)

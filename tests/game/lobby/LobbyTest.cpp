@@ -266,6 +266,19 @@ TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
     EXPECT_EQ(services->logins.size(), 2u);
 }
 
+TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
+{
+    services->onLoggedIn();
+    services->social->onMe(services->me);
+    auto join = services->rooms->takeJoin("ServiceRoom9");
+    join.onOk(serviceRoom);
+    serviceRoom->receive("init", 0, 0, false, 4, false);
+    serviceRoom->receive("onMaintenanceMode");
+    EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+    EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+}
+
 TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
 {
     enter();
