@@ -13,6 +13,7 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
@@ -492,6 +493,11 @@ int MenusManager::tickets() const
 void MenusManager::setTickets(int tickets)
 {
     m_topBarView->setTickets(tickets);
+}
+
+void MenusManager::onUpdateTickets(const TicketsEvent& event)
+{
+    m_topBarView->setTickets(event.amount());
 }
 
 void MenusManager::setGoHomeEnabled(bool enabled)

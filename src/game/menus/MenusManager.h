@@ -23,6 +23,7 @@ class ModeSelectorController;
 class ProfileManager;
 class RoomsController;
 class RoomsManager;
+class TicketsEvent;
 class TopBarView;
 class WeeklyTeamBonus;
 
@@ -74,6 +75,8 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    /// A screen's new ticket count: `source.addListener(TicketsEvent::UPDATE_TICKETS, lobby, &onUpdateTickets)`.
+    void onUpdateTickets(const TicketsEvent& event);
     void updateXP(int xp, double progress) override;
     void updateLevel(int level, int xp, int xpToLevel, double progress) override;
     std::optional<runtime::Point> xpLabelPosition() const override;

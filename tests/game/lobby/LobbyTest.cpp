@@ -10,6 +10,7 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "runtime/services/Environment.h"
@@ -277,6 +278,17 @@ TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
     EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
     EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
     EXPECT_FALSE(lobby->modeSelectorController()->shown());
+}
+
+TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
+{
+    enter();
+    runtime::EventDispatcher screen;
+    screen.addListener(TicketsEvent::UPDATE_TICKETS, lobby.get(), &MenusManager::onUpdateTickets);
+    serviceRoom->receive("getplayertickets", 0, 1'000'000);
+    EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "ticket.addTicket_label"), "1,000,000");
+    screen.dispatch(TicketsEvent(TicketsEvent::UPDATE_TICKETS, 0));
+    EXPECT_EQ(lobby->tickets(), 0);
 }
 
 TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
