@@ -71,14 +71,29 @@ struct LobbyJourney : testing::Test {
             {"--server=http://127.0.0.1:" + std::to_string(m_port), "--profile=" + m_folder + "/client"});
     }
 
-    /// Signs in as a new guest, which leads to the home screen.
-    static void signInAsAGuest(DrivenClient& game)
+    /// Walks a new player's first steps (the dog, the doodle, the choice of login) and signs in as a guest.
+    static void signInAsANewGuest(DrivenClient& game)
     {
-        game.waitForText("Play as a guest");
+        game.waitForPath("guessBtn");
+        game.typeInto("textInput", "dog");
+        game.clickUntil("guessBtn", "continueBtn");
+        game.clickUntil("continueBtn", "notNow_btn");
+        game.clickUntil("notNow_btn", "typeUsername_label");
         game.click("typeUsername_label");
         game.type("Annabel");
         game.click("checks_2");
         game.click("playBtn");
+    }
+
+    /// A new guest's way to the home screen, past the teacher's two advices after the first challenge.
+    static void comeHomeAsANewGuest(DrivenClient& game)
+    {
+        signInAsANewGuest(game);
+        game.waitForText("Got it!");
+        game.click("continueBtn");
+        game.waitForText("Let's go!");
+        game.click("continueBtn");
+        game.waitForPath("playOnline_btn");
     }
 
     /// Presses and releases at the middle of the node that shows this text.
@@ -131,12 +146,13 @@ TEST_F(LobbyJourney, AGuestComesInPlaysInAMatchRoomAndGoesBackHome)
 {
     startServer();
     auto game = client();
-    signInAsAGuest(game);
-
-    game.waitForPath("playOnline_btn");
+    comeHomeAsANewGuest(game);
     game.click("playOnline_btn");
     game.waitForText("Prev room");
     game.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    // The help before the first match.
+    game.waitForText("Let's play!");
+    game.click("continueBtn");
 
     game.waitForText("Invite friends");
     EXPECT_FALSE(shows(game, "playOnline_btn")) << "the home screen stays out of the match";
@@ -153,7 +169,7 @@ TEST_F(LobbyJourney, ALockedRoomIsBoughtWithGoldAndOpensToPlay)
 {
     startServer();
     auto game = client();
-    signInAsAGuest(game);
+    comeHomeAsANewGuest(game);
     game.click("playOnline_btn");
     goldShown(game, "1,000");
     game.click("rooms.nextBtn");
@@ -185,7 +201,7 @@ TEST_F(LobbyJourney, MaintenanceAndAnOldClientEachShowTheirNotice)
     startServer("[access]\nmaintenance = true\n");
     {
         auto game = client();
-        signInAsAGuest(game);
+        signInAsANewGuest(game);
         game.waitForText("We are tidying up the rooms. Reload in a little while to play again.");
         game.waitForText("Reload");
         game.send("shot " + testing::TempDir() + "lobby-maintenance.png");
@@ -205,8 +221,7 @@ TEST_F(LobbyJourney, AServerKilledAndStartedAgainLeadsThroughConnectionLostToOne
 {
     startServer();
     auto game = client();
-    signInAsAGuest(game);
-    game.waitForPath("playOnline_btn");
+    comeHomeAsANewGuest(game);
     goldShown(game, "1,000");
 
     killServer();

@@ -40,13 +40,22 @@ void benchStartToLobby(const std::function<void(std::string_view name, double va
         const std::vector<std::string> options{"--server=" + line.substr(ready.size()),
                                                "--profile=" + (folder / "client").string()};
         {
-            // The first start signs a guest in, which the following starts remember.
+            // The first start walks a new player's first steps and signs a guest in, which the following starts
+            // remember.
             support::DrivenClient first(options);
-            first.waitForText("Play as a guest");
+            first.waitForPath("guessBtn");
+            first.typeInto("textInput", "dog");
+            first.clickUntil("guessBtn", "continueBtn");
+            first.clickUntil("continueBtn", "notNow_btn");
+            first.clickUntil("notNow_btn", "typeUsername_label");
             first.click("typeUsername_label");
             first.type("Bencher");
             first.click("checks_2");
             first.click("playBtn");
+            for (const char* advice : {"Got it!", "Let's go!"}) {
+                first.waitForText(advice);
+                first.click("continueBtn");
+            }
             first.waitForPath(HOME);
             first.quit();
         }

@@ -1,6 +1,6 @@
 #include "game/layout/Popup.h"
 #include "game/lobby/LobbyScreen.h"
-#include "game/menus/challenge/list/ChallengeViewCell.h"
+#include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "vantorix/ui/components/UIList.h"
@@ -63,7 +63,7 @@ TEST(ChallengeList, ReadsTheRecordsLeavesOutWhatCannotBeShownAndPutsRewardsFirst
 {
     // Reported and unknown statuses are left out; a challenge listed twice is kept once, its ended guess in the
     // first one's place; then rewards, guesses and the rest.
-    const auto list = ChallengeDataEntry::listFromJson(challenges({
+    const auto list = parseChallengeList(challenges({
         challenge("p", 0, ", \"timeLeft\": 90"),
         challenge("r", 2, ", \"reported\": true"),
         challenge("x", 9),
@@ -81,20 +81,20 @@ TEST(ChallengeList, ReadsTheRecordsLeavesOutWhatCannotBeShownAndPutsRewardsFirst
     EXPECT_EQ((*list)[3].description(), "You challenged players to guess \u201Ccactus\"");
     EXPECT_EQ((*list)[3].timeLeft, 90);
 
-    EXPECT_FALSE(ChallengeDataEntry::listFromJson("{\"challenges\": ["));
-    EXPECT_THAT(*ChallengeDataEntry::listFromJson("{}"), ::testing::IsEmpty());
+    EXPECT_FALSE(parseChallengeList("{\"challenges\": ["));
+    EXPECT_THAT(*parseChallengeList("{}"), ::testing::IsEmpty());
 
     // The text follows the status, with the word and the name held when it was set.
     ChallengeDataEntry entry;
-    EXPECT_FALSE(entry.description());
+    EXPECT_EQ(entry.challengeActionType(), nullptr);
     entry.creatorName = "Bea";
-    entry.setChallengeStatusType(ChallengeStatusType::PARTICIPE);
+    entry.setChallengeStatusType(&ChallengeStatusType::PARTICIPE);
     entry.creatorName = "Cy";
     EXPECT_EQ(entry.description(), "You participe in Bea's challenge");
-    EXPECT_EQ(entry.challengeActionType(), ChallengeActionType::GUESS_CHALLENGE);
-    entry.setChallengeStatusType(ChallengeStatusType::GUESSED);
+    EXPECT_EQ(entry.challengeActionType(), &ChallengeActionType::GUESS_CHALLENGE);
+    entry.setChallengeStatusType(&ChallengeStatusType::GUESSED);
     EXPECT_EQ(entry.description(), "You participated in Cy's challenge");
-    EXPECT_EQ(entry.challengeActionType(), ChallengeActionType::VIEW);
+    EXPECT_EQ(entry.challengeActionType(), &ChallengeActionType::VIEW);
 }
 
 TEST_F(ModeSelector, ListsTheChallengesWithOneButtonARowAndRemindsOfTheOnesToCollect)

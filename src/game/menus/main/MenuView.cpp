@@ -41,12 +41,13 @@ void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
     m_roomsGameSetView->setOnPlayHandler(m_onPlayHandler);
-    m_roomsGameSetView->initialize(container, std::move(asset));
-    if (vantorix::services().applicationData()["site"].toText() != Sites::WEB_PORTAL) {
+    m_roomsGameSetView->initialize(container, asset);
+    const auto& services = vantorix::services();
+    if (services.applicationData()["site"].toText() != Sites::WEB_PORTAL) {
         m_progressView = std::make_shared<ProgressView>();
-        m_progressView->initialize(*container);
+        m_progressView->initialize(container, asset);
         m_friendsView = std::make_shared<FriendsView>();
-        m_friendsView->initialize(*container);
+        m_friendsView->initialize(container, services.isGuest());
     }
     m_character = container->optionalChild<vantorix::UIComponent>("character");
 }
@@ -63,12 +64,11 @@ void MenuView::destroy()
     if (uiContainer())
         if (const auto ui = vantorix::services().getUIManager(); ui && ui->layerManager())
             ui->layerManager()->removeComponent(vantorix::UILayers::LAYER_FOREGROUND, uiContainer().get());
-    if (const auto progress = std::exchange(m_progressView, nullptr))
-        progress->destroy();
-    if (const auto friends = std::exchange(m_friendsView, nullptr))
-        friends->destroy();
     if (const auto rooms = std::exchange(m_roomsGameSetView, nullptr))
         rooms->destroy();
+    // Their controllers destroy them; the menu only lets go.
+    m_progressView = nullptr;
+    m_friendsView = nullptr;
     m_character = nullptr;
     View::destroy();
 }

@@ -12,7 +12,6 @@ class UIComponent;
 namespace game {
 
 class FriendsView;
-class GameRoom;
 class ProgressView;
 class RoomsGameSetView;
 
@@ -33,7 +32,7 @@ public:
     /// With the lobby's music.
     void show();
     const std::shared_ptr<RoomsGameSetView>& roomsGameSetView() const { return m_roomsGameSetView; }
-    /// Null on the web portal's site.
+    /// None on the web portal, which has neither.
     const std::shared_ptr<ProgressView>& progressView() const { return m_progressView; }
     const std::shared_ptr<FriendsView>& friendsView() const { return m_friendsView; }
     const std::shared_ptr<vantorix::UIComponent>& characterComponent() const { return m_character; }

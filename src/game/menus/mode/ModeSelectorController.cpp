@@ -95,7 +95,7 @@ void ModeSelectorController::onChallenges(const vantorix::MultiplayerMessage& me
 {
     // A list that is no list leaves the one shown as it was.
     if (m_modeSelectorView)
-        if (auto list = ChallengeDataEntry::listFromJson(message.getString(0))) {
+        if (auto list = parseChallengeList(message.getString(0))) {
             m_challengesData = std::move(*list);
             remind();
             m_modeSelectorView->setChallengesData(m_challengesData);

@@ -1,7 +1,7 @@
 #include "game/menus/mode/ModeSelectorView.h"
 
 #include "game/AssetManager.h"
-#include "game/menus/challenge/list/ChallengeViewCell.h"
+#include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "runtime/services/Links.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -19,6 +19,8 @@ namespace game {
 
 namespace {
 
+constexpr std::string_view ROW_SYMBOL = "challengeCell";
+
 /// A new row of the list, from the mode selector's bundle.
 std::shared_ptr<ChallengeViewCellImpl> newRow()
 {
@@ -28,7 +30,7 @@ std::shared_ptr<ChallengeViewCellImpl> newRow()
     if (!ui || !bundle)
         return nullptr;
     return ui->factory()->create<ChallengeViewCellImpl>(ChallengeViewCellImpl::INTERFACE, bundle.get(),
-                                                        std::string(ChallengeViewCellImpl::SYMBOL));
+                                                        std::string(ROW_SYMBOL));
 }
 
 } // namespace

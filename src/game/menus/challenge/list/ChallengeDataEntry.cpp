@@ -3,58 +3,83 @@
 #include "runtime/core/Value.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
-namespace {
+constexpr ChallengeStatusType ChallengeStatusType::PRIVATE{"private", 0};
+constexpr ChallengeStatusType ChallengeStatusType::PUBLIC{"public", 1};
+constexpr ChallengeStatusType ChallengeStatusType::INVITED{"invited", 2};
+constexpr ChallengeStatusType ChallengeStatusType::PARTICIPE{"particie", 3};
+constexpr ChallengeStatusType ChallengeStatusType::GUESSED{"guessed", 4};
+constexpr ChallengeStatusType ChallengeStatusType::DRAW_ENDED{"drawended", 5};
+constexpr ChallengeStatusType ChallengeStatusType::GUESS_ENDED{"guessended", 6};
 
-constexpr std::string_view OPENING_QUOTE = "\u201C";
-constexpr std::string_view CLOSING_QUOTE = "\"";
+constexpr ChallengeActionType ChallengeActionType::SHOW_SCORE{"showscore", 0};
+constexpr ChallengeActionType ChallengeActionType::COLLECT_REWARD{"collectreward", 2};
+constexpr ChallengeActionType ChallengeActionType::GUESS_CHALLENGE{"guesschallenge", 1};
+constexpr ChallengeActionType ChallengeActionType::VIEW{"view", 0};
 
-std::string quoted(const std::string& word)
+const ChallengeStatusType* ChallengeStatusType::getFromValue(int value)
 {
-    return std::string(OPENING_QUOTE) + word + std::string(CLOSING_QUOTE);
+    static const std::array<const ChallengeStatusType*, 7> TABLE = {&PRIVATE, &PUBLIC,     &INVITED,    &PARTICIPE,
+                                                                    &GUESSED, &DRAW_ENDED, &GUESS_ENDED};
+    return value >= 0 && value < static_cast<int>(TABLE.size()) ? TABLE[static_cast<std::size_t>(value)] : nullptr;
 }
 
-} // namespace
-
-void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType& status)
+void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* status)
 {
     m_status = status;
-    using Status = ChallengeStatusType;
-    using Action = ChallengeActionType;
-    if (status == Status::PRIVATE || status == Status::PUBLIC) {
-        m_description = "You challenged players to guess " + quoted(word);
-        m_action = Action::VIEW;
-    } else if (status == Status::INVITED) {
+    if (!status) {
+        m_action = nullptr;
+        m_description.clear();
+        return;
+    }
+    // The word opens with a typographic quote and closes with a straight one.
+    const std::string quoted = "\u201C" + word + "\"";
+    switch (status->value()) {
+    case 0:
+    case 1:
+        m_description = "You challenged players to guess " + quoted;
+        m_action = &ChallengeActionType::VIEW;
+        break;
+    case 2:
         m_description = creatorName + " challenged you to guess a drawing!";
-        m_action = Action::GUESS_CHALLENGE;
-    } else if (status == Status::PARTICIPE) {
+        m_action = &ChallengeActionType::GUESS_CHALLENGE;
+        break;
+    case 3:
         m_description = "You participe in " + creatorName + "'s challenge";
-        m_action = Action::GUESS_CHALLENGE;
-    } else if (status == Status::GUESSED) {
+        m_action = &ChallengeActionType::GUESS_CHALLENGE;
+        break;
+    case 4:
         m_description = "You participated in " + creatorName + "'s challenge";
-        m_action = Action::VIEW;
-    } else if (status == Status::DRAW_ENDED) {
-        m_description = "Your challenge on " + quoted(word) + " has ended";
-        m_action = Action::COLLECT_REWARD;
-    } else {
-        m_description = creatorName + "'s challenge on " + quoted(word) + " has ended";
-        m_action = Action::COLLECT_REWARD;
+        m_action = &ChallengeActionType::VIEW;
+        break;
+    case 5:
+        m_description = "Your challenge on " + quoted + " has ended";
+        m_action = &ChallengeActionType::COLLECT_REWARD;
+        break;
+    default:
+        m_description = creatorName + "'s challenge on " + quoted + " has ended";
+        m_action = &ChallengeActionType::COLLECT_REWARD;
+        break;
     }
 }
 
-std::optional<std::vector<ChallengeDataEntry>> ChallengeDataEntry::listFromJson(const std::string& text)
+std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_view json)
 {
-    const auto document = runtime::Value::fromJson(text);
-    if (!document || !document->isRecord())
+    const auto document = runtime::Value::fromJson(json);
+    if (!document)
         return std::nullopt;
-    std::vector<ChallengeDataEntry> list;
+    std::vector<ChallengeDataEntry> entries;
+    if (!document->isRecord() || !document->has("challenges") || !(*document)["challenges"].isList())
+        return entries;
     for (const auto& record : (*document)["challenges"].list()) {
-        const auto& number = record["challengeStatusTypeValue"];
-        const auto status = number.isNumber() && number.toNumber() == number.toInt()
-                                ? ChallengeStatusType::getFromValue(number.toInt())
-                                : std::nullopt;
+        if (!record.isRecord())
+            continue;
+        const auto& value = record["challengeStatusTypeValue"];
+        const auto* status = value.isNumber() ? ChallengeStatusType::getFromValue(value.toInt()) : nullptr;
+        // A status that this client does not know has no button: the row is left out rather than the list.
         if (!status || record["reported"].toBool())
             continue;
         ChallengeDataEntry entry;
@@ -62,22 +87,21 @@ std::optional<std::vector<ChallengeDataEntry>> ChallengeDataEntry::listFromJson(
         entry.creatorName = record["creatorName"].toText();
         entry.word = record["word"].toText();
         entry.numberOfInvites = record["invitesCount"].toInt();
-        entry.setChallengeStatusType(*status);
+        entry.setChallengeStatusType(status);
         entry.notify = record["notify"].toBool();
         entry.reported = false;
         entry.createdByMe = record["createdByMe"].toBool();
         entry.timeLeft = record["timeLeft"].toInt();
-        const auto earlier = std::find_if(list.begin(), list.end(),
-                                          [&](const auto& each) { return each.challengeID == entry.challengeID; });
-        if (earlier == list.end())
-            list.push_back(std::move(entry));
-        else if (*status == ChallengeStatusType::GUESS_ENDED)
-            *earlier = std::move(entry);
+        const auto same = std::ranges::find(entries, entry.challengeID, &ChallengeDataEntry::challengeID);
+        if (same == entries.end())
+            entries.push_back(std::move(entry));
+        else if (status == &ChallengeStatusType::GUESS_ENDED)
+            *same = std::move(entry);
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& left, const auto& right) {
-        return left.challengeActionType()->value() > right.challengeActionType()->value();
+    std::ranges::stable_sort(entries, [](const ChallengeDataEntry& a, const ChallengeDataEntry& b) {
+        return a.challengeActionType()->value() > b.challengeActionType()->value();
     });
-    return list;
+    return entries;
 }
 
 } // namespace game

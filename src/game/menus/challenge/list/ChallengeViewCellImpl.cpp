@@ -1,4 +1,4 @@
-#include "game/menus/challenge/list/ChallengeViewCell.h"
+#include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -20,7 +20,6 @@ void ChallengeViewCellImpl::initComponent()
     for (const auto& button : {m_collect, m_guess, m_scores, m_view})
         button->setVisible(false);
     m_warn->setVisible(false);
-    m_warn->stop();
     m_collect->onClick(this, [this] { dispatch(COLLECT); });
     m_guess->onClick(this, [this] { dispatch(GUESS); });
     m_scores->onClick(this, [this] { dispatch(SCORE); });
@@ -30,18 +29,19 @@ void ChallengeViewCellImpl::initComponent()
 void ChallengeViewCellImpl::setData(const ChallengeDataEntry& entry)
 {
     m_challengeID = entry.challengeID;
-    m_label->setText(entry.description().value_or(""));
+    m_label->setText(entry.description());
     for (const auto& button : {m_collect, m_guess, m_scores, m_view})
         button->setVisible(false);
-    if (const auto& action = entry.challengeActionType()) {
-        using Action = ChallengeActionType;
-        const auto& shown = *action == Action::COLLECT_REWARD    ? m_collect
-                            : *action == Action::GUESS_CHALLENGE ? m_guess
-                            : *action == Action::SHOW_SCORE      ? m_scores
-                                                                 : m_view;
-        shown->setVisible(true);
-    }
-    m_background->gotoAndStop(entry.createdByMe ? OWN_FRAME : OTHERS_FRAME);
+    const auto* action = entry.challengeActionType();
+    if (action == &ChallengeActionType::COLLECT_REWARD)
+        m_collect->setVisible(true);
+    else if (action == &ChallengeActionType::GUESS_CHALLENGE)
+        m_guess->setVisible(true);
+    else if (action == &ChallengeActionType::SHOW_SCORE)
+        m_scores->setVisible(true);
+    else if (action == &ChallengeActionType::VIEW)
+        m_view->setVisible(true);
+    m_background->gotoAndStop(entry.createdByMe ? OWN_FRAME : 1);
     m_warn->setVisible(entry.notify);
     if (entry.notify)
         m_warn->play();
