@@ -4,6 +4,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/main/MenuView.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
@@ -75,6 +76,7 @@ void MenuLayoutManager::toFullScreen()
     static_cast<View&>(*lobby->topBarView())
         .setPosition(m_positions->topBar + shift + runtime::Point{0, -TOP_BAR_RISE});
     lobby->topBarView()->handleToFullScreenMode();
+    lobby->fullScreenAdviceController()->changeToFullScreenHandle();
 }
 
 void MenuLayoutManager::toNormalScreen()
@@ -92,6 +94,7 @@ void MenuLayoutManager::toNormalScreen()
         menu->characterComponent()->setPosition(*m_positions->character);
     if (placed(menu->roomsGameSetView()))
         menu->roomsGameSetView()->setPosition(m_positions->rooms);
+    lobby->fullScreenAdviceController()->changeToNormalScreenHandle();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
+#include "game/menus/friends/FriendsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -328,17 +329,21 @@ TEST_F(BrowserLobby, MovesTheMenuAndTheBarForTheFullScreenAndPutsThemBackExactly
     const auto barAt = bar.position();
     const auto roomsAt = menu.roomsGameSetView()->position();
     const auto characterAt = menu.characterComponent()->position();
+    ASSERT_TRUE(menu.friendsView() && menu.friendsView()->display());
+    const auto friendsAt = menu.friendsView()->position();
     for (int round = 0; round < 2; ++round) {
         layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
         EXPECT_EQ(menu.position(), menuAt + runtime::Point(128, 16));
         EXPECT_EQ(bar.position(), barAt + runtime::Point(128, -34));
         EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + runtime::Point(50, 0));
         EXPECT_EQ(menu.characterComponent()->position(), characterAt + runtime::Point(-80, 0));
+        EXPECT_EQ(menu.friendsView()->position(), friendsAt + runtime::Point(80, 0));
         layout.dispatch(runtime::Event(LayoutManager::TO_NORMAL_SCREEN));
         EXPECT_EQ(menu.position(), menuAt);
         EXPECT_EQ(bar.position(), barAt);
         EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt);
         EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+        EXPECT_EQ(menu.friendsView()->position(), friendsAt);
     }
 }
 
