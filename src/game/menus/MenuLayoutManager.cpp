@@ -64,8 +64,10 @@ void MenuLayoutManager::toFullScreen()
     auto* layout = LayoutManager::instance();
     if (!m_positions || !lobby || !menu || !layout)
         return;
-    const runtime::Point shift{static_cast<double>((layout->widthFull() - layout->widthNormal()) / 2),
-                               static_cast<double>((layout->heightFull() - layout->heightNomal()) / 2)};
+    // Whole pixels, the halves truncated.
+    const int dx = (layout->widthFull() - layout->widthNormal()) / 2;
+    const int dy = (layout->heightFull() - layout->heightNomal()) / 2;
+    const runtime::Point shift{static_cast<double>(dx), static_cast<double>(dy)};
     menu->setPosition(m_positions->menu + shift);
     if (m_positions->friends)
         menu->friendsView()->setPosition(*m_positions->friends + FRIENDS_SHIFT);

@@ -313,6 +313,11 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
 }
 
+runtime::Point shifted(double x, double y)
+{
+    return {x, y};
+}
+
 /// The lobby in a browser's page, whose layout switches to the full screen and back.
 struct BrowserLobby : Lobby {
     BrowserLobby() : Lobby(false) {}
@@ -333,11 +338,11 @@ TEST_F(BrowserLobby, MovesTheMenuAndTheBarForTheFullScreenAndPutsThemBackExactly
     const auto friendsAt = menu.friendsView()->position();
     for (int round = 0; round < 2; ++round) {
         layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
-        EXPECT_EQ(menu.position(), menuAt + runtime::Point(128, 16));
-        EXPECT_EQ(bar.position(), barAt + runtime::Point(128, -34));
-        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + runtime::Point(50, 0));
-        EXPECT_EQ(menu.characterComponent()->position(), characterAt + runtime::Point(-80, 0));
-        EXPECT_EQ(menu.friendsView()->position(), friendsAt + runtime::Point(80, 0));
+        EXPECT_EQ(menu.position(), menuAt + shifted(128, 16));
+        EXPECT_EQ(bar.position(), barAt + shifted(128, -34));
+        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
+        EXPECT_EQ(menu.characterComponent()->position(), characterAt + shifted(-80, 0));
+        EXPECT_EQ(menu.friendsView()->position(), friendsAt + shifted(80, 0));
         layout.dispatch(runtime::Event(LayoutManager::TO_NORMAL_SCREEN));
         EXPECT_EQ(menu.position(), menuAt);
         EXPECT_EQ(bar.position(), barAt);

@@ -29,6 +29,7 @@ std::string challenge(const std::string& id, int status, const std::string& more
 std::vector<std::string> idsOf(const std::vector<ChallengeDataEntry>& list)
 {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const auto& entry : list)
         ids.push_back(entry.challengeID);
     return ids;

@@ -59,7 +59,8 @@ void AchievementsMiniWindowView::redraw()
     m_next->setVisible(m_page < m_pages - 1);
     m_previous->setVisible(m_page > 0);
     for (int slot = 0; slot < pageSize(); ++slot) {
-        const auto index = static_cast<std::size_t>(m_page * pageSize() + slot);
+        const int position = m_page * pageSize() + slot;
+        const auto index = static_cast<std::size_t>(position);
         const auto& done = m_done[static_cast<std::size_t>(slot)];
         const auto& undone = m_undone[static_cast<std::size_t>(slot)];
         if (index >= m_achievements.size()) {
@@ -86,7 +87,8 @@ void AchievementsMiniWindowView::turn(int pages)
 
 void AchievementsMiniWindowView::onIcon(int slot)
 {
-    const auto index = static_cast<std::size_t>(m_page * pageSize() + slot);
+    const int position = m_page * pageSize() + slot;
+    const auto index = static_cast<std::size_t>(position);
     if (index >= m_achievements.size())
         return;
     m_selected = m_achievements[index];
