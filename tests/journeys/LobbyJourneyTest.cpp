@@ -118,6 +118,23 @@ struct LobbyJourney : testing::Test {
         });
     }
 
+    /// From the home screen, unlocks the second room, of 800 gold, out of the first 1,000.
+    static void buyTheSecondRoom(DrivenClient& game)
+    {
+        game.click("playOnline_btn");
+        goldShown(game, "1,000");
+        game.click("rooms.nextBtn");
+        waitForTheSlideToEnd(game);
+
+        const std::string locked = "rooms.centerRoom.roomAnim2.room.imageHolder.roomLocked_2.buyRoom_Btn";
+        EXPECT_EQ(game.waitForPath(locked + ".text").text, "800");
+        game.click(locked);
+        game.waitForText("Sandbox store: nothing is charged");
+        press(game, "Buy");
+        game.waitForPath("rooms.centerRoom.roomAnim2.room.imageHolder.roomMc2.playBtn");
+        goldShown(game, "200");
+    }
+
     static int count(DrivenClient& client, const std::string& path)
     {
         const auto nodes = client.tree();
@@ -170,20 +187,7 @@ TEST_F(LobbyJourney, ALockedRoomIsBoughtWithGoldAndOpensToPlay)
     startServer();
     auto game = client();
     comeHomeAsANewGuest(game);
-    game.click("playOnline_btn");
-    goldShown(game, "1,000");
-    game.click("rooms.nextBtn");
-    waitForTheSlideToEnd(game);
-
-    const std::string locked = "rooms.centerRoom.roomAnim2.room.imageHolder.roomLocked_2.buyRoom_Btn";
-    game.waitForPath(locked);
-    EXPECT_EQ(game.waitForPath(locked + ".text").text, "800");
-    game.click(locked);
-    game.waitForText("Sandbox store: nothing is charged");
-    press(game, "Buy");
-
-    game.waitForPath("rooms.centerRoom.roomAnim2.room.imageHolder.roomMc2.playBtn");
-    goldShown(game, "200");
+    buyTheSecondRoom(game);
     game.send("shot " + testing::TempDir() + "lobby-bought.png");
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_EQ(game.quit(), 0);
@@ -222,7 +226,10 @@ TEST_F(LobbyJourney, AServerKilledAndStartedAgainLeadsThroughConnectionLostToOne
     startServer();
     auto game = client();
     comeHomeAsANewGuest(game);
-    goldShown(game, "1,000");
+    // Gold that only the server's database knows now, so that a new account would show.
+    buyTheSecondRoom(game);
+    game.click("rooms.return_btn");
+    game.waitForPath("playOnline_btn");
 
     killServer();
     game.waitForText("Connection lost");
@@ -231,7 +238,7 @@ TEST_F(LobbyJourney, AServerKilledAndStartedAgainLeadsThroughConnectionLostToOne
     press(game, "Reconnect");
 
     game.waitForPath("playOnline_btn");
-    goldShown(game, "1,000");
+    goldShown(game, "200");
     EXPECT_EQ(count(game, "playOnline_btn"), 1) << "one home screen";
     EXPECT_EQ(count(game, "gold.addgoldLabel"), 1) << "one top bar";
     game.send("shot " + testing::TempDir() + "lobby-reconnected.png");
