@@ -295,7 +295,7 @@ TEST_F(Login, TheApplicationDataFollowsTheConfigurationAndThePlatform)
     // The settings that the lobby reads come with a default of their own.
     const auto defaults = m_resolver->applicationData();
     EXPECT_EQ(defaults["socialPictureRoot"].toText(), "https://graph.social.test");
-    EXPECT_EQ(defaults["storePageUrl"].toText(), runtime::Environment::current().serverUrl + "/app/");
+    EXPECT_EQ(defaults["storePageUrl"].toText(), runtime::Environment::current().serverUrl + "/");
     EXPECT_TRUE(defaults.has("excludedMatchRoomId"));
 }
 

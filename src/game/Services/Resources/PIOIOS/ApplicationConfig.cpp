@@ -37,7 +37,7 @@ vantorix::XmlElement ApplicationConfig::document()
         {"socialPictureRoot",
          Environment::setting("SOCIAL_PICTURE_ROOT", "https://" + providers::social::GraphClient::host())},
         {"excludedMatchRoomId", Environment::setting("EXCLUDED_MATCH_ROOM_ID", "")},
-        {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/app/")},
+        {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/")},
         {"feedbackSurveyUrl", Environment::setting("FEEDBACK_SURVEY_URL", "")},
     };
     vantorix::XmlElement document{.name = "config"};
