@@ -40,6 +40,7 @@
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/UIManager.h"
 
 namespace game {
@@ -307,6 +308,9 @@ void MenusManager::buildLobby()
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
     m_menuLayoutManager->init();
+    // A maintenance notice that came before the bar covers it too.
+    if (m_maintenanceController->maintenanceShown())
+        m_topBarView->moveToLayer(vantorix::UILayers::LAYER_FOREGROUND);
     const auto inGameAssets =
         m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
     m_buyManager->setContentAssets(uiAssets, inGameAssets);

@@ -53,7 +53,8 @@ struct Lobby : LobbyScreen {
     std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
 
     /// Plays the server up to a built lobby with rooms holding these numbers of players, the first room open.
-    void enter(std::vector<int> players = {3, 0})
+    /// `afterInit` plays what the server says right after its "init".
+    void enter(std::vector<int> players = {3, 0}, const std::function<void()>& afterInit = {})
     {
         ASSERT_TRUE(services->onLoggedIn);
         std::exchange(services->onLoggedIn, nullptr)();
@@ -63,6 +64,8 @@ struct Lobby : LobbyScreen {
         serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
         join.onOk(serviceRoom);
         serviceRoom->receive("init", 7, 0, false, 4, false);
+        if (afterInit)
+            afterInit();
         services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
         serviceRoom->receive("weeklyProgressData", 1, 100);
         serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
@@ -280,15 +283,16 @@ TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
 
 TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
 {
-    services->onLoggedIn();
-    services->social->onMe(services->me);
-    auto join = services->rooms->takeJoin("ServiceRoom9");
-    join.onOk(serviceRoom);
-    serviceRoom->receive("init", 0, 0, false, 4, false);
-    serviceRoom->receive("onMaintenanceMode");
-    EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+    enter({3, 0}, [this] {
+        serviceRoom->receive("onMaintenanceMode");
+        EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+        EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
+        EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    });
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
-    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    EXPECT_EQ(lobby->topBarView()->display()->parent(), layers->layer("foreground"))
+        << "the bar built after the notice stands under its overlay too";
 }
 
 TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
