@@ -72,6 +72,8 @@ TEST_F(FirstUse, TwoMissesGiveHintsAndTheThirdPassesTheStep)
     ASSERT_TRUE(firstUse->guessExperience());
     EXPECT_TRUE(firstUse->visible());
     auto guessing = firstUse->guessExperience();
+    EXPECT_EQ(guessing->uiContainer()->child<vantorix::UITextInput>("textInput")->text(),
+              FirstGuessExperienceView::PLACEHOLDER);
     guess("cat");
     EXPECT_EQ(cloud(*guessing), FirstGuessExperienceView::FIRST_MISS);
     guess("");
