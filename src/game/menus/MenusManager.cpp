@@ -360,6 +360,11 @@ void MenusManager::buildLobby()
         m_firstUse->show();
     }
     if (m_firstUseOnDevice) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        if (settings->data().isRecord()) {
+            settings->data().set("isFirstUserExperienceMobil", false);
+            settings->flush();
+        }
         // The first challenge stands alone until it has been sent.
         m_modeSelector->hide();
         m_topBarView->setVisible(false);
