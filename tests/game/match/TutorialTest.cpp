@@ -160,6 +160,23 @@ TEST_F(Tutorials, TheFanPageInvitationComesRarelyOnceTheFirstScreensAreDone)
     }
 }
 
+TEST_F(Tutorials, AnArrowLeftWithoutAStrokeMakesWayForAGuessingTurnAndComesBackOnTheNextDrawing)
+{
+    tutorials->setTutorialStep(TutorialController::GUESSING_HELP);
+    int calls = 0;
+    runtime::Value data;
+    tutorials->handleDrawing(counting(calls, data), {});
+    const auto arrow = tutorials->drawTutorialView();
+    ASSERT_TRUE(arrow);
+    tutorials->handleGuessing(counting(calls, data), {});
+    EXPECT_FALSE(arrow->isOnLayer());
+    EXPECT_FALSE(tutorials->drawTutorialView());
+    tutorials->handleDrawing(counting(calls, data), {});
+    EXPECT_TRUE(tutorials->drawTutorialView());
+    strokeOnCanvas();
+    EXPECT_THAT(masksSent(), ElementsAre(4 | 2));
+}
+
 TEST_F(Tutorials, ARestartTakesTheScreensAwayAndTheyComeBackWhileStillDue)
 {
     int calls = 0;
