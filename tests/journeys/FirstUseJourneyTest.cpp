@@ -120,7 +120,7 @@ void playTurn(DrivenClient& drawer, DrivenClient& guesser, bool tutorials)
     const auto wordInChat = [](const Node& node) {
         return node.path == CHAT && node.text.find("Draw this > ") != std::string::npos;
     };
-    support::clickUntil(drawer, "easyBtn", "the word in the chat", wordInChat);
+    clickUntil(drawer, "easyBtn", "the word in the chat", wordInChat);
     const std::string chat = drawer.waitFor("the word in the chat", wordInChat).text;
     const auto at = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
     const std::string word = chat.substr(at, chat.find('\n', at) - at);
