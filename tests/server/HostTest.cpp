@@ -2,6 +2,8 @@
 
 #include "protocol/Limits.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -9,6 +11,7 @@ using protocol::Message;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr const char* ANN = "0123456789abcdef0123456789abcdef01234567";
 constexpr const char* BOB = "fedcba9876543210fedcba9876543210fedcba98";
@@ -36,9 +39,11 @@ TEST_F(Host, AGuestKeepsItsAccountAndOthersSeeOnlyAnOpaqueId)
     const auto annInRoom = join(*ann, "hall", "Echo", {}, {{"name", "Ann"}});
     const auto bobInRoom = join(*bob, "hall", "Echo");
     waitUntil([&] { return m_heard.size() == 3; });
-    ASSERT_THAT(m_heard, ElementsAre(std::string("hall joined ") + ANN + "|Ann", StartsWith("hall joined g"),
-                                     StartsWith("hall joined " + std::string(BOB))));
-    EXPECT_THAT(m_heard[1], testing::Not(HasSubstr(BOB)));
+    // The two connections may be heard in either order.
+    ASSERT_THAT(m_heard, UnorderedElementsAre(std::string("hall joined ") + ANN + "|Ann", StartsWith("hall joined g"),
+                                              StartsWith("hall joined " + std::string(BOB))));
+    EXPECT_THAT(*std::ranges::find_if(m_heard, [](const auto& line) { return line.starts_with("hall joined g"); }),
+                testing::Not(HasSubstr(BOB)));
 
     // The same device logs in to the same account, on a socket of its own.
     const auto again = guest(ANN);
@@ -106,7 +111,10 @@ TEST_F(Host, PlayerObjectsShowOthersOnlyWhatAnyoneMaySee)
     const auto annInRoom = join(*ann, "hall", "Echo");
     const auto bobInRoom = join(*bob, "hall", "Echo");
     waitUntil([&] { return m_heard.size() == 3; });
-    const auto bobsId = m_heard[1].substr(std::string("hall joined ").size(), 21);
+    // What Ann heard of Bob, whichever connection was heard first.
+    const auto bobsId = std::ranges::find_if(m_heard, [](const auto& line) {
+                            return line.starts_with("hall joined g");
+                        })->substr(std::string("hall joined ").size(), 21);
 
     const auto load = [&](const std::string& table, const std::string& key, bool create) {
         return await<Record>([&](auto onDone, auto onError) {
