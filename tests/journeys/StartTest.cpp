@@ -88,8 +88,8 @@ TEST_F(StartTest, WithTheServerDownItOffersARetryThatGoesOnOnceTheServerIsUp)
     waitForTheLobbysStart(client);
     for (const auto& node : client.tree())
         EXPECT_NE(node.text, "Connection Error");
-    // A first start goes on to the guest's sign-in.
-    client.waitForText("Play as a guest");
+    // A first start opens the first-use experience.
+    client.waitForText("Guess!");
     client.send("shot " + testing::TempDir() + "start-lobby.png");
     EXPECT_THAT(client.errors(), IsEmpty());
     EXPECT_EQ(client.quit(), 0);

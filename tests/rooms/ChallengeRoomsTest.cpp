@@ -340,7 +340,9 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
     ann.take();
     rooms.openGuessing(bob, "req_1");
     lobby.say(bob, request::PlayerReport{{0x89, 0x50, 0x4E, 0x47}});
-    EXPECT_THAT(bob.take(), IsEmpty()) << "a report carries the picture as the reporter saw it";
+    // The client leaves the room on the acknowledgement alone, so even a report that counts for nothing has one.
+    EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
+    EXPECT_FALSE(rooms.rows(ann).at("req_1")["reported"]) << "a report carries the picture as the reporter saw it";
 
     lobby.say(bob, request::PlayerReport{jpeg()});
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));

@@ -35,9 +35,23 @@ Lobby::Lobby(unsigned seed, const std::string& databaseFile)
       catalogue(Catalogue::load(DATA)),
       random(seed),
       services{database, rules, catalogue,
-               [this](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random); }}
+               [this](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random); },
+               [this](const std::string& socialId) { return friendsOf(socialId); }}
 {
     registerRoomTypes(registry, services);
+}
+
+std::vector<std::string> Lobby::friendsOf(const std::string& socialId) const
+{
+    const auto player = "fb" + socialId;
+    std::vector<std::string> ids;
+    for (const auto& [one, other] : m_friendships) {
+        if (one == player)
+            ids.push_back(other.substr(2));
+        else if (other == player)
+            ids.push_back(one.substr(2));
+    }
+    return ids;
 }
 
 Room& Lobby::create(std::string_view type, protocol::Pairs data)

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace server::testing {
 
@@ -64,6 +65,9 @@ public:
     void leave(FakeClient& client) { registry.leave(client.channel, client); }
     void advance(double seconds) { scheduler.advance(Seconds(seconds)); }
 
+    /// Makes two social players friends on the social network.
+    void befriend(const FakeClient& one, const FakeClient& other) { m_friendships.emplace(one.player, other.player); }
+
     int gold(const FakeClient& client);
     int tickets(const FakeClient& client);
     void setXp(const FakeClient& client, int xp);
@@ -77,6 +81,9 @@ public:
     RoomServices services;
 
 private:
+    std::vector<std::string> friendsOf(const std::string& socialId) const;
+
+    std::set<std::pair<std::string, std::string>> m_friendships;
     std::deque<FakeClient> m_clients;
     std::uint32_t m_lastRequest = 0;
 };

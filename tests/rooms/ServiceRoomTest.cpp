@@ -51,7 +51,8 @@ protected:
 TEST_F(ServiceRoomTest, TheLobbyStartsOnAnAnswerToEveryRequest)
 {
     EXPECT_THAT(start(), ElementsAre(protocol::toMessage(service::Init{0, 0, true, 8, false})));
-    EXPECT_EQ(ask(request::AddFriends{{"123", "456"}}), std::vector{Message("friendOffline", 0)});
+    EXPECT_EQ(ask(request::AddFriends{{"123", "456"}}),
+              (std::vector{Message("friendOffline", 1), Message("friendOffline", 0)}));
     EXPECT_GE(first<service::WeeklyProgressData>(ask(request::GetWeeklyProgressData{})).bonuses.size(), 1u);
     EXPECT_EQ(ask(request::GetUserData{}), std::vector{protocol::toMessage(service::UserData{1000, 0, 100, 0, 1})});
 

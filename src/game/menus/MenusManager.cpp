@@ -1,8 +1,15 @@
 #include "game/menus/MenusManager.h"
 
 #include "game/AssetManager.h"
+#include "game/buy/BuyManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/dailytickets/DailyTicketsController.h"
+#include "game/menus/fue/FirstUserExperienceController.h"
+#include "game/menus/help/FullScreenAdviceController.h"
+#include "game/menus/help/HelpController.h"
+#include "game/menus/help/TutorialController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -11,6 +18,8 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/rewards/RewardsController.h"
+#include "game/menus/shop/ShopController.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
@@ -61,7 +70,16 @@ MenusManager::MenusManager()
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
-      m_modeSelector(std::make_shared<ModeSelectorController>())
+      m_modeSelector(std::make_shared<ModeSelectorController>()),
+      m_shopController(std::make_shared<ShopController>()),
+      m_buyManager(std::make_shared<BuyManager>()),
+      m_dailyTickets(std::make_shared<DailyTicketsController>()),
+      m_rewardsController(std::make_shared<RewardsController>()),
+      m_firstUse(std::make_shared<FirstUserExperienceController>()),
+      m_tutorialController(std::make_shared<TutorialController>()),
+      m_helpController(std::make_shared<HelpController>()),
+      m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
+      m_challenges(std::make_shared<ChallengesLobby>())
 {
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
@@ -99,6 +117,17 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
     m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
     m_topBarView->setProfileManager(m_profileManager);
+    m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
+    m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
+    m_rewardsController->setOnPlayHandler(
+        runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
+    m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
+    m_firstUse->addListener(FirstUserExperienceController::LOGIN_FACEBOOK, this,
+                            [this] { onFirstUseLogin("facebook"); });
+    m_firstUse->addListener(FirstUserExperienceController::LOGIN_GUESS, this, [this] { onFirstUseLogin("guess"); });
+    m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
+                            &MenusManager::onFirstUseEnded);
+    m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -118,6 +147,7 @@ void MenusManager::start()
 {
     ++m_start;
     m_firstUseRequested = false;
+    m_firstUseOnDevice = false;
     m_dailyTicketsDeferred = false;
     m_messageCenterForced = false;
     m_built = false;
@@ -135,15 +165,27 @@ void MenusManager::firstUseGate()
         const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
         const auto& stored = settings->data();
         if (!stored.isRecord() || stored["loginMode"].toText().empty()) {
-            // The first-use experience offers the choice of login; until it is there, a first start signs in as a
-            // guest, whose dialog asks for a name.
-            if (!m_loginData.isRecord())
-                m_loginData = runtime::Record{};
-            m_loginData.set("loginMode", "guess");
-        } else if (m_loginData.isNull()) {
+            // The first-use experience ends with the choice of login, which continues here.
+            m_firstUseOnDevice = true;
+            if (auto* view = loading())
+                view->hide();
+            m_firstUse->show();
+            return;
+        }
+        if (m_loginData.isNull()) {
             m_loginData = stored;
         }
     }
+    login();
+}
+
+void MenusManager::onFirstUseLogin(std::string_view mode)
+{
+    if (!m_firstUseOnDevice || m_built)
+        return;
+    if (!m_loginData.isRecord())
+        m_loginData = runtime::Record{};
+    m_loginData.set("loginMode", std::string(mode));
     login();
 }
 
@@ -194,6 +236,8 @@ void MenusManager::onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& ro
 
 void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
 {
+    m_tutorialController->setTutorialStep(message.getInt(0));
+    m_fullScreenAdvice->setTutorialStep(message.getInt(0));
     const int reportingStatus = message.getInt(1);
     m_firstUseRequested = message.getBoolean(2);
     m_storeVisited = message.getBoolean(4);
@@ -219,6 +263,8 @@ void MenusManager::onUserDataLoaded()
     if (auto* view = loading())
         view->hideConnectionTimeOut();
     m_timeOut.stop();
+    m_dailyTickets->initialize(apiRoom());
+    m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
     m_roomsManager->init();
@@ -227,6 +273,11 @@ void MenusManager::onUserDataLoaded()
 void MenusManager::buildLobby()
 {
     const auto uiAssets = m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS];
+    m_menuController->setOnSignInHandler(forThisStart([this] {
+        runtime::Value login = runtime::Record{};
+        login.set("loginAsFacebook", true);
+        restartGame(login);
+    }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
@@ -234,6 +285,19 @@ void MenusManager::buildLobby()
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
+    const auto inGameAssets =
+        m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
+    m_buyManager->setContentAssets(uiAssets, inGameAssets);
+    m_buyManager->initialize(apiRoom());
+    m_shopController->initialize(apiRoom(), inGameAssets);
+    addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
+        m_dailyTickets->openDailyTicketPopup(reply);
+    });
+    m_helpController->initialize(uiAssets);
+    m_tutorialController->initialize(
+        apiRoom(), uiAssets,
+        m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
+    m_fullScreenAdvice->initialize(apiRoom());
     addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
@@ -256,6 +320,18 @@ void MenusManager::buildLobby()
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    if (m_firstUseRequested && !vantorix::services().isIOS()) {
+        m_topBarView->setVisible(false);
+        m_modeSelector->hide();
+        m_firstUse->show();
+    }
+    if (m_firstUseOnDevice) {
+        // The first challenge stands alone until it has been sent.
+        m_modeSelector->hide();
+        m_topBarView->setVisible(false);
+        m_firstUse->onLogin();
+    }
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -363,13 +439,22 @@ void MenusManager::destroy()
         room->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
         room->disconnect();
     }
+    m_shopController->destroy();
+    m_buyManager->destroy();
+    m_dailyTickets->destroy();
+    m_rewardsController->destroy();
     m_topBarView->destroy();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
     RoomBaseController::destroy();
     m_roomsController->destroy();
     m_menuController->destroy();
+    m_challenges->destroy();
     m_modeSelector->destroy();
+    m_firstUse->destroy();
+    m_tutorialController->destroy();
+    m_helpController->destroy();
+    m_fullScreenAdvice->destroy();
     m_menusToGameTransition->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
@@ -379,6 +464,7 @@ void MenusManager::destroy()
 void MenusManager::handleKeyDown(const runtime::KeyEvent& event)
 {
     m_menusToGameTransition->handleKeyDown(event);
+    m_firstUse->handleKeyDown(event);
 }
 
 void MenusManager::toggleMusic()
@@ -423,18 +509,52 @@ void MenusManager::showMainMenu()
 void MenusManager::onMatchStarted()
 {
     m_modeSelector->hide();
+    m_shopController->setGameRoom(m_menusToGameTransition->room());
 }
 
 void MenusManager::goHome()
 {
+    m_shopController->hide();
+    m_shopController->setGameRoom(nullptr);
     m_menusToGameTransition->exitGame();
     onBackMainMenuHandler();
+    m_rewardsController->showRewards();
 }
 
 void MenusManager::onShop()
 {
     send("storevisited");
     m_storeVisited = true;
+    m_shopController->toggleVisibility();
+}
+
+void MenusManager::outOfGold()
+{
+    m_buyManager->outOfGoldHandler();
+}
+
+void MenusManager::outOfTickets()
+{
+    m_buyManager->openOutOfTicketsPopup();
+}
+
+void MenusManager::addGold()
+{
+    m_buyManager->addGoldHandler();
+}
+
+void MenusManager::addTickets()
+{
+    m_buyManager->addTicketsHandler();
+}
+
+void MenusManager::levelUp(int level, int room, int gold, int avatar)
+{
+    m_rewardsController->setChangeLevel(true);
+    m_rewardsController->setPlayerLevel(level);
+    m_rewardsController->setUnlockedRoom(room);
+    m_rewardsController->setRewardGold(gold);
+    m_rewardsController->setRewardAvatar(avatar);
 }
 
 int MenusManager::gold() const
@@ -513,7 +633,58 @@ std::string MenusManager::selectedRoomName() const
 
 void MenusManager::playHandler(const std::shared_ptr<GameRoom>& room)
 {
-    m_menusToGameTransition->loadGameRoomType(room);
+    // The room travels in the continuation; the record names it for whoever reads the data.
+    m_tutorialController->handlePlay(
+        forThisStart([this, room](const runtime::Value&) { m_menusToGameTransition->loadGameRoomType(room); }),
+        runtime::Record{{"gameRoom", room ? room->id() : std::string()}});
+}
+
+void MenusManager::showDrawingTutorial()
+{
+    m_tutorialController->handleDrawing([](const runtime::Value&) {}, {});
+}
+
+void MenusManager::showGuessingTutorial()
+{
+    m_tutorialController->handleGuessing([](const runtime::Value&) {}, {});
+}
+
+void MenusManager::openFirstChallenge()
+{
+    // The challenge drawing opens here, on the catalogue's first room with its tutorial. Until it is part of the
+    // lobby, the first challenge counts as sent at once, so that the advices over the home screen follow.
+    runtime::later(this, forThisStart([this] { onChallengeRequestSent(); }));
+}
+
+void MenusManager::onChallengeRequestSent()
+{
+    if (m_firstUse->isOnAsynUserExperience()) {
+        m_firstUse->setIsOnAsynUserExperience(false);
+        m_topBarView->setVisible(true);
+        hideMainMenu();
+        m_modeSelector->show();
+    }
+}
+
+void MenusManager::onChallengeDrawingClosed()
+{
+    // Closing the first challenge unsent must not leave the screen empty.
+    // The first challenge stays under way, so that the advices follow whichever challenge is sent first.
+    if (!m_firstUse->isOnAsynUserExperience())
+        return;
+    m_topBarView->setVisible(true);
+    hideMainMenu();
+    m_modeSelector->show();
+}
+
+void MenusManager::onStoreTutorialComplete()
+{
+    m_tutorialController->handleLikeUs();
+}
+
+void MenusManager::onFirstUseEnded()
+{
+    m_modeSelector->startButtosAnim();
 }
 
 } // namespace game

@@ -12,15 +12,24 @@ class KeyEvent;
 
 namespace game {
 
+class BuyManager;
+class DailyTicketsController;
+class FirstUserExperienceController;
+class FullScreenAdviceController;
+class ChallengesLobby;
 class GameRoom;
+class HelpController;
 class MaintenanceController;
 class MenuController;
 class MenusToGameTransition;
 class ModeSelectorController;
 class ProfileManager;
+class RewardsController;
 class RoomsController;
 class RoomsManager;
+class ShopController;
 class TopBarView;
+class TutorialController;
 class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
@@ -67,6 +76,11 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    void outOfGold() override;
+    void outOfTickets() override;
+    void addGold() override;
+    void addTickets() override;
+    void levelUp(int level, int room, int gold, int avatar) override;
     void updateXP(int xp, double progress) override;
     void updateLevel(int level, int xp, int xpToLevel, double progress) override;
     std::optional<runtime::Point> xpLabelPosition() const override;
@@ -75,6 +89,8 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showDrawingTutorial() override;
+    void showGuessingTutorial() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
@@ -84,9 +100,26 @@ public:
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
+    const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<ShopController>& shopController() const { return m_shopController; }
+    const std::shared_ptr<BuyManager>& buyManager() const { return m_buyManager; }
+    const std::shared_ptr<DailyTicketsController>& dailyTicketsController() const { return m_dailyTickets; }
+    const std::shared_ptr<RewardsController>& rewardsController() const { return m_rewardsController; }
+    const std::shared_ptr<FirstUserExperienceController>& firstUserExperienceController() const { return m_firstUse; }
+    const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
+    const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
+    const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+
+    // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
+    /// The challenge drawing's "requestsent".
+    void onChallengeRequestSent();
+    /// The challenge drawing's word selector or drawing closed without sending.
+    void onChallengeDrawingClosed();
+    /// The store tutorial's "storetutorialcomplete".
+    void onStoreTutorialComplete();
     /// True from a lobby built until the next teardown.
     bool built() const { return m_built; }
 
@@ -114,6 +147,9 @@ private:
     void goHome();
     void onShop();
     void playHandler(const std::shared_ptr<GameRoom>& room);
+    void onFirstUseLogin(std::string_view mode);
+    void openFirstChallenge();
+    void onFirstUseEnded();
     /// Calls back only while the start it was made for is the current one.
     template <class Function>
     auto forThisStart(Function function);
@@ -124,6 +160,7 @@ private:
     vantorix::ContentAssets m_assets;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
+    bool m_firstUseOnDevice = false;
     bool m_dailyTicketsDeferred = false;
     bool m_messageCenterForced = false;
     bool m_storeVisited = false;
@@ -142,6 +179,15 @@ private:
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<ShopController> m_shopController;
+    std::shared_ptr<BuyManager> m_buyManager;
+    std::shared_ptr<DailyTicketsController> m_dailyTickets;
+    std::shared_ptr<RewardsController> m_rewardsController;
+    std::shared_ptr<FirstUserExperienceController> m_firstUse;
+    std::shared_ptr<TutorialController> m_tutorialController;
+    std::shared_ptr<HelpController> m_helpController;
+    std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
+    std::shared_ptr<ChallengesLobby> m_challenges;
 };
 
 } // namespace game

@@ -39,6 +39,8 @@ public:
     void handleKeyDown(const runtime::KeyEvent& event);
 
     const std::shared_ptr<GameRoom>& selectedRoom() const { return m_selectedRoom; }
+    /// The match room while the player is in a match.
+    const std::shared_ptr<vantorix::Room>& room() const { return m_room; }
     int enterRoomWithLessThanPlayers() const { return m_enterRoomWithLessThanPlayers; }
     void setEnterRoomWithLessThanPlayers(int players) { m_enterRoomWithLessThanPlayers = players; }
     /// True from the server's go-ahead until the match room is handed over or the way in fails.

@@ -141,6 +141,40 @@ struct CheckStoreAchievements {
     static constexpr std::string_view TYPE = "checkStoreAchievements";
 };
 
+/// A friend's server id, "fb" and the social id.
+struct GetRoomForPlayer {
+    static constexpr std::string_view TYPE = "getRoomForPlayer";
+    std::string player;
+};
+
+/// "GIFT", "INVITE" or "GUESS".
+struct GetFBRequestsOfDay {
+    static constexpr std::string_view TYPE = "getFBRequestsOfDay";
+    std::string kind;
+};
+
+/// The social request's id and its recipients' social ids joined by ","; a gift that answers an ask names it.
+struct AddFBRequest {
+    static constexpr std::string_view TYPE = "addFBRequest";
+    std::string request;
+    std::string recipients;
+    std::string kind;
+    std::optional<std::string> answered;
+};
+
+struct AcceptGift {
+    static constexpr std::string_view TYPE = "acceptGift";
+    std::string request;
+};
+
+struct GetWarnData {
+    static constexpr std::string_view TYPE = "getWarnData";
+};
+
+struct GetReportProcessedData {
+    static constexpr std::string_view TYPE = "getReportProcessedData";
+};
+
 } // namespace protocol::service::request
 
 namespace protocol::service {
@@ -177,6 +211,72 @@ struct WeeklyProgressData {
 struct FriendOffline {
     static constexpr std::string_view TYPE = "friendOffline";
     int friendsLeft = 0;
+};
+
+/// A friend who plays. `lastSeen` is a UTC time, "YYYY-MM-DD HH:MM:SS", or empty.
+struct FriendRecord {
+    std::string id;
+    std::string name;
+    int xp = 0;
+    int level = 1;
+    std::string lastSeen;
+    int avatar = 0;
+    int friendsLeft = 0;
+    bool sentGift = false;
+    bool askedGift = false;
+    int gold = 0;
+};
+
+struct FriendIsOnline {
+    static constexpr std::string_view TYPE = "friendOnline";
+    FriendRecord record;
+};
+
+struct FriendIsOffline {
+    static constexpr std::string_view TYPE = "friendOffline";
+    FriendRecord record;
+};
+
+/// A friend's match, or only the friend's id when it plays none.
+struct FriendRoomId {
+    static constexpr std::string_view TYPE = "friendRoomId";
+    std::string player;
+    struct Where {
+        std::string lobbyRoom;
+        std::string matchRoom;
+    };
+    std::optional<Where> where;
+};
+
+/// The social ids already sent a request of the kind today; the type ends with the kind.
+struct RequestsOfDay {
+    std::vector<std::string> recipients;
+};
+
+/// `gold` is the new balance.
+struct GiftAccepted {
+    static constexpr std::string_view TYPE = "acceptGift";
+    std::string request;
+    std::optional<int> gold;
+};
+
+struct AskProcessed {
+    static constexpr std::string_view TYPE = "askProcessed";
+    std::string request;
+    std::optional<int> gold;
+};
+
+/// The picture that the player was warned for.
+struct WarnData {
+    static constexpr std::string_view TYPE = "getWarnData";
+    Bytes picture;
+};
+
+/// "warn" or "ban", and the name of the player whom the report was about.
+struct ReportProcessedData {
+    static constexpr std::string_view TYPE = "getReportProcessedData";
+    std::string outcome;
+    std::string name;
 };
 
 /// `xp` counts from the start of the level.

@@ -62,6 +62,8 @@ void RoomRegistry::join(Room& room, Member member, std::uint32_t request)
     if (findMember(room.channel(), member.link))
         throw Refusal("Already in the room");
     member.id = ++room.m_lastMemberId;
+    if (const auto type = m_types.find(room.type()); type != m_types.end() && type->second.admit)
+        type->second.admit(member);
     room.admit(member);
 
     entry.expiry.reset();

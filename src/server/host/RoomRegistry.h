@@ -13,6 +13,8 @@ struct RoomType {
     std::function<std::unique_ptr<Room>(Room::Setup)> make;
     /// Each room is its creator's alone.
     bool isPrivate = false;
+    /// Runs before each room's own admit, and likewise refuses by throwing a Refusal.
+    std::function<void(const Member&)> admit = nullptr;
 };
 
 /// Every room of the server: creates, lists and ends them, and keeps one room's failure from the others.

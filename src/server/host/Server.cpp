@@ -65,6 +65,19 @@ struct Server::Parts {
         };
     }
 
+    SocialGraph socialGraph()
+    {
+        if (!social)
+            return nullptr;
+        return [this](const std::string& socialId) {
+            std::vector<std::string> ids;
+            if (const auto* person = social->account(socialId))
+                for (const auto* friendOf : social->friendsOf(*person))
+                    ids.push_back(friendOf->id);
+            return ids;
+        };
+    }
+
     WebResponse answer(const WebRequest& request)
     {
         if (request.path.starts_with("/sandbox/")) {
@@ -92,7 +105,7 @@ struct Server::Parts {
     std::unique_ptr<Vault> vault;
     Host host;
     WebRoot webRoot;
-    RoomServices services{database, rules, catalogue, randomBelow};
+    RoomServices services{database, rules, catalogue, randomBelow, socialGraph()};
     Network network;
 };
 

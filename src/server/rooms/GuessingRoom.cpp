@@ -153,11 +153,14 @@ void GuessingRoom::onHint(const Member& member, const goods::request::Hint& hint
 
 void GuessingRoom::onPlayerReport(const Member& member, const challenges::request::PlayerReport& report)
 {
+    // Always acknowledged: the client leaves the room only then.
+    const auto acknowledge = [&] { send(member, protocol::toMessage(challenges::PlayerReported{})); };
     const auto challenge = m_book.find(challengeOf(member));
     if (!challenge || !m_book.entrant(challenge->id, member.player) || !isPicture(report.picture))
-        return;
+        return acknowledge();
     m_book.report(challenge->id, member.player);
-    send(member, protocol::toMessage(challenges::PlayerReported{}));
+    m_context.reports.report(member.player, challenge->creator, report.picture, now(), m_context.progress);
+    acknowledge();
     m_book.changed(challenge->id, member.player);
 }
 

@@ -94,7 +94,8 @@ const MatchRoom::SeatHandlers& MatchRoom::handlers()
             .on(&MatchRoom::onGetProducts)
             .on(&MatchRoom::onGetColors)
             .on(&MatchRoom::onBuy)
-            .on(&MatchRoom::onGetUserData);
+            .on(&MatchRoom::onGetUserData)
+            .on(&MatchRoom::onPlayerReport);
         return table;
     }();
     return table;
@@ -842,6 +843,15 @@ bool MatchRoom::accept(Seat& seat, const protocol::Message& message)
         return false;
     m_sketch.clear();
     return true;
+}
+
+void MatchRoom::onPlayerReport(Seat& seat, const protocol::challenges::request::PlayerReport& report)
+{
+    // The report names nobody: it is of the drawing on screen, whose drawer may have left since.
+    if (const Seat* artist = drawer(); artist && artist != &seat)
+        m_context.reports.report(seat.member->player, artist->member->player, report.picture, now(),
+                                 m_context.progress);
+    send(*seat.member, protocol::toMessage(protocol::challenges::PlayerReported{}));
 }
 
 } // namespace server

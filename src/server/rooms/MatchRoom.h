@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/Challenges.h"
 #include "protocol/messages/Drawing.h"
 #include "protocol/messages/Match.h"
 #include "protocol/messages/Service.h"
@@ -119,6 +120,7 @@ private:
     void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
     void onBuy(Seat& seat, const protocol::goods::request::Buy& request);
     void onGetUserData(Seat& seat, const protocol::service::request::GetUserData&);
+    void onPlayerReport(Seat& seat, const protocol::challenges::request::PlayerReport& report);
     void onDrawing(Seat& seat, const protocol::Message& message);
     bool accept(Seat& seat, const protocol::Message& message);
 

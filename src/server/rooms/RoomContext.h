@@ -5,12 +5,16 @@
 #include "server/rules/Progress.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Wallet.h"
+#include "server/social/Friends.h"
+#include "server/social/Reports.h"
+#include "server/social/RequestBook.h"
 
 #include <unordered_map>
 
 namespace server {
 
 class MatchRoom;
+class ServiceRoom;
 
 /// What all the game's rooms share: the host's services, the players' wallets and who plays where.
 struct RoomContext {
@@ -18,7 +22,10 @@ struct RoomContext {
         : services(services),
           wallet(services.database, services.rules.newPlayer),
           levels(services.rules.levels),
-          progress(services.database, wallet, levels, services.catalogue)
+          progress(services.database, wallet, levels, services.catalogue),
+          friends(services.database, services.friendsOf),
+          requests(services.database),
+          reports(services.database, services.rules.reports)
     {
     }
 
@@ -41,12 +48,17 @@ struct RoomContext {
     Wallet wallet;
     Levels levels;
     Progress progress;
+    Friends friends;
+    RequestBook requests;
+    Reports reports;
     struct Seat {
         MatchRoom* room;
         int member;
     };
     /// Where each player sits in a match; a player sits in one at most.
     std::unordered_map<std::string, Seat> seats;
+    /// The service rooms of each player in the lobby; a player may be logged in more than once.
+    std::unordered_map<std::string, std::vector<ServiceRoom*>> lobbies;
 };
 
 } // namespace server

@@ -15,31 +15,37 @@ namespace server {
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
 {
     const auto context = std::make_shared<RoomContext>(services);
+    // A banned player keeps its lobby, which tells it so, and enters no other room.
+    const auto unlessBanned = [context, &registry](const Member& candidate) {
+        if (context->reports.isBanned(candidate.player, registry.scheduler().now()))
+            throw Refusal("You are banned");
+    };
     registry.addType(
         std::string(ServiceRoom::TYPE),
         {[context](Room::Setup setup) { return std::make_unique<ServiceRoom>(std::move(setup), *context); }, true});
-    registry.addType(std::string(MatchRoom::TYPE), {[context](Room::Setup setup) {
-                         return std::make_unique<MatchRoom>(std::move(setup), *context);
-                     }});
+    registry.addType(std::string(MatchRoom::TYPE),
+                     {[context](Room::Setup setup) { return std::make_unique<MatchRoom>(std::move(setup), *context); },
+                      false, unlessBanned});
     const auto book = std::make_shared<ChallengeBook>(*context, registry.scheduler());
     registry.addType(
         std::string(ChallengeListRoom::TYPE),
-        {[book](Room::Setup setup) { return std::make_unique<ChallengeListRoom>(std::move(setup), *book); }, true});
+        {[book](Room::Setup setup) { return std::make_unique<ChallengeListRoom>(std::move(setup), *book); }, true,
+         unlessBanned});
     registry.addType(std::string(DrawingRoom::TYPE), {[context, book](Room::Setup setup) {
                                                           return std::make_unique<DrawingRoom>(std::move(setup),
                                                                                                *context, *book);
                                                       },
-                                                      true});
+                                                      true, unlessBanned});
     registry.addType(std::string(GuessingRoom::TYPE), {[context, book](Room::Setup setup) {
                                                            return std::make_unique<GuessingRoom>(std::move(setup),
                                                                                                  *context, *book);
                                                        },
-                                                       true});
+                                                       true, unlessBanned});
     registry.addType(std::string(ChallengeRoom::TYPE), {[context, book](Room::Setup setup) {
                                                             return std::make_unique<ChallengeRoom>(std::move(setup),
                                                                                                    *context, *book);
                                                         },
-                                                        true});
+                                                        true, unlessBanned});
 }
 
 } // namespace server

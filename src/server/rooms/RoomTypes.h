@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/rules/WordList.h"
+#include "server/social/Friends.h"
 
 namespace server {
 
@@ -16,6 +17,8 @@ struct RoomServices {
     const Rules& rules;
     const Catalogue& catalogue;
     RandomBelow random;
+    /// Friendships of the social network; without one, nobody has friends.
+    SocialGraph friendsOf = nullptr;
 };
 
 /// Adds the lobby's service room, the match room and the four challenge rooms to the registry.

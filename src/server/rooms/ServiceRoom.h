@@ -6,6 +6,8 @@
 #include "server/rooms/GoodsDesk.h"
 #include "server/rooms/Handlers.h"
 
+#include <set>
+
 namespace server {
 
 struct Achievement;
@@ -17,10 +19,15 @@ public:
     static constexpr std::string_view TYPE = "ServiceRoom9";
 
     ServiceRoom(Setup setup, RoomContext& context);
+    ~ServiceRoom() override;
+
+    /// A player came into the lobby or left it; its friends who listed it hear of it.
+    void friendChanged(const std::string& player, bool online);
 
 protected:
     void onJoin(const Member& member) override;
     void onMessage(const Member& member, const protocol::Message& message) override;
+    void onLeave(const Member& member) override;
 
 private:
     using MemberHandlers = Handlers<ServiceRoom, const Member>;
@@ -37,6 +44,13 @@ private:
     void rememberGuest(const Member& member);
 
     void onAddFriends(const Member& member, const protocol::service::request::AddFriends&);
+    void onGetWeeklyTeamBonus(const Member& member, const protocol::service::request::GetWeeklyTeamBonus&);
+    void onGetRoomForPlayer(const Member& member, const protocol::service::request::GetRoomForPlayer& request);
+    void onGetFBRequestsOfDay(const Member& member, const protocol::service::request::GetFBRequestsOfDay& request);
+    void onAddFBRequest(const Member& member, const protocol::service::request::AddFBRequest& request);
+    void onAcceptGift(const Member& member, const protocol::service::request::AcceptGift& request);
+    void onGetWarnData(const Member& member, const protocol::service::request::GetWarnData&);
+    void onGetReportProcessedData(const Member& member, const protocol::service::request::GetReportProcessedData&);
     void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
     void onGetUserData(const Member& member, const protocol::service::request::GetUserData&);
     void onGetRooms(const Member& member, const protocol::service::request::GetRooms&);
@@ -77,11 +91,19 @@ private:
     /// Judges the player's goals after a change that may have met some.
     void judge(const Member& member);
     std::string achievementsOf(const std::string& player, int room);
+    /// What the member's lobby shows of a friend.
+    protocol::service::FriendRecord recordOf(const Member& member, const std::string& friendId, int left) const;
+    void tellFriend(const Member& member, const protocol::service::FriendRecord& record, bool online) const;
+    bool isOnline(const std::string& player) const;
+    std::int64_t today() const;
 
     RoomContext& m_context;
     GoodsDesk m_goods;
     bool m_maintenance;
     Timer m_maintenanceCheck;
+    /// The friends whom the member's lobby listed, once their first report is out.
+    std::set<std::string> m_listedFriends;
+    std::string m_player;
 };
 
 } // namespace server

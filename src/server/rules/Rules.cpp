@@ -91,6 +91,16 @@ std::vector<Rules::TeamBonus> readTeamBonus(const DataNode& node)
     return bonuses;
 }
 
+Rules::Reports readReports(const DataNode& node)
+{
+    return {.reporters = node["reporters"].integer(1, 100),
+            .warningsToBan = node["warnings_to_ban"].integer(1, 100),
+            .banDays = node["ban_days"].number(0, 3650),
+            .pictureWidth = node["picture_width"].integer(1, 4096),
+            .pictureHeight = node["picture_height"].integer(1, 4096),
+            .pictureBytes = node["picture_bytes"].integer(1024, 512 * 1024)};
+}
+
 Rules::Challenges readChallenges(const DataNode& node)
 {
     return {.duration = node["duration"].number(60, 30 * 86'400),
@@ -127,6 +137,8 @@ Rules Rules::load(const std::string& file, const std::string& changesFile)
     rules.teamBonus = readTeamBonus(root["team_bonus"]);
     rules.maxChatLineLength = root["chat"]["max_line_length"].integer(30, 1000);
     rules.challenges = readChallenges(root["challenges"]);
+    rules.giftGold = root["friends"]["gift_gold"].integer(0, 100'000);
+    rules.reports = readReports(root["reports"]);
     return rules;
 }
 

@@ -46,6 +46,12 @@ struct Rules {
     };
     std::vector<TeamBonus> teamBonus;
     int maxChatLineLength;
+    int giftGold;
+    struct Reports {
+        int reporters, warningsToBan;
+        double banDays;
+        int pictureWidth, pictureHeight, pictureBytes;
+    } reports;
     /// Rewards go by place, the last entry serving all further places, and are multiplied by `hardness`.
     struct Challenges {
         double duration;

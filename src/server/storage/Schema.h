@@ -102,6 +102,52 @@ inline constexpr std::array MIGRATIONS = {
            medium TEXT NOT NULL,
            hard TEXT NOT NULL,
            marks TEXT NOT NULL);)",
+    // Friends and reports. A week counts from the Sunday of 1970-01-04, in UTC; `last_seen` is seconds of the
+    // server's clock. A request is stored once for each recipient, and a gift or an ask is open until answered.
+    R"(ALTER TABLE players ADD COLUMN last_seen REAL;
+       CREATE TABLE player_weeks (
+           player TEXT NOT NULL,
+           week INTEGER NOT NULL,
+           PRIMARY KEY (player, week)) WITHOUT ROWID;
+       CREATE TABLE team_bonus_paid (
+           player TEXT NOT NULL,
+           week INTEGER NOT NULL,
+           friends INTEGER NOT NULL,
+           gold INTEGER NOT NULL,
+           shown INTEGER NOT NULL DEFAULT 0,
+           PRIMARY KEY (player, week)) WITHOUT ROWID;
+       CREATE TABLE social_requests (
+           request TEXT NOT NULL,
+           sender TEXT NOT NULL,
+           recipient TEXT NOT NULL,
+           kind TEXT NOT NULL,
+           day INTEGER NOT NULL,
+           open INTEGER NOT NULL DEFAULT 1,
+           PRIMARY KEY (request, recipient, kind));
+       CREATE UNIQUE INDEX social_requests_once_a_day ON social_requests (sender, recipient, kind, day);
+       CREATE INDEX social_requests_by_recipient ON social_requests (recipient, open);
+       CREATE TABLE reports (
+           reporter TEXT NOT NULL,
+           accused TEXT NOT NULL,
+           picture BLOB NOT NULL,
+           made REAL NOT NULL,
+           warning INTEGER);
+       CREATE INDEX reports_pending ON reports (accused, warning);
+       CREATE TABLE warnings (
+           id INTEGER PRIMARY KEY,
+           player TEXT NOT NULL,
+           picture BLOB NOT NULL,
+           made REAL NOT NULL,
+           seen INTEGER NOT NULL DEFAULT 0);
+       CREATE TABLE bans (
+           player TEXT PRIMARY KEY,
+           until REAL NOT NULL);
+       CREATE TABLE report_outcomes (
+           id INTEGER PRIMARY KEY,
+           reporter TEXT NOT NULL,
+           kind TEXT NOT NULL,
+           name TEXT NOT NULL,
+           seen INTEGER NOT NULL DEFAULT 0);)",
 };
 
 } // namespace server

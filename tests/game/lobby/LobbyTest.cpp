@@ -10,6 +10,7 @@
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -32,10 +33,19 @@ struct Lobby : LobbyScreen {
     Lobby()
     {
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
+        // A returning player: the device holds the login chosen at the first start.
+        settings->data().set("loginMode", "guess");
+        settings->flush();
         lobby->init(
             true, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
     }
-    ~Lobby() override { lobby->destroy(); }
+    ~Lobby() override
+    {
+        lobby->destroy();
+        settings->clear();
+    }
+
+    std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
 
     /// Plays the server up to a built lobby with rooms holding these numbers of players, the first room open.
     void enter(std::vector<int> players = {3, 0})
@@ -47,7 +57,7 @@ struct Lobby : LobbyScreen {
         serviceJoinData = join.request->joinData();
         serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
         join.onOk(serviceRoom);
-        serviceRoom->receive("init", 0, 0, false, 4, false);
+        serviceRoom->receive("init", 7, 0, false, 4, false);
         services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
         serviceRoom->receive("weeklyProgressData", 1, 100);
         serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);

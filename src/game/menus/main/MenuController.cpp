@@ -1,6 +1,10 @@
 #include "game/menus/main/MenuController.h"
 
+#include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/main/MenuView.h"
+#include "game/menus/weekly/ProgressController.h"
+#include "game/menus/weekly/ProgressView.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
@@ -11,7 +15,12 @@
 
 namespace game {
 
-MenuController::MenuController() : m_menuView(std::make_shared<MenuView>()) {}
+MenuController::MenuController()
+    : m_menuView(std::make_shared<MenuView>()),
+      m_progressController(std::make_shared<ProgressController>()),
+      m_friendListController(std::make_shared<FriendListController>())
+{
+}
 
 MenuController::~MenuController() = default;
 
@@ -27,17 +36,26 @@ void MenuController::createContent()
     auto container = ui->factory()->createUIContainer(m_asset.get(), "UI");
     ui->layerManager()->addComponent(vantorix::UILayers::LAYER_FOREGROUND, container.get());
     m_menuView->initialize(container, m_asset);
+    if (m_menuView->progressView()) {
+        m_progressController->setView(m_menuView->progressView());
+        m_progressController->initialize(apiRoom());
+        m_friendListController->setView(m_menuView->friendsView());
+        m_friendListController->setOnSignInHandler(m_onSignIn);
+        m_friendListController->initialize(apiRoom(), m_asset);
+    }
     m_menuView->hide();
 }
 
 void MenuController::hide()
 {
+    m_progressController->hide();
     m_menuView->hide();
 }
 
 void MenuController::show()
 {
     m_menuView->show();
+    m_progressController->show();
 }
 
 bool MenuController::shown() const
@@ -47,6 +65,8 @@ bool MenuController::shown() const
 
 void MenuController::destroy()
 {
+    m_progressController->destroy();
+    m_friendListController->destroy();
     m_menuView->destroy();
     RoomBaseController::destroy();
 }

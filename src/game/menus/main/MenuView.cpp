@@ -1,6 +1,9 @@
 #include "game/menus/main/MenuView.h"
 
+#include "game/Services/Resources/Sites.h"
+#include "game/menus/friends/FriendsView.h"
 #include "game/menus/view/RoomsGameSetView.h"
+#include "game/menus/weekly/ProgressView.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
@@ -14,7 +17,14 @@ void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
 {
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
-    m_roomsGameSetView->initialize(container, std::move(asset));
+    m_roomsGameSetView->initialize(container, asset);
+    const auto& services = vantorix::services();
+    if (services.applicationData()["site"].toText() != Sites::WEB_PORTAL) {
+        m_progressView = std::make_shared<ProgressView>();
+        m_progressView->initialize(container, asset);
+        m_friendsView = std::make_shared<FriendsView>();
+        m_friendsView->initialize(container, services.isGuest());
+    }
     m_character = container->optionalChild<vantorix::UIComponent>("character");
 }
 
@@ -25,6 +35,9 @@ void MenuView::destroy()
             ui->layerManager()->removeComponent(vantorix::UILayers::LAYER_FOREGROUND, uiContainer().get());
     if (const auto rooms = std::exchange(m_roomsGameSetView, nullptr))
         rooms->destroy();
+    // Their controllers destroy them; the menu only lets go.
+    m_progressView = nullptr;
+    m_friendsView = nullptr;
     m_character = nullptr;
     View::destroy();
 }

@@ -9,6 +9,8 @@ class UIComponent;
 
 namespace game {
 
+class FriendsView;
+class ProgressView;
 class RoomsGameSetView;
 
 /// The main menu of online play: the rooms carousel and the character beside it.
@@ -19,10 +21,15 @@ public:
     void hide() { setVisible(false); }
     void show() { setVisible(true); }
     const std::shared_ptr<RoomsGameSetView>& roomsGameSetView() const { return m_roomsGameSetView; }
+    /// None on the web portal, which has neither.
+    const std::shared_ptr<ProgressView>& progressView() const { return m_progressView; }
+    const std::shared_ptr<FriendsView>& friendsView() const { return m_friendsView; }
     void destroy() override;
 
 private:
     std::shared_ptr<RoomsGameSetView> m_roomsGameSetView;
+    std::shared_ptr<ProgressView> m_progressView;
+    std::shared_ptr<FriendsView> m_friendsView;
     std::shared_ptr<vantorix::UIComponent> m_character;
 };
 

@@ -9,6 +9,7 @@
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/ui/UIFactory.h"
@@ -88,9 +89,13 @@ void ModeSelectorController::updateChallenges()
         send("getChallenges");
 }
 
-void ModeSelectorController::onChallenges()
+void ModeSelectorController::onChallenges(const vantorix::MultiplayerMessage& message)
 {
-    // Reading the challenges themselves belongs to their rows, which the list does not have yet.
+    m_challenges = parseChallengeList(message.getString(0));
+    if (m_modeSelectorView) {
+        m_modeSelectorView->setChallenges(m_challenges);
+        m_modeSelectorView->redraw();
+    }
     dispatch(UPDATED_CHALLENGES);
 }
 
@@ -110,6 +115,7 @@ void ModeSelectorController::show()
     m_modeSelectorView = popups->createPopup<ModeSelectorView>(
         nullptr, ui->factory()->createUIContainer(m_asset.get(), "modeSelector"),
         PopupLayoutManager::ALIGN_CENTER_CENTER, false, false, PopupLayoutManager::POPUP_LAYER_2);
+    m_modeSelectorView->setChallenges(m_challenges);
     m_modeSelectorView->redraw();
     for (const auto type : {ModeSelectorView::ONLINE_SELECTED, ModeSelectorView::CHALLENGE_SELECTED,
                             ModeSelectorView::GUESS_CHALLENGE, ModeSelectorView::COLLECT_REWARD_CHALLENGE})

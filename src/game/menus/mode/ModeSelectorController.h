@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 
@@ -48,7 +49,7 @@ private:
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
     void tryToReconnect();
     void onReconnectTimer();
-    void onChallenges();
+    void onChallenges(const vantorix::MultiplayerMessage& message);
     void onAddedToChallenge(const vantorix::MultiplayerMessage& message);
     void onNoPublicChallenge();
     void onNoMoney();
@@ -63,6 +64,7 @@ private:
     runtime::Timer m_reconnectTimer;
     runtime::Timer m_retryTimer;
     std::string m_addedToChallengeID;
+    std::vector<ChallengeDataEntry> m_challenges;
     /// Tells the answer of the join under way from those of chains that were given up.
     unsigned m_join = 0;
 };

@@ -1,5 +1,12 @@
 #include "game/menus/mode/ModeSelectorView.h"
 
+#include "game/AssetManager.h"
+#include "game/menus/challenge/list/ChallengeViewCellImpl.h"
+#include "runtime/display/Container.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UILabel.h"
@@ -64,13 +71,28 @@ void ModeSelectorView::onFrame(double /*seconds*/)
 
 int ModeSelectorView::numberOfRows(vantorix::UIList& /*list*/)
 {
-    // The challenges' rows come with the challenges themselves.
-    return 0;
+    return static_cast<int>(m_challenges.size());
 }
 
-std::shared_ptr<vantorix::UIComponent> ModeSelectorView::cellAtIndex(vantorix::UIList& /*list*/, int /*row*/)
+std::shared_ptr<vantorix::UIComponent> ModeSelectorView::cellAtIndex(vantorix::UIList& /*list*/, int row)
 {
-    return nullptr;
+    const auto ui = vantorix::services().getUIManager();
+    const auto* assets = AssetManager::instance();
+    if (!ui || !assets || row < 0 || row >= static_cast<int>(m_challenges.size()))
+        return nullptr;
+    auto cell = ui->factory()->create<ChallengeViewCellImpl>(
+        ChallengeViewCellImpl::INTERFACE, assets->getAsset(AssetManager::MODE_SELECTOR).get(), "challengeCell");
+    cell->setData(m_challenges[static_cast<std::size_t>(row)]);
+    const auto relay = [this, shown = cell.get()](std::string_view type) {
+        return [this, shown, type] {
+            m_challengeID = shown->challengeID();
+            dispatch(type);
+        };
+    };
+    cell->addListener(ChallengeViewCellImpl::COLLECT, this, relay(COLLECT_REWARD_CHALLENGE));
+    cell->addListener(ChallengeViewCellImpl::GUESS, this, relay(GUESS_CHALLENGE));
+    cell->addListener(ChallengeViewCellImpl::SCORE, this, relay(GET_SCORES_CHALLENGE));
+    return cell;
 }
 
 double ModeSelectorView::cellHeightAtIndex(vantorix::UIList& /*list*/, int /*row*/)

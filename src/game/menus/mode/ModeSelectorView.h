@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layout/Popup.h"
+#include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "vantorix/ui/components/UIListDataProvider.h"
 #include "vantorix/util/IAnimatedObject.h"
 
@@ -32,6 +33,7 @@ public:
     void startButtonsAnim();
     void onFrame(double seconds) override;
     const std::string& challengeID() const { return m_challengeID; }
+    void setChallenges(std::vector<ChallengeDataEntry> challenges) { m_challenges = std::move(challenges); }
 
     int numberOfRows(vantorix::UIList& list) override;
     std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
@@ -39,6 +41,7 @@ public:
 
 private:
     std::string m_challengeID;
+    std::vector<ChallengeDataEntry> m_challenges;
     double m_cellHeight = 60;
     std::vector<std::shared_ptr<vantorix::UIMovie>> m_clips;
     std::deque<std::shared_ptr<vantorix::UIMovie>> m_animations;

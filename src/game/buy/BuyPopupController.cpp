@@ -1,0 +1,51 @@
+#include "game/buy/BuyPopupController.h"
+
+#include "game/layout/PopupLayoutManager.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+namespace game {
+
+BuyPopupController::BuyPopupController(Placement placement, Factory factory, Wiring wiring)
+    : m_placement(std::move(placement)), m_factory(std::move(factory)), m_wiring(std::move(wiring))
+{
+}
+
+void BuyPopupController::open()
+{
+    if (isOpen() && !m_placement.replaces)
+        return;
+    close();
+    auto* popups = PopupLayoutManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    if (!popups || !ui)
+        return;
+    auto popup = m_factory();
+    popup->initialize(ui->factory()->createUIContainer(m_asset.get(), m_placement.symbol));
+    m_popup = popup;
+    m_wiring(*popup);
+    popups->centerPopup(nullptr, popup, PopupLayoutManager::ALIGN_CENTER_CENTER, m_placement.overlay, 0, 0, false,
+                        m_placement.layer);
+}
+
+void BuyPopupController::close()
+{
+    const auto popup = std::exchange(m_popup, nullptr);
+    if (!popup)
+        return;
+    popup->removeListeners(this);
+    if (auto* popups = PopupLayoutManager::instance())
+        popups->removePopup(popup);
+    popup->destroy();
+}
+
+void BuyPopupController::destroy()
+{
+    close();
+    Controller::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "game/menus/challenge/ChallengeCanvasController.h"
+
+#include "game/AssetManager.h"
+#include "game/gameplay/canvas/CanvasController.h"
+#include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/display/StencilTracer.h"
+#include "game/gameplay/tools/drawing/ToolType.h"
+#include "runtime/bundle/Bundle.h"
+#include "runtime/display/Clip.h"
+#include "runtime/paint/Surface.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<runtime::Clip> instantiate(const std::string& symbol)
+{
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::IN_GAME_ASSETS) : nullptr;
+    try {
+        return bundle ? bundle->instantiateClip(symbol) : nullptr;
+    } catch (const runtime::BundleError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CanvasView* ChallengeCanvasController::canvasView() const
+{
+    return dynamic_cast<CanvasView*>(view().get());
+}
+
+void ChallengeCanvasController::initialize(std::shared_ptr<vantorix::Room> room)
+{
+    initRoom(std::move(room));
+    auto* canvas = canvasView();
+    canvas->setCurrentBrushId(0);
+    canvas->setCurrentBrushSize(CanvasController::BRUSH_SIZES[0]);
+    canvas->setEnabled(true);
+    setBackground(0);
+}
+
+void ChallengeCanvasController::setGuessedWord(const std::string& word)
+{
+    canvasView()->setRoomLabel(word);
+}
+
+void ChallengeCanvasController::setStrokeColor(runtime::Rgb color)
+{
+    canvasView()->setStrokeColor(color);
+}
+
+void ChallengeCanvasController::selectedTool(int toolType, int toolItem)
+{
+    auto* canvas = canvasView();
+    const auto& sizes = CanvasController::BRUSH_SIZES;
+    switch (toolType) {
+    case ToolType::PEN_TOOL:
+        canvas->setCurrentBrushId(toolItem);
+        break;
+    case ToolType::ERASER_TOOL:
+        canvas->setCurrentBrushId(-1);
+        canvas->setCurrentBrushSize(sizes[CanvasController::ERASER_SIZE_INDEX]);
+        break;
+    case ToolType::STROKE_TOOL:
+        if (canvas->currentBrushId() != -1 && toolItem >= 0 && toolItem < static_cast<int>(sizes.size()))
+            canvas->setCurrentBrushSize(sizes[static_cast<std::size_t>(toolItem)]);
+        break;
+    case ToolType::BACKGROUND_TOOL:
+        setBackground(toolItem);
+        break;
+    case ToolType::STENCIL_TOOL:
+        if (const auto stencil = instantiate("stencils");
+            stencil && toolItem >= 0 && toolItem < stencil->totalFrames()) {
+            stencil->gotoAndStop(toolItem + 1);
+            canvas->drawStencil(*stencil, toolItem);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ChallengeCanvasController::clear()
+{
+    canvasView()->clear();
+}
+
+std::shared_ptr<runtime::Surface> ChallengeCanvasController::bitmapData() const
+{
+    return canvasView()->bitmapData();
+}
+
+void ChallengeCanvasController::setBackground(int number)
+{
+    if (const auto clip = instantiate("bg_" + std::to_string(number)))
+        canvasView()->setCurrentBackground(StencilTracer::toPicture(*clip));
+}
+
+void ChallengeCanvasController::destroy()
+{
+    if (auto* canvas = canvasView())
+        canvas->clear();
+    RoomBaseController::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,112 @@
+#include "game/menus/challenge/ChallengesLobby.h"
+
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
+#include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/view/TopBarView.h"
+#include "vantorix/multiplayer/Room.h"
+
+namespace game {
+
+ChallengesLobby::ChallengesLobby()
+    : m_drawing(std::make_shared<DrawChallengeController>()),
+      m_guessing(std::make_shared<ChallengeGuessController>()),
+      m_leaderboard(std::make_shared<ChallengeLeaderboardController>()),
+      m_advices(std::make_shared<ChallengeAdvicesController>())
+{
+}
+
+ChallengesLobby::~ChallengesLobby() = default;
+
+void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
+                                 std::shared_ptr<ModeSelectorController> modeSelector,
+                                 std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId)
+{
+    destroy();
+    m_serviceRoom = std::move(serviceRoom);
+    m_modeSelector = std::move(modeSelector);
+    m_topBar = std::move(topBar);
+    m_drawing->initialize(m_serviceRoom, playerName);
+    m_leaderboard->initialize(m_serviceRoom, playerName, std::move(playerId));
+    m_guessing->setGoldReceiver([topBar = m_topBar.get()](int gold) { topBar->setGold(gold); });
+
+    auto& mode = *m_modeSelector;
+    mode.addListener(ModeSelectorController::CHALLENGE_SELECTED, this, [this] { m_drawing->show("0"); });
+    mode.addListener(ModeSelectorController::GUESS_CHALLENGE, this,
+                     [this] { m_guessing->joinChallenge(m_modeSelector->challengeID()); });
+    mode.addListener(ModeSelectorController::ADDED_TO_CHALLENGE, this,
+                     [this] { m_guessing->joinChallenge(m_modeSelector->addedToChallengeID()); });
+    mode.addListener(ModeSelectorController::GET_SCORES_CHALLENGE, this,
+                     [this] { m_leaderboard->showScoresChallenge(m_modeSelector->challengeID()); });
+    mode.addListener(ModeSelectorController::COLLECT_REWARD_CHALLENGE, this,
+                     [this] { m_leaderboard->collectRewardChallenge(m_modeSelector->challengeID()); });
+    mode.addListener(ModeSelectorController::NO_PUBLIC_CHALLENGE_AVAILABLE, this,
+                     [this] { m_advices->noAvailablePublicChallenge(); });
+    mode.addListener(ModeSelectorController::UPDATED_CHALLENGES, this, &ChallengesLobby::onUpdatedChallenges);
+
+    m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
+    m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
+    m_drawing->addListener(DrawChallengeController::UPDATE_TICKETS, this,
+                           [this] { m_topBar->setTickets(m_drawing->tickets()); });
+    m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
+                           &ChallengesLobby::refreshUserData);
+    m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {
+        m_leaderboard->showScoresChallenge(m_guessing->challengeID());
+        refreshList();
+    });
+    m_guessing->addListener(ChallengeGuessController::ON_LOSE, this, &ChallengesLobby::refreshList);
+    m_leaderboard->addListener(ChallengeLeaderboardController::REQUEST_UPDATE, this, [this] {
+        m_topBar->setGold(m_topBar->gold() + m_leaderboard->coinsReward());
+        if (m_leaderboard->xpProgress() > 0)
+            m_topBar->updateXP(m_leaderboard->xpReward(), m_leaderboard->xpProgress());
+    });
+    m_leaderboard->addListener(ChallengeLeaderboardController::CREATE_CHALLENGE, this,
+                               [this] { m_drawing->show("0"); });
+}
+
+void ChallengesLobby::onRequestSent()
+{
+    // Without the list's room no refresh comes: the notice follows at once.
+    if (m_modeSelector->apiRoom() && m_modeSelector->apiRoom()->connected()) {
+        m_modeSelector->updateChallenges();
+        return;
+    }
+    onUpdatedChallenges();
+}
+
+void ChallengesLobby::onUpdatedChallenges()
+{
+    if (!m_drawing->challengeSent())
+        return;
+    m_advices->challengePublished();
+    m_drawing->onUpdatedChallenges();
+}
+
+void ChallengesLobby::refreshUserData()
+{
+    if (m_serviceRoom)
+        m_serviceRoom->send("getUserData");
+}
+
+void ChallengesLobby::refreshList()
+{
+    m_modeSelector->updateChallenges();
+}
+
+void ChallengesLobby::destroy()
+{
+    if (m_modeSelector)
+        m_modeSelector->removeListeners(this);
+    for (runtime::EventDispatcher* each : std::initializer_list<runtime::EventDispatcher*>{
+             m_drawing.get(), m_guessing.get(), m_leaderboard.get(), m_advices.get()})
+        each->removeListeners(this);
+    m_drawing->destroy();
+    m_guessing->destroy();
+    m_leaderboard->destroy();
+    m_advices->destroy();
+    m_serviceRoom = nullptr;
+}
+
+} // namespace game

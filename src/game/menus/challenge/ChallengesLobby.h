@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/core/EventDispatcher.h"
+
+#include <memory>
+
+namespace vantorix {
+class Room;
+}
+
+namespace game {
+
+class ChallengeAdvicesController;
+class ChallengeGuessController;
+class ChallengeLeaderboardController;
+class DrawChallengeController;
+class ModeSelectorController;
+class TopBarView;
+
+/// The challenge screens of the lobby and the way their events reach each other, the home screen and the top bar.
+class ChallengesLobby : public runtime::EventDispatcher {
+public:
+    ChallengesLobby();
+    ~ChallengesLobby() override;
+
+    /// After the player's data has loaded; `serviceRoom` answers "getUserData".
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::shared_ptr<ModeSelectorController> modeSelector,
+                    std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId);
+    void destroy();
+
+    const std::shared_ptr<DrawChallengeController>& drawing() const { return m_drawing; }
+    const std::shared_ptr<ChallengeGuessController>& guessing() const { return m_guessing; }
+    const std::shared_ptr<ChallengeLeaderboardController>& leaderboard() const { return m_leaderboard; }
+
+private:
+    void onUpdatedChallenges();
+    void onRequestSent();
+    void refreshUserData();
+    void refreshList();
+
+    std::shared_ptr<vantorix::Room> m_serviceRoom;
+    std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<TopBarView> m_topBar;
+    std::shared_ptr<DrawChallengeController> m_drawing;
+    std::shared_ptr<ChallengeGuessController> m_guessing;
+    std::shared_ptr<ChallengeLeaderboardController> m_leaderboard;
+    std::shared_ptr<ChallengeAdvicesController> m_advices;
+};
+
+} // namespace game

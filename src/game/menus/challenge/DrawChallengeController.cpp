@@ -1,0 +1,347 @@
+#include "game/menus/challenge/DrawChallengeController.h"
+
+#include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/tools/drawing/DrawingToolsController.h"
+#include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/menus/challenge/ChallengeCanvasController.h"
+#include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
+#include "runtime/core/Value.h"
+#include "runtime/display/Container.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/multiplayer/MultiplayerMessage.h"
+#include "vantorix/multiplayer/Room.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+namespace game {
+
+namespace {
+
+constexpr int WORDS = 3;
+constexpr std::string_view AVAILABLE_MARK = "_";
+
+std::vector<std::string> splitMarks(const std::string& marks)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto bar = marks.find('|', start);
+        parts.push_back(marks.substr(start, bar - start));
+        if (bar == std::string::npos)
+            return parts;
+        start = bar + 1;
+    }
+}
+
+} // namespace
+
+DrawChallengeController::DrawChallengeController() = default;
+
+DrawChallengeController::~DrawChallengeController() = default;
+
+void DrawChallengeController::initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName)
+{
+    m_serviceRoom = std::move(serviceRoom);
+    m_playerName = std::move(playerName);
+}
+
+std::shared_ptr<vantorix::Room> DrawChallengeController::makeRequest() const
+{
+    const auto application = vantorix::services().applicationData();
+    runtime::Record data;
+    data["gameRoomId"] = m_gameRoomId;
+    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("DrawingRoom"),
+                                                    runtime::Value(std::move(data)));
+    runtime::Record joinData;
+    joinData["platform"] = ChallengeRoomJoin::platform();
+    joinData["version"] = application["version"];
+    joinData["site"] = application["site"];
+    request->setJoinData(runtime::Value(std::move(joinData)));
+    return request;
+}
+
+void DrawChallengeController::show(const std::string& gameRoomId)
+{
+    hide();
+    m_gameRoomId = gameRoomId;
+    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3, runtime::bound(this, &DrawChallengeController::onGaveUp));
+    m_join.start([this] { return makeRequest(); }, runtime::bound(this, &DrawChallengeController::onJoined),
+                 [this] { return apiRoom() != nullptr; });
+}
+
+void DrawChallengeController::onJoined(const std::shared_ptr<vantorix::Room>& room)
+{
+    initRoom(room);
+    addMessageHandler("wordsSet", this, &DrawChallengeController::onWordsSet);
+    addMessageHandler("noenoughtickets", this, &DrawChallengeController::onNoEnoughTickets);
+}
+
+void DrawChallengeController::onGaveUp()
+{
+    hide();
+    dispatch(GAVE_UP);
+}
+
+void DrawChallengeController::onWordsSet(const vantorix::MultiplayerMessage& message)
+{
+    m_loadingView.remove();
+    if (!m_wordSelector) {
+        m_wordSelector = challenges::showPopup<WordSelectorView>(AssetManager::CHALLENGE, "wordSelect",
+                                                                 PopupLayoutManager::POPUP_LAYER_3);
+        if (!m_wordSelector)
+            return;
+        m_wordSelector->addListener(WordSelectorView::CHOSE_WORD, this, &DrawChallengeController::onChoseWord);
+        m_wordSelector->addListener(WordSelectorView::CLOSE, this, &DrawChallengeController::closeWordSelector);
+        m_wordSelector->addListener(WordSelectorView::BUY, this, &DrawChallengeController::onBuy);
+    }
+    fillSlots(message);
+}
+
+void DrawChallengeController::fillSlots(const vantorix::MultiplayerMessage& message)
+{
+    if (message.length() < WORDS + 2)
+        return;
+    const auto marks = splitMarks(message.getString(message.length() - 2));
+    for (int slot = 0; slot < WORDS; ++slot)
+        m_words[static_cast<std::size_t>(slot)] = message.getString(slot);
+    if (!m_wordSelector)
+        return;
+    for (int slot = 0; slot < WORDS; ++slot) {
+        const bool available =
+            static_cast<std::size_t>(slot) < marks.size() && marks[static_cast<std::size_t>(slot)] == AVAILABLE_MARK;
+        m_wordSelector->setWordText(m_words[static_cast<std::size_t>(slot)], slot, available);
+    }
+    m_wordSelector->checkButtons();
+}
+
+void DrawChallengeController::onBuy()
+{
+    addMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
+    send("buyWords");
+    if (m_wordSelector)
+        m_wordSelector->setEnabled(false);
+}
+
+void DrawChallengeController::onWordsBought(const vantorix::MultiplayerMessage& message)
+{
+    removeMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
+    if (m_wordSelector)
+        m_wordSelector->setEnabled(true);
+    m_tickets = message.getInt(3);
+    dispatch(UPDATE_TICKETS);
+    fillSlots(message);
+}
+
+void DrawChallengeController::onNoEnoughTickets()
+{
+    removeMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
+    dispatch(OUT_OF_TICKETS);
+    if (m_wordSelector)
+        m_wordSelector->setEnabled(true);
+}
+
+void DrawChallengeController::closeWordSelector()
+{
+    challenges::closePopup(m_wordSelector, this);
+}
+
+void DrawChallengeController::onChoseWord()
+{
+    if (!m_wordSelector)
+        return;
+    m_hardnessLevel = m_wordSelector->hardnessLevel();
+    closeWordSelector();
+    m_drawChallengeView = challenges::showPopup<DrawChallengeView>(AssetManager::CHALLENGE, "drawChallenge",
+                                                                   PopupLayoutManager::POPUP_LAYER_3);
+    if (!m_drawChallengeView)
+        return;
+    m_drawChallengeView->addListener(DrawChallengeView::CLOSE, this, &DrawChallengeController::closeDrawing);
+    const auto& container = m_drawChallengeView->uiContainer();
+
+    auto canvasView = std::make_shared<CanvasView>();
+    canvasView->View::initialize(container->child<vantorix::UIContainer>("drawingArea"));
+    m_canvasController = std::make_shared<ChallengeCanvasController>();
+    m_canvasController->setView(canvasView);
+    m_canvasController->initialize(apiRoom());
+    m_canvasController->setGuessedWord(m_words[static_cast<std::size_t>(m_hardnessLevel)]);
+
+    auto toolsView = std::make_shared<DrawingToolsView>();
+    toolsView->View::initialize(container);
+    m_drawingToolsController = std::make_shared<DrawingToolsController>();
+    m_drawingToolsController->setView(toolsView);
+    m_drawingToolsController->setDelegate(this);
+    const auto* assets = AssetManager::instance();
+    m_drawingToolsController->initialize(apiRoom(), assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr);
+}
+
+void DrawChallengeController::closeDrawing()
+{
+    if (const auto tools = std::exchange(m_drawingToolsController, nullptr))
+        tools->destroy();
+    if (const auto canvas = std::exchange(m_canvasController, nullptr))
+        canvas->destroy();
+    challenges::closePopup(m_drawChallengeView, this);
+}
+
+void DrawChallengeController::sendDrawing(Controller& /*sender*/)
+{
+    if (!m_canvasController || m_sending)
+        return;
+    const auto picture = m_canvasController->bitmapData();
+    if (!picture)
+        return;
+    m_bitmapBytes = picture->encodeJpeg(JPEG_QUALITY);
+    if (m_drawChallengeView && m_drawChallengeView->display())
+        m_drawChallengeView->display()->setChildrenTakeInput(false);
+    closeDrawing();
+    openInviteToRoom();
+}
+
+void DrawChallengeController::openInviteToRoom()
+{
+    // Choosing friends belongs to the friend selector; until it exists every drawing is posted for all players.
+    sendChallengeWithoutInvites();
+}
+
+void DrawChallengeController::sendChallengeWithoutInvites()
+{
+    sendChallenge("", "");
+}
+
+void DrawChallengeController::sendChallenge(const std::string& requestId, const std::string& recipients)
+{
+    m_sending = true;
+    m_loadingUpdateChallenges.show(PopupLayoutManager::POPUP_LAYER_3,
+                                   runtime::bound(this, &DrawChallengeController::onGaveUp));
+    addMessageHandler("challengeSent", this, &DrawChallengeController::onChallengeSent);
+    const runtime::Bytes picture(m_bitmapBytes.begin(), m_bitmapBytes.end());
+    send("sendChallenge", requestId, recipients, static_cast<std::int32_t>(m_hardnessLevel), picture, m_playerName);
+}
+
+void DrawChallengeController::onChallengeSent()
+{
+    removeMessageHandler("challengeSent", this, &DrawChallengeController::onChallengeSent);
+    // Published only once the server says so: the lobby's refresh then shows the notice.
+    m_challengeSent = true;
+    dispatch(REQUEST_SENT);
+}
+
+void DrawChallengeController::onUpdatedChallenges()
+{
+    m_challengeSent = false;
+    m_sending = false;
+    m_loadingUpdateChallenges.remove();
+    disconnectRoom();
+}
+
+void DrawChallengeController::disconnectRoom()
+{
+    if (const auto room = apiRoom())
+        room->disconnect();
+}
+
+void DrawChallengeController::hide()
+{
+    m_join.stop();
+    m_loadingView.remove();
+    m_loadingUpdateChallenges.remove();
+    closeWordSelector();
+    closeDrawing();
+    disconnectRoom();
+    initRoom(nullptr);
+    m_sending = false;
+}
+
+void DrawChallengeController::destroy()
+{
+    hide();
+    m_challengeSent = false;
+    RoomBaseController::destroy();
+}
+
+std::string DrawChallengeController::getPlayerNameById(Controller& /*sender*/, int /*playerId*/)
+{
+    return {};
+}
+
+std::string DrawChallengeController::getPlayerImageURL(Controller& /*sender*/, int /*playerId*/)
+{
+    return {};
+}
+
+std::string DrawChallengeController::resolvePlayerImageURL(Controller& /*sender*/, const std::string& /*userId*/,
+                                                           int /*avatar*/)
+{
+    return {};
+}
+
+Word DrawChallengeController::getSelectedWord(Controller& /*sender*/)
+{
+    return {};
+}
+
+bool DrawChallengeController::isPlayerDrawing(Controller& /*sender*/)
+{
+    return true;
+}
+
+void DrawChallengeController::leftToMainMenu(Controller& /*sender*/) {}
+
+void DrawChallengeController::wordSelected(Controller& /*sender*/) {}
+
+int DrawChallengeController::getMyId(Controller& /*sender*/)
+{
+    return 0;
+}
+
+void DrawChallengeController::skippedDrawing(Controller& /*sender*/)
+{
+    if (m_canvasController)
+        m_canvasController->clear();
+}
+
+void DrawChallengeController::selectedTool(Controller& /*sender*/, int toolType, int toolItem,
+                                           const runtime::Value& /*data*/)
+{
+    dispatch(UPDATE_USER_DATA_REQUIRED);
+    if (m_canvasController)
+        m_canvasController->selectedTool(toolType, toolItem);
+}
+
+void DrawChallengeController::changedStrokeColor(Controller& /*sender*/, std::int32_t color)
+{
+    if (m_canvasController)
+        m_canvasController->setStrokeColor(static_cast<runtime::Rgb>(color & 0xFFFFFF));
+}
+
+void DrawChallengeController::inviteFriends(Controller& /*sender*/) {}
+
+void DrawChallengeController::sendReport(Controller& /*sender*/) {}
+
+std::string DrawChallengeController::getRoomId(Controller& /*sender*/)
+{
+    return {};
+}
+
+void DrawChallengeController::resetScores(Controller& /*sender*/) {}
+
+std::vector<std::shared_ptr<Player>> DrawChallengeController::getPlayers()
+{
+    return {};
+}
+
+int DrawChallengeController::getCurrentGold()
+{
+    return 0;
+}
+
+int DrawChallengeController::getCurrentTickets()
+{
+    return 0;
+}
+
+void DrawChallengeController::buyGold() {}
+
+void DrawChallengeController::buyTickets() {}
+
+} // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/mvc/RoomBaseController.h"
+
+#include <array>
+
+namespace game {
+
+class ChallengeCanvasController;
+class CanvasView;
+class DrawChallengeView;
+class DrawingToolsController;
+class WordSelectorView;
+
+/// Drawing a challenge: a fresh drawing room deals three words, the player draws one of them on a local canvas
+/// with the drawing tool bar, and the picture goes out once, as a JPEG, with the chosen word's index as hardness.
+class DrawChallengeController : public RoomBaseController, public GameplayControllerDelegate {
+public:
+    static constexpr std::string_view REQUEST_SENT = "requestsent";
+    static constexpr std::string_view OUT_OF_TICKETS = "outoftickets";
+    static constexpr std::string_view UPDATE_USER_DATA_REQUIRED = "updateuserdatarequired";
+    static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
+    /// The joining popup was given up: the lobby shows itself again.
+    static constexpr std::string_view GAVE_UP = "gaveup";
+    static constexpr int JPEG_QUALITY = 80;
+
+    DrawChallengeController();
+    ~DrawChallengeController() override;
+
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName);
+    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data.
+    void show(const std::string& gameRoomId);
+    /// The lobby's challenge list has been refreshed after the send.
+    void onUpdatedChallenges();
+    /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
+    bool challengeSent() const { return m_challengeSent; }
+    /// The ticket count of the last "buyWords" reply.
+    int tickets() const { return m_tickets; }
+    void hide();
+    void destroy() override;
+
+    const std::shared_ptr<WordSelectorView>& wordSelector() const { return m_wordSelector; }
+    const std::shared_ptr<DrawChallengeView>& drawingPopup() const { return m_drawChallengeView; }
+
+    std::string getPlayerNameById(Controller& sender, int playerId) override;
+    std::string getPlayerImageURL(Controller& sender, int playerId) override;
+    std::string resolvePlayerImageURL(Controller& sender, const std::string& userId, int avatar) override;
+    Word getSelectedWord(Controller& sender) override;
+    bool isPlayerDrawing(Controller& sender) override;
+    void leftToMainMenu(Controller& sender) override;
+    void wordSelected(Controller& sender) override;
+    int getMyId(Controller& sender) override;
+    void skippedDrawing(Controller& sender) override;
+    void selectedTool(Controller& sender, int toolType, int toolItem, const runtime::Value& data) override;
+    void changedStrokeColor(Controller& sender, std::int32_t color) override;
+    void inviteFriends(Controller& sender) override;
+    void sendDrawing(Controller& sender) override;
+    void sendReport(Controller& sender) override;
+    std::string getRoomId(Controller& sender) override;
+    void resetScores(Controller& sender) override;
+    std::vector<std::shared_ptr<Player>> getPlayers() override;
+    int getCurrentGold() override;
+    int getCurrentTickets() override;
+    void buyGold() override;
+    void buyTickets() override;
+
+private:
+    std::shared_ptr<vantorix::Room> makeRequest() const;
+    void onJoined(const std::shared_ptr<vantorix::Room>& room);
+    void onGaveUp();
+    void onWordsSet(const vantorix::MultiplayerMessage& message);
+    void fillSlots(const vantorix::MultiplayerMessage& message);
+    void onBuy();
+    void onWordsBought(const vantorix::MultiplayerMessage& message);
+    void onNoEnoughTickets();
+    void onChoseWord();
+    void closeWordSelector();
+    void closeDrawing();
+    /// Friends are asked through the friend selector where there is one; without it the drawing goes to everyone.
+    void openInviteToRoom();
+    void sendChallengeWithoutInvites();
+    void sendChallenge(const std::string& requestId, const std::string& recipients);
+    void onChallengeSent();
+    void disconnectRoom();
+
+    std::shared_ptr<vantorix::Room> m_serviceRoom;
+    std::string m_playerName;
+    std::string m_gameRoomId = "0";
+    std::array<std::string, 3> m_words;
+    int m_hardnessLevel = 0;
+    int m_tickets = 0;
+    std::string m_bitmapBytes;
+    bool m_sending = false;
+    bool m_challengeSent = false;
+    ChallengeRoomJoin m_join;
+    ChallengeLoading m_loadingView;
+    ChallengeLoading m_loadingUpdateChallenges;
+    std::shared_ptr<WordSelectorView> m_wordSelector;
+    std::shared_ptr<DrawChallengeView> m_drawChallengeView;
+    std::shared_ptr<ChallengeCanvasController> m_canvasController;
+    std::shared_ptr<DrawingToolsController> m_drawingToolsController;
+};
+
+} // namespace game

@@ -1,0 +1,116 @@
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
+
+#include "game/gameplay/indications/Notices.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
+#include "game/menus/view/TopBarView.h"
+#include "runtime/core/Callback.h"
+#include "vantorix/ui/UILayerManager.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIMovie.h"
+
+namespace game {
+
+namespace {
+
+constexpr double FLIGHT_STEP = 0.035;
+
+} // namespace
+
+void ChallengeAdvicesView::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    auto& popup = *uiContainer();
+    popup.child<vantorix::UIComponent>("challengePublished")->setVisible(false);
+    popup.child<vantorix::UIComponent>("noPublicChallengesAvailable")->setVisible(false);
+    const auto* lobby = MenusManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    if (lobby && ui && lobby->topBarView()->contentAsset())
+        m_coin = std::dynamic_pointer_cast<vantorix::UIMovie>(
+            ui->factory()->createUIComponent("UIMovie", lobby->topBarView()->contentAsset().get(), "coinAnim"));
+    if (m_coin) {
+        if (auto* layers = popup.layerManager())
+            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_coin.get());
+        m_coin->setVisible(false);
+    }
+}
+
+void ChallengeAdvicesView::challengePublished()
+{
+    auto& popup = *uiContainer();
+    const auto notice = popup.child<vantorix::UIComponent>("challengePublished");
+    notice->setVisible(true);
+    if (!m_coin) {
+        dispatch(ANIMATION_END);
+        return;
+    }
+    const auto* lobby = MenusManager::instance();
+    const runtime::Point to = lobby ? lobby->topBarView()->goldLabelGlobalPosition() : runtime::Point{};
+    const auto at = popup.globalPosition();
+    const runtime::Point from{at.x + notice->x() + notice->width() / 2, at.y + notice->y() + notice->height() / 2};
+    m_flight.start({{m_coin, from, to, 0}}, FLIGHT_STEP, runtime::bound(this, [this] {
+                       m_coin->removeFromParent();
+                       Notices::playSound("default_buy_sound");
+                       dispatch(ANIMATION_END);
+                   }));
+}
+
+void ChallengeAdvicesView::noPublicChallengeAvailable()
+{
+    uiContainer()->child<vantorix::UIComponent>("noPublicChallengesAvailable")->setVisible(true);
+}
+
+void ChallengeAdvicesView::destroy()
+{
+    if (m_coin)
+        m_coin->removeFromParent();
+    Popup::destroy();
+}
+
+bool ChallengeAdvicesController::show()
+{
+    removeToast();
+    m_toast = challenges::showPopup<ChallengeAdvicesView>(AssetManager::CHALLENGE, "advicesChallenges",
+                                                          PopupLayoutManager::POPUP_LAYER_7);
+    if (!m_toast)
+        return false;
+    m_timer.once(SHOWN_FOR, this, &ChallengeAdvicesController::removeToast);
+    return true;
+}
+
+void ChallengeAdvicesController::removeToast()
+{
+    m_timer.stop();
+    if (const auto toast = std::exchange(m_toast, nullptr))
+        if (auto* popups = PopupLayoutManager::instance())
+            popups->removePopup(toast);
+}
+
+void ChallengeAdvicesController::challengePublished()
+{
+    if (!show())
+        return;
+    const auto toast = m_toast;
+    m_flying.push_back(toast);
+    toast->addListener(ChallengeAdvicesView::ANIMATION_END, this, [this, shown = toast.get()] {
+        dispatch(UPDATE_USER_DATA_REQUIRED);
+        std::erase_if(m_flying, [shown](const auto& each) { return each.get() == shown; });
+    });
+    toast->challengePublished();
+}
+
+void ChallengeAdvicesController::noAvailablePublicChallenge()
+{
+    if (show())
+        m_toast->noPublicChallengeAvailable();
+}
+
+void ChallengeAdvicesController::destroy()
+{
+    removeToast();
+    for (const auto& toast : std::exchange(m_flying, {}))
+        toast->destroy();
+}
+
+} // namespace game

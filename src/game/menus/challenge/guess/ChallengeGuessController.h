@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
+#include "game/menus/challenge/guess/ui/ChallengeGuessViews.h"
+#include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/mvc/RoomBaseController.h"
+
+#include <functional>
+#include <optional>
+
+namespace game {
+
+class GuessingToolsController;
+class HintController;
+
+/// Guessing a challenge on a fresh guessing room: the picture, the guesses that the server judges, the power-ups,
+/// and the end, won ("onwin" after the congratulation) or lost ("onlose").
+class ChallengeGuessController : public RoomBaseController, public HintControllerDelegate {
+public:
+    static constexpr std::string_view ON_WIN = "onwin";
+    static constexpr std::string_view ON_LOSE = "onlose";
+    /// The joining popup was given up: the lobby shows itself again.
+    static constexpr std::string_view GAVE_UP = "gaveup";
+    static constexpr int REPORT_WIDTH = 271;
+    static constexpr int REPORT_HEIGHT = 181;
+
+    ChallengeGuessController();
+    ~ChallengeGuessController() override;
+
+    void joinChallenge(const std::string& challengeID);
+    const std::string& challengeID() const { return m_challengeID; }
+    /// Hears the balance after each power-up, for the top bar.
+    void setGoldReceiver(std::function<void(int)> receiver) { m_goldReceiver = std::move(receiver); }
+    /// Hears each wrong guess's attempts left.
+    int attemptsLeft() const { return m_attemptsLeft; }
+    void destroy() override;
+
+    void setWordLength(int length) override;
+    void setLetter(const std::string& letter, const std::vector<int>& indices) override;
+    runtime::Point hintPosition() override;
+
+    const std::shared_ptr<ChallengeGuessView>& guessView() const { return m_challengeGuessView; }
+    const ChallengeGuessMessageBarView& messageBar() const { return m_messageBar; }
+
+private:
+    std::shared_ptr<vantorix::Room> makeRequest() const;
+    void onJoined(const std::shared_ptr<vantorix::Room>& room);
+    void onGaveUp();
+    void onInitChallenge();
+    void onWelcomeChallenge(const vantorix::MultiplayerMessage& message);
+    void onGuess();
+    void onIncorrectGuess(const vantorix::MultiplayerMessage& message);
+    void onEndChallenge(const vantorix::MultiplayerMessage& message);
+    void onSystem(const vantorix::MultiplayerMessage& message);
+    void onQuit();
+    void onQuitClose();
+    void onQuitContinue();
+    void onReport();
+    void onReported();
+    void onWinShown();
+    void closeGuessPopup(bool keepRoom);
+    void closeAll();
+
+    std::string m_challengeID;
+    int m_attemptsLeft = -1;
+    /// Which greeting the decoded picture belongs to.
+    unsigned m_picture = 0;
+    bool m_reporting = false;
+    ChallengeRoomJoin m_join;
+    ChallengeLoading m_loadingView;
+    std::shared_ptr<ChallengeGuessView> m_challengeGuessView;
+    ChallengeGuessMessageBarView m_messageBar;
+    std::shared_ptr<ChallengeQuitConfirmPopup> m_challengeQuitConfirmPopup;
+    std::shared_ptr<ChallengeCorrectGuessAnimPopup> m_challengeCorrectGuessAnimPopup;
+    std::shared_ptr<GuessingToolsController> m_guessingToolsController;
+    std::shared_ptr<HintController> m_hintController;
+    std::function<void(int)> m_goldReceiver;
+};
+
+} // namespace game

@@ -1,0 +1,232 @@
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
+
+#include "game/menus/challenge/util/ChallengePopups.h"
+#include "runtime/core/Callback.h"
+#include "runtime/core/Value.h"
+#include "vantorix/content/URLResolver.h"
+#include "vantorix/multiplayer/MultiplayerMessage.h"
+#include "vantorix/multiplayer/Room.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+std::string resolved(const std::string& path)
+{
+    const std::string address = vantorix::services().applicationData()["contentRoot"].toText() + path;
+    const auto resolver = vantorix::URLResolver::current();
+    return resolver ? resolver->getURL(address) : address;
+}
+
+bool isPlainName(const std::string& text)
+{
+    return !text.empty() &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+} // namespace
+
+void ChallengeLeaderboardController::initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName,
+                                                std::string playerId)
+{
+    m_serviceRoom = std::move(serviceRoom);
+    m_playerName = std::move(playerName);
+    m_playerId = std::move(playerId);
+}
+
+void ChallengeLeaderboardController::showScoresChallenge(const std::string& challengeID)
+{
+    request(challengeID, SHOW);
+}
+
+void ChallengeLeaderboardController::collectRewardChallenge(const std::string& challengeID)
+{
+    request(challengeID, COLLECT);
+}
+
+void ChallengeLeaderboardController::request(const std::string& challengeID, std::string_view action)
+{
+    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3,
+                       runtime::bound(this, &ChallengeLeaderboardController::onGaveUp));
+    m_challengeID = challengeID;
+    m_action = action;
+    m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeLeaderboardController::onJoined),
+                 [this] { return apiRoom() != nullptr; });
+}
+
+std::shared_ptr<vantorix::Room> ChallengeLeaderboardController::makeRequest() const
+{
+    const auto application = vantorix::services().applicationData();
+    runtime::Record data;
+    data["gameRoomId"] = "0";
+    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("ChallengeRoom"),
+                                                    runtime::Value(std::move(data)));
+    runtime::Record joinData;
+    joinData["platform"] = ChallengeRoomJoin::platform();
+    joinData["version"] = application["version"];
+    joinData["site"] = application["site"];
+    joinData["challengeID"] = m_challengeID;
+    joinData["action"] = m_action;
+    request->setJoinData(runtime::Value(std::move(joinData)));
+    return request;
+}
+
+void ChallengeLeaderboardController::onJoined(const std::shared_ptr<vantorix::Room>& room)
+{
+    if (const auto held = apiRoom(); held && held != room)
+        held->disconnect();
+    initRoom(room);
+    addMessageHandler("getChallengeData", this, &ChallengeLeaderboardController::onChallengeData);
+    addMessageHandler("inviteToChallenge", this, &ChallengeLeaderboardController::onInvited);
+    m_congratulate = false;
+}
+
+void ChallengeLeaderboardController::onGaveUp()
+{
+    m_join.stop();
+    if (const auto room = apiRoom())
+        room->disconnect();
+    dispatch(GAVE_UP);
+}
+
+std::string ChallengeLeaderboardController::avatarPath(const std::string& gender)
+{
+    // The gender comes from another player's client: only a plain name may become part of a path.
+    return "/avatar/" + (isPlainName(gender) ? gender : std::string("male")) + ".jpg";
+}
+
+ChallengeLeaderboardDataEntry ChallengeLeaderboardController::rowOf(const runtime::Value& player,
+                                                                    const std::string& myId)
+{
+    ChallengeLeaderboardDataEntry row;
+    row.position = player["position"].toInt();
+    row.time = player.has("timeGuess") ? player["timeGuess"].toInt() : row.time;
+    const auto id = player["playerID"].toText();
+    row.isMe = id == myId;
+    row.coinsReward = player["coinsReward"].toInt();
+    const auto name = player["playerName"].toText();
+    if (id.starts_with("vorn")) {
+        row.name = name;
+        row.imageURL = resolved("/avatar/portal.jpg");
+    } else if (!name.empty()) {
+        row.name = name;
+        row.imageURL = resolved(avatarPath(player["playerGender"].toText()));
+    } else {
+        row.name = "guess";
+        row.imageURL = resolved("/avatar/male.jpg");
+    }
+    return row;
+}
+
+void ChallengeLeaderboardController::onChallengeData(const vantorix::MultiplayerMessage& message)
+{
+    const auto bytes = message.getByteArray(1);
+    const auto record = runtime::Value::fromJson(message.getString(0)).value_or(runtime::Value());
+    m_loadingView.remove();
+    std::vector<ChallengeLeaderboardDataEntry> rows;
+    const bool over = record["isRewardCalculated"].toBool();
+    for (const auto& player : record["challengePlayers"].list()) {
+        auto row = rowOf(player, m_playerId);
+        row.isChallengeOver = over;
+        if (row.isMe)
+            row.coinsReward = record["coinsReward"].toInt();
+        rows.push_back(std::move(row));
+    }
+    if (!m_leaderboard) {
+        m_leaderboard = challenges::showPopup<ChallengeLeaderboardView>(
+            AssetManager::CHALLENGE_LEADERBOARD_ASSETS, "challengeLB", PopupLayoutManager::POPUP_LAYER_3);
+        if (!m_leaderboard)
+            return;
+        m_leaderboard->addListener(ChallengeLeaderboardView::CLOSE, this, &ChallengeLeaderboardController::onClose);
+        m_leaderboard->addListener(ChallengeLeaderboardView::INVITE, this, &ChallengeLeaderboardController::onInvite);
+        m_leaderboard->addListener(ChallengeLeaderboardView::ANIMATION_END, this,
+                                   &ChallengeLeaderboardController::onAnimationEnd);
+    }
+    m_challengeID = record["ID"].toText();
+    auto& view = *m_leaderboard;
+    view.setPlayersData(std::move(rows));
+    view.word = record["word"].toText();
+    view.timeLeft = record["timeLeft"].toInt();
+    view.isCreatedByMe = record["isCreatedByMe"].toBool();
+    view.challengeReported = record["challengeReported"].toBool();
+    view.isRewardCalculated = over;
+    view.collectReward = record["rewardCollected"].toBool();
+    view.coinsReward = record["coinsReward"].toInt();
+    view.xpReward = record["xpReward"].toInt();
+    m_coinsReward = view.coinsReward;
+    m_xpReward = view.xpReward;
+    m_xpProgress = view.isCreatedByMe && message.length() > 2 ? message.getNumber(2) : -1;
+    view.challengeByteArray.assign(bytes.begin(), bytes.end());
+    view.redraw();
+}
+
+void ChallengeLeaderboardController::onAnimationEnd()
+{
+    dispatch(REQUEST_UPDATE);
+    m_congratulate = true;
+}
+
+void ChallengeLeaderboardController::onInvite()
+{
+    // Picking friends belongs to the friend selector, which a guest cannot use either.
+}
+
+void ChallengeLeaderboardController::onInvited()
+{
+    send("getChallengeData", m_challengeID);
+}
+
+void ChallengeLeaderboardController::closeLeaderboard()
+{
+    if (m_leaderboard) {
+        // The flight goes on unseen and still reports its end.
+        m_leaderboard->removeListener(ChallengeLeaderboardView::CLOSE, this, &ChallengeLeaderboardController::onClose);
+        m_leaderboard->removeListener(ChallengeLeaderboardView::INVITE, this,
+                                      &ChallengeLeaderboardController::onInvite);
+        if (auto* popups = PopupLayoutManager::instance())
+            popups->removePopup(m_leaderboard);
+        m_leaderboard->destroy();
+        m_leaderboard = nullptr;
+    }
+    if (const auto room = apiRoom())
+        room->disconnect();
+}
+
+void ChallengeLeaderboardController::onClose()
+{
+    closeLeaderboard();
+    if (!m_congratulate || m_congratulation)
+        return;
+    m_congratulation = challenges::showPopup<InviteCreateNewChallengeView>(AssetManager::CHALLENGE, "congratsPopup",
+                                                                           PopupLayoutManager::POPUP_LAYER_7);
+    if (!m_congratulation)
+        return;
+    m_congratulation->addListener(InviteCreateNewChallengeView::CLOSE, this,
+                                  &ChallengeLeaderboardController::closeCongratulation);
+    m_congratulation->addListener(InviteCreateNewChallengeView::NEW_CHALLENGE, this, [this] {
+        dispatch(CREATE_CHALLENGE);
+        closeCongratulation();
+    });
+}
+
+void ChallengeLeaderboardController::closeCongratulation()
+{
+    challenges::closePopup(m_congratulation, this);
+    if (const auto room = apiRoom())
+        room->disconnect();
+}
+
+void ChallengeLeaderboardController::destroy()
+{
+    m_join.stop();
+    m_loadingView.remove();
+    if (m_leaderboard)
+        m_leaderboard->removeListeners(this);
+    closeLeaderboard();
+    closeCongratulation();
+    RoomBaseController::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
+#include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/mvc/RoomBaseController.h"
+
+namespace game {
+
+/// The leaderboard of one challenge on a fresh challenge room, and the collection of its reward once it has ended.
+class ChallengeLeaderboardController : public RoomBaseController {
+public:
+    static constexpr std::string_view REQUEST_UPDATE = "updaterequest";
+    static constexpr std::string_view CREATE_CHALLENGE = "createchallenge";
+    static constexpr std::string_view GAVE_UP = "gaveup";
+    static constexpr std::string_view SHOW = "sendRequestData";
+    static constexpr std::string_view COLLECT = "collectRequest";
+
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName, std::string playerId);
+    void showScoresChallenge(const std::string& challengeID);
+    void collectRewardChallenge(const std::string& challengeID);
+    int coinsReward() const { return m_coinsReward; }
+    int xpReward() const { return m_xpReward; }
+    /// -1 for a challenge that is not the player's own.
+    double xpProgress() const { return m_xpProgress; }
+    void destroy() override;
+
+    const std::shared_ptr<ChallengeLeaderboardView>& leaderboard() const { return m_leaderboard; }
+    /// A leaderboard row of one player, as the record says it.
+    static ChallengeLeaderboardDataEntry rowOf(const runtime::Value& player, const std::string& myId);
+    /// The picture of a player who is not on the social network: "male" for a gender that is not a plain name.
+    static std::string avatarPath(const std::string& gender);
+
+private:
+    void request(const std::string& challengeID, std::string_view action);
+    std::shared_ptr<vantorix::Room> makeRequest() const;
+    void onJoined(const std::shared_ptr<vantorix::Room>& room);
+    void onGaveUp();
+    void onChallengeData(const vantorix::MultiplayerMessage& message);
+    void onAnimationEnd();
+    void onClose();
+    void onInvite();
+    void onInvited();
+    void closeLeaderboard();
+    void closeCongratulation();
+
+    std::shared_ptr<vantorix::Room> m_serviceRoom;
+    std::string m_playerName;
+    std::string m_playerId;
+    std::string m_challengeID;
+    std::string m_action;
+    int m_coinsReward = 0;
+    int m_xpReward = 0;
+    double m_xpProgress = -1;
+    bool m_congratulate = false;
+    ChallengeRoomJoin m_join;
+    ChallengeLoading m_loadingView;
+    std::shared_ptr<ChallengeLeaderboardView> m_leaderboard;
+    std::shared_ptr<InviteCreateNewChallengeView> m_congratulation;
+};
+
+} // namespace game

@@ -1,0 +1,248 @@
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
+
+#include "game/AssetManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/challenge/util/ChallengePicture.h"
+#include "game/menus/view/TopBarView.h"
+#include "runtime/core/Callback.h"
+#include "runtime/display/Container.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UILayerManager.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIImageHolder.h"
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIList.h"
+#include "vantorix/ui/components/UIMovie.h"
+#include "vantorix/ui/components/UIScroll.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr int NO_TIME_ABOVE = 100'000;
+constexpr runtime::Milliseconds SECOND = 1000;
+constexpr double FLIGHT_STEP = 0.04;
+const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048};
+
+vantorix::ContentAsset* leaderboardBundle()
+{
+    const auto* assets = AssetManager::instance();
+    return assets ? assets->getAsset(AssetManager::CHALLENGE_LEADERBOARD_ASSETS).get() : nullptr;
+}
+
+std::shared_ptr<vantorix::UIMovie> topBarMovie(const std::string& symbol)
+{
+    const auto* lobby = MenusManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    if (!lobby || !ui || !lobby->topBarView()->contentAsset())
+        return nullptr;
+    auto movie = std::dynamic_pointer_cast<vantorix::UIMovie>(
+        ui->factory()->createUIComponent("UIMovie", lobby->topBarView()->contentAsset().get(), symbol));
+    if (movie)
+        movie->setVisible(false);
+    return movie;
+}
+
+} // namespace
+
+std::string ChallengeLeaderboardViewCellImpl::timeText(int tenths)
+{
+    if (tenths > NO_TIME_ABOVE)
+        return "-----";
+    return fmt::format("{}.{}s", tenths / 10, tenths % 10);
+}
+
+void ChallengeLeaderboardViewCellImpl::setData(const ChallengeLeaderboardDataEntry& entry)
+{
+    const auto holder = child<vantorix::UIImageHolder>("userImageHolder");
+    holder->loadImageFromURL(nullptr, entry.imageURL, true);
+    child<vantorix::UILabel>("userName_label")->setText(entry.name);
+    child<vantorix::UILabel>("points_label")->setText(timeText(entry.time));
+    const auto background = child<vantorix::UIMovie>("slotInstances");
+    const auto reward = child<vantorix::UIMovie>("rewardInstances");
+    const auto coins = child<vantorix::UILabel>("goldCounter_label");
+    background->gotoAndStop(entry.isMe ? 2 : 1);
+    if (!entry.isChallengeOver) {
+        reward->setVisible(false);
+        coins->setVisible(false);
+        return;
+    }
+    coins->setVisible(true);
+    if (entry.coinsReward <= 0) {
+        reward->setVisible(false);
+        coins->setText("+0");
+        return;
+    }
+    reward->setVisible(true);
+    if (entry.position >= 0 && entry.position <= 2) {
+        reward->gotoAndStop(entry.position + 1);
+        if (entry.isMe)
+            background->gotoAndStop(3);
+    } else {
+        reward->gotoAndStop(3);
+    }
+    coins->setText("+" + std::to_string(entry.coinsReward));
+}
+
+runtime::Point ChallengeLeaderboardViewCellImpl::rewardGlobalPosition()
+{
+    return child<vantorix::UIComponent>("rewardInstances")->globalPosition();
+}
+
+void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    auto& popup = *uiContainer();
+    const auto list = popup.child<vantorix::UIList>("playersList");
+    const auto scroll = popup.child<vantorix::UIScroll>("scroll");
+    list->setDataProvider(this);
+    scroll->setContentToScroll(list);
+    scroll->setMaskHeight(popup.child<vantorix::UIComponent>("playersListSize")->height());
+    list->setUiScroll(scroll.get());
+    if (const auto ui = vantorix::services().getUIManager()) {
+        const auto sample = ui->factory()->createUIComponent(ChallengeLeaderboardViewCellImpl::INTERFACE,
+                                                             leaderboardBundle(), "friendSlotChallengeLB");
+        if (sample) {
+            m_cellHeight = sample->height();
+            sample->destroyComponent();
+        }
+    }
+    popup.onClick("close_btn", this, [this] { dispatch(CLOSE); });
+    popup.onClick("inviteBtn", this, [this] { dispatch(INVITE); });
+    m_timer = popup.child<vantorix::UILabel>("timmer_label");
+    const auto placeholder = popup.child<vantorix::UIComponent>("canvasPlaceholder");
+    m_placeholderWidth = placeholder->width();
+    m_placeholderHeight = placeholder->height();
+    m_star = topBarMovie("starAnim");
+    m_coin = topBarMovie("coinAnim");
+}
+
+void ChallengeLeaderboardView::setPlayersData(std::vector<ChallengeLeaderboardDataEntry> rows)
+{
+    std::erase_if(rows, [](const auto& row) { return row.imageURL.empty() || row.name.empty(); });
+    m_players = std::move(rows);
+}
+
+std::string ChallengeLeaderboardView::countdownText(int seconds)
+{
+    seconds = std::max(0, seconds);
+    return fmt::format("The challenge ends in: {:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void ChallengeLeaderboardView::tick()
+{
+    timeLeft = std::max(0, timeLeft - 1);
+    m_timer->setText(countdownText(timeLeft));
+}
+
+void ChallengeLeaderboardView::redraw()
+{
+    auto& popup = *uiContainer();
+    m_countdown.every(SECOND, this, &ChallengeLeaderboardView::tick);
+    popup.child<vantorix::UIList>("playersList")->redraw();
+    popup.child<vantorix::UIComponent>("inviteBtn")->setVisible(isCreatedByMe);
+    m_timer->setText(countdownText(timeLeft));
+    std::string upper = word;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    popup.child<vantorix::UILabel>("wordIs_label")->setText("The word is \"" + upper + "\"");
+    popup.child<vantorix::UILabel>("challengeLB_label")
+        ->setText(isRewardCalculated ? "Challenge Over!" : "Ongoing Challenge");
+    const unsigned picture = ++m_picture;
+    runtime::Surface::decodeLater(
+        challengeByteArray, PICTURE_LIMITS,
+        runtime::bound(this,
+                       [this, picture](const std::shared_ptr<runtime::Surface>& decoded) {
+                           if (picture != m_picture || !uiContainer())
+                               return;
+                           const auto placeholder = uiContainer()->child<vantorix::UIContainer>("canvasPlaceholder");
+                           challenges::showInPlaceholder(
+                               *placeholder,
+                               challenges::stretchedOntoWhite(decoded.get(), m_placeholderWidth, m_placeholderHeight));
+                       }),
+        runtime::bound(this, [](const std::string&) {}));
+    if (collectReward)
+        startFlight();
+}
+
+void ChallengeLeaderboardView::startFlight()
+{
+    const auto* lobby = MenusManager::instance();
+    auto* layers = uiContainer()->layerManager();
+    std::vector<ChallengeRewardFlight::Movie> movies;
+    const runtime::Point xpLabel = lobby ? lobby->topBarView()->xpLabelGlobalPosition() : runtime::Point{};
+    const runtime::Point goldLabel = lobby ? lobby->topBarView()->goldLabelGlobalPosition() : runtime::Point{};
+    auto& popup = *uiContainer();
+    const auto placeholder = popup.child<vantorix::UIComponent>("canvasPlaceholder")->globalPosition();
+    if (m_star) {
+        if (xpReward > 0 && layers)
+            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_star.get());
+        movies.push_back(
+            {m_star, {placeholder.x + m_placeholderWidth / 2, placeholder.y + m_placeholderHeight / 2}, xpLabel, 11});
+    }
+    if (m_coin) {
+        if (coinsReward > 0 && layers)
+            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_coin.get());
+        const auto list = popup.child<vantorix::UIList>("playersList");
+        runtime::Point from = list->globalPosition();
+        const auto me = std::ranges::find(m_players, true, &ChallengeLeaderboardDataEntry::isMe);
+        if (me != m_players.end()) {
+            const auto cell = std::dynamic_pointer_cast<ChallengeLeaderboardViewCellImpl>(
+                list->getCellAtIndex(static_cast<int>(me - m_players.begin())));
+            if (cell)
+                from = cell->rewardGlobalPosition();
+        }
+        movies.push_back({m_coin, from, goldLabel, 8});
+    }
+    m_flight.start(std::move(movies), FLIGHT_STEP, runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
+}
+
+int ChallengeLeaderboardView::numberOfRows(vantorix::UIList& /*list*/)
+{
+    return static_cast<int>(m_players.size());
+}
+
+std::shared_ptr<vantorix::UIComponent> ChallengeLeaderboardView::cellAtIndex(vantorix::UIList& /*list*/, int row)
+{
+    const auto ui = vantorix::services().getUIManager();
+    if (!ui || row < 0 || row >= static_cast<int>(m_players.size()))
+        return nullptr;
+    const auto cell = ui->factory()->create<ChallengeLeaderboardViewCellImpl>(
+        ChallengeLeaderboardViewCellImpl::INTERFACE, leaderboardBundle(), "friendSlotChallengeLB");
+    cell->setData(m_players[static_cast<std::size_t>(row)]);
+    return cell;
+}
+
+double ChallengeLeaderboardView::cellHeightAtIndex(vantorix::UIList& /*list*/, int /*row*/)
+{
+    return m_cellHeight;
+}
+
+void ChallengeLeaderboardView::destroy()
+{
+    m_countdown.stop();
+    ++m_picture;
+    for (const auto& movie : {m_star, m_coin})
+        if (movie)
+            movie->removeFromParent();
+    Popup::destroy();
+}
+
+void InviteCreateNewChallengeView::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
+    uiContainer()->onClick("newChallenge_btn", this, [this] { dispatch(NEW_CHALLENGE); });
+}
+
+} // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/layout/Popup.h"
+#include "game/menus/challenge/util/ChallengeRewardFlight.h"
+#include "runtime/core/Timer.h"
+#include "vantorix/ui/components/UIListDataProvider.h"
+#include "vantorix/ui/display/components/DisplayUIContainer.h"
+
+namespace vantorix {
+class UILabel;
+class UIMovie;
+class UIImageHolder;
+} // namespace vantorix
+
+namespace game {
+
+/// One player of a challenge's leaderboard.
+struct ChallengeLeaderboardDataEntry {
+    int position = 0;
+    std::string imageURL;
+    std::string name;
+    /// Tenths of a second; 10000000 for a player without a right guess.
+    int time = 10'000'000;
+    bool isMe = false;
+    int coinsReward = 0;
+    bool isChallengeOver = false;
+};
+
+/// A row of the leaderboard ("friendSlotChallengeLB").
+class ChallengeLeaderboardViewCellImpl : public vantorix::DisplayUIContainer {
+public:
+    static constexpr std::string_view INTERFACE = "ChallengeLeaderboardViewCell";
+
+    void setData(const ChallengeLeaderboardDataEntry& entry);
+    runtime::Point rewardGlobalPosition();
+    /// "12.3s", or dashes for no time.
+    static std::string timeText(int tenths);
+};
+
+/// The leaderboard of one challenge: its players, the time left, the word and the drawing; after a collection the
+/// reward flies to the top bar.
+class ChallengeLeaderboardView : public Popup, public vantorix::UIListDataProvider, public vantorix::IAnimatedObject {
+public:
+    static constexpr std::string_view CLOSE = "close";
+    static constexpr std::string_view INVITE = "invite";
+    static constexpr std::string_view ANIMATION_END = "animationend";
+
+    using Popup::initialize;
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+    void destroy() override;
+
+    /// Keeps only the rows with a name and a picture.
+    void setPlayersData(std::vector<ChallengeLeaderboardDataEntry> rows);
+    const std::vector<ChallengeLeaderboardDataEntry>& playersData() const { return m_players; }
+    std::string word;
+    int timeLeft = 0;
+    bool isCreatedByMe = false;
+    bool challengeReported = false;
+    bool isRewardCalculated = false;
+    bool collectReward = false;
+    int xpReward = 0;
+    int coinsReward = 0;
+    std::string challengeByteArray;
+
+    void redraw();
+    /// "The challenge ends in: HH:MM:SS", hours uncapped.
+    static std::string countdownText(int seconds);
+
+    int numberOfRows(vantorix::UIList& list) override;
+    std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
+    double cellHeightAtIndex(vantorix::UIList& list, int row) override;
+    void onFrame(double /*dt*/) override {}
+
+private:
+    void tick();
+    void startFlight();
+
+    std::vector<ChallengeLeaderboardDataEntry> m_players;
+    std::shared_ptr<vantorix::UILabel> m_timer;
+    double m_cellHeight = 56;
+    double m_placeholderWidth = 0;
+    double m_placeholderHeight = 0;
+    unsigned m_picture = 0;
+    runtime::Timer m_countdown;
+    std::shared_ptr<vantorix::UIMovie> m_star;
+    std::shared_ptr<vantorix::UIMovie> m_coin;
+    ChallengeRewardFlight m_flight;
+};
+
+/// After a collected reward: an offer to draw a new challenge.
+class InviteCreateNewChallengeView : public Popup {
+public:
+    static constexpr std::string_view CLOSE = "close";
+    static constexpr std::string_view NEW_CHALLENGE = "newchallenge";
+
+    using Popup::initialize;
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+};
+
+} // namespace game

@@ -1,0 +1,105 @@
+#include "game/menus/challenge/list/ChallengeDataEntry.h"
+
+#include "runtime/core/Value.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+
+constexpr ChallengeStatusType ChallengeStatusType::PRIVATE{"private", 0};
+constexpr ChallengeStatusType ChallengeStatusType::PUBLIC{"public", 1};
+constexpr ChallengeStatusType ChallengeStatusType::INVITED{"invited", 2};
+constexpr ChallengeStatusType ChallengeStatusType::PARTICIPE{"particie", 3};
+constexpr ChallengeStatusType ChallengeStatusType::GUESSED{"guessed", 4};
+constexpr ChallengeStatusType ChallengeStatusType::DRAW_ENDED{"drawended", 5};
+constexpr ChallengeStatusType ChallengeStatusType::GUESS_ENDED{"guessended", 6};
+
+constexpr ChallengeActionType ChallengeActionType::SHOW_SCORE{"showscore", 0};
+constexpr ChallengeActionType ChallengeActionType::COLLECT_REWARD{"collectreward", 2};
+constexpr ChallengeActionType ChallengeActionType::GUESS_CHALLENGE{"guesschallenge", 1};
+constexpr ChallengeActionType ChallengeActionType::VIEW{"view", 0};
+
+const ChallengeStatusType* ChallengeStatusType::getFromValue(int value)
+{
+    static const std::array<const ChallengeStatusType*, 7> TABLE = {&PRIVATE, &PUBLIC,     &INVITED,    &PARTICIPE,
+                                                                    &GUESSED, &DRAW_ENDED, &GUESS_ENDED};
+    return value >= 0 && value < static_cast<int>(TABLE.size()) ? TABLE[static_cast<std::size_t>(value)] : nullptr;
+}
+
+void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* status)
+{
+    m_status = status;
+    if (!status) {
+        m_action = nullptr;
+        m_description.clear();
+        return;
+    }
+    // The word opens with a typographic quote and closes with a straight one.
+    const std::string quoted = "\u201C" + word + "\"";
+    switch (status->value()) {
+    case 0:
+    case 1:
+        m_description = "You challenged players to guess " + quoted;
+        m_action = &ChallengeActionType::VIEW;
+        break;
+    case 2:
+        m_description = creatorName + " challenged you to guess a drawing!";
+        m_action = &ChallengeActionType::GUESS_CHALLENGE;
+        break;
+    case 3:
+        m_description = "You participe in " + creatorName + "'s challenge";
+        m_action = &ChallengeActionType::GUESS_CHALLENGE;
+        break;
+    case 4:
+        m_description = "You participated in " + creatorName + "'s challenge";
+        m_action = &ChallengeActionType::VIEW;
+        break;
+    case 5:
+        m_description = "Your challenge on " + quoted + " has ended";
+        m_action = &ChallengeActionType::COLLECT_REWARD;
+        break;
+    default:
+        m_description = creatorName + "'s challenge on " + quoted + " has ended";
+        m_action = &ChallengeActionType::COLLECT_REWARD;
+        break;
+    }
+}
+
+std::vector<ChallengeDataEntry> parseChallengeList(std::string_view json)
+{
+    std::vector<ChallengeDataEntry> entries;
+    const auto document = runtime::Value::fromJson(json);
+    if (!document || !document->isRecord() || !document->has("challenges") || !(*document)["challenges"].isList())
+        return entries;
+    for (const auto& record : (*document)["challenges"].list()) {
+        if (!record.isRecord())
+            continue;
+        const auto& value = record["challengeStatusTypeValue"];
+        const auto* status = value.isNumber() ? ChallengeStatusType::getFromValue(value.toInt()) : nullptr;
+        // A status that this client does not know has no button: the row is left out rather than the list.
+        if (!status || record["reported"].toBool())
+            continue;
+        ChallengeDataEntry entry;
+        entry.challengeID = record["challengeID"].toText();
+        entry.creatorName = record["creatorName"].toText();
+        entry.word = record["word"].toText();
+        entry.numberOfInvites = record["invitesCount"].toInt();
+        entry.setChallengeStatusType(status);
+        entry.notify = record["notify"].toBool();
+        entry.reported = false;
+        entry.createdByMe = record["createdByMe"].toBool();
+        entry.timeLeft = record["timeLeft"].toInt();
+        const auto same = std::ranges::find(entries, entry.challengeID, &ChallengeDataEntry::challengeID);
+        if (same == entries.end())
+            entries.push_back(std::move(entry));
+        else if (status == &ChallengeStatusType::GUESS_ENDED)
+            *same = std::move(entry);
+    }
+    std::ranges::stable_sort(entries, [](const ChallengeDataEntry& a, const ChallengeDataEntry& b) {
+        return a.challengeActionType()->value() > b.challengeActionType()->value();
+    });
+    return entries;
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/AssetManager.h"
+#include "game/layout/PopupLayoutManager.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+
+namespace game::challenges {
+
+/// A popup of the challenge screens: a symbol of a bundle slot, centred, not modal; null without popups or art.
+template <class T = Popup>
+std::shared_ptr<T> showPopup(int slot, const std::string& symbol, std::string_view layer, bool overlay = true)
+{
+    auto* popups = PopupLayoutManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(slot) : nullptr;
+    if (!popups || !ui || !bundle)
+        return nullptr;
+    return popups->createPopup<T>(nullptr, ui->factory()->createUIContainer(bundle.get(), symbol),
+                                  PopupLayoutManager::ALIGN_CENTER_CENTER, overlay, false, layer);
+}
+
+/// Takes the popup off the screen, stops `listener` hearing it and destroys it; the pointer is left null.
+template <class T>
+void closePopup(std::shared_ptr<T>& popup, const runtime::Object* listener)
+{
+    const auto taken = std::exchange(popup, nullptr);
+    if (!taken)
+        return;
+    taken->removeListeners(listener);
+    if (auto* popups = PopupLayoutManager::instance())
+        popups->removePopup(taken);
+    taken->destroy();
+}
+
+} // namespace game::challenges

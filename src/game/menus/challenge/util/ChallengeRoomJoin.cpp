@@ -1,0 +1,129 @@
+#include "game/menus/challenge/util/ChallengeRoomJoin.h"
+
+#include "game/AssetManager.h"
+#include "game/layout/PopupLayoutManager.h"
+#include "runtime/core/Callback.h"
+#include "runtime/display/Container.h"
+#include "runtime/services/Environment.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/multiplayer/Room.h"
+#include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIMovie.h"
+
+namespace game {
+
+std::string ChallengeRoomJoin::platform()
+{
+    return runtime::Environment::current().platform.starts_with("IOS") ? "IOS" : "FB";
+}
+
+std::string ChallengeRoomJoin::roomType(std::string_view kind)
+{
+    return std::string(kind) + vantorix::services().applicationData()["server-version"].toText();
+}
+
+void ChallengeRoomJoin::start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom)
+{
+    m_makeRequest = std::move(makeRequest);
+    m_joined = std::move(joined);
+    m_holdsRoom = std::move(holdsRoom);
+    m_reconnectTimer.removeListeners(this);
+    m_reconnectTimer.addListener(ReconnectTimer::END_TIMER, this, &ChallengeRoomJoin::onEndTimer);
+    m_reconnectTimer.reset();
+    attempt();
+}
+
+void ChallengeRoomJoin::stop()
+{
+    ++m_attempt;
+    m_pending = false;
+    m_retry.stop();
+    m_reconnectTimer.destroyTimer();
+    m_reconnectTimer.removeListeners(this);
+}
+
+void ChallengeRoomJoin::attempt()
+{
+    m_retry.stop();
+    const auto rooms = vantorix::services().getRoomsManager();
+    if (!rooms || !m_makeRequest)
+        return;
+    const unsigned attempt = ++m_attempt;
+    m_pending = true;
+    rooms->createJoinRoom(m_makeRequest(),
+                          runtime::bound(this,
+                                         [this, attempt](const std::shared_ptr<vantorix::Room>& room) {
+                                             if (attempt != m_attempt) {
+                                                 room->disconnect();
+                                                 return;
+                                             }
+                                             m_pending = false;
+                                             if (m_joined)
+                                                 m_joined(room);
+                                         }),
+                          runtime::bound(this, [this, attempt](const std::string&) {
+                              if (attempt == m_attempt)
+                                  onFailed();
+                          }));
+}
+
+void ChallengeRoomJoin::onFailed()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    // A pause, so that a server that refuses is not asked again and again at once.
+    m_retry.once(RETRY_PAUSE, this, &ChallengeRoomJoin::attempt);
+}
+
+void ChallengeRoomJoin::onEndTimer()
+{
+    if (m_holdsRoom && m_holdsRoom())
+        return;
+    m_reconnectTimer.reset();
+    attempt();
+}
+
+void ChallengeLoading::show(std::string_view layer, std::function<void()> onGiveUp)
+{
+    m_onGiveUp = std::move(onGiveUp);
+    if (m_popup)
+        return;
+    auto* popups = PopupLayoutManager::instance();
+    const auto ui = vantorix::services().getUIManager();
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr;
+    if (!popups || !ui || !bundle)
+        return;
+    auto container = ui->factory()->createUIContainer(bundle.get(), "loading");
+    m_popup =
+        popups->createPopup(nullptr, std::move(container), PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, layer);
+    m_timer.once(GIVE_UP_AFTER, this, [this] {
+        if (m_popup && m_popup->overlay())
+            m_popup->overlay()->onClick(this, &ChallengeLoading::onOverlayClick);
+    });
+}
+
+void ChallengeLoading::remove()
+{
+    m_timer.stop();
+    const auto popup = std::exchange(m_popup, nullptr);
+    if (!popup)
+        return;
+    if (popup->overlay())
+        popup->overlay()->removeListeners(this);
+    if (auto* popups = PopupLayoutManager::instance())
+        popups->removePopup(popup);
+    popup->destroy();
+}
+
+void ChallengeLoading::onOverlayClick()
+{
+    remove();
+    if (const auto onGiveUp = std::exchange(m_onGiveUp, nullptr))
+        onGiveUp();
+}
+
+} // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/menus/challenge/util/ReconnectTimer.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Timer.h"
+
+#include <functional>
+#include <memory>
+
+namespace vantorix {
+class Room;
+}
+
+namespace game {
+
+class Popup;
+
+/// The join of a challenge room, shared by the screens that ask for one: a request made afresh for every attempt, a
+/// pause between refused attempts, one more attempt every 20 seconds while the owner never held a room, and only the
+/// answer to the latest request taken; a room that arrives for an older one is left at once.
+class ChallengeRoomJoin : public runtime::Object {
+public:
+    using MakeRequest = std::function<std::shared_ptr<vantorix::Room>()>;
+    using Joined = std::function<void(const std::shared_ptr<vantorix::Room>&)>;
+    static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
+
+    /// `holdsRoom` tells whether the owner holds a room, joined or left since.
+    void start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom);
+    /// No further attempt; answers still under way are left.
+    void stop();
+    /// An attempt is under way or waits for its pause.
+    bool pending() const { return m_pending; }
+
+    /// "FB" or "IOS", as the join data of the challenge rooms names the platform.
+    static std::string platform();
+    /// The room type: the kind's name and the server's version.
+    static std::string roomType(std::string_view kind);
+
+private:
+    void attempt();
+    void onFailed();
+    void onEndTimer();
+
+    MakeRequest m_makeRequest;
+    Joined m_joined;
+    std::function<bool()> m_holdsRoom;
+    unsigned m_attempt = 0;
+    bool m_pending = false;
+    runtime::Timer m_retry;
+    ReconnectTimer m_reconnectTimer;
+};
+
+/// The turning pencil that the challenge screens show while they wait for the server. After 20 seconds a click on its
+/// overlay gives up, so that a server that never answers strands no one.
+class ChallengeLoading : public runtime::Object {
+public:
+    static constexpr runtime::Milliseconds GIVE_UP_AFTER = 20'000;
+
+    /// Shows the popup on the layer unless it is shown; `onGiveUp` runs on a click after the wait.
+    void show(std::string_view layer, std::function<void()> onGiveUp);
+    void remove();
+    bool shown() const { return m_popup != nullptr; }
+
+private:
+    void onOverlayClick();
+
+    std::shared_ptr<Popup> m_popup;
+    std::function<void()> m_onGiveUp;
+    runtime::Timer m_timer;
+};
+
+} // namespace game

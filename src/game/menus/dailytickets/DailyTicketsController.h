@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/mvc/RoomBaseController.h"
+
+namespace game {
+
+class DailyTicketsView;
+
+/// Shows the server's daily grant and, once it has flown to the top bar, asks for the new counts.
+class DailyTicketsController : public RoomBaseController {
+public:
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom);
+    /// A "getDailyTickets" reply: tickets at 0, coins at 2. Ignored while a popup is held.
+    void openDailyTicketPopup(const vantorix::MultiplayerMessage& reply);
+    void destroy() override;
+    const std::shared_ptr<DailyTicketsView>& popup() const { return m_popup; }
+
+private:
+    void close();
+
+    std::shared_ptr<DailyTicketsView> m_popup;
+};
+
+} // namespace game

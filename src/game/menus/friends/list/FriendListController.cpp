@@ -1,0 +1,187 @@
+#include "game/menus/friends/list/FriendListController.h"
+
+#include "game/menus/MenusManager.h"
+#include "game/menus/friends/FriendsView.h"
+#include "game/menus/logic/players/FriendManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
+#include "runtime/display/InputEvents.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIButton.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIImageHolder.h"
+#include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIList.h"
+
+#include <algorithm>
+#include <random>
+
+namespace game {
+namespace {
+
+void showPart(vantorix::UIContainer& cell, std::string_view path, bool visible)
+{
+    if (const auto part = cell.optionalChild<vantorix::UIComponent>(path))
+        part->setVisible(visible);
+}
+
+void setLabel(vantorix::UIContainer& cell, std::string_view path, const std::string& text)
+{
+    if (const auto label = cell.optionalChild<vantorix::UILabel>(path))
+        label->setText(text);
+}
+
+} // namespace
+
+std::string_view FriendListController::typeOf(const Friend& row)
+{
+    if (row.isOnline())
+        return ONLINE_TYPE;
+    if (row.isActive())
+        return AWAY_TYPE;
+    return row.isNoPlayer() ? NOPLAYER_TYPE : OFFLINE_TYPE;
+}
+
+void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
+                                      std::shared_ptr<vantorix::ContentAsset> asset)
+{
+    initRoom(std::move(room));
+    m_asset = std::move(asset);
+    if (!m_view)
+        return;
+    m_friends = &MenusManager::instance()->profileManager()->friendManager();
+    m_friends->addListener(runtime::Event::CHANGE, this, [this] {
+        buildRows();
+        m_view->redraw();
+    });
+    m_pool = m_friends->friendsNoPlayers();
+    buildRows();
+    m_view->setDataProvider(this);
+    m_view->addListener(FriendsView::INVITE_FRIENDS, this, [this] { dispatch(FriendsView::INVITE_FRIENDS); });
+    m_view->addListener(FriendsView::GIFT_FRIENDS, this, [this] { dispatch(FriendsView::GIFT_FRIENDS); });
+    m_view->addListener(FriendsView::SIGN_IN, this, [this] {
+        if (m_onSignIn)
+            m_onSignIn();
+    });
+    const auto factory = vantorix::services().getUIManager()->factory();
+    for (const auto type : {ONLINE_TYPE, AWAY_TYPE, OFFLINE_TYPE, NOPLAYER_TYPE}) {
+        auto cell = factory->createUIContainer(m_asset.get(), std::string(type));
+        m_heights[std::string(type)] = cell->height();
+        m_view->list().registerCell(std::move(cell), std::string(type));
+    }
+    m_view->redraw();
+}
+
+void FriendListController::topUpPicks()
+{
+    static std::mt19937 random{std::random_device{}()};
+    for (int draw = 0;
+         draw < static_cast<int>(PICKED_NON_PLAYERS) && m_picks.size() < PICKED_NON_PLAYERS && !m_pool.empty();
+         ++draw) {
+        const auto at = std::uniform_int_distribution<std::size_t>(0, m_pool.size() - 1)(random);
+        auto picked = m_pool[at];
+        m_pool.erase(m_pool.begin() + static_cast<std::ptrdiff_t>(at));
+        picked->setIsNoPlayer(true);
+        // A lobby restart brings new records of the same people: a pick counts as there by its id.
+        const bool there = std::ranges::any_of(m_picks, [&](const auto& pick) { return pick->id() == picked->id(); });
+        if (!there)
+            m_picks.push_back(std::move(picked));
+    }
+}
+
+void FriendListController::buildRows()
+{
+    topUpPicks();
+    m_rows = m_friends ? m_friends->friends() : std::vector<std::shared_ptr<Friend>>{};
+    m_rows.insert(m_rows.end(), m_picks.begin(), m_picks.end());
+}
+
+int FriendListController::numberOfRows(vantorix::UIList& /*list*/)
+{
+    return static_cast<int>(m_rows.size());
+}
+
+double FriendListController::cellHeightAtIndex(vantorix::UIList& /*list*/, int row)
+{
+    const auto height = m_heights.find(typeOf(*m_rows.at(static_cast<std::size_t>(row))));
+    return height == m_heights.end() ? 0 : height->second;
+}
+
+std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantorix::UIList& list, int row)
+{
+    const auto& friendRow = *m_rows.at(static_cast<std::size_t>(row));
+    const std::string type(typeOf(friendRow));
+    auto cell = std::dynamic_pointer_cast<vantorix::UIContainer>(list.getCellWithId(type));
+    if (!cell) {
+        cell = vantorix::services().getUIManager()->factory()->createUIContainer(m_asset.get(), type);
+        list.registerCell(cell, type);
+        // Registering frees the cell for reuse; this row takes it at once.
+        list.getCellWithId(type);
+        for (const auto& [button, what] :
+             {std::pair{"sendBtn", "sendMessage"}, {"askBtn", "ask"}, {"nudgeBtn", "nudge"}, {"inviteBtn", "invite"}}) {
+            if (cell->optionalChild<vantorix::UIButton>(button)) {
+                const auto* key = cell.get();
+                cell->onClick(button, this, [this, key, what = std::string(what)] { onCellEvent(what, *key); });
+            }
+        }
+    }
+    m_cellRows[cell.get()] = row;
+    setLabel(*cell, "rankText", std::to_string(row + 1));
+    setLabel(*cell, "userName_label", friendRow.name());
+    setLabel(*cell, "xpFriend_label", std::to_string(friendRow.level()));
+    if (const auto holder = cell->optionalChild<vantorix::UIImageHolder>("userImageHolder");
+        holder && !friendRow.avatarUrl().empty())
+        holder->loadImageFromURL(nullptr, friendRow.avatarUrl(), true);
+    // The ask button takes the send button's place once a gift was sent.
+    showPart(*cell, "sendBtn", !friendRow.sentGift());
+    showPart(*cell, "askBtn", friendRow.sentGift() && !friendRow.requestedGift());
+    return cell;
+}
+
+std::shared_ptr<Friend> FriendListController::rowOf(const vantorix::UIContainer& cell) const
+{
+    const auto row = m_cellRows.find(&cell);
+    if (row == m_cellRows.end() || row->second >= static_cast<int>(m_rows.size()))
+        return nullptr;
+    return m_rows[static_cast<std::size_t>(row->second)];
+}
+
+void FriendListController::onCellEvent(std::string_view what, const vantorix::UIContainer& cell)
+{
+    const auto friendRow = rowOf(cell);
+    if (!friendRow)
+        return;
+    if (what == "sendMessage") {
+        friendRow->setSentGift(true);
+        dispatch(FriendListEvent(FriendListEvent::GIFT_FRIEND, friendRow));
+    } else if (what == "ask") {
+        friendRow->setRequestedGift(true);
+        dispatch(FriendListEvent(FriendListEvent::ASK_GIFT_FRIEND, friendRow));
+    } else if (what == "invite") {
+        std::erase(m_picks, friendRow);
+        dispatch(FriendListEvent(FriendListEvent::INVITE_FRIEND, friendRow));
+        buildRows();
+    } else {
+        return;
+    }
+    if (m_view)
+        m_view->redraw();
+}
+
+void FriendListController::destroy()
+{
+    if (m_friends)
+        m_friends->removeListeners(this);
+    m_friends = nullptr;
+    m_cellRows.clear();
+    m_heights.clear();
+    if (const auto view = std::exchange(m_view, nullptr)) {
+        view->removeListeners(this);
+        view->destroy();
+    }
+    RoomBaseController::destroy();
+}
+
+} // namespace game

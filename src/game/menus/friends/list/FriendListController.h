@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/menus/logic/players/Friend.h"
+#include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Event.h"
+#include "vantorix/ui/components/UIListDataProvider.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vantorix {
+class ContentAsset;
+class UIContainer;
+} // namespace vantorix
+
+namespace game {
+
+class FriendsView;
+class FriendManager;
+
+/// A per-friend action of the friends bar, carrying the friend.
+class FriendListEvent : public runtime::Event {
+public:
+    static constexpr std::string_view GIFT_FRIEND = "giftFriend";
+    static constexpr std::string_view ASK_GIFT_FRIEND = "askGiftFriend";
+    static constexpr std::string_view INVITE_FRIEND = "inviteFriend";
+
+    FriendListEvent(std::string_view type, std::shared_ptr<Friend> friendRecord)
+        : Event(type), m_friend(std::move(friendRecord))
+    {
+    }
+    const std::shared_ptr<Friend>& friendRecord() const { return m_friend; }
+
+private:
+    std::shared_ptr<Friend> m_friend;
+};
+
+/// Fills the friends bar: the server's friends by level, then up to three friends who do not play yet.
+class FriendListController : public RoomBaseController, public vantorix::UIListDataProvider {
+public:
+    static constexpr std::string_view ONLINE_TYPE = "friendOn";
+    static constexpr std::string_view AWAY_TYPE = "friendAway";
+    static constexpr std::string_view OFFLINE_TYPE = "friendOff";
+    static constexpr std::string_view NOPLAYER_TYPE = "friend_Invite";
+    static constexpr std::size_t PICKED_NON_PLAYERS = 3;
+
+    void setView(std::shared_ptr<FriendsView> view) { m_view = std::move(view); }
+    void setOnSignInHandler(std::function<void()> handler) { m_onSignIn = std::move(handler); }
+    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
+    void destroy() override;
+
+    const std::vector<std::shared_ptr<Friend>>& rows() const { return m_rows; }
+    static std::string_view typeOf(const Friend& row);
+
+    int numberOfRows(vantorix::UIList& list) override;
+    std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
+    double cellHeightAtIndex(vantorix::UIList& list, int row) override;
+
+private:
+    void buildRows();
+    void topUpPicks();
+    void onCellEvent(std::string_view what, const vantorix::UIContainer& cell);
+    std::shared_ptr<Friend> rowOf(const vantorix::UIContainer& cell) const;
+
+    std::shared_ptr<FriendsView> m_view;
+    std::shared_ptr<vantorix::ContentAsset> m_asset;
+    FriendManager* m_friends = nullptr;
+    std::function<void()> m_onSignIn;
+    std::vector<std::shared_ptr<Friend>> m_rows;
+    std::vector<std::shared_ptr<Friend>> m_picks;
+    std::vector<std::shared_ptr<Friend>> m_pool;
+    std::map<std::string, double, std::less<>> m_heights;
+    /// The row each cell shows, by the cell.
+    std::map<const vantorix::UIContainer*, int> m_cellRows;
+};
+
+} // namespace game

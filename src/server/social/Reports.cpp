@@ -1,0 +1,141 @@
+#include "server/social/Reports.h"
+
+#include "server/rules/Counter.h"
+#include "server/rules/Progress.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+constexpr double SECONDS_PER_DAY = 86'400;
+
+/// The picture's size from its frame header, if the bytes are a JPEG that has one.
+std::optional<std::pair<int, int>> jpegSize(const protocol::Bytes& bytes)
+{
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[bytes.size() - 2] != 0xFF ||
+        bytes.back() != 0xD9)
+        return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF)
+            return std::nullopt;
+        const int marker = bytes[at + 1];
+        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length < 2)
+            return std::nullopt;
+        // Any start of frame but the define-huffman, JPEG-extension and arithmetic-coding markers.
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (at + 9 > bytes.size())
+                return std::nullopt;
+            const int height = (bytes[at + 5] << 8) | bytes[at + 6];
+            const int width = (bytes[at + 7] << 8) | bytes[at + 8];
+            return std::pair{width, height};
+        }
+        if (marker == 0xDA)
+            return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Reports::isPicture(const protocol::Bytes& bytes) const
+{
+    if (bytes.size() > static_cast<std::size_t>(m_rules.pictureBytes))
+        return false;
+    const auto size = jpegSize(bytes);
+    return size && size->first == m_rules.pictureWidth && size->second == m_rules.pictureHeight;
+}
+
+Reports::Outcome Reports::report(const std::string& reporter, const std::string& accused,
+                                 const protocol::Bytes& picture, Seconds now, Progress& progress)
+{
+    if (reporter == accused || accused.empty() || !isPicture(picture))
+        return Outcome::Refused;
+    Outcome outcome = Outcome::Counted;
+    m_database.transaction([&] {
+        if (m_database
+                .query("SELECT 1 FROM reports WHERE reporter = ? AND accused = ? AND warning IS NULL", reporter,
+                       accused)
+                .executeStep()) {
+            outcome = Outcome::Refused;
+            return;
+        }
+        auto insert = m_database.query("INSERT INTO reports (reporter, accused, made, picture) VALUES (?, ?, ?, ?)",
+                                       reporter, accused, now.count());
+        insert.bind(4, picture.data(), static_cast<int>(picture.size()));
+        insert.exec();
+        auto pending = m_database.query(
+            "SELECT count(DISTINCT reporter) FROM reports WHERE accused = ? AND warning IS NULL", accused);
+        pending.executeStep();
+        if (pending.getColumn(0).getInt() < m_rules.reporters)
+            return;
+        // The drawing that the warning shows is the one that tipped it.
+        auto warn =
+            m_database.query("INSERT INTO warnings (player, made, picture) VALUES (?, ?, ?)", accused, now.count());
+        warn.bind(3, picture.data(), static_cast<int>(picture.size()));
+        warn.exec();
+        auto last = m_database.query("SELECT last_insert_rowid()");
+        last.executeStep();
+        const auto warning = last.getColumn(0).getInt64();
+        m_database.run("UPDATE reports SET warning = ? WHERE accused = ? AND warning IS NULL", warning, accused);
+        auto warnings = m_database.query("SELECT count(*) FROM warnings WHERE player = ?", accused);
+        warnings.executeStep();
+        const bool ban = warnings.getColumn(0).getInt() >= m_rules.warningsToBan;
+        if (ban) {
+            m_database.run("INSERT INTO bans (player, until) VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET "
+                           "until = excluded.until",
+                           accused, now.count() + m_rules.banDays * SECONDS_PER_DAY);
+        }
+        auto name = m_database.query("SELECT name FROM players WHERE id = ?", accused);
+        const std::string shown = name.executeStep() ? name.getColumn(0).getString() : std::string();
+        m_database.run("INSERT INTO report_outcomes (reporter, kind, name) SELECT DISTINCT reporter, ?, ? FROM reports "
+                       "WHERE warning = ?",
+                       std::string(ban ? "ban" : "warn"), shown, warning);
+        progress.count(accused, counters::WARNINGS, 1);
+        outcome = ban ? Outcome::Ban : Outcome::Warning;
+    });
+    return outcome;
+}
+
+bool Reports::isBanned(const std::string& player, Seconds now) const
+{
+    return m_database.query("SELECT 1 FROM bans WHERE player = ? AND until > ?", player, now.count()).executeStep();
+}
+
+int Reports::status(const std::string& player, Seconds now) const
+{
+    int status = isBanned(player, now) ? BANNED : 0;
+    if (m_database.query("SELECT 1 FROM warnings WHERE player = ? AND seen = 0", player).executeStep())
+        status |= WARNED;
+    if (m_database.query("SELECT 1 FROM report_outcomes WHERE reporter = ? AND seen = 0", player).executeStep())
+        status |= REPORT_PROCESSED;
+    return status;
+}
+
+std::optional<protocol::Bytes> Reports::takeWarning(const std::string& player)
+{
+    auto row =
+        m_database.query("SELECT picture FROM warnings WHERE player = ? AND seen = 0 ORDER BY id DESC LIMIT 1", player);
+    if (!row.executeStep())
+        return std::nullopt;
+    const auto* data = static_cast<const std::uint8_t*>(row.getColumn(0).getBlob());
+    protocol::Bytes picture(data, data + row.getColumn(0).getBytes());
+    m_database.run("UPDATE warnings SET seen = 1 WHERE player = ?", player);
+    return picture;
+}
+
+std::optional<std::pair<std::string, std::string>> Reports::takeOutcome(const std::string& player)
+{
+    auto row = m_database.query(
+        "SELECT kind, name FROM report_outcomes WHERE reporter = ? AND seen = 0 ORDER BY id DESC LIMIT 1", player);
+    if (!row.executeStep())
+        return std::nullopt;
+    std::pair outcome{row.getColumn(0).getString(), row.getColumn(1).getString()};
+    m_database.run("UPDATE report_outcomes SET seen = 1 WHERE reporter = ?", player);
+    return outcome;
+}
+
+} // namespace server

@@ -1,0 +1,137 @@
+#include "game/buy/BuyManager.h"
+#include "game/buy/BuyPopupController.h"
+#include "game/buy/PackOfferView.h"
+#include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
+#include "game/lobby/LobbyScreen.h"
+#include "game/menus/shop/ShopController.h"
+#include "game/menus/shop/ShopType.h"
+#include "game/menus/shop/ShopView.h"
+#include "vantorix/ui/components/UIButton.h"
+
+namespace game::testing {
+namespace {
+
+struct Economy : LobbyScreen {
+    Economy()
+    {
+        services->me = std::make_shared<PlainPlayer>("guest7", "Annabel");
+        buy->setContentAssets(art, art);
+        buy->initialize(serviceRoom);
+        shop->initialize(serviceRoom, art);
+    }
+    ~Economy() override
+    {
+        shop->destroy();
+        buy->destroy();
+    }
+
+    void press(Popup& popup, std::string_view path)
+    {
+        const auto rectangle = popup.uiContainer()->child<vantorix::UIComponent>(path)->globalRectangle();
+        click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
+    }
+    std::vector<std::string> sentTypes() const
+    {
+        std::vector<std::string> types;
+        for (const auto& message : serviceRoom->sent)
+            types.push_back(message.type());
+        return types;
+    }
+
+    std::shared_ptr<BuyManager> buy = std::make_shared<BuyManager>();
+    std::shared_ptr<ShopController> shop = std::make_shared<ShopController>();
+};
+
+TEST_F(Economy, AShopTakenAwayWithEveryPopupOpensAfreshAndItsCategoriesWork)
+{
+    shop->toggleVisibility();
+    ASSERT_TRUE(shop->shown());
+    press(*shop->shopView(), "customizeBtn");
+    ASSERT_TRUE(shop->productList());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getProducts");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "AVATAR");
+
+    // A match's end sweeps every popup away without telling the shop.
+    popups.removeAllPopups();
+    EXPECT_FALSE(shop->shown());
+    shop->toggleVisibility();
+    ASSERT_TRUE(shop->shown());
+    serviceRoom->sent.clear();
+    press(*shop->shopView(), "penBtn");
+    ASSERT_TRUE(shop->productList() && shop->productList()->popup()->isOnLayer());
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "BRSH");
+
+    // While a list is open another category waits; the store button closes everything.
+    shop->showShop(ShopType::CANVAS_SHOP);
+    EXPECT_EQ(shop->productList()->productType(), ShopType::BRUSH_SHOP);
+    shop->toggleVisibility();
+    EXPECT_FALSE(shop->shown());
+    EXPECT_FALSE(shop->productList());
+}
+
+TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
+{
+    buy->openAddGoldPopup();
+    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    // The id ends in "7", an odd code: the middle pack comes first.
+    EXPECT_EQ(offer.selectedAmount(), 10000);
+    press(offer, "checkSlotToggle_1");
+    EXPECT_EQ(offer.selectedAmount(), 60000);
+    press(offer, "buyGold_btn");
+    ASSERT_EQ(services->pay->bought.size(), 1u);
+    EXPECT_EQ(services->pay->bought[0]->type(), "gold");
+    EXPECT_EQ(services->pay->bought[0]->data().at("amount").toInt(), 60000);
+    EXPECT_EQ(services->pay->bought[0]->data().at("title").toText(), "Gold - 60000 coins");
+    EXPECT_TRUE(buy->addGold()->isOpen());
+    serviceRoom->sent.clear();
+    services->pay->onOk();
+    EXPECT_FALSE(buy->addGold()->popup());
+    EXPECT_THAT(sentTypes(), ::testing::ElementsAre("getUserData"));
+
+    // Pressing the chosen pack leaves none, and buy then starts nothing.
+    buy->openAddGoldPopup();
+    auto& again = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    press(again, "checkSlotToggle_3");
+    EXPECT_EQ(again.selectedAmount(), -1);
+    press(again, "buyGold_btn");
+    EXPECT_EQ(services->pay->bought.size(), 1u);
+}
+
+TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
+{
+    serviceRoom->receive("noenoughtickets");
+    const auto first = buy->outOfTickets()->popup();
+    ASSERT_TRUE(first && first->isOnLayer());
+    serviceRoom->receive("noenoughtickets");
+    EXPECT_EQ(buy->outOfTickets()->popup(), first);
+
+    // Taken off by a match's teardown, the notice is closed: the next shortfall shows one again.
+    popups.removeAllPopups();
+    serviceRoom->receive("noenoughtickets");
+    ASSERT_TRUE(buy->outOfTickets()->isOpen());
+    EXPECT_NE(buy->outOfTickets()->popup(), first);
+
+    press(*buy->outOfTickets()->popup(), "addTickets_btn");
+    EXPECT_FALSE(buy->outOfTickets()->popup());
+    ASSERT_TRUE(buy->addTickets()->isOpen());
+    press(*buy->addTickets()->popup(), "checkSlotToggle_2");
+    press(*buy->addTickets()->popup(), "buyTickets_btn");
+    EXPECT_FALSE(buy->addTickets()->popup());
+    ASSERT_EQ(services->pay->bought.size(), 1u);
+    EXPECT_EQ(services->pay->bought[0]->type(), "Tickets_Combo4");
+    EXPECT_EQ(services->pay->bought[0]->data().at("title").toText(), "80 Tickets");
+    serviceRoom->sent.clear();
+    services->pay->onOk();
+    EXPECT_THAT(sentTypes(), ::testing::ElementsAre("checkPayVaultTickets"));
+
+    // The lobby's restart takes its open offers off the screen with it.
+    buy->addTicketsHandler();
+    const auto offer = buy->addTickets()->popup();
+    buy->destroy();
+    EXPECT_FALSE(offer->isOnLayer());
+    serviceRoom->receive("noenoughtickets");
+    EXPECT_FALSE(buy->outOfTickets());
+}
+
+} // namespace
+} // namespace game::testing

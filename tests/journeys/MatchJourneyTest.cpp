@@ -1,0 +1,249 @@
+#include "runtime/paint/Surface.h"
+#include "support/DrivenClient.h"
+#include "support/ServerProcess.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using support::DrivenClient;
+using Node = DrivenClient::Node;
+
+/// A match of two turns that lasts seconds, with time enough for a test's clicks, and a short wait for the next. No
+/// level is reached and no daily gift is due: the lobby, not the match, shows those.
+constexpr auto SHORT_TIMES = R"(
+[levels]
+first_xp = 10000
+[daily]
+tickets = 0
+gold = 0
+[match]
+small_match_rounds = 1
+[times]
+choose = 8.0
+draw = 30.0
+after_first_guess = 3.0
+hint_advice = 1000.0
+after_turn = 2.0
+between_matches = 10.0
+)";
+
+constexpr auto CHAT = "leftTable.chatHolder.chatLabel.text";
+constexpr auto GOLD = "gold.addgoldLabel.text";
+constexpr auto TICKETS = "ticket.addTicket_label.text";
+
+struct MatchJourney : testing::Test {
+    DrivenClient player(const std::string& name)
+    {
+        return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name});
+    }
+
+    /// What the database holds of a player's gold and tickets, by name.
+    std::pair<int, int> balance(const std::string& name) const
+    {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT s.gold, s.tickets FROM players p JOIN player_state s "
+                                          "ON s.player = p.id WHERE p.name = ?");
+        query.bind(1, name);
+        if (!query.executeStep())
+            throw std::runtime_error(name + " is not in the database");
+        return {query.getColumn(0).getInt(), query.getColumn(1).getInt()};
+    }
+
+    support::ServerProcess m_server{SHORT_TIMES};
+};
+
+/// Signs in as a guest and sits down in the first room of the carousel.
+void enterRoom(DrivenClient& client, const std::string& name)
+{
+    client.waitForText("Play as a guest");
+    client.click("typeUsername_label");
+    client.type(name);
+    client.click("checks_2");
+    client.click("playBtn");
+    client.click("playOnline_btn");
+    client.waitForText("Prev room");
+    client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+}
+
+bool shows(DrivenClient& client, const std::string& path)
+{
+    const auto nodes = client.tree();
+    return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path; });
+}
+
+Node waitForTextAt(DrivenClient& client, const std::string& path, const std::string& text)
+{
+    return client.waitFor(path + " reading \"" + text + "\"",
+                          [&](const Node& node) { return node.path == path && node.text == text; });
+}
+
+Node waitForTextIn(DrivenClient& client, const std::string& path, const std::string& part)
+{
+    return client.waitFor(path + " holding \"" + part + "\"", [&](const Node& node) {
+        return node.path == path && node.text.find(part) != std::string::npos;
+    });
+}
+
+/// Clicks the button at this path until the click shows its effect: a popup's buttons move while it springs open.
+void clickUntil(DrivenClient& client, const std::string& path, const std::string& effect,
+                const std::function<bool(const Node&)>& done)
+{
+    const auto deadline = support::secondsFromNow(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        if (std::ranges::any_of(nodes, done))
+            return;
+        const auto button = std::ranges::find(nodes, path, &Node::path);
+        if (button == nodes.end())
+            continue;
+        const std::string point = std::to_string(button->centerX()) + " " + std::to_string(button->centerY());
+        client.send("press " + point);
+        client.send("release " + point);
+    }
+    client.report(effect + " did not follow a click on " + path);
+    throw std::runtime_error(effect + " did not follow a click on " + path);
+}
+
+bool has(const Node& node, const std::string& path, const std::string& part = {})
+{
+    return node.path == path && node.text.find(part) != std::string::npos;
+}
+
+void say(DrivenClient& client, const std::string& text)
+{
+    client.click("leftTable.chatHolder.textInput");
+    client.type(text);
+    client.key("Return");
+}
+
+/// The one of the players who is offered the words first.
+DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds = 30)
+{
+    const auto deadline = support::secondsFromNow(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (DrivenClient* client : players) {
+            if (shows(*client, "easyBtn"))
+                return *client;
+        }
+    }
+    throw std::runtime_error("Nobody was offered the words");
+}
+
+/// Dark pixels on the canvas below its title bar, left of the clock, in a screenshot.
+int inkOnCanvas(DrivenClient& client, const std::string& file)
+{
+    const Node canvas = client.waitForPath("drawingArea");
+    client.send("shot " + file);
+    std::ifstream png(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(png), {}};
+    const auto shot = runtime::Surface::decode(bytes, {.bytes = 64 << 20, .side = runtime::Surface::MAX_SIDE});
+    int ink = 0;
+    for (int y = static_cast<int>(canvas.y) + 160; y < static_cast<int>(canvas.y + canvas.height) - 10; ++y) {
+        for (int x = static_cast<int>(canvas.x) + 10; x < static_cast<int>(canvas.x + canvas.width) - 130; ++x) {
+            const runtime::Argb pixel = shot->pixel(x, y);
+            if (((pixel >> 16) & 0xff) < 80 && ((pixel >> 8) & 0xff) < 80 && (pixel & 0xff) < 80)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+std::string withThousands(int amount)
+{
+    std::string digits = std::to_string(amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
+{
+    DrivenClient annabel = player("Annabel");
+    DrivenClient bruno = player("Bruno");
+    enterRoom(annabel, "Annabel");
+    enterRoom(bruno, "Bruno");
+
+    // The first turn: one chooses, draws and buys extra time while the other guesses wrong and buys every hint.
+    DrivenClient& first = chooser({&annabel, &bruno});
+    DrivenClient& second = &first == &annabel ? bruno : annabel;
+    const std::string firstName = &first == &annabel ? "Annabel" : "Bruno";
+    waitForTextAt(second, "drawNext_label.text", firstName + " is next to draw");
+    clickUntil(first, "easyBtn", "The word to draw", [](const Node& node) { return has(node, CHAT, "Draw this > "); });
+    const std::string chat = waitForTextIn(first, CHAT, "Draw this > ").text;
+    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
+    const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+    ASSERT_FALSE(word.empty());
+
+    first.waitForPath("bottonBar.drawingBar.penTool_toggle");
+    const Node canvas = first.waitForPath("drawingArea");
+    first.drag("drawingArea", canvas.x + 150, canvas.y + 200);
+    first.click("canvasClock.clock.addTimeBtn");
+    waitForTextAt(first, GOLD, "950");
+
+    say(second, "zzzz");
+    waitForTextIn(first, CHAT, "zzzz");
+    for (const std::string hint : {"wordHint.buyBtn", "wordLength.buyBtn", "revealLetter.buyBtn", "buyVowel.vowel_e"})
+        second.click("bottonBar.guessingBar." + hint);
+    waitForTextAt(second, GOLD, "865");
+    second.waitFor("the hint's phrase",
+                   [](const Node& node) { return node.path == "hintLabel.text" && !node.text.empty(); });
+    // The length and the letters fly into the message bar.
+    second.waitFor("the first letter in the message bar", [&](const Node& node) {
+        return node.path == "guesWord_label.text" && node.text.starts_with(static_cast<char>(std::toupper(word[0])));
+    });
+    first.click("bottonBar.drawingBar.hintBtn");
+    waitForTextAt(first, GOLD, "850");
+
+    // A third player comes in during the drawing, joins the round and sees what was drawn so far.
+    DrivenClient cecile = player("Cecile");
+    enterRoom(cecile, "Cecile");
+    clickUntil(cecile, "joinBtn", "The guessing tools",
+               [](const Node& node) { return has(node, "bottonBar.guessingBar.wordHint.buyBtn"); });
+    EXPECT_GT(inkOnCanvas(cecile, testing::TempDir() + "late-join.png"), 200) << "the late joiner's canvas is blank";
+
+    // The right guess cuts the time short, and the turn runs out on the late joiner, who did not find the word.
+    say(second, word);
+    second.waitFor("the right guess", [](const Node& node) { return node.text.starts_with("You got it!"); });
+    waitForTextAt(cecile, "unguessedWord_label.text", "The word was " + word);
+
+    // The second turn: the other player chooses and gives up.
+    DrivenClient& next = chooser({&annabel, &bruno});
+    ASSERT_EQ(&next, &second);
+    clickUntil(second, "mediumBtn", "The drawing tools",
+               [](const Node& node) { return has(node, "bottonBar.drawingBar.giveupBtn"); });
+    second.click("bottonBar.drawingBar.giveupBtn");
+
+    // The late joiner's turn comes long before the drawing time would have run out; it leaves, and the match ends.
+    chooser({&cecile}, 15);
+    cecile.click("btnComp.homeBtn");
+    cecile.waitForPath("playOnline_btn");
+    waitForTextIn(first, CHAT, "Cecile: has left the match");
+
+    for (DrivenClient* client : {&annabel, &bruno}) {
+        client->waitForPath("playAgainBtn");
+        waitForTextAt(*client, "playerWin_label.text", &second == &bruno ? "Bruno" : "Annabel");
+    }
+    annabel.send("shot " + testing::TempDir() + "score-board.png");
+    for (DrivenClient* client : {&annabel, &bruno}) {
+        clickUntil(*client, "playAgainBtn", "The next match's countdown",
+                   [](const Node& node) { return has(node, "timer.text", " seconds"); });
+    }
+    chooser({&annabel, &bruno});
+
+    for (auto [client, name] : {std::pair{&annabel, "Annabel"}, {&bruno, "Bruno"}, {&cecile, "Cecile"}}) {
+        const auto [gold, tickets] = balance(name);
+        waitForTextAt(*client, GOLD, withThousands(gold));
+        waitForTextAt(*client, TICKETS, std::to_string(tickets));
+        EXPECT_THAT(client->errors(), testing::IsEmpty()) << name;
+    }
+    for (DrivenClient* client : {&annabel, &bruno, &cecile})
+        EXPECT_EQ(client->quit(), 0);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+#include <memory>
+#include <string>
+
+namespace support {
+
+/// The real game server on a port of its own, with the stand-in social network and store, in a temporary folder
+/// that it takes away at the end.
+class ServerProcess {
+public:
+    /// With `rules`, a TOML text laid over the game's rules.
+    explicit ServerProcess(const std::string& rules = {});
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& url() const { return m_url; }
+    /// The temporary folder; the server keeps its state in its "data" folder.
+    const std::string& folder() const { return m_folder; }
+    std::string database() const { return m_folder + "/data/plumaroo.db"; }
+
+private:
+    std::string m_folder;
+    std::string m_url;
+    std::unique_ptr<ChildProcess> m_process;
+};
+
+} // namespace support
