@@ -48,18 +48,18 @@ public:
     /// From the loop's thread; takes the orders and leaves the vector empty.
     void hand(std::vector<Order>& orders)
     {
-        bool first = false;
+        bool asleep = false;
         {
             const std::lock_guard lock(m_mutex);
-            first = m_inbox.empty();
-            if (first)
+            if (m_inbox.empty())
                 m_inbox.swap(orders);
             else
                 std::ranges::move(orders, std::back_inserter(m_inbox));
+            asleep = std::exchange(m_asleep, false);
         }
         orders.clear();
-        // Orders that were there already have a wake-up on their way.
-        if (first)
+        // A writer that is awake looks for orders before it sleeps.
+        if (asleep)
             wake();
     }
 
@@ -74,7 +74,14 @@ private:
     {
         std::array<epoll_event, EVENTS_PER_WAIT> events{};
         while (!stop.stop_requested()) {
-            const int count = ::epoll_wait(m_poller, events.data(), EVENTS_PER_WAIT, -1);
+            bool idle = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                idle = m_asleep = m_inbox.empty();
+            }
+            // A busy writer asks the poller only for the sockets that wait for room, and only if there are any.
+            const int count =
+                idle || !m_blocked.empty() ? ::epoll_wait(m_poller, events.data(), EVENTS_PER_WAIT, idle ? -1 : 0) : 0;
             for (int index = 0; index < count; ++index) {
                 auto* ready = static_cast<Outbox*>(events[static_cast<std::size_t>(index)].data.ptr);
                 if (!ready) {
@@ -82,7 +89,7 @@ private:
                     [[maybe_unused]] const auto ignored = ::read(m_wake, &wakes, sizeof wakes);
                 } else if (const auto blocked = m_blocked.find(ready); blocked != m_blocked.end()) {
                     ready->m_blocked = false;
-                    serveLater(std::move(blocked->second));
+                    serveLater(*ready, std::move(blocked->second));
                     m_blocked.erase(blocked);
                 }
             }
@@ -90,7 +97,7 @@ private:
         }
         // What was handed over at the end still goes out as far as it can without waiting, and is closed.
         for (auto& [outbox, kept] : m_blocked)
-            serveLater(std::move(kept));
+            serveLater(*outbox, std::move(kept));
         m_blocked.clear();
         round();
     }
@@ -107,7 +114,7 @@ private:
             outbox.take(order);
             // One that waits for room is served when it has some, unless it is to be closed.
             if (!outbox.m_blocked || outbox.m_owned)
-                serveLater(std::move(order.outbox));
+                serveLater(outbox, std::move(order.keeper));
         }
         m_orders.clear();
         for (const auto& outbox : m_due) {
@@ -117,10 +124,11 @@ private:
         m_due.clear();
     }
 
-    void serveLater(std::shared_ptr<Outbox> outbox)
+    /// `kept` keeps the outbox, when one is at hand.
+    void serveLater(Outbox& outbox, std::shared_ptr<Outbox> kept = nullptr)
     {
-        if (!std::exchange(outbox->m_due, true))
-            m_due.push_back(std::move(outbox));
+        if (!std::exchange(outbox.m_due, true))
+            m_due.push_back(kept ? std::move(kept) : outbox.shared_from_this());
     }
 
     void serve(Outbox& outbox)
@@ -148,6 +156,8 @@ private:
     int m_wake;
     std::mutex m_mutex;
     std::vector<Order> m_inbox;
+    /// Waits in the poller, and needs a wake-up for new orders.
+    bool m_asleep = false;
     // The writer's thread alone.
     std::vector<Order> m_orders;
     std::vector<std::shared_ptr<Outbox>> m_due;
@@ -205,12 +215,11 @@ bool Outbox::queue(std::uint8_t opcode, Packet payload, std::size_t limit, bool 
     if (m_ended || m_failed.load(std::memory_order_relaxed))
         return true;
     const std::size_t length = payload->size();
-    if (m_waitingBytes.load(std::memory_order_relaxed) + length > limit)
+    if (m_queuedBytes - m_doneBytes.load(std::memory_order_relaxed) + length > limit)
         return false;
-    m_waitingBytes.fetch_add(length, std::memory_order_relaxed);
+    m_queuedBytes += length;
     m_ended = last;
-    m_writers.place(m_writer,
-                    {.outbox = shared_from_this(), .payload = std::move(payload), .opcode = opcode, .last = last});
+    m_writers.place(m_writer, {.outbox = this, .payload = std::move(payload), .opcode = opcode, .last = last});
     return true;
 }
 
@@ -219,7 +228,7 @@ void Outbox::close(int descriptor)
     if (std::exchange(m_handedOver, true))
         return;
     m_ended = true;
-    m_writers.place(m_writer, {.outbox = shared_from_this(), .descriptor = descriptor});
+    m_writers.place(m_writer, {.outbox = this, .keeper = shared_from_this(), .descriptor = descriptor});
 }
 
 void Outbox::take(SocketWriters::Order& order)
@@ -231,7 +240,7 @@ void Outbox::take(SocketWriters::Order& order)
     }
     const std::size_t length = order.payload->size();
     if (m_failed || m_last) {
-        m_waitingBytes.fetch_sub(length, std::memory_order_relaxed);
+        done(length);
         return;
     }
     Frame& frame = m_frames.emplace_back(Frame{.payload = std::move(order.payload)});
@@ -251,6 +260,12 @@ void Outbox::take(SocketWriters::Order& order)
         frame.headerSize = 10;
     }
     m_last = order.last;
+}
+
+void Outbox::done(std::size_t bytes)
+{
+    // Only the writer adds to it, so no read-modify-write is needed.
+    m_doneBytes.store(m_doneBytes.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
 }
 
 Outbox::Outcome Outbox::closeNow()
@@ -297,7 +312,7 @@ Outbox::Outcome Outbox::write()
             return m_owned ? closeNow() : Outcome::Blocked;
         if (written < 0) {
             for (const Frame& frame : m_frames)
-                m_waitingBytes.fetch_sub(frame.payload->size(), std::memory_order_relaxed);
+                done(frame.payload->size());
             m_frames.clear();
             m_failed = true;
             if (m_owned)
@@ -314,7 +329,7 @@ Outbox::Outcome Outbox::write()
                 break;
             }
             left -= rest;
-            m_waitingBytes.fetch_sub(front.payload->size(), std::memory_order_relaxed);
+            done(front.payload->size());
             m_frames.pop_front();
         }
     }

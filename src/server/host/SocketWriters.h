@@ -44,9 +44,11 @@ public:
 
     /// What an outbox asks of its writer, in the order asked.
     struct Order {
-        std::shared_ptr<Outbox> outbox;
-        /// Nothing asks to close the descriptor that it names.
+        Outbox* outbox = nullptr;
+        /// Nothing asks to close the descriptor that it names. That last order keeps the outbox until it is done;
+        /// the outbox's owner keeps it until then, so the orders before it need not.
         Packet payload;
+        std::shared_ptr<Outbox> keeper;
         std::uint8_t opcode = 0;
         bool last = false;
         int descriptor = -1;
@@ -99,6 +101,8 @@ private:
     /// Writes what waits until it is all out or the socket is full.
     Outcome write();
     Outcome closeNow();
+    /// Counts payloads that went out or were dropped.
+    void done(std::size_t bytes);
 
     SocketWriters& m_writers;
     const std::size_t m_writer;
@@ -106,8 +110,9 @@ private:
     // The loop's thread alone.
     bool m_ended = false;
     bool m_handedOver = false;
-    // Both threads.
-    std::atomic<std::size_t> m_waitingBytes{0};
+    std::size_t m_queuedBytes = 0;
+    // Both threads. The writer counts what has gone, on a line of its own.
+    alignas(64) std::atomic<std::size_t> m_doneBytes{0};
     std::atomic<bool> m_failed{false};
     // The writer's thread alone.
     int m_descriptor;
