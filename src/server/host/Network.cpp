@@ -54,7 +54,7 @@ struct Network::Impl {
     std::size_t webConnections = 0;
     asio::io_context io{1};
     /// After the loop, which they report to, and before the sockets, which they write.
-    SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.handOver(); }); }};
+    SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.endTurn(); }); }};
     tcp::acceptor acceptor{io};
     asio::steady_timer ticker{io};
     asio::steady_timer idleCheck{io};

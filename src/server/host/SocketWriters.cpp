@@ -165,8 +165,8 @@ private:
     std::jthread m_thread;
 };
 
-SocketWriters::SocketWriters(int threads, std::function<void()> requestHandOver)
-    : m_requestHandOver(std::move(requestHandOver))
+SocketWriters::SocketWriters(int threads, std::function<void()> requestTurnEnd)
+    : m_requestTurnEnd(std::move(requestTurnEnd))
 {
     for (int thread = 0; thread < std::max(threads, 1); ++thread)
         m_writers.push_back(std::make_unique<Writer>());
@@ -175,7 +175,7 @@ SocketWriters::SocketWriters(int threads, std::function<void()> requestHandOver)
 
 SocketWriters::~SocketWriters()
 {
-    handOver();
+    endTurn();
 }
 
 std::shared_ptr<Outbox> SocketWriters::open(int descriptor, Events events)
@@ -183,16 +183,24 @@ std::shared_ptr<Outbox> SocketWriters::open(int descriptor, Events events)
     return std::make_shared<Outbox>(*this, m_next++ % m_writers.size(), descriptor, std::move(events));
 }
 
+bool SocketWriters::mayWrite()
+{
+    if (!std::exchange(m_turnEndRequested, true))
+        m_requestTurnEnd();
+    return ++m_framesThisTurn <= FRAMES_PER_TURN;
+}
+
 void SocketWriters::place(std::size_t writer, Order order)
 {
     m_waiting[writer].push_back(std::move(order));
-    if (!std::exchange(m_handOverRequested, true))
-        m_requestHandOver();
+    if (!std::exchange(m_turnEndRequested, true))
+        m_requestTurnEnd();
 }
 
-void SocketWriters::handOver()
+void SocketWriters::endTurn()
 {
-    m_handOverRequested = false;
+    m_turnEndRequested = false;
+    m_framesThisTurn = 0;
     for (std::size_t writer = 0; writer < m_writers.size(); ++writer) {
         if (!m_waiting[writer].empty())
             m_writers[writer]->hand(m_waiting[writer]);
@@ -200,7 +208,7 @@ void SocketWriters::handOver()
 }
 
 Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events)
-    : m_writers(writers), m_writer(writer), m_events(std::move(events)), m_descriptor(descriptor)
+    : m_writers(writers), m_writer(writer), m_events(std::move(events)), m_socket(descriptor), m_descriptor(descriptor)
 {
 }
 
@@ -215,11 +223,35 @@ bool Outbox::queue(std::uint8_t opcode, Packet payload, std::size_t limit, bool 
     if (m_ended || m_failed.load(std::memory_order_relaxed))
         return true;
     const std::size_t length = payload->size();
-    if (m_queuedBytes - m_doneBytes.load(std::memory_order_relaxed) + length > limit)
+    // What the writer has done happened before it was counted, so a socket whose writer is done may be written here.
+    const std::size_t waiting = m_queuedBytes - m_doneBytes.load(std::memory_order_acquire);
+    if (waiting + length > limit)
         return false;
+    std::size_t sent = 0;
+    if (waiting == 0 && !last && m_writers.mayWrite()) {
+        const Frame out = frame(opcode, payload);
+        std::array<iovec, 2> parts{};
+        msghdr message{};
+        message.msg_iov = parts.data();
+        message.msg_iovlen = pieces(out, parts);
+        ssize_t written = -1;
+        do
+            written = ::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (written < 0 && errno == EINTR);
+        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            m_failed = true;
+            m_events.onFailed();
+            return true;
+        }
+        sent = written < 0 ? 0 : static_cast<std::size_t>(written);
+        if (sent == out.size())
+            return true;
+    }
+    // The writer writes the rest, and waits for room if the socket is full.
     m_queuedBytes += length;
     m_ended = last;
-    m_writers.place(m_writer, {.outbox = this, .payload = std::move(payload), .opcode = opcode, .last = last});
+    m_writers.place(m_writer,
+                    {.outbox = this, .payload = std::move(payload), .sent = sent, .opcode = opcode, .last = last});
     return true;
 }
 
@@ -243,29 +275,46 @@ void Outbox::take(SocketWriters::Order& order)
         done(length);
         return;
     }
-    Frame& frame = m_frames.emplace_back(Frame{.payload = std::move(order.payload)});
-    frame.header[0] = static_cast<std::uint8_t>(0x80 | order.opcode);
-    if (length < 126) {
-        frame.header[1] = static_cast<std::uint8_t>(length);
-        frame.headerSize = 2;
-    } else if (length <= 0xffff) {
-        frame.header[1] = 126;
-        frame.header[2] = static_cast<std::uint8_t>(length >> 8);
-        frame.header[3] = static_cast<std::uint8_t>(length);
-        frame.headerSize = 4;
-    } else {
-        frame.header[1] = 127;
-        for (std::size_t index = 0; index < 8; ++index)
-            frame.header[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
-        frame.headerSize = 10;
-    }
+    m_frames.push_back(frame(order.opcode, std::move(order.payload)));
+    m_frames.back().sent = order.sent;
     m_last = order.last;
+}
+
+Outbox::Frame Outbox::frame(std::uint8_t opcode, Packet payload)
+{
+    Frame out{.payload = std::move(payload)};
+    const std::size_t length = out.payload->size();
+    out.header[0] = static_cast<std::uint8_t>(0x80 | opcode);
+    if (length < 126) {
+        out.header[1] = static_cast<std::uint8_t>(length);
+        out.headerSize = 2;
+    } else if (length <= 0xffff) {
+        out.header[1] = 126;
+        out.header[2] = static_cast<std::uint8_t>(length >> 8);
+        out.header[3] = static_cast<std::uint8_t>(length);
+        out.headerSize = 4;
+    } else {
+        out.header[1] = 127;
+        for (std::size_t index = 0; index < 8; ++index)
+            out.header[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
+        out.headerSize = 10;
+    }
+    return out;
+}
+
+std::size_t Outbox::pieces(const Frame& frame, std::span<iovec> into)
+{
+    const std::size_t fromHeader = std::min(frame.sent, frame.headerSize);
+    into[0] = {const_cast<std::uint8_t*>(frame.header.data()) + fromHeader, frame.headerSize - fromHeader};
+    into[1] = {const_cast<char*>(frame.payload->data()) + (frame.sent - fromHeader),
+               frame.payload->size() - (frame.sent - fromHeader)};
+    return 2;
 }
 
 void Outbox::done(std::size_t bytes)
 {
     // Only the writer adds to it, so no read-modify-write is needed.
-    m_doneBytes.store(m_doneBytes.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
+    m_doneBytes.store(m_doneBytes.load(std::memory_order_relaxed) + bytes, std::memory_order_release);
 }
 
 Outbox::Outcome Outbox::closeNow()
@@ -290,19 +339,15 @@ Outbox::Outcome Outbox::write()
             }
             return Outcome::Empty;
         }
-        std::array<iovec, 2 * FRAMES_PER_CALL> pieces{};
+        std::array<iovec, 2 * FRAMES_PER_CALL> parts{};
         std::size_t count = 0;
         for (const Frame& frame : m_frames) {
-            if (count == pieces.size())
+            if (count == parts.size())
                 break;
-            const std::size_t fromHeader = std::min(frame.sent, frame.headerSize);
-            pieces[count++] = {const_cast<std::uint8_t*>(frame.header.data()) + fromHeader,
-                               frame.headerSize - fromHeader};
-            pieces[count++] = {const_cast<char*>(frame.payload->data()) + (frame.sent - fromHeader),
-                               frame.payload->size() - (frame.sent - fromHeader)};
+            count += pieces(frame, std::span(parts).subspan(count));
         }
         msghdr message{};
-        message.msg_iov = pieces.data();
+        message.msg_iov = parts.data();
         message.msg_iovlen = count;
         const ssize_t written = ::sendmsg(m_descriptor, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (written < 0 && errno == EINTR)

@@ -8,23 +8,31 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
+#include <sys/uio.h>
 #include <vector>
 
 namespace server {
 
 class Outbox;
 
-/// Threads that write the clients' sockets. Passing a relayed line to each room-mate is one system call per
-/// receiver, and those calls are most of what the server's work costs; on threads of their own they keep neither the
-/// rooms nor the reading of the sockets waiting. Each socket belongs to one writer, so its frames stay in order.
+/// Writes the clients' sockets, on the loop's thread while it keeps up and on writer threads when it does not.
+/// Passing a relayed line to each room-mate is one system call per receiver, and those calls are most of what the
+/// server's work costs. A turn of the loop (what it handles between two waits for its sockets) writes its first
+/// frames itself, which costs nothing more than the call; a busy turn hands the rest to the socket's writer, so that
+/// the loop goes back to reading at once. A socket's frames stay in order: one that has frames with its writer gets
+/// the next ones through the writer too.
 ///
-/// Everything but the writers' own work happens on the loop's thread: frames wait there until the loop has handled
-/// what it has at hand, and then go to their writers together, which costs one hand-over for many frames.
+/// Everything but the writers' own work happens on the loop's thread: frames for the writers wait there until the
+/// turn is over, and then go together, which costs one hand-over for many frames.
 class SocketWriters {
 public:
-    /// `requestHandOver` is called on the loop's thread for the first frame since the last hand-over; it must make
-    /// the loop call handOver() once it has handled what is at hand.
-    SocketWriters(int threads, std::function<void()> requestHandOver);
+    /// Frames that a turn writes itself before it hands the rest to the writers.
+    static constexpr int FRAMES_PER_TURN = 32;
+
+    /// `requestTurnEnd` is called on the loop's thread for the first frame of a turn; it must make the loop call
+    /// endTurn() once it has handled what is at hand.
+    SocketWriters(int threads, std::function<void()> requestTurnEnd);
     ~SocketWriters();
     SocketWriters(const SocketWriters&) = delete;
     SocketWriters& operator=(const SocketWriters&) = delete;
@@ -40,7 +48,7 @@ public:
     /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with Outbox::close.
     std::shared_ptr<Outbox> open(int descriptor, Events events);
     /// Gives the frames that wait to their writers.
-    void handOver();
+    void endTurn();
 
     /// What an outbox asks of its writer, in the order asked.
     struct Order {
@@ -49,6 +57,8 @@ public:
         /// the outbox's owner keeps it until then, so the orders before it need not.
         Packet payload;
         std::shared_ptr<Outbox> keeper;
+        /// What the loop wrote of the frame itself.
+        std::size_t sent = 0;
         std::uint8_t opcode = 0;
         bool last = false;
         int descriptor = -1;
@@ -59,12 +69,15 @@ public:
 private:
     friend class Outbox;
 
+    /// Counts a frame of the turn; false once the turn has written enough itself.
+    bool mayWrite();
     void place(std::size_t writer, Order order);
 
-    std::function<void()> m_requestHandOver;
+    std::function<void()> m_requestTurnEnd;
     std::vector<std::unique_ptr<Writer>> m_writers;
     std::vector<std::vector<Order>> m_waiting;
-    bool m_handOverRequested = false;
+    bool m_turnEndRequested = false;
+    int m_framesThisTurn = 0;
     std::size_t m_next = 0;
 };
 
@@ -100,6 +113,9 @@ private:
     void take(SocketWriters::Order& order);
     /// Writes what waits until it is all out or the socket is full.
     Outcome write();
+    /// Header and payload, from `sent` on.
+    static std::size_t pieces(const Frame& frame, std::span<iovec> into);
+    static Frame frame(std::uint8_t opcode, Packet payload);
     Outcome closeNow();
     /// Counts payloads that went out or were dropped.
     void done(std::size_t bytes);
@@ -108,6 +124,8 @@ private:
     const std::size_t m_writer;
     const SocketWriters::Events m_events;
     // The loop's thread alone.
+    /// The socket, for the loop's own writes; it stays open until the loop hands it over.
+    const int m_socket;
     bool m_ended = false;
     bool m_handedOver = false;
     std::size_t m_queuedBytes = 0;

@@ -44,8 +44,9 @@ std::optional<int> Wallet::buy(const std::string& player, int price, const std::
     std::optional<int> balance;
     m_database.transaction([&] {
         open(player);
-        auto charged = m_database.query(
-            "UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ? RETURNING gold", price, player, price);
+        auto charged =
+            m_database.query("UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ? RETURNING gold",
+                             price, player, price);
         if (!charged.executeStep())
             return;
         balance = charged.getColumn(0).getInt();
