@@ -3,6 +3,7 @@
 #include "protocol/Limits.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace server {
 namespace {
@@ -185,6 +186,29 @@ TEST_F(Host, EverythingSaidReachesAllMembersWithItsKinds)
     annInRoom->send("all", -7, 7u, 0.25, true, std::string("é ✓"), picture);
     waitUntil([&] { return !received.empty(); });
     EXPECT_EQ(received[0], Message("all", -7, 7u, 0.25, true, std::string("é ✓"), picture));
+}
+
+TEST_F(Host, ABurstOfMessagesReachesEveryoneInItsOrder)
+{
+    // More than the loop writes itself in one turn, so that the rest goes through the writer thread, and again.
+    constexpr int BURST = 300;
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo");
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    std::vector<int> toAnn;
+    std::vector<int> toBob;
+    annInRoom->addMessageHandler("say", {this, [&](const Message& message) { toAnn.push_back(message.getInt(0)); }});
+    bobInRoom->addMessageHandler("say", {this, [&](const Message& message) { toBob.push_back(message.getInt(0)); }});
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < BURST; ++index)
+            annInRoom->send("say", round * BURST + index);
+        waitUntil([&] { return toAnn.size() == toBob.size() && std::ssize(toBob) == (round + 1) * BURST; });
+    }
+    std::vector<int> sent(2 * BURST);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(toAnn, sent);
+    EXPECT_EQ(toBob, sent);
 }
 
 TEST_F(Host, AKickArrivesBeforeTheRoomEndsAndAFailingRoomEndsAlone)
