@@ -85,15 +85,12 @@ struct LobbyJourney : testing::Test {
         game.click("playBtn");
     }
 
-    /// A new guest's way to the home screen, past the teacher's two advices after the first challenge.
+    /// A new guest's way to the home screen, closing the first challenge unsent (its whole way is the first use's).
     static void comeHomeAsANewGuest(DrivenClient& game)
     {
         signInAsANewGuest(game);
-        game.waitForText("Got it!");
-        game.click("continueBtn");
-        game.waitForText("Let's go!");
-        game.click("continueBtn");
-        game.waitForPath("playOnline_btn");
+        game.waitForPath("slot1.check");
+        game.clickUntil("close_btn", "playOnline_btn");
     }
 
     /// Presses and releases at the middle of the node that shows this text.

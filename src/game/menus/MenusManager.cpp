@@ -6,6 +6,7 @@
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
@@ -143,6 +144,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
                             &MenusManager::onFirstUseEnded);
     m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
+    auto& drawing = *m_challenges->drawing();
+    drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
+    drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
+    drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -348,18 +353,23 @@ void MenusManager::buildLobby()
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();
         m_firstUse->show();
     }
     if (m_firstUseOnDevice) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        if (settings->data().isRecord()) {
+            settings->data().set("isFirstUserExperienceMobil", false);
+            settings->flush();
+        }
         // The first challenge stands alone until it has been sent.
         m_modeSelector->hide();
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
-    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -708,9 +718,7 @@ void MenusManager::showGuessingTutorial()
 
 void MenusManager::openFirstChallenge()
 {
-    // The challenge drawing opens here, on the catalogue's first room with its tutorial. Until it is part of the
-    // lobby, the first challenge counts as sent at once, so that the advices over the home screen follow.
-    runtime::later(this, forThisStart([this] { onChallengeRequestSent(); }));
+    m_challenges->drawing()->show("0", true);
 }
 
 void MenusManager::onChallengeRequestSent()
