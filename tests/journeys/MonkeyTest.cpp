@@ -299,13 +299,14 @@ private:
             const auto shows = [&](const std::string& path) {
                 return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path && node.input; });
             };
-            const auto at = [&](const std::string& path) {
-                const auto node = std::ranges::find(nodes, path, &Node::path);
-                return std::to_string(node->centerX()) + " " + std::to_string(node->centerY());
+            const auto clickOn = [&](const Node& node) {
+                const std::string at = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
+                send(player, "press " + at);
+                send(player, "release " + at);
             };
+            // Popups reuse names: of two nodes at one path, the front one is the one to click.
             const auto click = [&](const std::string& path) {
-                send(player, "press " + at(path));
-                send(player, "release " + at(path));
+                clickOn(*std::ranges::find(nodes.rbegin(), nodes.rend(), path, &Node::path));
             };
             if (shows("rooms.prevBtn")) {
                 note(player.name + ": in the lobby");
@@ -326,7 +327,7 @@ private:
                 click("playBtn");
             } else if (const auto back = std::ranges::find_if(nodes.rbegin(), nodes.rend(), leadsBack);
                        back != nodes.rend()) {
-                click(back->path);
+                clickOn(*back);
             } else {
                 send(player, "key Esc");
             }
