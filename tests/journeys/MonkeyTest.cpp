@@ -83,6 +83,8 @@ public:
             act();
             if (m_step % 25 == 24)
                 check();
+            if (m_step % 10'000 == 9'999)
+                std::cerr << "monkey: " << m_step + 1 << " actions played\n";
         }
         if (!m_server.running()) {
             m_server.restart();
