@@ -295,6 +295,19 @@ TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
         << "the bar built after the notice stands under its overlay too";
 }
 
+TEST_F(Lobby, AChallengeWhoseReminderOpenedTheGameIsCollected)
+{
+    enter();
+    services->notifications->opened = "c9";
+    auto join = services->rooms->takeJoin("ChallengesRoomV010300");
+    auto list = std::make_shared<support::LoopbackRoom>("challenges", "ChallengesRoomV010300");
+    join.onOk(list);
+    list->receive("getChallenges", R"({"challenges": [{"challengeID": "c9", "word": "cactus",
+                                   "challengeStatusTypeValue": 5, "createdByMe": true}]})");
+    const auto collect = services->rooms->takeJoin("ChallengeRoomV010300");
+    EXPECT_EQ(collect.request->joinData()["challengeID"].toText(), "c9");
+}
+
 TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
 {
     enter();
