@@ -4,6 +4,7 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
 #include "game/gameplay/display/strokes/Pen/PenStroke.h"
+#include "game/gameplay/indications/Notices.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -79,7 +80,10 @@ void FirstGuessExperienceView::onGuess()
     const std::string answer = m_cleared ? m_input->text() : std::string();
     m_cleared = true;
     m_input->setText("");
-    if (accepts(answer) || ++m_misses > 2) {
+    // It sounds as a guess in a match does.
+    const bool right = accepts(answer);
+    Notices::playSound(right ? "word_guessed" : "word_not_guessed");
+    if (right || ++m_misses > 2) {
         dispatch(runtime::Event(READY));
         return;
     }
