@@ -160,6 +160,22 @@ TEST_F(Tutorials, TheFanPageInvitationComesRarelyOnceTheFirstScreensAreDone)
     }
 }
 
+TEST_F(Tutorials, TheFanPageInvitationStandsOverTheCanvasInAMatchAndOverTheScreenInTheLobby)
+{
+    tutorials->setTutorialStep(7);
+    chance = 0.99;
+    tutorials->handleLikeUs();
+    ASSERT_TRUE(tutorials->likeUsView());
+    EXPECT_EQ(tutorials->likeUsView()->parent(), manager->canvasView().get());
+    press(*tutorials->likeUsView(), "close_btn");
+
+    manager->exitGame();
+    tutorials->setTutorialStep(7);
+    tutorials->handleLikeUs();
+    ASSERT_TRUE(tutorials->likeUsView());
+    EXPECT_EQ(tutorials->likeUsView()->parent(), nullptr);
+}
+
 TEST_F(Tutorials, AnArrowLeftWithoutAStrokeMakesWayForAGuessingTurnAndComesBackOnTheNextDrawing)
 {
     tutorials->setTutorialStep(TutorialController::GUESSING_HELP);

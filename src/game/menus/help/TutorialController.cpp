@@ -121,8 +121,9 @@ void TutorialController::handleLikeUs()
         return;
     if (!(m_random() > 0.98) || !(m_tutorialStep > 6))
         return;
+    // Over the match's canvas while a match runs; the store's tour that offers it runs in the lobby, over the screen.
     auto* match = GameplayManager::current();
-    runtime::Object* anchor = match && match->canvasView() ? match->canvasView().get() : nullptr;
+    runtime::Object* anchor = match && match->isActive() && match->canvasView() ? match->canvasView().get() : nullptr;
     m_likeUsView =
         popups->createPopup<LikeUsView>(anchor, factory().createUIContainer(m_uiContentAsset.get(), "LikeUs"),
                                         PopupLayoutManager::ALIGN_CENTER_CENTER, true);
