@@ -5,6 +5,7 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/fue/FirstUserExperienceViews.h"
 #include "game/menus/help/TutorialViews.h"
@@ -194,6 +195,29 @@ TEST_F(FirstUse, ARestartTakesTheLoginChoiceOffTheScreen)
     EXPECT_FALSE(overlay->content()->parent());
     firstUse->onLogin();
     EXPECT_EQ(challengesOpened, 0);
+}
+
+TEST_F(FirstUse, TheChallengeAdvicesShowOneAtATimeAndTheFriendsOneStandsWithoutTheTeacher)
+{
+    const auto advices = challenges::showPopup<WordSelectorTutorialView>(
+        AssetManager::USER_EXPERIENCE_ASYNC_MODE, "userExp_2", PopupLayoutManager::POPUP_LAYER_3, false);
+    ASSERT_TRUE(advices);
+    auto& overlay = *advices->uiContainer();
+    const auto shown = [&](std::string_view name) { return overlay.child<vantorix::UIComponent>(name)->visible(); };
+    for (const auto* name : {"advice_1", "advice_2", "advice_3", "advice_4", "teacher_2", "teacher", "cloud"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(advices->display()->takesInput());
+
+    advices->showAdvice(WordSelectorTutorialView::PICK_FRIENDS_WORD_ADVICE);
+    EXPECT_TRUE(shown("teacher_2"));
+    EXPECT_FALSE(shown("teacher"));
+    EXPECT_FALSE(shown("cloud"));
+    advices->showAdvice(WordSelectorTutorialView::USE_DRAWING_TOOLS_ADVICE);
+    EXPECT_TRUE(shown("advice_3"));
+    EXPECT_FALSE(shown("teacher_2"));
+    EXPECT_TRUE(shown("teacher"));
+    EXPECT_TRUE(shown("cloud"));
+    popups.removePopup(advices);
 }
 
 /// A device that has never logged in, its lobby, and the server's side played by the test.
