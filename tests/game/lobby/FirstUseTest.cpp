@@ -152,6 +152,12 @@ TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
     click(nearTheLeftEdge);
     frame();
     EXPECT_TRUE(inked(surface));
+
+    press(*firstUse->drawExperience(), "drawBar.eraserTool_toggle");
+    EXPECT_TRUE(inked(surface)) << "a change of tool keeps the drawing";
+    click(nearTheLeftEdge);
+    frame();
+    EXPECT_FALSE(inked(surface)) << "the eraser, twice as wide, takes the pen's dot away";
 }
 
 TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
