@@ -108,6 +108,8 @@ TEST_F(Tutorials, EachScreenShowsUntilDealtWithOnceAndSendsTheWholeMask)
     tutorials->handleGuessing(counting(guessed, room), {});
     ASSERT_TRUE(tutorials->currentHelp());
     EXPECT_EQ(helpSymbol(), "Help_2");
+    EXPECT_FALSE(tutorials->currentHelp()->uiContainer()->getChildByPath("pageNumber")->visible())
+        << "a help page shown alone has no number";
     press(*tutorials->currentHelp(), "close_btn");
     EXPECT_EQ(guessed, 1);
     tutorials->handleGuessing(counting(guessed, room), {});

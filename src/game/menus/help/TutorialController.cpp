@@ -69,6 +69,9 @@ void TutorialController::showHelp(std::string_view symbol, int bit, Continuation
     closeHelp();
     auto page =
         factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_uiContentAsset.get(), std::string(symbol));
+    // A page of the help pages, shown alone: its place among them means nothing here.
+    if (const auto number = page->getChildByPath("pageNumber"))
+        number->setVisible(false);
     m_currentHelp = popups->createPopup<HelpView>(nullptr, page, PopupLayoutManager::ALIGN_CENTER_CENTER, true, true);
     auto handler = runtime::bound(this, [this, bit, &slot](const runtime::Event&) { endHelp(bit, slot); });
     m_currentHelp->setCallbacks(handler, handler);
