@@ -30,7 +30,6 @@ public:
 
     /// The advice shown, or null.
     const std::shared_ptr<WordSelectorTutorialView>& view() const { return m_view; }
-    int step() const { return m_step; }
 
 private:
     void open(int advice);
