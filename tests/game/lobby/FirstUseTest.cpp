@@ -343,6 +343,19 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*home->display()).symbol(), "userExp_3");
 }
 
+TEST_F(FirstStart, NewWordsWithoutTicketsOfferTickets)
+{
+    chooseGuestAndEnter();
+    press(*drawing().wordSelector()->uiContainer(), "more_words");
+    drawingRoom->receive("noenoughtickets");
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "outOfTickets";
+    }));
+    EXPECT_TRUE(drawing().wordSelector()->uiContainer()->enabled());
+}
+
 TEST_F(FirstStart, ClosingTheFirstWordSelectorUnsentShowsTheHomeScreenWithoutAdvices)
 {
     chooseGuestAndEnter();
