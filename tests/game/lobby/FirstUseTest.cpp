@@ -190,6 +190,16 @@ TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
     EXPECT_THAT(seen, ElementsAre("loginguess", "endfirstuserexperience"));
 }
 
+TEST_F(FirstUse, OffThePhoneTheDoodleLeadsStraightToTheFirstChallenge)
+{
+    vantorix::ServiceResolver::initialize(services, nullptr, false);
+    passGuessAndDraw();
+    EXPECT_FALSE(firstUse->selectLoginModeView());
+    EXPECT_EQ(challengesOpened, 1);
+    EXPECT_TRUE(firstUse->isOnAsynUserExperience());
+    EXPECT_THAT(seen, ::testing::IsEmpty()) << "no login is chosen";
+}
+
 TEST_F(FirstUse, ARestartTakesTheLoginChoiceOffTheScreen)
 {
     passGuessAndDraw();
