@@ -4,12 +4,15 @@
 #include "game/buy/BuyManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/StatsController.h"
+#include "game/menus/achievements/AchievementManagerImpl.h"
+#include "game/menus/achievements/won/AchievementsWonController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
-#include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -79,8 +82,12 @@ MenusManager::MenusManager()
       m_tutorialController(std::make_shared<TutorialController>()),
       m_helpController(std::make_shared<HelpController>()),
       m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
-      m_challenges(std::make_shared<ChallengesLobby>())
+      m_challenges(std::make_shared<ChallengesLobby>()),
+      m_achievementManager(std::make_shared<AchievementManagerImpl>()),
+      m_achievementWon(std::make_shared<AchievementsWonController>()),
+      m_stats(std::make_shared<StatsController>())
 {
+    m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
     AndroidPayManager::setServiceRoomSource(
@@ -119,6 +126,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setProfileManager(m_profileManager);
     m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
     m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
+    m_topBarView->addListener(TopBarView::SHOW_PROFILE, this, [this] { m_stats->openProfile(); });
+    // The carousel's achievement window reads the catalogue's records when it shows a room.
+    m_achievementWon->setAchievementWonHandler(
+        runtime::bound(this, [this](const std::string& id) { m_roomsManager->setAchievementAccomplished(id); }));
     m_rewardsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
@@ -248,6 +259,7 @@ void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
         return;
     }
     m_profileManager->loadFriends(apiRoom(), forThisStart([this] { onFriendsLoaded(); }));
+    m_achievementManager->init(apiRoom());
     m_menusToGameTransition->setEnterRoomWithLessThanPlayers(message.getInt(3));
     m_menusToGameTransition->init(
         apiRoom(), m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
@@ -267,6 +279,8 @@ void MenusManager::onUserDataLoaded()
     m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
+    m_stats->initialize(m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS]
+                                                                       : nullptr);
     m_roomsManager->init();
 }
 
@@ -289,6 +303,7 @@ void MenusManager::buildLobby()
         m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
     m_buyManager->initialize(apiRoom());
+    m_achievementWon->initialize(apiRoom(), uiAssets);
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
@@ -443,6 +458,8 @@ void MenusManager::destroy()
     m_buyManager->destroy();
     m_dailyTickets->destroy();
     m_rewardsController->destroy();
+    m_stats->destroy();
+    m_achievementWon->destroy();
     m_topBarView->destroy();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
@@ -458,6 +475,7 @@ void MenusManager::destroy()
     m_menusToGameTransition->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
+    m_achievementManager->destroy();
     m_probe.stop();
 }
 
@@ -504,6 +522,16 @@ void MenusManager::hideMainMenu()
 void MenusManager::showMainMenu()
 {
     m_menuController->show();
+}
+
+void MenusManager::disableWonAchievements()
+{
+    m_achievementWon->setEnabled(false);
+}
+
+std::shared_ptr<vantorix::AchievementManager> MenusManager::achievementManager() const
+{
+    return m_achievementManager;
 }
 
 void MenusManager::onMatchStarted()

@@ -10,8 +10,14 @@ namespace runtime {
 class KeyEvent;
 }
 
+namespace vantorix {
+class AchievementManager;
+}
+
 namespace game {
 
+class AchievementManagerImpl;
+class AchievementsWonController;
 class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
@@ -28,6 +34,7 @@ class RewardsController;
 class RoomsController;
 class RoomsManager;
 class ShopController;
+class StatsController;
 class TopBarView;
 class TutorialController;
 class WeeklyTeamBonus;
@@ -66,7 +73,7 @@ public:
     // What the match entry asks of the lobby.
     void hideMainMenu();
     void showMainMenu();
-    void disableWonAchievements() {}
+    void disableWonAchievements();
     /// The match stands alone: neither the main menu nor the mode selector stays under it.
     void onMatchStarted();
 
@@ -112,6 +119,9 @@ public:
     const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
     const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
     const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+    std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
+    const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
+    const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
     /// The challenge drawing's "requestsent".
@@ -188,6 +198,9 @@ private:
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
     std::shared_ptr<ChallengesLobby> m_challenges;
+    std::shared_ptr<AchievementManagerImpl> m_achievementManager;
+    std::shared_ptr<AchievementsWonController> m_achievementWon;
+    std::shared_ptr<StatsController> m_stats;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "support/LoopbackRoom.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/pay/PayManager.h"
 #include "vantorix/social/SocialManager.h"
@@ -182,6 +183,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
+    std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
     void login(const runtime::Value& params, vantorix::DoneCallback onDone) override
@@ -204,6 +206,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
     std::shared_ptr<vantorix::SoundManager> sounds;
+    std::shared_ptr<vantorix::IOCManager> ioc;
     bool guest = false;
     runtime::Value launchParameters = runtime::Record{};
     std::vector<runtime::Value> logins;

@@ -2,6 +2,10 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
+#include "game/menus/StatsController.h"
+#include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/achievements/list/AchievementCell.h"
+#include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -10,6 +14,7 @@
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
+#include "game/menus/view/stats/StatsView.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
@@ -97,9 +102,10 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     EXPECT_EQ(serviceJoinData["version"].toText(), "1.3.0");
     EXPECT_EQ(serviceJoinData["site"].toText(), "mobile");
     EXPECT_EQ(built, 1);
-    EXPECT_THAT(types(serviceRoom->sent), ElementsAre("getWeeklyProgressData", "getUserData", "getRooms", "getUserData",
-                                                      "getplayertickets", "getWeeklyTeamBonus", "checkPayVaultTickets",
-                                                      "getDailyTickets", "getGiftMessage", "informSoundState"));
+    EXPECT_THAT(types(serviceRoom->sent),
+                ElementsAre("getWeeklyProgressData", "getUserData", "getRooms", "getUserData", "getplayertickets",
+                            "pendingAchievementRewards", "getWeeklyTeamBonus", "checkPayVaultTickets",
+                            "getDailyTickets", "getGiftMessage", "informSoundState"));
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
@@ -282,6 +288,72 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
+}
+
+TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
+{
+    enter();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    press(bar, "profile.profile_btn");
+    const auto profile = lobby->statsController()->statsView();
+    ASSERT_TRUE(profile && profile->isOnLayer());
+    press(bar, "profile.profile_btn");
+    EXPECT_EQ(lobby->statsController()->statsView(), profile);
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getAchievements");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "0");
+    EXPECT_EQ(profile->shownTab(), StatsView::ACHIEVEMENTS_TAB);
+
+    serviceRoom->receive("getUserStatistics", 12345, 678, 11667, 9, 4321, 250, 1234567, 1, 12, 3, 17, 5, 2);
+    auto& popup = *profile->uiContainer();
+    EXPECT_EQ(textOf(popup, "plays_label"), "12,345");
+    EXPECT_EQ(textOf(popup, "wins_label"), "678");
+    EXPECT_EQ(textOf(popup, "statistics.dDraw_label"), "1,234,567");
+    EXPECT_EQ(textOf(popup, "statistics.rank_label"), "17");
+
+    vantorix::MessageValues list;
+    for (int at = 1; at <= 7; ++at)
+        for (const vantorix::MessageValue& value :
+             {vantorix::MessageValue("a" + std::to_string(at)), vantorix::MessageValue("key"),
+              vantorix::MessageValue(at != 3), vantorix::MessageValue("0"), vantorix::MessageValue(100),
+              vantorix::MessageValue(0.25), vantorix::MessageValue(at)})
+            list.push_back(value);
+    serviceRoom->receive(support::ValuesMessage("getAchievements", list));
+    const auto& grid = *profile->achievementsView();
+    ASSERT_EQ(grid.cells().size(), 7u);
+    EXPECT_EQ(grid.numberOfRows(), 2);
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 6/7");
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
+
+    // The third cell, on its name: the label takes no pointer of its own.
+    click(grid.cells()[2]->content()->localToGlobal({68, 120}));
+    EXPECT_EQ(grid.indexAchievementSelected(), 3);
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getGoals");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "a3");
+
+    // The last of the two rooms: the next arrow hides, the previous one shows; a late list of the room left is
+    // dropped.
+    press(popup, "achievements.roomSelector.roomArrow_r");
+    EXPECT_EQ(lobby->statsController()->currentRoomIdx(), 1);
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_r")->visible());
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
+    serviceRoom->receive("getAchievements");
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 0/0");
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    EXPECT_EQ(textOf(popup, "achievements.rewardBox.Text"), AchievementsView::ALL_DONE);
+
+    press(popup, "statisticsBtn");
+    EXPECT_EQ(profile->shownTab(), StatsView::STATISTICS_TAB);
+
+    // Swept away with every popup, the profile opens anew on the next press.
+    popups.removeAllPopups();
+    press(bar, "profile.profile_btn");
+    ASSERT_TRUE(lobby->statsController()->statsView());
+    EXPECT_NE(lobby->statsController()->statsView(), profile);
+    EXPECT_TRUE(lobby->statsController()->statsView()->isOnLayer());
+    press(*lobby->statsController()->statsView()->uiContainer(), "close_btn");
+    EXPECT_FALSE(lobby->statsController()->statsView());
+    serviceRoom->receive("getAchievements");
 }
 
 } // namespace
