@@ -23,6 +23,8 @@
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
+#include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/storetutorial/StoreTutorialViews.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
@@ -85,7 +87,8 @@ MenusManager::MenusManager()
       m_challenges(std::make_shared<ChallengesLobby>()),
       m_achievementManager(std::make_shared<AchievementManagerImpl>()),
       m_achievementWon(std::make_shared<AchievementsWonController>()),
-      m_stats(std::make_shared<StatsController>())
+      m_stats(std::make_shared<StatsController>()),
+      m_storeTutorial(std::make_shared<StoreTutorialController>())
 {
     m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
@@ -127,6 +130,8 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
     m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
     m_topBarView->addListener(TopBarView::SHOW_PROFILE, this, [this] { m_stats->openProfile(); });
+    m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
+                                 &MenusManager::onStoreTutorialComplete);
     // The carousel's achievement window reads the catalogue's records when it shows a room.
     m_achievementWon->setAchievementWonHandler(
         runtime::bound(this, [this](const std::string& id) { m_roomsManager->setAchievementAccomplished(id); }));
@@ -330,6 +335,7 @@ void MenusManager::buildLobby()
     addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
     send("informSoundState");
+    m_storeTutorial->initialize(apiRoom());
 
     hideMainMenu();
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
@@ -460,6 +466,7 @@ void MenusManager::destroy()
     m_rewardsController->destroy();
     m_stats->destroy();
     m_achievementWon->destroy();
+    m_storeTutorial->destroy();
     m_topBarView->destroy();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
@@ -542,18 +549,21 @@ void MenusManager::onMatchStarted()
 
 void MenusManager::goHome()
 {
+    m_menusToGameTransition->exitGame();
+    // Rewards and won achievements wait for the server's word that the shop's tour is over.
+    m_storeTutorial->handleStoreTutorial();
     m_shopController->hide();
     m_shopController->setGameRoom(nullptr);
-    m_menusToGameTransition->exitGame();
     onBackMainMenuHandler();
-    m_rewardsController->showRewards();
 }
 
 void MenusManager::onShop()
 {
-    send("storevisited");
-    m_storeVisited = true;
+    send(StoreTutorialMessage::STORE_VISITED);
     m_shopController->toggleVisibility();
+    if (!m_storeVisited)
+        m_storeTutorial->handleSelectColorStore();
+    m_storeVisited = true;
 }
 
 void MenusManager::outOfGold()
@@ -708,6 +718,8 @@ void MenusManager::onChallengeDrawingClosed()
 void MenusManager::onStoreTutorialComplete()
 {
     m_tutorialController->handleLikeUs();
+    m_achievementWon->setEnabled(true);
+    m_rewardsController->showRewards();
 }
 
 void MenusManager::onFirstUseEnded()

@@ -35,6 +35,7 @@ class RoomsController;
 class RoomsManager;
 class ShopController;
 class StatsController;
+class StoreTutorialController;
 class TopBarView;
 class TutorialController;
 class WeeklyTeamBonus;
@@ -122,6 +123,7 @@ public:
     std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
     const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
     const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
+    const std::shared_ptr<StoreTutorialController>& storeTutorialController() const { return m_storeTutorial; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
     /// The challenge drawing's "requestsent".
@@ -201,6 +203,7 @@ private:
     std::shared_ptr<AchievementManagerImpl> m_achievementManager;
     std::shared_ptr<AchievementsWonController> m_achievementWon;
     std::shared_ptr<StatsController> m_stats;
+    std::shared_ptr<StoreTutorialController> m_storeTutorial;
 };
 
 } // namespace game

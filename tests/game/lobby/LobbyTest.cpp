@@ -6,12 +6,16 @@
 #include "game/menus/achievements/details/AchievementController.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/shop/ShopController.h"
+#include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/storetutorial/StoreTutorialViews.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/stats/StatsView.h"
@@ -354,6 +358,71 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     press(*lobby->statsController()->statsView()->uiContainer(), "close_btn");
     EXPECT_FALSE(lobby->statsController()->statsView());
     serviceRoom->receive("getAchievements");
+}
+
+TEST_F(Lobby, TheShopsTourFollowsTheServersStepAndItsEndLetsTheRewardsOut)
+{
+    enter();
+    const auto& tour = *lobby->storeTutorialController();
+    const auto& shop = *lobby->shopController();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    // As a match leaves the lobby: no won achievements, and the home button on.
+    lobby->disableWonAchievements();
+    lobby->setGoHomeEnabled(true);
+    press(bar, "btnComp.homeBtn");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getstoretutorialstep");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    ASSERT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
+    EXPECT_FALSE(shop.shown());
+
+    press(*tour.popup(0)->uiContainer(), "storeBtn");
+    EXPECT_FALSE(tour.popup(0));
+    EXPECT_TRUE(shop.shown());
+    ASSERT_TRUE(tour.popup(1));
+    press(*tour.popup(1)->uiContainer(), "toolBtn");
+    ASSERT_TRUE(tour.popup(2));
+    ASSERT_TRUE(shop.productList());
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "CLR");
+
+    press(*tour.popup(2)->uiContainer(), "free_btn");
+    press(*tour.popup(2)->uiContainer(), "free_btn");
+    EXPECT_EQ(std::ranges::count_if(serviceRoom->sent,
+                                    [](const auto& message) { return message.type() == "buybasicpalette"; }),
+              2);
+    serviceRoom->receive("buybasicpalette");
+    const auto congratulation = tour.popup(3);
+    ASSERT_TRUE(congratulation);
+    EXPECT_FALSE(tour.popup(2));
+    serviceRoom->receive("buybasicpalette");
+    serviceRoom->receive("getstoretutorialstep", 3);
+    EXPECT_EQ(tour.popup(3), congratulation) << "a step shown is not shown again";
+    press(*congratulation->uiContainer(), "selectedBtn");
+    EXPECT_FALSE(tour.popup(3));
+    EXPECT_FALSE(shop.shown());
+
+    // Past the last step: the won achievements are heard again, on every trip home.
+    EXPECT_FALSE(lobby->achievementWonController()->enabled());
+    lobby->setGoHomeEnabled(true);
+    press(bar, "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_TRUE(lobby->achievementWonController()->enabled());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "pendingAchievementRewards");
+    for (int step = 0; step < 4; ++step)
+        EXPECT_FALSE(tour.popup(step));
+}
+
+TEST_F(Lobby, TheFirstPressOfTheStoreButtonOpensTheColoursStepUntilTheServerSaysTheShopWasSeen)
+{
+    enter();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    press(bar, "store.storeBtn");
+    EXPECT_EQ(serviceRoom->sent.back().type(), "storevisited");
+    ASSERT_TRUE(lobby->storeTutorialController()->popup(1));
+    EXPECT_TRUE(lobby->shopController()->shown());
+    press(*lobby->storeTutorialController()->popup(1)->uiContainer(), "toolBtn");
+    popups.removeAllPopups();
+    press(bar, "store.storeBtn");
+    EXPECT_FALSE(lobby->storeTutorialController()->popup(1)) << "only the first press of a start opens the step";
 }
 
 } // namespace
