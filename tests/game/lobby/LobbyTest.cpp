@@ -13,6 +13,7 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
 #include "game/menus/storetutorial/StoreTutorialViews.h"
@@ -423,6 +424,58 @@ TEST_F(Lobby, TheFirstPressOfTheStoreButtonOpensTheColoursStepUntilTheServerSays
     popups.removeAllPopups();
     press(bar, "store.storeBtn");
     EXPECT_FALSE(lobby->storeTutorialController()->popup(1)) << "only the first press of a start opens the step";
+}
+
+TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    const auto& second = *lobby->roomsManager()->rooms()[1];
+    ASSERT_FALSE(second.available());
+    // A room number outside the catalogue counts as none.
+    lobby->levelUp(2, 7, 0, 0);
+    EXPECT_EQ(rewards.unlockedRoom(), 0);
+    lobby->levelUp(2, 2, 150, 0);
+    EXPECT_TRUE(second.available()) << "the room opens at once";
+    EXPECT_FALSE(rewards.goldPopup());
+
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 1);
+    EXPECT_FALSE(rewards.goldPopup()) << "not before the shop's tour is over";
+    // The lobby's restart closes the tour's step over the home button.
+    lobby->storeTutorialController()->destroy();
+    lobby->storeTutorialController()->initialize(serviceRoom);
+    frame();
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    const auto gold = rewards.goldPopup();
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(textOf(*gold->uiContainer(), "rewardGold_label"), "150");
+    EXPECT_EQ(textOf(*gold->uiContainer(), "lvlReached1_label"), "You have reached Lvl 2!");
+
+    // The coin lands in the 29th frame, and only then is the new balance asked for.
+    frame(28);
+    EXPECT_NE(serviceRoom->sent.back().type(), "getUserData");
+    frame();
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
+
+    press(*gold->uiContainer(), "continueBtn");
+    EXPECT_FALSE(rewards.goldPopup());
+    const auto room = rewards.roomPopup();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
+    press(*room->uiContainer(), "playnowBtn");
+    EXPECT_FALSE(rewards.roomPopup());
+    ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "1");
+
+    // Once shown, the rewards are gone: the next trip home shows nothing.
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup());
+    EXPECT_FALSE(rewards.roomPopup());
+    EXPECT_FALSE(rewards.levelPopup());
 }
 
 } // namespace
