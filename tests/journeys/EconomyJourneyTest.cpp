@@ -4,7 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
-#include <ranges>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -102,7 +102,7 @@ void clickFront(DrivenClient& client, const std::string& at)
 {
     client.waitForPath(at);
     const auto nodes = client.tree();
-    const auto node = std::ranges::find(nodes | std::views::reverse, at, &Node::path);
+    const auto node = std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node& each) { return each.path == at; });
     client.send("press " + std::to_string(node->centerX()) + " " + std::to_string(node->centerY()));
     client.send("release " + std::to_string(node->centerX()) + " " + std::to_string(node->centerY()));
 }

@@ -336,8 +336,7 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_EQ(serviceRoom->sent.back().type(), "getGoals");
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "a3");
 
-    // The last of the two rooms: the next arrow hides, the previous one shows; a late list of the room left is
-    // dropped.
+    // The last of the two rooms: the next arrow hides, the previous one shows.
     press(popup, "achievements.roomSelector.roomArrow_r");
     EXPECT_EQ(lobby->statsController()->currentRoomIdx(), 1);
     EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_r")->visible());
@@ -358,7 +357,8 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_TRUE(lobby->statsController()->statsView()->isOnLayer());
     press(*lobby->statsController()->statsView()->uiContainer(), "close_btn");
     EXPECT_FALSE(lobby->statsController()->statsView());
-    serviceRoom->receive("getAchievements");
+    // The list asked for by the profile just closed finds no grid to draw.
+    serviceRoom->receive("getAchievements", "a1", "key", true, "0", 100, 0.25, 1);
 }
 
 TEST_F(Lobby, TheShopsTourFollowsTheServersStepAndItsEndLetsTheRewardsOut)

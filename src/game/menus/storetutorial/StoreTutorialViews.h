@@ -36,7 +36,7 @@ public:
 class SelectColorStoreView : public StoreTutorialView {
 public:
     /// As the step has always named it: no word at all.
-    static constexpr std::string_view BUY_COLORS = "";
+    static constexpr std::string_view BUY_COLORS{};
     SelectColorStoreView() : StoreTutorialView({"toolBtn"}, BUY_COLORS, true) {}
 };
 

@@ -15,6 +15,8 @@
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UIScroll.h"
 
+#include <algorithm>
+
 namespace game {
 
 AchievementsView::~AchievementsView()
@@ -110,7 +112,8 @@ runtime::Point AchievementsView::cellOffsetAt(int row, int column) const
 
 std::shared_ptr<vantorix::UIComponent> AchievementsView::cellAt(int row, int column)
 {
-    const auto index = static_cast<std::size_t>(row * COLUMNS + column);
+    const int at = row * COLUMNS + column;
+    const auto index = static_cast<std::size_t>(at);
     const auto ui = vantorix::services().getUIManager();
     auto cell =
         ui->factory()->create<AchievementCell>(AchievementCell::INTERFACE, m_contentAsset.get(), "achievementSlot");

@@ -12,6 +12,8 @@
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 void AchievementsWonController::initialize(std::shared_ptr<vantorix::Room> room,
