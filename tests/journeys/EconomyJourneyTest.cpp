@@ -107,27 +107,43 @@ void clickFront(DrivenClient& client, const std::string& at)
     client.send("release " + std::to_string(node->centerX()) + " " + std::to_string(node->centerY()));
 }
 
+/// Clicks the node at this path until the node is gone.
+void clickAway(DrivenClient& client, const std::string& at)
+{
+    const auto deadline = support::secondsFromNow(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        const auto node = std::ranges::find(nodes, at, &Node::path);
+        if (node == nodes.end())
+            return;
+        const std::string point = std::to_string(node->centerX()) + " " + std::to_string(node->centerY());
+        client.send("press " + point);
+        client.send("release " + point);
+    }
+    client.report(at + " stayed");
+    throw std::runtime_error(at + " stayed");
+}
+
+/// The first-use experience: the dog, the doodle, the choice of login and the teacher's two advices. Its popups
+/// spring in, so each click is repeated until it has taken effect.
 void walkTheFirstUse(DrivenClient& game)
 {
     game.waitForPath("guessBtn");
-    // The first step springs in: the field takes the keys once the click has met it.
     const auto deadline = support::secondsFromNow(20);
     while (!shows(game, text("dog")) && std::chrono::steady_clock::now() < deadline) {
         game.click("textInput");
         game.type("dog");
     }
-    game.click("guessBtn");
-    game.click("continueBtn");
-    game.click("notNow_btn");
-    game.waitForText("Play as a guest");
+    clickUntil(game, "guessBtn", path("continueBtn"));
+    clickUntil(game, "continueBtn", path("notNow_btn"));
+    clickUntil(game, "notNow_btn", text("Play as a guest"));
     game.click("typeUsername_label");
     game.type("Annabel");
     game.click("checks_2");
     game.click("playBtn");
     game.waitForText("Got it!");
-    game.click("continueBtn");
-    game.waitForText("Let's go!");
-    game.click("continueBtn");
+    clickUntil(game, "continueBtn", text("Let's go!"));
+    clickAway(game, "continueBtn");
     game.waitForPath("playOnline_btn");
 }
 
@@ -159,8 +175,9 @@ TEST_F(EconomyJourney, AGuestTakesTheShopsTourBuysAnAvatarAndCollectsAnAchieveme
     waitForTextAt(game, GOLD, "1,000");
     clickFront(game, "closeBtn");
     game.waitFor("the shop's categories again", [&](const Node&) { return !shows(game, path("slot_1.buyBtn")); });
-    clickFront(game, "closeBtn");
-    game.waitFor("the shop closed", [&](const Node&) { return !shows(game, path("customizeBtn")); });
+    const auto deadline = support::secondsFromNow(20);
+    while (shows(game, path("customizeBtn")) && std::chrono::steady_clock::now() < deadline)
+        clickFront(game, "closeBtn");
 
     // Both goals of the first achievement, bought for gold, win it; its reward is collected once.
     clickUntil(game, "profile.profile_btn", text("Newbie"));
@@ -175,7 +192,9 @@ TEST_F(EconomyJourney, AGuestTakesTheShopsTourBuysAnAvatarAndCollectsAnAchieveme
     EXPECT_FALSE(shows(game, path("slotGoal_2.buyBtn"))) << "the details close on the achievement won";
     waitForTextAt(game, "coinsResult_label.text", "100");
     EXPECT_EQ(stored("gold"), 500);
-    game.click("collect_btn");
+    // The bar counts down to what is left before the reward counts it up again.
+    waitForTextAt(game, GOLD, "500");
+    clickAway(game, "collect_btn");
     waitForTextAt(game, GOLD, "600");
     // The collection has no answer: the client counts the gold itself.
     EXPECT_TRUE(eventually([&] {

@@ -279,6 +279,10 @@ TEST_F(Achievements, WonRewardsShowOneByOneAndEachIsCollectedOnce)
         press(*won->popup(), "collect_btn");
     EXPECT_THAT(sent("collectAchievementReward"), ElementsAre("a", "b", "c", "d"));
     EXPECT_FALSE(won->popup());
+
+    // A list asked for before the last collection reached the server still holds it: it is not shown again.
+    serviceRoom->receive(rewards({"d"}));
+    EXPECT_FALSE(won->popup());
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void AchievementsWonController::initialize(std::shared_ptr<vantorix::Room> room,
     initRoom(std::move(room));
     m_uiAssets = std::move(uiAssets);
     m_queue.clear();
+    m_collected.clear();
     m_current.reset();
     m_enabled = true;
     listen();
@@ -52,7 +53,7 @@ void AchievementsWonController::listen()
 
 bool AchievementsWonController::known(const std::string& id) const
 {
-    if (m_current && m_current->id == id)
+    if ((m_current && m_current->id == id) || m_collected.contains(id))
         return true;
     return std::ranges::any_of(m_queue, [&id](const RewardDescription& each) { return each.id == id; });
 }
@@ -98,6 +99,7 @@ void AchievementsWonController::showNext()
 {
     if (const auto collected = std::exchange(m_current, std::nullopt)) {
         send(COLLECT_REWARD, collected->id);
+        m_collected.insert(collected->id);
         if (auto* lobby = MenusManager::instance()) {
             const auto& topBar = lobby->topBarView();
             topBar->setGold(topBar->gold() + collected->goldReward);

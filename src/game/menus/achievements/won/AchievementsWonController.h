@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 namespace vantorix {
 class ContentAsset;
@@ -57,6 +58,8 @@ private:
 
     bool m_enabled = false;
     std::deque<RewardDescription> m_queue;
+    /// Collected since the start: a list asked for before a collection reached the server may still hold them.
+    std::set<std::string, std::less<>> m_collected;
     std::optional<RewardDescription> m_current;
     std::shared_ptr<AchievementWonView> m_popup;
     std::shared_ptr<vantorix::ContentAsset> m_uiAssets;
