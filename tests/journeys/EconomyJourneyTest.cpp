@@ -124,27 +124,21 @@ void clickAway(DrivenClient& client, const std::string& at)
     throw std::runtime_error(at + " stayed");
 }
 
-/// The first-use experience: the dog, the doodle, the choice of login and the teacher's two advices. Its popups
-/// spring in, so each click is repeated until it has taken effect.
+/// A new guest's first steps (the dog, the doodle, the choice of login), then home, closing the first challenge
+/// unsent.
 void walkTheFirstUse(DrivenClient& game)
 {
     game.waitForPath("guessBtn");
-    const auto deadline = support::secondsFromNow(20);
-    while (!shows(game, text("dog")) && std::chrono::steady_clock::now() < deadline) {
-        game.click("textInput");
-        game.type("dog");
-    }
-    clickUntil(game, "guessBtn", path("continueBtn"));
-    clickUntil(game, "continueBtn", path("notNow_btn"));
-    clickUntil(game, "notNow_btn", text("Play as a guest"));
+    game.typeInto("textInput", "dog");
+    game.clickUntil("guessBtn", "continueBtn");
+    game.clickUntil("continueBtn", "notNow_btn");
+    game.clickUntil("notNow_btn", "typeUsername_label");
     game.click("typeUsername_label");
     game.type("Annabel");
     game.click("checks_2");
     game.click("playBtn");
-    game.waitForText("Got it!");
-    clickUntil(game, "continueBtn", text("Let's go!"));
-    clickAway(game, "continueBtn");
-    game.waitForPath("playOnline_btn");
+    game.waitForPath("slot1.check");
+    game.clickUntil("close_btn", "playOnline_btn");
 }
 
 TEST_F(EconomyJourney, AGuestTakesTheShopsTourBuysAnAvatarAndCollectsAnAchievementBoughtWithGold)
