@@ -3,8 +3,10 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
+#include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/achievements/details/AchievementView.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
@@ -26,6 +28,7 @@
 #include "game/menus/view/stats/StatsView.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
+#include "vantorix/achievements/AchievementManager.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -523,6 +526,32 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
+{
+    enter();
+    auto& first = *lobby->roomsManager()->rooms()[0];
+    first.setAchievements({lobby->achievementManager()->createAchievement(
+        "learningRopes", "0", "learningRopes", false, 1, runtime::Record{{"goldReward", "100"}, {"xpReward", "25%"}})});
+    lobby->roomsController()->updateAchievementData();
+    press(home(), "playOnline_btn");
+    const auto icon = [&](std::string_view name) {
+        return menu().child<vantorix::UIComponent>("rooms.miniWindow.achievements." + std::string(name));
+    };
+    ASSERT_TRUE(icon("ach_1_d")->visible());
+    press(menu(), "rooms.miniWindow.achievements.ach_1_d");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getGoals");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "learningRopes");
+    serviceRoom->receive("getGoals", "learningRopes.completeTutorial", "completeTutorial", false, 0, 1, 1, 200, "0",
+                         false, false);
+    ASSERT_TRUE(lobby->carouselAchievementController()->popup());
+
+    // Won meanwhile, it shows as won in the window at once.
+    serviceRoom->receive("pendingAchievementRewards", "learningRopes", "learningRopes", 100, 25, 1, 0.5);
+    EXPECT_TRUE(first.achievements()[0]->isAccomplished());
+    EXPECT_TRUE(icon("ach_1")->visible());
+    EXPECT_FALSE(icon("ach_1_d")->visible());
 }
 
 runtime::Point shifted(double x, double y)
