@@ -155,6 +155,7 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_achievementWon->setAchievementWonHandler(runtime::bound(this, [this](const std::string& id) {
         m_roomsManager->setAchievementAccomplished(id);
         m_roomsController->updateAchievementData();
+        m_stats->onAchievementWon(id);
     }));
     m_rewardsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));

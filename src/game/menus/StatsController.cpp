@@ -3,6 +3,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/view/stats/StatsView.h"
@@ -90,6 +91,12 @@ void StatsController::openAchievement(const std::shared_ptr<vantorix::Achievemen
 {
     if (m_achievementController)
         m_achievementController->open(achievement);
+}
+
+void StatsController::onAchievementWon(const std::string& id)
+{
+    if (m_statsView && m_statsView->isOnLayer())
+        m_statsView->achievementsView()->markAccomplished(id);
 }
 
 void StatsController::closeProfile()

@@ -20,6 +20,8 @@ public:
     void openProfile();
     void openAchievement(const std::shared_ptr<vantorix::Achievement>& achievement);
     void closeProfile();
+    /// The lobby's word that an achievement was won: the profile shown marks it.
+    void onAchievementWon(const std::string& id);
     void destroy() override;
 
     /// The profile shown, or null.

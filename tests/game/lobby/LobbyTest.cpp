@@ -9,6 +9,7 @@
 #include "game/menus/achievements/details/AchievementView.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -378,6 +379,13 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_EQ(grid.numberOfRows(), 2);
     EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 6/7");
     EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    // One won while the profile is open shows as won at once.
+    serviceRoom->receive("pendingAchievementRewards", "a3", "key", 100, 25, 3, 0.5);
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 7/7");
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    ASSERT_EQ(grid.cells().size(), 7u);
+    ASSERT_TRUE(lobby->achievementWonController()->popup());
+    press(*lobby->achievementWonController()->popup()->uiContainer(), "collect_btn");
     EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
 
     // The third cell, on its name: the label takes no pointer of its own.

@@ -71,8 +71,22 @@ void AchievementsView::setAchievementRoom(const GameRoom& room)
 
 void AchievementsView::onAchievements(const Achievements& achievements)
 {
-    destroyCells();
     m_achievements = achievements;
+    showList();
+}
+
+void AchievementsView::markAccomplished(const std::string& id)
+{
+    const auto found = std::ranges::find_if(m_achievements, [&id](const auto& each) { return each->id() == id; });
+    if (found == m_achievements.end() || (*found)->isAccomplished() || !uiContainer())
+        return;
+    (*found)->setIsAccomplished(true);
+    showList();
+}
+
+void AchievementsView::showList()
+{
+    destroyCells();
     const auto accomplished =
         std::ranges::count_if(m_achievements, [](const auto& achievement) { return achievement->isAccomplished(); });
     setIsRewardsReceived(static_cast<std::size_t>(accomplished) >= m_achievements.size());

@@ -39,6 +39,8 @@ public:
     void setIsAchievementRoomNext(bool shown);
     void setIsAchievementRoomPrev(bool shown);
     void setIsRewardsReceived(bool received);
+    /// An achievement of the list shown, won since the list came, shows as won.
+    void markAccomplished(const std::string& id);
     const std::shared_ptr<vantorix::ContentAsset>& contentAsset() const { return m_contentAsset; }
     void setContentAsset(std::shared_ptr<vantorix::ContentAsset> asset) { m_contentAsset = std::move(asset); }
     const std::shared_ptr<vantorix::Achievement>& achievementSelected() const { return m_selected; }
@@ -55,6 +57,7 @@ public:
 
 private:
     void onAchievements(const Achievements& achievements);
+    void showList();
     void onCellSelected(const runtime::Event& event);
     void destroyCells();
 
