@@ -11,6 +11,7 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/shop/ShopController.h"
 #include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
@@ -164,6 +165,24 @@ TEST_F(Lobby, PlaysInTheFirstMatchRoomWithSpaceAndComesBackHome)
     EXPECT_FALSE(transition.gamePlayManager()->isActive());
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)
+{
+    enter();
+    lobby->menusToGameTransition()->loadGameRoomType(lobby->roomsManager()->rooms()[0]);
+    serviceRoom->receive("validateticketscredit");
+    ScriptedRooms::takeFront(services->rooms->listings).onOk({});
+    auto join = services->rooms->joins.back();
+    auto match = std::make_shared<support::LoopbackRoom>("fresh", "Zolvane9");
+    match->setData(runtime::Value(runtime::Record{{"gameRoomId", "0"}}));
+    join.onOk(match);
+    EXPECT_EQ(lobby->shopController()->gameRoom(), match);
+
+    match->receive("kick", "multisession");
+    EXPECT_FALSE(lobby->menusToGameTransition()->gamePlayManager()->isActive());
+    EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr) << "the shop must not speak to a room that is gone";
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
 }
 
 TEST_F(Lobby, AWayInThatFailsOrIsLeftEndsInTheLobby)
