@@ -12,6 +12,7 @@
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -55,6 +56,14 @@ LoadingViewBase* loading()
     return LoadingViewBase::i();
 }
 
+/// The login record that signs in through the social network, whatever login the device remembers.
+runtime::Value socialLogin()
+{
+    runtime::Value login = runtime::Record{};
+    login.set("loginAsFacebook", true);
+    return login;
+}
+
 bool onPhone()
 {
     const auto& platform = runtime::Environment::current().platform;
@@ -94,6 +103,7 @@ MenusManager::MenusManager()
       m_challenges(std::make_shared<ChallengesLobby>())
 {
     s_instance = this;
+    RequestLoginDialogController::instance().setDelegate(this);
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
     AndroidPayManager::setServiceRoomSource(
         [] { return s_instance ? s_instance->apiRoom() : std::shared_ptr<vantorix::Room>(); });
@@ -105,6 +115,8 @@ MenusManager::~MenusManager()
         s_instance = nullptr;
         AndroidPayManager::setServiceRoomSource(nullptr);
     }
+    if (auto& offer = RequestLoginDialogController::instance(); offer.delegate() == this)
+        offer.setDelegate(nullptr);
 }
 
 MenusManager* MenusManager::instance()
@@ -300,11 +312,7 @@ void MenusManager::onUserDataLoaded()
 void MenusManager::buildLobby()
 {
     const auto uiAssets = m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS];
-    m_menuController->setOnSignInHandler(forThisStart([this] {
-        runtime::Value login = runtime::Record{};
-        login.set("loginAsFacebook", true);
-        restartGame(login);
-    }));
+    m_menuController->setOnSignInHandler(forThisStart([this] { restartGame(socialLogin()); }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
@@ -492,6 +500,7 @@ void MenusManager::destroy()
     m_dailyTickets->destroy();
     m_rewardsController->destroy();
     m_topBarView->destroy();
+    RequestLoginDialogController::instance().hide();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
     RoomBaseController::destroy();
@@ -509,6 +518,11 @@ void MenusManager::destroy()
     m_roomsManager->destroy();
     m_profileManager->destroy();
     m_probe.stop();
+}
+
+void MenusManager::requestedLogin(RequestLoginDialogController& /*controller*/)
+{
+    restartGame(socialLogin());
 }
 
 void MenusManager::handleKeyDown(const runtime::KeyEvent& event)

@@ -4,6 +4,7 @@
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -462,6 +463,26 @@ TEST_F(Lobby, TellsWhyAMatchLetThePlayerGoUntilTheBackButton)
     EXPECT_FALSE(lobby->noConnectController()->shown());
     EXPECT_TRUE(layer.empty()) << "the overlay goes with it";
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
+}
+
+TEST_F(Lobby, AGuestWhoTakesTheSignInOfferComesBackThroughTheSocialLogin)
+{
+    enter();
+    auto& offer = RequestLoginDialogController::instance();
+    offer.show();
+    const auto& button =
+        *dynamic_cast<runtime::Container&>(*layers->layer("popup")->children().back()).childNamed("fbBtn");
+    const auto box = button.boundsIn(*stage);
+    click({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_FALSE(offer.shown());
+    EXPECT_FALSE(serviceRoom->connected());
+    ASSERT_EQ(services->logins.size(), 2u);
+    EXPECT_TRUE(services->logins.back()["loginAsFacebook"].toBool());
+
+    // An offer still open when the lobby goes does not block the next one.
+    offer.show();
+    lobby->restartGame();
+    EXPECT_FALSE(offer.shown());
 }
 
 TEST_F(Lobby, ALobbyOpenedIntoAMatchStillHearsTheMessageButtonsRequests)
