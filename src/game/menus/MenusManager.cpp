@@ -1,6 +1,7 @@
 #include "game/menus/MenusManager.h"
 
 #include "game/AssetManager.h"
+#include "game/Services/Resources/Sites.h"
 #include "game/buy/BuyManager.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
@@ -34,6 +35,7 @@
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
+#include "runtime/services/Links.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
@@ -362,6 +364,9 @@ void MenusManager::buildLobby()
                                                                              : uiAssets);
     m_modeSelector->show();
     m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
+    // A new player, counted once by the page that hosts the game; the portal's pages do their own counting.
+    if (m_firstUseRequested && vantorix::services().applicationData()["site"].toText() != Sites::WEB_PORTAL)
+        runtime::callHostPage("addInstallPixel", {});
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();

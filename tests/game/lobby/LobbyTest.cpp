@@ -66,7 +66,7 @@ struct Lobby : LobbyScreen {
         serviceJoinData = join.request->joinData();
         serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
         join.onOk(serviceRoom);
-        serviceRoom->receive("init", 7, 0, false, 4, false);
+        serviceRoom->receive("init", 7, 0, firstUseRequested, 4, false);
         if (afterInit)
             afterInit();
         services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
@@ -97,6 +97,7 @@ struct Lobby : LobbyScreen {
 
     std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
     runtime::Value serviceJoinData;
+    bool firstUseRequested = false;
     int built = 0;
 };
 
@@ -407,6 +408,20 @@ TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
     EXPECT_EQ(shown.size(), 1u) << "the notice stays";
 }
 
+TEST_F(BrowserLobby, ANewPlayerIsCountedOnTheHostingPageAndGetsTheFirstUse)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value&) {
+        calls.push_back(function);
+    };
+    firstUseRequested = true;
+    enter();
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_THAT(calls, ElementsAre("addInstallPixel"));
+    const auto sent = types(serviceRoom->sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getDailyTickets"), 0) << "held back until the first match ends";
+}
+
 /// The lobby on the web portal's site, which has neither friends nor the week's progress.
 struct PortalLobby : Lobby {
     PortalLobby() : Lobby(false, "vorngames") {}
@@ -427,6 +442,18 @@ TEST_F(PortalLobby, TheMenuHasNoFriendsOrWeekAndTheCharacterStaysInTheFullScreen
     EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
     lobby->restartGame();
     EXPECT_FALSE(lobby->built());
+}
+
+TEST_F(PortalLobby, ANewPlayerOfThePortalIsNotCountedOnItsPage)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value&) {
+        calls.push_back(function);
+    };
+    firstUseRequested = true;
+    enter();
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)
