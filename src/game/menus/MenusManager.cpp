@@ -105,6 +105,7 @@ MenusManager::MenusManager()
       m_challenges(std::make_shared<ChallengesLobby>())
 {
     s_instance = this;
+    // The offer watches the lobby without owning it, and may outlive it at the program's end.
     RequestLoginDialogController::instance().setDelegate(this);
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
     AndroidPayManager::setServiceRoomSource(
@@ -117,8 +118,6 @@ MenusManager::~MenusManager()
         s_instance = nullptr;
         AndroidPayManager::setServiceRoomSource(nullptr);
     }
-    if (auto& offer = RequestLoginDialogController::instance(); offer.delegate() == this)
-        offer.setDelegate(nullptr);
 }
 
 MenusManager* MenusManager::instance()
