@@ -260,7 +260,15 @@ void MenusManager::onProfileLoaded()
     request->setJoinData(std::move(joinData));
     // A failed join leaves the loading view up, and the time-out offers to reload.
     vantorix::services().getRoomsManager()->createJoinRoom(
-        request, forThisStart([this](const std::shared_ptr<vantorix::Room>& room) { onServiceRoomJoined(room); }),
+        request,
+        runtime::bound(this,
+                       [this, start = m_start](const std::shared_ptr<vantorix::Room>& room) {
+                           // A room joined for an earlier start would hold the player's seat against this one's.
+                           if (start == m_start)
+                               onServiceRoomJoined(room);
+                           else
+                               room->disconnect();
+                       }),
         [](const std::string&) {});
 }
 

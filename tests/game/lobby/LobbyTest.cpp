@@ -245,6 +245,20 @@ TEST_F(Lobby, ALostConnectionStartsOneCleanLobbyAgain)
     EXPECT_EQ(layers->layer("foreground")->children().size(), 1u) << "one main menu";
 }
 
+TEST_F(Lobby, AServiceRoomJoinedForAnEarlierStartIsLeft)
+{
+    std::exchange(services->onLoggedIn, nullptr)();
+    services->social->onMe(services->me);
+    auto stale = services->rooms->takeJoin("ServiceRoom9");
+    lobby->restartGame();
+
+    auto late = std::make_shared<support::LoopbackRoom>("old", "ServiceRoom9");
+    stale.onOk(late);
+    EXPECT_FALSE(late->connected()) << "it would take the seat of the start under way";
+    enter();
+    EXPECT_EQ(built, 1);
+}
+
 TEST_F(Lobby, TheServersWordOnBonusesAndSettingsReachesTheBar)
 {
     enter();
