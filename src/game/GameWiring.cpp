@@ -5,6 +5,8 @@
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
+#include "game/menus/friends/selector/view/FriendSelectorCell.h"
+#include "game/menus/gifting/MessageCenterView.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
@@ -76,6 +78,8 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeLeaderboardViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
+    classes.add<FriendSelectorCell>().property("content", &vantorix::DisplayUIComponent::setContent);
+    classes.add<MessageCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     addServiceClasses(classes);
 }
 

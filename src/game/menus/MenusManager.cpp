@@ -4,12 +4,16 @@
 #include "game/buy/BuyManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
+#include "game/menus/friends/FriendsLobby.h"
+#include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
-#include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -79,7 +83,8 @@ MenusManager::MenusManager()
       m_tutorialController(std::make_shared<TutorialController>()),
       m_helpController(std::make_shared<HelpController>()),
       m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
-      m_challenges(std::make_shared<ChallengesLobby>())
+      m_challenges(std::make_shared<ChallengesLobby>()),
+      m_friends(std::make_shared<FriendsLobby>())
 {
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
@@ -122,6 +127,11 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_rewardsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
+    m_topBarView->addListener(TopBarView::OPEN_MESSAGE_CENTER, this, &MenusManager::onOpenMessageCenter);
+    m_friends->setGuessHandler(runtime::bound(this, [this](const std::string& challengeID) {
+        if (const auto& guessing = m_challenges->guessing())
+            guessing->joinChallenge(challengeID);
+    }));
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_FACEBOOK, this,
                             [this] { onFirstUseLogin("facebook"); });
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_GUESS, this, [this] { onFirstUseLogin("guess"); });
@@ -265,6 +275,8 @@ void MenusManager::onUserDataLoaded()
     m_timeOut.stop();
     m_dailyTickets->initialize(apiRoom());
     m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
+    m_friends->initialize(
+        apiRoom(), m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
     m_roomsManager->init();
@@ -280,6 +292,7 @@ void MenusManager::buildLobby()
     }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
+    m_friends->listenTo(*m_menuController->friendListController());
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
     m_topBarView->setRoom(apiRoom());
@@ -302,6 +315,10 @@ void MenusManager::buildLobby()
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
 
+    // Even a lobby that went straight into a match opens the message center from the top bar.
+    addMessageHandler("giftMessage", this, [this](const vantorix::MultiplayerMessage& message) {
+        m_friends->onGiftMessage(message, m_messageCenterForced);
+    });
     const auto parameters = vantorix::services().extraParameters();
     if (parameters.isRecord() && parameters.has("redirectRoomID")) {
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
@@ -450,6 +467,7 @@ void MenusManager::destroy()
     m_roomsController->destroy();
     m_menuController->destroy();
     m_challenges->destroy();
+    m_friends->destroy();
     m_modeSelector->destroy();
     m_firstUse->destroy();
     m_tutorialController->destroy();
@@ -607,11 +625,17 @@ std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
     return m_topBarView->uiContainer() ? std::optional(m_topBarView->ticketsLabelGlobalPosition()) : std::nullopt;
 }
 
-void MenusManager::inviteToRoom(const std::string& /*roomId*/, const std::string& /*gameRoomId*/,
+void MenusManager::inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                                 vantorix::DoneCallback onClose)
 {
-    // Invitations come with the friends' screens; until then the dialog closes at once, having sent nothing.
-    runtime::callOnce(onClose);
+    m_friends->invite()->openInviteToRoom(roomId, gameRoomId,
+                                          [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
+}
+
+void MenusManager::onOpenMessageCenter()
+{
+    m_messageCenterForced = true;
+    send("getGiftMessage", "GIFT|ASK");
 }
 
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)

@@ -15,6 +15,7 @@ namespace game {
 class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
+class FriendsLobby;
 class FullScreenAdviceController;
 class ChallengesLobby;
 class GameRoom;
@@ -101,6 +102,7 @@ public:
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
     const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
+    const std::shared_ptr<FriendsLobby>& friends() const { return m_friends; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
@@ -150,6 +152,7 @@ private:
     void onFirstUseLogin(std::string_view mode);
     void openFirstChallenge();
     void onFirstUseEnded();
+    void onOpenMessageCenter();
     /// Calls back only while the start it was made for is the current one.
     template <class Function>
     auto forThisStart(Function function);
@@ -188,6 +191,7 @@ private:
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
     std::shared_ptr<ChallengesLobby> m_challenges;
+    std::shared_ptr<FriendsLobby> m_friends;
 };
 
 } // namespace game
