@@ -4,6 +4,7 @@
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterView.h"
+#include "game/menus/logic/players/Friend.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
 #include "game/menus/mode/ModeSelectorController.h"
@@ -167,6 +168,116 @@ TEST_F(Social, TheGiftPopupLeavesOutFriendsGiftedTodayAndSharesTicksBetweenTabs)
     EXPECT_EQ(serviceRoom->sent.back().values(),
               (vantorix::MessageValues{std::string("r1"), std::string("11"), std::string("GIFT")}));
     EXPECT_FALSE(gifting().selector()->popup());
+}
+
+/// What a selector's owner hears.
+struct Owner : runtime::Object, FriendSelectorControllerDelegate {
+    void friendDataDidLoad(FriendSelectorController& /*selector*/) override { ++shown; }
+    void sentRequestToUser(FriendSelectorController& /*selector*/, const runtime::Value& response,
+                           std::string_view /*requestType*/) override
+    {
+        responses.push_back(response);
+    }
+    bool shouldClosePopup(FriendSelectorController& /*selector*/, const Selection& /*selectedUsers*/) override
+    {
+        return true;
+    }
+    void didClosePopup(FriendSelectorController& /*selector*/, const Selection& selectedUsers) override
+    {
+        closed.push_back(selectedUsers);
+    }
+    int shown = 0;
+    std::vector<runtime::Value> responses;
+    std::vector<Selection> closed;
+};
+
+struct Selector : Social {
+    Selector()
+    {
+        selector->setDelegate(&owner);
+        selector->initialize(serviceRoom, art, "inviteFriend");
+        friends = {std::make_shared<Friend>("13", "Dan", "Dan Full"), std::make_shared<Friend>("11", "Bea", "Bea Full"),
+                   std::make_shared<Friend>("12", "Cem", "Cem Full")};
+        friends[0]->setIsNoPlayer(true);
+    }
+    ~Selector() override { selector->destroy(); }
+
+    void open(std::string_view type, std::vector<std::string> sentToday, bool dontResend = false)
+    {
+        selector->openPopup("CHALLENGE", "challenge", friends, {{"title", "t"}, {"message", "m"}}, type, nullptr, false,
+                            dontResend);
+        vantorix::MessageValues values(sentToday.begin(), sentToday.end());
+        serviceRoom->receive(support::ValuesMessage("getFBRequestsOfDay" + std::string(type), values));
+    }
+    void tick(std::string_view name)
+    {
+        for (const auto& row : selector->popup()->shownTab()->shownFriends())
+            if (row->name == name)
+                row->selected = true;
+    }
+    static bool shows(const runtime::Node& node, std::string_view name)
+    {
+        if (node.name() == name)
+            return true;
+        const auto* container = dynamic_cast<const runtime::Container*>(&node);
+        return container &&
+               std::ranges::any_of(container->children(), [&](const auto& each) { return shows(*each, name); });
+    }
+
+    Owner owner;
+    std::shared_ptr<FriendSelectorController> selector = std::make_shared<FriendSelectorController>();
+    std::vector<std::shared_ptr<Friend>> friends;
+};
+
+TEST_F(Selector, AChallengeGoesToFriendsAskedTodayWithoutASecondRequest)
+{
+    open("GUESS", {"12"}, true);
+    ASSERT_EQ(owner.shown, 1);
+    EXPECT_EQ(selector->popup()->shownTab()->shownFriends().size(), 2u) << "nobody is left out";
+    tick("Bea Full");
+    tick("Cem Full");
+    press(*selector->popup()->uiContainer(), "sendBtn");
+    ASSERT_EQ(services->messages->sent.size(), 1u);
+    EXPECT_EQ(services->messages->sent[0].data["to"].toText(), "[11]");
+    // The network answers the recipients as text: the friends asked before go along all the same.
+    services->messages->answer("r1", "11");
+    ASSERT_EQ(owner.responses.size(), 1u);
+    EXPECT_EQ(owner.responses[0]["to"].toText(), "11,12");
+    EXPECT_FALSE(selector->popup());
+
+    // Everyone chosen was asked today: no dialog, and a request id of the time and the player's own id.
+    open("GUESS", {"11", "12"}, true);
+    tick("Bea Full");
+    press(*selector->popup()->uiContainer(), "sendBtn");
+    EXPECT_THAT(services->messages->sent, ::testing::IsEmpty());
+    ASSERT_EQ(owner.responses.size(), 2u);
+    EXPECT_EQ(owner.responses[1]["request"].toText(),
+              std::to_string(runtime::Scheduler::instance().wallTime()) + "_fb42");
+    EXPECT_EQ(FriendSelectorController::recipientsOf(owner.responses[1]), "11");
+}
+
+TEST_F(Selector, AFailedDialogLeavesThePopupUsableAndADirectSendLeavesTheNextPopupClosable)
+{
+    open("GIFT", {"12"});
+    EXPECT_EQ(selector->popup()->shownTab()->shownFriends().size(), 1u) << "Cem was sent a gift today";
+    tick("Bea Full");
+    press(*selector->popup()->uiContainer(), "sendBtn");
+    std::exchange(services->messages->sent.front().answer, nullptr)(nullptr);
+    services->messages->sent.clear();
+    ASSERT_TRUE(selector->popup());
+    EXPECT_TRUE(selector->popup()->display()->childrenTakeInput());
+    press(*selector->popup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(selector->popup());
+    EXPECT_EQ(owner.closed.at(0), (FriendSelectorControllerDelegate::Selection{{"11"}}));
+
+    // An ask to one friend changes the request type; the next gift popup still opens once and closes.
+    selector->sendMessageToPlayer("ASK", {{"title", "t"}}, std::vector<std::string>{"11"});
+    open("GIFT", {});
+    serviceRoom->receive("getFBRequestsOfDayGIFT");
+    ASSERT_TRUE(selector->popup());
+    press(*selector->popup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(selector->popup());
+    EXPECT_FALSE(shows(*stage, "myTeamBtn"));
 }
 
 } // namespace

@@ -154,12 +154,10 @@ void GiftingController::openSendGiftPopup()
     if (m_friendSelector->onRequest())
         return;
     m_savedRequestId.reset();
-    std::vector<std::shared_ptr<Friend>> friends;
-    if (auto* manager = friendManager()) {
-        friends = manager->friendsNoPlayers();
-        friends.insert(friends.end(), manager->friendsPlayers().begin(), manager->friendsPlayers().end());
-    }
-    m_friendSelector->openPopup(std::string(TITLE), "gift", friends, giftData(), RequestType::GIFT_REQUEST);
+    auto* friends = friendManager();
+    m_friendSelector->openPopup(std::string(TITLE), "gift",
+                                friends ? friends->selectableFriends() : FriendManager::Friends{}, giftData(),
+                                RequestType::GIFT_REQUEST);
 }
 
 void GiftingController::sendGiftFriend(const std::shared_ptr<Friend>& friendRecord,

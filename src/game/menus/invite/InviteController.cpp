@@ -57,12 +57,8 @@ std::string InviteController::roomParameters(const std::string& roomID, const st
 
 std::vector<std::shared_ptr<Friend>> InviteController::offeredFriends() const
 {
-    std::vector<std::shared_ptr<Friend>> friends;
-    if (auto* manager = friendManager()) {
-        friends = manager->friendsNoPlayers();
-        friends.insert(friends.end(), manager->friendsPlayers().begin(), manager->friendsPlayers().end());
-    }
-    return friends;
+    auto* manager = friendManager();
+    return manager ? manager->selectableFriends() : FriendManager::Friends{};
 }
 
 void InviteController::openInvitePopup()

@@ -7,6 +7,7 @@
 #include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/messages/MessagesManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -140,6 +141,20 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantori
     return cell;
 }
 
+void FriendListController::nudge(const Friend& friendRecord)
+{
+    const auto messages = vantorix::services().getMessagesManager();
+    if (!messages)
+        return;
+    const auto& id = friendRecord.id();
+    // Sent or cancelled, the answer changes nothing here.
+    messages->sendMessage(messages->createMessage("nudge",
+                                                  {{"title", "Come play Plumaroo with us!"},
+                                                   {"message", "We're all playing Plumaroo. Join us!"},
+                                                   {"to", id.substr(std::min<std::size_t>(2, id.size()))}},
+                                                  [](const runtime::Value&) {}));
+}
+
 std::shared_ptr<Friend> FriendListController::rowOf(const vantorix::UIContainer& cell) const
 {
     const auto row = m_cellRows.find(&cell);
@@ -159,6 +174,9 @@ void FriendListController::onCellEvent(std::string_view what, const vantorix::UI
     } else if (what == "ask") {
         friendRow->setRequestedGift(true);
         dispatch(FriendListEvent(FriendListEvent::ASK_GIFT_FRIEND, friendRow));
+    } else if (what == "nudge") {
+        nudge(*friendRow);
+        return;
     } else if (what == "invite") {
         std::erase(m_picks, friendRow);
         dispatch(FriendListEvent(FriendListEvent::INVITE_FRIEND, friendRow));

@@ -61,6 +61,8 @@ private:
     void buildRows();
     void topUpPicks();
     void onCellEvent(std::string_view what, const vantorix::UIContainer& cell);
+    /// Reminds an absent friend through the social network.
+    static void nudge(const Friend& friendRecord);
     std::shared_ptr<Friend> rowOf(const vantorix::UIContainer& cell) const;
 
     std::shared_ptr<FriendsView> m_view;

@@ -168,7 +168,7 @@ void FriendSelectorController::sendMessageToPlayer(std::string_view requestType,
         runtime::List to;
         for (const auto& id : std::exchange(m_filteredFriends, {}))
             to.emplace_back(id);
-        onAnswer(runtime::Record{{"request", std::to_string(runtime::Scheduler::instance().now()) + "_" + me},
+        onAnswer(runtime::Record{{"request", std::to_string(runtime::Scheduler::instance().wallTime()) + "_" + me},
                                  {"to", runtime::Value(std::move(to))}});
         return;
     }
