@@ -4,6 +4,7 @@
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterView.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/logic/players/Friend.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -168,6 +169,32 @@ TEST_F(Social, TheGiftPopupLeavesOutFriendsGiftedTodayAndSharesTicksBetweenTabs)
     EXPECT_EQ(serviceRoom->sent.back().values(),
               (vantorix::MessageValues{std::string("r1"), std::string("11"), std::string("GIFT")}));
     EXPECT_FALSE(gifting().selector()->popup());
+}
+
+TEST_F(Social, AMatchInvitationCarriesItsRoomEncodedAndAlwaysGivesTheMatchItsKeysBack)
+{
+    int closed = 0;
+    lobby->inviteToRoom("r&x=1", "0", [&] { ++closed; });
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getFBRequestsOfDay");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "INVITE");
+    serviceRoom->receive("getFBRequestsOfDayINVITE");
+    const auto popup = lobby->friends()->invite()->selector()->popup();
+    ASSERT_TRUE(popup);
+    press(*popup->uiContainer(), "myTeam.friendsGrid");
+    press(*popup->uiContainer(), "sendBtn");
+    ASSERT_EQ(services->messages->sent.size(), 1u);
+    // The room's id is its creator's to choose: it cannot add launch parameters of its own.
+    EXPECT_EQ(services->messages->sent[0].data["extraParemeters"].toText(),
+              "redirectRoomID=r%26x%3D1&redirectGameRoomID=0");
+    services->messages->answer("r2", "11");
+    EXPECT_EQ(serviceRoom->sent.back().values(),
+              (vantorix::MessageValues{std::string("r2"), std::string("11"), std::string("INVITE")}));
+    EXPECT_EQ(closed, 1) << "the chat takes its keys back after a send too";
+    EXPECT_EQ(InviteController::roomParameters("room_12-b", "3"), "redirectRoomID=room_12-b&redirectGameRoomID=3");
+
+    services->guest = true;
+    lobby->inviteToRoom("r", "0", [&] { ++closed; });
+    EXPECT_EQ(closed, 2) << "a guest gets the login offer, and the match its keys at once";
 }
 
 /// What a selector's owner hears.
