@@ -293,6 +293,10 @@ void MenusManager::buildLobby()
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
     m_friends->listenTo(*m_menuController->friendListController());
+    m_menuController->friendListController()->setOnJoinRoomHandler(
+        forThisStart([this](const std::string& roomId, const std::string& gameRoomId) {
+            m_menusToGameTransition->loadRoom(roomId, gameRoomId);
+        }));
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
     m_topBarView->setRoom(apiRoom());

@@ -1,11 +1,16 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
+#include "game/menus/MenusToGameTransition.h"
 #include "game/menus/friends/FriendsLobby.h"
+#include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterView.h"
 #include "game/menus/invite/InviteController.h"
 #include "game/menus/logic/players/Friend.h"
+#include "game/menus/logic/players/FriendManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
 #include "game/menus/mode/ModeSelectorController.h"
@@ -195,6 +200,49 @@ TEST_F(Social, AMatchInvitationCarriesItsRoomEncodedAndAlwaysGivesTheMatchItsKey
     services->guest = true;
     lobby->inviteToRoom("r", "0", [&] { ++closed; });
     EXPECT_EQ(closed, 2) << "a guest gets the login offer, and the match its keys at once";
+}
+
+TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
+{
+    press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
+    const auto& list = lobby->menuController()->friendListController();
+    const auto row = lobby->menuController()->menuView()->friendsView()->list().getCellAtIndex(0);
+    ASSERT_TRUE(row);
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    ASSERT_FALSE(serviceRoom->sent.empty());
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getRoomForPlayer");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "fb11");
+    serviceRoom->sent.clear();
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    EXPECT_THAT(serviceRoom->sent, ::testing::IsEmpty()) << "the same friend again, while asked for";
+
+    serviceRoom->receive("friendRoomId", "fb99", "0", "m7");
+    EXPECT_FALSE(list->roomTooltip()->shown()) << "a late answer about someone else";
+    serviceRoom->receive("friendRoomId", "fb11", "0", "m7");
+    ASSERT_TRUE(list->roomTooltip()->shown());
+    const auto& tooltip = *list->roomTooltip()->tooltip();
+    EXPECT_EQ(textOf(*tooltip.uiContainer(), "roomTitle2_label"), "The room");
+    const auto rowBox = row->globalRectangle();
+    EXPECT_DOUBLE_EQ(tooltip.position().x + tooltip.width() / 2, rowBox.x + rowBox.width / 2);
+    EXPECT_LT(tooltip.position().y + tooltip.height() * 0.85, rowBox.y);
+
+    press(*tooltip.uiContainer(), "joinBtn");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "0");
+    serviceRoom->receive("validateticketscredit");
+    ASSERT_FALSE(services->rooms->joins.empty());
+    EXPECT_EQ(services->rooms->joins.back().request->id(), "m7");
+    services->rooms->joins.clear();
+
+    // Shown again, it goes by itself after three seconds; a friend in no match shows nothing.
+    list->roomTooltip()->hide();
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    serviceRoom->receive("friendRoomId", "fb11", "0", "m7");
+    frame(3000 / 33 + 2);
+    EXPECT_FALSE(list->roomTooltip()->shown());
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    serviceRoom->receive("friendRoomId", "fb11");
+    EXPECT_FALSE(list->roomTooltip()->shown());
 }
 
 /// What a selector's owner hears.
