@@ -22,6 +22,7 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -251,12 +252,16 @@ void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
     const int reportingStatus = message.getInt(1);
     m_firstUseRequested = message.getBoolean(2);
     m_storeVisited = message.getBoolean(4);
-    if (reportingStatus & 1) {
+    const auto& reports = m_friends->receivedReports();
+    reports->setReportingStatus(reportingStatus);
+    if (reports->isBanned()) {
         m_timeOut.stop();
         if (auto* view = loading())
             view->hide();
+        reports->showBannedMessage();
         return;
     }
+    reports->initialize(apiRoom());
     m_profileManager->loadFriends(apiRoom(), forThisStart([this] { onFriendsLoaded(); }));
     m_menusToGameTransition->setEnterRoomWithLessThanPlayers(message.getInt(3));
     m_menusToGameTransition->init(
@@ -327,11 +332,14 @@ void MenusManager::buildLobby()
     if (parameters.isRecord() && parameters.has("redirectRoomID")) {
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
                                           parameters["redirectGameRoomID"].toText());
-    } else if (!m_firstUseRequested) {
-        send("getDailyTickets");
-        send("getGiftMessage", "GIFT|ASK|GUESS");
     } else {
-        m_dailyTicketsDeferred = true;
+        m_friends->receivedReports()->handleReportingStatus();
+        if (!m_firstUseRequested) {
+            send("getDailyTickets");
+            send("getGiftMessage", "GIFT|ASK|GUESS");
+        } else {
+            m_dailyTicketsDeferred = true;
+        }
     }
     addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
@@ -640,6 +648,11 @@ void MenusManager::onOpenMessageCenter()
 {
     m_messageCenterForced = true;
     send("getGiftMessage", "GIFT|ASK");
+}
+
+void MenusManager::reportDrawing(std::shared_ptr<runtime::Surface> picture)
+{
+    m_friends->reportDrawing(m_menusToGameTransition->room(), picture);
 }
 
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)

@@ -90,6 +90,7 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void reportDrawing(std::shared_ptr<runtime::Surface> picture) override;
     void showDrawingTutorial() override;
     void showGuessingTutorial() override;
     int selectedRoomId() const override;

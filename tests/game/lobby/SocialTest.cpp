@@ -15,15 +15,42 @@
 #include "game/menus/main/MenuView.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/reporting/PlayerReportingController.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/paint/Surface.h"
 #include "runtime/services/SharedRecord.h"
+#include "runtime/text/TextField.h"
 #include "vantorix/ui/components/UIList.h"
 #include "vantorix/ui/components/UIToggleButton.h"
+
+#include <chrono>
+#include <thread>
 
 namespace game::testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+bool shows(const runtime::Node& node, std::string_view name)
+{
+    if (node.name() == name)
+        return true;
+    const auto* container = dynamic_cast<const runtime::Container*>(&node);
+    return container &&
+           std::ranges::any_of(container->children(), [&](const auto& each) { return shows(*each, name); });
+}
+
+/// Whether a text under the node holds the words.
+bool says(const runtime::Node& node, std::string_view words)
+{
+    if (const auto* field = dynamic_cast<const runtime::TextField*>(&node);
+        field && field->text().find(words) != std::string::npos)
+        return true;
+    const auto* container = dynamic_cast<const runtime::Container*>(&node);
+    return container &&
+           std::ranges::any_of(container->children(), [&](const auto& each) { return says(*each, words); });
+}
 
 /// A signed-in player with two friends who play (Bea online, Cem offline) and one who does not (Dan).
 struct Social : LobbyScreen {
@@ -34,8 +61,8 @@ struct Social : LobbyScreen {
         settings->flush();
         lobby->init(
             true, [] {}, {}, vantorix::ContentAssets(15, art));
-        enter();
     }
+    void SetUp() override { enter(); }
     ~Social() override
     {
         lobby->destroy();
@@ -54,7 +81,9 @@ struct Social : LobbyScreen {
         services->social->onMe(services->me);
         auto join = services->rooms->takeJoin("ServiceRoom9");
         join.onOk(serviceRoom);
-        serviceRoom->receive("init", 7, 0, false, 4, false);
+        serviceRoom->receive("init", 7, reportingStatus, false, 4, false);
+        if (reportingStatus & 1)
+            return;
         services->social->onFriends(
             std::vector{social("11", "Bea", true), social("12", "Cem", true), social("13", "Dan", false)});
         serviceRoom->receive("friendOnline", "fb11", "Bea", 40, 5, "", 3, 1, false, false, 900);
@@ -71,6 +100,7 @@ struct Social : LobbyScreen {
         serviceRoom->receive(support::ValuesMessage("roomsData", rooms));
         services->rooms->answerListing({1});
         serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
+        sentAtEntry = sentTypes();
         serviceRoom->sent.clear();
     }
 
@@ -99,6 +129,9 @@ struct Social : LobbyScreen {
 
     std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
     std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
+    /// What the server's "init" says of reports: 1 banned, 2 warned, 4 a report of the player's was dealt with.
+    int reportingStatus = 0;
+    std::vector<std::string> sentAtEntry;
 };
 
 TEST_F(Social, TheMessageCenterCollectsGiftsAndAnswersAsksEvenFromStrangers)
@@ -243,6 +276,90 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     serviceRoom->receive("friendRoomId", "fb11");
     EXPECT_FALSE(list->roomTooltip()->shown());
+}
+
+TEST_F(Social, AReportInAMatchShowsTheDrawingSendsItSmallAndTellsThatItWent)
+{
+    const auto match = std::make_shared<support::LoopbackRoom>("m1", "Zolvane9");
+    auto drawing = std::make_shared<runtime::Surface>(800, 600, 0xFF3366CC);
+    lobby->friends()->reportDrawing(match, drawing);
+    const auto& reports = *lobby->friends()->matchReports();
+    ASSERT_TRUE(reports.confirmation());
+    press(*reports.confirmation()->uiContainer(), "report_btn");
+    EXPECT_FALSE(reports.confirmation());
+    ASSERT_EQ(match->sent.size(), 1u);
+    EXPECT_EQ(match->sent[0].type(), "playerReport");
+    const auto bytes = match->sent[0].getByteArray(0);
+    const auto sent =
+        runtime::Surface::decode(std::string(bytes.begin(), bytes.end()), {.bytes = 1 << 20, .side = 2048});
+    EXPECT_EQ(sent->width(), 271);
+    EXPECT_EQ(sent->height(), 181);
+    EXPECT_FALSE(reports.sentPopup());
+    match->receive("playerReport");
+    ASSERT_TRUE(reports.sentPopup());
+    EXPECT_TRUE(match->connected()) << "the match goes on";
+    press(*reports.sentPopup()->uiContainer(), "continueBtn");
+    EXPECT_FALSE(reports.sentPopup());
+
+    // A lobby restart takes an open confirmation down, whose buttons would act on a room no longer bound.
+    lobby->friends()->reportDrawing(match, drawing);
+    ASSERT_TRUE(reports.confirmation());
+    lobby->restartGame();
+    EXPECT_FALSE(reports.confirmation());
+}
+
+struct Warned : Social {
+    Warned() { reportingStatus = 6; }
+};
+
+TEST_F(Warned, OnlyTheWarningIsAskedForAndItShowsTheDrawingOnceDecoded)
+{
+    // Asked while the lobby was built: the warning first, and only one of the two.
+    EXPECT_THAT(sentAtEntry, ::testing::Contains("getWarnData"));
+    EXPECT_THAT(sentAtEntry, ::testing::Not(::testing::Contains("getReportProcessedData")));
+    const auto png = runtime::Surface(40, 30, 0xFF00AA00).encodePng();
+    serviceRoom->receive("getWarnData", runtime::Bytes(png.begin(), png.end()));
+    const auto& warning = lobby->friends()->receivedReports()->warning();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->popupLayer(), PopupLayoutManager::POPUP_LAYER_7);
+    auto& holder = *warning->uiContainer()->child<vantorix::UIContainer>("report_holder")->content();
+    const auto before = holder.children().size();
+    for (int wait = 0; wait < 100 && holder.children().size() == before; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame();
+    }
+    EXPECT_GT(holder.children().size(), before);
+    press(*warning->uiContainer(), "close_btn");
+    EXPECT_FALSE(lobby->friends()->receivedReports()->warning());
+}
+
+struct ReportDealtWith : Social {
+    ReportDealtWith() { reportingStatus = 4; }
+};
+
+TEST_F(ReportDealtWith, TheReporterLearnsWhoWasBannedOrWarned)
+{
+    auto& reports = *lobby->friends()->receivedReports();
+    EXPECT_THAT(sentAtEntry, ::testing::Contains("getReportProcessedData"));
+    serviceRoom->receive("getReportProcessedData", "ban", "Zed");
+    ASSERT_TRUE(reports.reportProcessed());
+    EXPECT_EQ(textOf(*reports.reportProcessed()->uiContainer(), "playerName"), "Zed");
+    EXPECT_TRUE(says(*reports.reportProcessed()->display(), "was banned for a week"));
+    press(*reports.reportProcessed()->uiContainer(), "continueBtn");
+    EXPECT_FALSE(reports.reportProcessed());
+}
+
+struct Banned : Social {
+    Banned() { reportingStatus = 1; }
+};
+
+TEST_F(Banned, ABannedPlayerSeesTheNoticeAndNoLobby)
+{
+    const auto& notice = lobby->friends()->receivedReports()->banNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->popupLayer(), PopupLayoutManager::POPUP_LAYER_7);
+    EXPECT_THAT(sentTypes(), ::testing::IsEmpty());
+    EXPECT_FALSE(lobby->built());
 }
 
 /// What a selector's owner hears.

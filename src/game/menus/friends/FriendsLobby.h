@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace runtime {
+class Surface;
+}
+
 namespace vantorix {
 class ContentAsset;
 class MultiplayerMessage;
@@ -17,6 +21,8 @@ namespace game {
 class FriendListController;
 class GiftingController;
 class InviteController;
+class PlayerReportingController;
+class ReceivedReportsController;
 
 /// The friends' screens of the lobby, gifting and invitations, and the way the friends bar's actions reach them.
 class FriendsLobby : public runtime::EventDispatcher {
@@ -35,6 +41,11 @@ public:
     {
         m_guessHandler = std::move(handler);
     }
+    /// Offers to report the drawing shown in the match on `matchRoom`.
+    void reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
+                       const std::shared_ptr<runtime::Surface>& drawing);
+    const std::shared_ptr<PlayerReportingController>& matchReports() const { return m_matchReports; }
+    const std::shared_ptr<ReceivedReportsController>& receivedReports() const { return m_receivedReports; }
     const std::shared_ptr<GiftingController>& gifting() const { return m_gifting; }
     const std::shared_ptr<InviteController>& invite() const { return m_invite; }
     void destroy();
@@ -42,6 +53,8 @@ public:
 private:
     std::shared_ptr<GiftingController> m_gifting;
     std::shared_ptr<InviteController> m_invite;
+    std::shared_ptr<PlayerReportingController> m_matchReports;
+    std::shared_ptr<ReceivedReportsController> m_receivedReports;
     std::function<void(const std::string&)> m_guessHandler;
 };
 
