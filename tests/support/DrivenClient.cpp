@@ -101,6 +101,24 @@ void DrivenClient::click(const std::string& path)
     send("release " + point);
 }
 
+void DrivenClient::clickUntil(const std::string& path, const std::string& effect)
+{
+    const auto deadline = secondsFromNow(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = tree();
+        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.path == effect; }))
+            return;
+        const auto button = std::ranges::find(nodes, path, &Node::path);
+        if (button == nodes.end())
+            continue;
+        const std::string point = std::to_string(button->centerX()) + " " + std::to_string(button->centerY());
+        send("press " + point);
+        send("release " + point);
+    }
+    report(effect + " did not follow a click on " + path);
+    throw std::runtime_error(effect + " did not follow a click on " + path);
+}
+
 void DrivenClient::drag(const std::string& path, double toX, double toY, int steps)
 {
     const Node node = waitForPath(path);

@@ -45,6 +45,8 @@ public:
 
     /// Presses and releases at the middle of the node at this path, once it is there.
     void click(const std::string& path);
+    /// Clicks the node at this path until a node at `effect` shows: a popup's buttons move while it springs open.
+    void clickUntil(const std::string& path, const std::string& effect);
     /// Presses at the middle of the node, moves to the point in a few steps and releases there.
     void drag(const std::string& path, double toX, double toY, int steps = 8);
     void type(const std::string& text) { send("type " + text); }
