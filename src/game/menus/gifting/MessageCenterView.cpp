@@ -67,15 +67,22 @@ void MessageCenterView::initialize(std::shared_ptr<runtime::Container> container
 void MessageCenterView::setMessages(std::vector<MessageRow> messages)
 {
     m_messages = std::move(messages);
-    if (m_list)
-        m_list->redraw();
+    redraw();
 }
 
 void MessageCenterView::removeMessage(const std::string& requestID)
 {
     std::erase_if(m_messages, [&](const auto& row) { return row.requestID == requestID; });
-    if (m_list)
-        m_list->redraw();
+    redraw();
+}
+
+void MessageCenterView::redraw()
+{
+    if (!m_list)
+        return;
+    m_list->redraw();
+    if (const auto empty = uiContainer()->optionalChild<vantorix::UIComponent>("emptyNotice"))
+        empty->setVisible(m_messages.empty());
 }
 
 int MessageCenterView::numberOfRows(vantorix::UIList& /*list*/)

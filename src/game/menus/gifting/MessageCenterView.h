@@ -75,6 +75,8 @@ public:
     void clikedCellAtIndex(vantorix::UIList& list, int row) override;
 
 private:
+    void redraw();
+
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     std::shared_ptr<vantorix::UIList> m_list;
     std::vector<MessageRow> m_messages;
