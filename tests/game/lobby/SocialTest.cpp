@@ -344,7 +344,7 @@ TEST_F(ReportDealtWith, TheReporterLearnsWhoWasBannedOrWarned)
     serviceRoom->receive("getReportProcessedData", "ban", "Zed");
     ASSERT_TRUE(reports.reportProcessed());
     EXPECT_EQ(textOf(*reports.reportProcessed()->uiContainer(), "playerName"), "Zed");
-    EXPECT_TRUE(says(*reports.reportProcessed()->display(), "was banned for a week"));
+    EXPECT_TRUE(says(*reports.reportProcessed()->display(), "was banned after your report"));
     press(*reports.reportProcessed()->uiContainer(), "continueBtn");
     EXPECT_FALSE(reports.reportProcessed());
 }
