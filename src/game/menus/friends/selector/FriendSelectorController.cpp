@@ -94,6 +94,7 @@ void FriendSelectorController::onRequestsOfDay(const vantorix::MultiplayerMessag
         return;
     m_onRequest = false;
     std::vector<std::string> sentToday;
+    sentToday.reserve(static_cast<std::size_t>(std::max(0, reply.length())));
     for (int at = 0; at < reply.length(); ++at)
         sentToday.push_back(reply.getString(at));
     if (m_dontSendFbRequest)

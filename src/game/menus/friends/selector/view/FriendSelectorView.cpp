@@ -142,7 +142,7 @@ runtime::Point FriendSelectorTabView::cellOffsetAt(int row, int column) const
 
 std::shared_ptr<vantorix::UIComponent> FriendSelectorTabView::cellAt(int row, int column)
 {
-    const auto& record = *m_friends.at(static_cast<std::size_t>(row * COLUMNS + column));
+    const auto& record = *m_friends.at((static_cast<std::size_t>(row) * COLUMNS) + static_cast<std::size_t>(column));
     const auto* assets = AssetManager::instance();
     const auto bundle = assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr;
     auto cell = vantorix::services().getUIManager()->factory()->create<FriendSelectorCell>(
