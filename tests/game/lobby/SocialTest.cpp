@@ -177,6 +177,19 @@ TEST_F(Social, TheMessageCenterCollectsGiftsAndAnswersAsksEvenFromStrangers)
     EXPECT_EQ(gifting().messageCenter()->messageCount(), 0);
 }
 
+TEST_F(Social, AChallengeRowClosesTheMessageCenterAndOpensTheChallengeToGuess)
+{
+    serviceRoom->receive("giftMessage", "g1", "11", "GIFT", "c7", "12", "GUESS", "a1", "11", "ASK");
+    const auto center = gifting().messageCenter();
+    ASSERT_TRUE(center);
+    EXPECT_EQ(center->messages()[1].text, "Cem has challenged you to guess his drawing");
+    press(*center->list().getCellAtIndex(1));
+    EXPECT_FALSE(gifting().messageCenter());
+    EXPECT_EQ(textOf(topBar(), "btnComp.mssgBox.mssg_label"), "2");
+    const auto join = services->rooms->takeJoin("GuessingRoomV010300");
+    EXPECT_EQ(join.request->joinData()["challengeID"].toText(), "c7");
+}
+
 TEST_F(Social, TheGiftPopupLeavesOutFriendsGiftedTodayAndSharesTicksBetweenTabs)
 {
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
