@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/menus/challenge/FirstChallengeAdvices.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
@@ -27,14 +28,17 @@ public:
     static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
+    /// The player closed the word selector or the drawing before sending.
+    static constexpr std::string_view CLOSED = "closed";
     static constexpr int JPEG_QUALITY = 80;
 
     DrawChallengeController();
     ~DrawChallengeController() override;
 
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName);
-    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data.
-    void show(const std::string& gameRoomId);
+    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data. With `showTutorial`, the
+    /// teacher's advices of a first challenge come with it.
+    void show(const std::string& gameRoomId, bool showTutorial = false);
     /// The lobby's challenge list has been refreshed after the send.
     void onUpdatedChallenges();
     /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
@@ -46,6 +50,7 @@ public:
 
     const std::shared_ptr<WordSelectorView>& wordSelector() const { return m_wordSelector; }
     const std::shared_ptr<DrawChallengeView>& drawingPopup() const { return m_drawChallengeView; }
+    const FirstChallengeAdvices& advices() const { return m_advices; }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
     std::string getPlayerImageURL(Controller& sender, int playerId) override;
@@ -88,6 +93,7 @@ private:
     void onChoseWord();
     void closeWordSelector();
     void closeDrawing();
+    void onClosedUnsent();
     /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
     void openInviteToRoom();
     void prepareFriendSelector();
@@ -109,6 +115,8 @@ private:
     /// Whether the friend selector may close: not after a request went out, until the server took the challenge.
     bool m_shouldClose = true;
     std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
+    bool m_showTutorial = false;
+    FirstChallengeAdvices m_advices;
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     ChallengeLoading m_loadingUpdateChallenges;

@@ -5,6 +5,7 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/weekly/ProgressView.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/UIManager.h"
@@ -12,11 +13,34 @@
 
 namespace game {
 
+namespace {
+
+MenuView* s_instance = nullptr;
+
+} // namespace
+
+MenuView::MenuView()
+{
+    s_instance = this;
+}
+
+MenuView::~MenuView()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MenuView* MenuView::instance()
+{
+    return s_instance;
+}
+
 void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
                           std::shared_ptr<vantorix::ContentAsset> asset)
 {
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
+    m_roomsGameSetView->setOnPlayHandler(m_onPlayHandler);
     m_roomsGameSetView->initialize(container, asset);
     const auto& services = vantorix::services();
     if (services.applicationData()["site"].toText() != Sites::WEB_PORTAL) {
@@ -29,6 +53,13 @@ void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
     // The character takes the friends bar's place only where there is none; under it, it shows as a second edge.
     if (m_character)
         m_character->setVisible(!m_friendsView);
+}
+
+void MenuView::show()
+{
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->playMusic(std::string(MUSIC), true);
+    setVisible(true);
 }
 
 void MenuView::destroy()

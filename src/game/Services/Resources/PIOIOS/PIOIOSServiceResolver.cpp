@@ -15,7 +15,6 @@
 #include "game/resources/social/playeriofb/PIOFBSocialManager.h"
 #include "game/util/notification/MobileNotificationMananger.h"
 #include "providers/backend/BackendClient.h"
-#include "providers/social/GraphClient.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/SocialManager.h"
@@ -125,8 +124,10 @@ runtime::Value PIOIOSServiceResolver::applicationData() const
         {"contentRoot", std::string("content_mobile") + (onAndroid() ? "_android" : "_ios")},
         {"site", Sites::MOBILE},
         {"server-version", setting("server-version")},
-        // Where a friend's social picture is fetched: the graph's host, which serves pictures too.
-        {"socialPictureRoot", "https://" + providers::social::GraphClient::host()},
+        {"socialPictureRoot", setting("socialPictureRoot")},
+        {"excludedMatchRoomId", setting("excludedMatchRoomId")},
+        {"storePageUrl", setting("storePageUrl")},
+        {"feedbackSurveyUrl", setting("feedbackSurveyUrl")},
     };
 }
 
