@@ -28,21 +28,19 @@ struct FriendsJourney : testing::Test {
     support::ServerProcess m_server;
 };
 
-/// Walks the first use with the social login as the sandbox's account at `index`, up to the rooms.
+/// Walks the first use with the social login as the sandbox's account at `index`, closes the first challenge unsent
+/// and goes to the rooms.
 void signInSocially(DrivenClient& client, int index)
 {
     client.waitForPath("guessBtn");
-    client.click("textInput");
-    client.type("dog");
+    client.typeInto("textInput", "dog");
     client.clickUntil("guessBtn", "continueBtn");
     client.clickUntil("continueBtn", "signInBtn");
     const auto account = "standInDialogs.accountChooser.account" + std::to_string(index);
     client.clickUntil("signInBtn", account);
     client.click(account);
-    client.waitForText("Got it!");
-    client.click("continueBtn");
-    client.waitForText("Let's go!");
-    client.click("continueBtn");
+    client.waitForPath("slot1.check");
+    client.clickUntil("close_btn", "playOnline_btn");
     client.click("playOnline_btn");
     client.waitForText("Prev room");
 }
