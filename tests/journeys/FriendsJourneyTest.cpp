@@ -4,6 +4,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using support::DrivenClient;
@@ -28,6 +31,12 @@ struct FriendsJourney : testing::Test {
     support::ServerProcess m_server;
 };
 
+bool shows(DrivenClient& client, const std::string& path)
+{
+    const auto nodes = client.tree();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
+}
+
 /// Walks the first use with the social login as the sandbox's account at `index`, closes the first challenge unsent
 /// and goes to the rooms.
 void signInSocially(DrivenClient& client, int index)
@@ -36,19 +45,21 @@ void signInSocially(DrivenClient& client, int index)
     client.typeInto("textInput", "dog");
     client.clickUntil("guessBtn", "continueBtn");
     client.clickUntil("continueBtn", "signInBtn");
+    // The chooser opens once the accounts have come from the server: a second click meanwhile would land on it.
     const auto account = "standInDialogs.accountChooser.account" + std::to_string(index);
-    client.clickUntil("signInBtn", account);
+    for (int attempt = 0; !shows(client, account); ++attempt) {
+        if (attempt == 5)
+            throw std::runtime_error("the account chooser did not open");
+        client.click("signInBtn");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        while (!shows(client, account) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     client.click(account);
     client.waitForPath("slot1.check");
     client.clickUntil("close_btn", "playOnline_btn");
     client.click("playOnline_btn");
     client.waitForText("Prev room");
-}
-
-bool shows(DrivenClient& client, const std::string& path)
-{
-    const auto nodes = client.tree();
-    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
 }
 
 TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAndCollectedOnce)
