@@ -289,6 +289,12 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     serviceRoom->receive("friendRoomId", "fb11");
     EXPECT_FALSE(list->roomTooltip()->shown());
+    // A friend whose row has gone out of view before the answer has nothing to point at.
+    auto gone = std::make_shared<Friend>("fb77", "Eve");
+    gone->setIsOnline(true);
+    list->roomTooltip()->loadRoomForFriend(gone);
+    serviceRoom->receive("friendRoomId", "fb77", "0", "m8");
+    EXPECT_FALSE(list->roomTooltip()->shown());
 }
 
 TEST_F(Social, AReportInAMatchShowsTheDrawingSendsItSmallAndTellsThatItWent)
