@@ -257,6 +257,8 @@ void DrawChallengeController::openInviteToRoom()
                                 {{"title", "Plumaroo Challenge"},
                                  {"message", m_playerName + " has sent you a drawing challenge. Guess it now!"}},
                                 RequestType::GUESS_REQUEST, nullptr, false, true);
+    if (m_showTutorial)
+        m_advices.onPickFriends();
 }
 
 void DrawChallengeController::onNoFriendsSelected()
@@ -276,6 +278,7 @@ void DrawChallengeController::friendDataDidLoad(FriendSelectorController& /*sele
 void DrawChallengeController::sentRequestToUser(FriendSelectorController& /*selector*/, const runtime::Value& response,
                                                 std::string_view /*requestType*/)
 {
+    m_advices.onSend();
     m_shouldClose = false;
     const auto request = response["request"].toText();
     const auto recipients = FriendSelectorController::recipientsOf(response);
@@ -296,10 +299,13 @@ void DrawChallengeController::didClosePopup(FriendSelectorController& /*selector
     // Closed before any request: the drawing goes to everyone. Closed after a refused one: it is dropped.
     if (!selectedUsers || selectedUsers->empty())
         sendChallengeWithoutInvites();
+    else
+        onClosedUnsent();
 }
 
 void DrawChallengeController::sendChallengeWithoutInvites()
 {
+    m_advices.onSend();
     sendChallenge("", "");
 }
 
