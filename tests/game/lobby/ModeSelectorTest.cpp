@@ -13,7 +13,7 @@ struct ModeSelector : LobbyScreen {
     ModeSelector()
     {
         record(*selector, {ModeSelectorController::ONLINE_SELECTED, ModeSelectorController::ADDED_TO_CHALLENGE,
-                           ModeSelectorController::UPDATED_CHALLENGES});
+                           ModeSelectorController::UPDATED_CHALLENGES, ModeSelectorController::GET_SCORES_CHALLENGE});
         selector->initialize(art);
     }
     ~ModeSelector() override { selector->destroy(); }
@@ -92,6 +92,27 @@ TEST_F(ModeSelector, ShowsTheHomeScreenAndPassesThePlayersChoiceOn)
     selector->destroy();
     EXPECT_TRUE(popupLayer->children().empty()) << "no waiting popup outlives the lobby";
     EXPECT_FALSE(room->connected());
+}
+
+TEST_F(ModeSelector, AClickOnARowsButtonReachesTheRowAndTheEmptyListTextGoes)
+{
+    selector->show();
+    const auto room = joinChallenges();
+    auto& screen = *selector->view()->uiContainer();
+    EXPECT_TRUE(screen.child<vantorix::UIComponent>("mssgMenu.noChallenges_label")->visible());
+    room->receive("getChallenges", R"({"challenges": [{"challengeID": "c1", "creatorName": "Ann", "word": "cup",
+        "invitesCount": 0, "challengeStatusTypeValue": 1, "notify": false, "reported": false, "createdByMe": true,
+        "timeLeft": 60}]})");
+    EXPECT_FALSE(screen.child<vantorix::UIComponent>("mssgMenu.noChallenges_label")->visible());
+    seen.clear();
+    // The row's button, on top of everything drawn round the list.
+    const auto rows = screen.child<vantorix::UIComponent>("mssgMenu.challengesList")->content();
+    ASSERT_EQ(rows->childCount(), 1);
+    const auto button = rows->children()[0]->asContainer()->childNamed("view_btn");
+    const auto at = button->localToGlobal({button->width() / 2, button->height() / 2});
+    click(at);
+    EXPECT_THAT(seen, ElementsAre("scorechallenge"));
+    EXPECT_EQ(selector->challengeID(), "c1");
 }
 
 TEST_F(ModeSelector, HighlightsTheThreeButtonsOneAfterTheOther)

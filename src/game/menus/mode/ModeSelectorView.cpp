@@ -41,8 +41,10 @@ void ModeSelectorView::initialize(std::shared_ptr<runtime::Container> container)
 
 void ModeSelectorView::redraw()
 {
-    if (uiContainer())
-        uiContainer()->child<vantorix::UIList>("mssgMenu.challengesList")->redraw();
+    if (!uiContainer())
+        return;
+    uiContainer()->child<vantorix::UIList>("mssgMenu.challengesList")->redraw();
+    uiContainer()->child<vantorix::UIComponent>("mssgMenu.noChallenges_label")->setVisible(m_challenges.empty());
 }
 
 void ModeSelectorView::startButtonsAnim()
