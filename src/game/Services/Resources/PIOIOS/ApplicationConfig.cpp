@@ -1,6 +1,7 @@
 #include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
 
 #include "protocol/Sandbox.h"
+#include "providers/social/GraphClient.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/util/XmlElement.h"
 
@@ -33,6 +34,9 @@ vantorix::XmlElement ApplicationConfig::document()
         {"fbContentRoot", Environment::setting("SOCIAL_CONTENT_ROOT", root + "/app/")},
         {"directRoot", Environment::setting("DIRECT_ROOT", root)},
         {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
+        // The public profiles of the social network's players, each below its id.
+        {"socialProfileBaseUrl",
+         Environment::setting("SOCIAL_PROFILE_BASE_URL", "https://" + providers::social::GraphClient::host())},
     };
     vantorix::XmlElement document{.name = "config"};
     for (const auto& [name, value] : elements)

@@ -124,6 +124,7 @@ runtime::Value PIOIOSServiceResolver::applicationData() const
         {"contentRoot", std::string("content_mobile") + (onAndroid() ? "_android" : "_ios")},
         {"site", Sites::MOBILE},
         {"server-version", setting("server-version")},
+        {"socialProfileBaseUrl", setting("socialProfileBaseUrl")},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
+#include "runtime/services/Request.h"
 
 namespace game {
 
@@ -29,6 +30,13 @@ public:
     static ChallengeLeaderboardDataEntry rowOf(const runtime::Value& player, const std::string& myId);
     /// The picture of a player who is not on the social network: "male" for a gender that is not a plain name.
     static std::string avatarPath(const std::string& gender);
+    /// The public profile of a social player, the id taken as one part of the address.
+    static std::string profileAddress(const std::string& socialId);
+    /// The recipients of a social request as the server's ids: "fb" before each of a list or of a text split at ",".
+    static std::string invitedIds(const runtime::Value& recipients);
+
+    /// The friend selector's answer once the social requests went out: the server is told whom to admit.
+    void sentRequestToUser(const runtime::Value& response);
 
 private:
     void request(const std::string& challengeID, std::string_view action);
@@ -36,6 +44,11 @@ private:
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
     void onGaveUp();
     void onChallengeData(const vantorix::MultiplayerMessage& message);
+    void onProfile(unsigned data, const std::string& socialId, const runtime::Response& response);
+    void openLeaderboard();
+    /// Opens the friend selector on the invitation of more friends to the challenge shown.
+    void openFriendSelectorForInvitation(const runtime::Record& requestData);
+    void closeFriendSelector();
     void onAnimationEnd();
     void onClose();
     void onInvite();
@@ -55,6 +68,19 @@ private:
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeLeaderboardView> m_leaderboard;
+    /// Closed while its reward still flew: kept until the flight has landed unseen and been reported.
+    std::vector<std::shared_ptr<ChallengeLeaderboardView>> m_landing;
+    /// The challenge data waiting for the profiles of its social players.
+    struct Pending {
+        std::vector<ChallengeLeaderboardDataEntry> rows;
+        std::vector<std::string> socialIds;
+        std::size_t waiting = 0;
+        runtime::Value record;
+        double xpProgress = -1;
+        std::string picture;
+    };
+    Pending m_pending;
+    unsigned m_data = 0;
     std::shared_ptr<InviteCreateNewChallengeView> m_congratulation;
 };
 

@@ -204,7 +204,11 @@ void ChallengeLeaderboardView::startFlight()
         }
         movies.push_back({m_coin, from, goldLabel, 8});
     }
-    m_flight.start(std::move(movies), FLIGHT_STEP, runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
+    m_flying = true;
+    m_flight.start(std::move(movies), FLIGHT_STEP, runtime::bound(this, [this] {
+                       m_flying = false;
+                       dispatch(ANIMATION_END);
+                   }));
 }
 
 int ChallengeLeaderboardView::numberOfRows(vantorix::UIList& /*list*/)

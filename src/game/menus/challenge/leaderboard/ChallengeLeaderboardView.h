@@ -63,6 +63,8 @@ public:
     std::string challengeByteArray;
 
     void redraw();
+    /// The reward flies: from `redraw` until "animationend", also after `destroy`.
+    bool flying() const { return m_flying; }
     /// "The challenge ends in: HH:MM:SS", hours uncapped.
     static std::string countdownText(int seconds);
 
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<vantorix::UIMovie> m_star;
     std::shared_ptr<vantorix::UIMovie> m_coin;
     ChallengeRewardFlight m_flight;
+    bool m_flying = false;
 };
 
 /// After a collected reward: an offer to draw a new challenge.
