@@ -79,7 +79,14 @@ void DrawChallengeController::onJoined(const std::shared_ptr<vantorix::Room>& ro
 void DrawChallengeController::onGaveUp()
 {
     hide();
-    dispatch(GAVE_UP);
+    dispatch(CLOSED_UNSENT);
+}
+
+void DrawChallengeController::onClosedUnsent()
+{
+    closeWordSelector();
+    closeDrawing();
+    dispatch(CLOSED_UNSENT);
 }
 
 void DrawChallengeController::onWordsSet(const vantorix::MultiplayerMessage& message)
@@ -91,7 +98,7 @@ void DrawChallengeController::onWordsSet(const vantorix::MultiplayerMessage& mes
         if (!m_wordSelector)
             return;
         m_wordSelector->addListener(WordSelectorView::CHOSE_WORD, this, &DrawChallengeController::onChoseWord);
-        m_wordSelector->addListener(WordSelectorView::CLOSE, this, &DrawChallengeController::closeWordSelector);
+        m_wordSelector->addListener(WordSelectorView::CLOSE, this, &DrawChallengeController::onClosedUnsent);
         m_wordSelector->addListener(WordSelectorView::BUY, this, &DrawChallengeController::onBuy);
     }
     fillSlots(message);
@@ -155,7 +162,7 @@ void DrawChallengeController::onChoseWord()
                                                                    PopupLayoutManager::POPUP_LAYER_3);
     if (!m_drawChallengeView)
         return;
-    m_drawChallengeView->addListener(DrawChallengeView::CLOSE, this, &DrawChallengeController::closeDrawing);
+    m_drawChallengeView->addListener(DrawChallengeView::CLOSE, this, &DrawChallengeController::onClosedUnsent);
     const auto& container = m_drawChallengeView->uiContainer();
 
     auto canvasView = std::make_shared<CanvasView>();

@@ -22,8 +22,8 @@ public:
     static constexpr std::string_view OUT_OF_TICKETS = "outoftickets";
     static constexpr std::string_view UPDATE_USER_DATA_REQUIRED = "updateuserdatarequired";
     static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
-    /// The joining popup was given up: the lobby shows itself again.
-    static constexpr std::string_view GAVE_UP = "gaveup";
+    /// The word selector or the drawing was closed, or a waiting popup given up, without a send.
+    static constexpr std::string_view CLOSED_UNSENT = "closedunsent";
     static constexpr int JPEG_QUALITY = 80;
 
     DrawChallengeController();
@@ -78,6 +78,7 @@ private:
     void onChoseWord();
     void closeWordSelector();
     void closeDrawing();
+    void onClosedUnsent();
     /// Friends are asked through the friend selector where there is one; without it the drawing goes to everyone.
     void openInviteToRoom();
     void sendChallengeWithoutInvites();

@@ -148,6 +148,8 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
 {
     // An ending that comes before the greeting (a refused join) must not leave the loading popup up.
     m_loadingView.remove();
+    // Whether to leave is no longer a question once the challenge has ended.
+    challenges::closePopup(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView)
         m_challengeGuessView->setEnabled(false);
     if (!message.getBoolean(0)) {
