@@ -1,3 +1,4 @@
+#include "journeys/AtRest.h"
 #include "support/DrivenClient.h"
 #include "support/ServerProcess.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 using support::DrivenClient;
 using Node = DrivenClient::Node;
+using support::clickAtRest;
+using support::clickUntilText;
+using support::waitAtRest;
 
 /// The shortest challenge the rules allow, so that one ends while the test waits.
 constexpr auto SHORT_CHALLENGES = "[challenges]\nduration = 60.0\n";
@@ -36,51 +40,41 @@ struct ChallengeJourney : testing::Test {
     support::ServerProcess m_server{SHORT_CHALLENGES};
 };
 
-/// A node of a popup once the popup has sprung into its place.
-Node settled(DrivenClient& client, const std::string& path)
-{
-    Node before = client.waitForPath(path);
-    for (int look = 0; look < 100; ++look) {
-        const Node now = client.waitForPath(path);
-        if (now.x == before.x && now.y == before.y && now.width == before.width && now.height == before.height)
-            return now;
-        before = now;
-    }
-    return before;
-}
-
-void clickSettled(DrivenClient& client, const std::string& path)
-{
-    settled(client, path);
-    client.click(path);
-}
-
-/// Types into a field once its popup stands still, and waits until the field shows the text.
-void typeInto(DrivenClient& client, const std::string& path, const std::string& text)
-{
-    clickSettled(client, path);
-    client.type(text);
-    client.waitFor("the text typed",
-                   [&](const Node& node) { return node.path == path + ".text" && node.text == text; });
-}
-
-/// A new guest walks the first-use steps and comes to the home screen.
+/// A new guest walks the first steps and closes the first challenge unsent, on the way to the home screen.
 void comeIn(DrivenClient& client, const std::string& name)
 {
-    typeInto(client, "textInput", "dog");
-    client.click("guessBtn");
-    client.click("continueBtn");
-    client.click("notNow_btn");
-    client.waitForText("Play as a guest");
+    client.waitForPath("guessBtn");
+    client.typeInto("textInput", "dog");
+    client.clickUntil("guessBtn", "continueBtn");
+    client.clickUntil("continueBtn", "notNow_btn");
+    client.clickUntil("notNow_btn", "typeUsername_label");
     client.click("typeUsername_label");
     client.type(name);
     client.click("checks_2");
     client.click("playBtn");
-    client.waitForText("Got it!");
-    client.click("continueBtn");
-    client.waitForText("Let's go!");
-    client.click("continueBtn");
-    client.waitForPath("playOnline_btn");
+    client.waitForPath("slot1.check");
+    client.clickUntil("close_btn", "playOnline_btn");
+}
+
+/// A row's button: its node also holds the row's picture at the far left, under the row's text, so the click goes
+/// to the button at its right end.
+void clickRowButton(DrivenClient& client, const std::string& path, const std::string& text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.text == text; }))
+            return;
+        const auto button = std::ranges::find(nodes, path, &Node::path);
+        if (button == nodes.end())
+            continue;
+        const std::string point =
+            std::to_string(button->x + button->width - 40) + " " + std::to_string(button->centerY());
+        client.send("press " + point);
+        client.send("release " + point);
+    }
+    client.report(text + " did not follow a click on " + path);
+    FAIL() << text << " did not follow a click on " << path;
 }
 
 bool shows(DrivenClient& client, const std::string& path)
@@ -112,11 +106,11 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
 
     // Ann draws the easy word; as a guest her challenge goes to everyone.
     ann.click("playChallenges_btn");
-    clickSettled(ann, "slot1.check");
+    clickAtRest(ann, "slot1.check");
     ann.click("continue_btn");
     const std::string word = ann.waitForPath("drawingArea.roomName_label.text").text;
     ASSERT_FALSE(word.empty());
-    const Node canvas = settled(ann, "drawingArea");
+    const Node canvas = waitAtRest(ann, "drawingArea");
     // A stroke at a player's pace: the canvas follows the pointer from frame to frame.
     ann.send("press " + std::to_string(canvas.centerX()) + " " + std::to_string(canvas.centerY()));
     for (int step = 1; step <= 6; ++step) {
@@ -125,14 +119,18 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
                  std::to_string(canvas.centerY() + step * 15));
     }
     ann.send("release " + std::to_string(canvas.centerX() + 180) + " " + std::to_string(canvas.centerY() + 90));
-    clickSettled(ann, "drawingBar.sendBtn");
+    clickAtRest(ann, "drawingBar.sendBtn");
     ann.waitForText("View");
+    // Her first challenge out, the first use's two advices over the home screen follow.
+    ann.waitForText("Got it!");
+    clickUntilText(ann, "continueBtn", "Let's go!");
+    clickAtRest(ann, "continueBtn");
     const int annAfterPublishing = gold("Ann");
 
     // Bo takes a public challenge, misses once and then guesses it: the board shows his time.
     bo.click("getChallenge_btn");
     for (const std::string& guess : {"not " + word, word}) {
-        typeInto(bo, "textInput", guess);
+        bo.typeInto("textInput", guess);
         bo.key("Return");
         bo.waitFor("the guess sent",
                    [&](const Node& node) { return node.path == "textInput.text" && node.text.empty(); });
@@ -140,35 +138,32 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
     bo.waitForText("Ongoing Challenge");
     bo.waitForText("Bo");
     bo.send("shot " + testing::TempDir() + "challenge-board.png");
-    clickSettled(bo, "close_btn");
+    clickAtRest(bo, "close_btn");
 
     // The notice of the published challenge covers the home screen for a moment.
     waitLongFor(ann, "challengePublished", std::chrono::seconds(10), false);
-    ann.click("mssgMenu.challengesList.view_btn");
-    ann.waitForText("Ongoing Challenge");
+    clickRowButton(ann, "mssgMenu.challengesList.view_btn", "Ongoing Challenge");
     ann.waitForText("Bo");
-    clickSettled(ann, "close_btn");
+    clickAtRest(ann, "close_btn");
 
     // Once the challenge has ended, each collects from the list: the reward reaches the database once.
     waitLongFor(ann, "mssgMenu.challengesList.collect_btn", std::chrono::seconds(90));
     const std::string shownGold = ann.waitForPath(GOLD_LABEL).text;
-    ann.click("mssgMenu.challengesList.collect_btn");
-    ann.waitForText("Challenge Over!");
+    clickRowButton(ann, "mssgMenu.challengesList.collect_btn", "Challenge Over!");
     const int annReward = gold("Ann") - annAfterPublishing;
     EXPECT_GT(annReward, 0);
     // The top bar takes the reward once the coin has flown to it.
     ann.waitFor("more gold", [&](const Node& node) { return node.path == GOLD_LABEL && node.text != shownGold; });
-    clickSettled(ann, "close_btn");
+    clickAtRest(ann, "close_btn");
     ann.waitForPath("newChallenge_btn");
-    clickSettled(ann, "close_btn");
+    clickAtRest(ann, "close_btn");
     EXPECT_FALSE(shows(ann, "mssgMenu.challengesList.collect_btn")) << "a collected row keeps no button";
 
     waitLongFor(bo, "mssgMenu.challengesList.collect_btn", std::chrono::seconds(20));
     const int boBefore = gold("Bo");
-    bo.click("mssgMenu.challengesList.collect_btn");
-    bo.waitForText("Challenge Over!");
+    clickRowButton(bo, "mssgMenu.challengesList.collect_btn", "Challenge Over!");
     EXPECT_GT(gold("Bo"), boBefore);
-    clickSettled(bo, "close_btn");
+    clickAtRest(bo, "close_btn");
     EXPECT_EQ(gold("Ann") - annAfterPublishing, annReward) << "the creator is paid once";
 
     EXPECT_THAT(ann.errors(), testing::IsEmpty());

@@ -18,11 +18,18 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& url() const { return m_url; }
+    /// Kills the server, as a crash or a lost network would.
+    void kill();
+    /// Starts it again on the same address, with the data it kept.
+    void restart();
     /// The temporary folder; the server keeps its state in its "data" folder.
     const std::string& folder() const { return m_folder; }
     std::string database() const { return m_folder + "/data/plumaroo.db"; }
 
 private:
+    void start(const std::string& address);
+
+    std::string m_rules;
     std::string m_folder;
     std::string m_url;
     std::unique_ptr<ChildProcess> m_process;

@@ -12,6 +12,7 @@ class KeyEvent;
 
 namespace game {
 
+class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
@@ -20,13 +21,16 @@ class ChallengesLobby;
 class GameRoom;
 class HelpController;
 class MaintenanceController;
+class MenuLayoutManager;
 class MenuController;
 class MenusToGameTransition;
+class NoConnectAdviceController;
 class ModeSelectorController;
 class ProfileManager;
 class RewardsController;
 class RoomsController;
 class RoomsManager;
+class TicketsEvent;
 class ShopController;
 class TopBarView;
 class TutorialController;
@@ -42,6 +46,10 @@ public:
     static constexpr std::string_view CONNECTING = "Connecting...";
     /// The device's record of the login chosen last.
     static constexpr std::string_view USER_SETTINGS = "userSettings";
+    static constexpr std::string_view GET_GIFT_MESSAGE = "getGiftMessage";
+    static constexpr std::string_view GIFT_MESSAGE = "giftMessage";
+    /// Opens the message center on a "giftMessage": always when forced, else when it holds requests.
+    using MessageCenter = std::function<void(const vantorix::MultiplayerMessage& message, bool forced)>;
 
     MenusManager();
     ~MenusManager() override;
@@ -76,6 +84,8 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    /// A screen's new ticket count: `source.addListener(TicketsEvent::UPDATE_TICKETS, lobby, &onUpdateTickets)`.
+    void onUpdateTickets(const TicketsEvent& event);
     void outOfGold() override;
     void outOfTickets() override;
     void addGold() override;
@@ -89,13 +99,18 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showMultisession() override;
+    void showUnlockedRoom() override;
     void showDrawingTutorial() override;
     void showGuessingTutorial() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
+    void setMessageCenter(MessageCenter open) { m_openMessageCenter = std::move(open); }
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
+    /// Null when the wiring builds none.
+    const std::shared_ptr<FBTimelineManager>& fbTimelineManager() const { return m_fbTimelineManager; }
     const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
@@ -104,6 +119,7 @@ public:
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<NoConnectAdviceController>& noConnectController() const { return m_noConnectController; }
     const std::shared_ptr<ShopController>& shopController() const { return m_shopController; }
     const std::shared_ptr<BuyManager>& buyManager() const { return m_buyManager; }
     const std::shared_ptr<DailyTicketsController>& dailyTicketsController() const { return m_dailyTickets; }
@@ -135,6 +151,7 @@ private:
     void onUserDataLoaded();
     void buildLobby();
     void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
+    void onGiftMessage(const vantorix::MultiplayerMessage& message);
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();
@@ -158,6 +175,7 @@ private:
     vantorix::DoneCallback m_onComplete;
     vantorix::ErrorCallback m_onError;
     vantorix::ContentAssets m_assets;
+    MessageCenter m_openMessageCenter;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
     bool m_firstUseOnDevice = false;
@@ -171,11 +189,14 @@ private:
 
     std::shared_ptr<MenusToGameTransition> m_menusToGameTransition;
     std::shared_ptr<TopBarView> m_topBarView;
+    std::shared_ptr<FBTimelineManager> m_fbTimelineManager;
     std::shared_ptr<RoomsManager> m_roomsManager;
     std::shared_ptr<ProfileManager> m_profileManager;
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
     std::shared_ptr<MaintenanceController> m_maintenanceController;
+    std::shared_ptr<NoConnectAdviceController> m_noConnectController;
+    std::shared_ptr<MenuLayoutManager> m_menuLayoutManager;
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;

@@ -124,7 +124,7 @@ TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
 
 TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
 {
-    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED_UNSENT});
+    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED});
     const auto room = startDrawing();
     ASSERT_TRUE(drawing->drawingPopup());
     drawing->sendDrawing(*drawing);
@@ -150,17 +150,17 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
 
 TEST_F(Challenges, ClosingTheWordsOrTheDrawingUnsentIsReported)
 {
-    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED_UNSENT});
+    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED});
     const auto room = startDrawing();
     press(*drawing->drawingPopup()->uiContainer(), "close_btn");
     EXPECT_FALSE(drawing->drawingPopup());
-    EXPECT_THAT(seen, ElementsAre("closedunsent"));
+    EXPECT_THAT(seen, ElementsAre("closed"));
     EXPECT_TRUE(room->sent.empty());
 
     room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("_|_|_"), 0.0);
     press(*drawing->wordSelector()->uiContainer(), "close_btn");
     EXPECT_FALSE(drawing->wordSelector());
-    EXPECT_THAT(seen, ElementsAre("closedunsent", "closedunsent"));
+    EXPECT_THAT(seen, ElementsAre("closed", "closed"));
 }
 
 TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
@@ -205,12 +205,13 @@ TEST_F(Challenges, TheListSkipsUnknownStatusesAndReportedRowsAndPutsRewardsFirst
         parseChallengeList(fmt::format(R"({{"challenges": [{}, {}, {}, {}, {}, {}, {}]}})", row("a", 4), row("b", 9),
                                        row("c", 2), row("d", -1), row("a", 6), row("e", 1, true), row("c", 3)));
     std::vector<std::string> shown;
-    for (const auto& entry : list)
+    ASSERT_TRUE(list);
+    for (const auto& entry : *list)
         shown.push_back(entry.challengeID + " " + entry.description());
     EXPECT_THAT(shown,
                 ElementsAre("a Bo's challenge on \u201cowl\" has ended", "c Bo challenged you to guess a drawing!"));
-    EXPECT_THAT(parseChallengeList(R"({"challenges": []})"), IsEmpty());
-    EXPECT_THAT(parseChallengeList("{}"), IsEmpty());
+    EXPECT_THAT(*parseChallengeList(R"({"challenges": []})"), IsEmpty());
+    EXPECT_THAT(*parseChallengeList("{}"), IsEmpty());
 }
 
 TEST_F(Challenges, AvatarsOfOtherPlayersAreOnlyEverPlainFileNames)

@@ -36,6 +36,8 @@ void FirstGuessExperienceView::initialize(std::shared_ptr<runtime::Container> co
     m_input = step.child<vantorix::UITextInput>("textInput");
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
     m_input->setSingleLine(true);
+    // The toolkit empties a field as it takes it over.
+    m_input->setText(PLACEHOLDER);
     m_input->addListener(KeyEvent::KEY_DOWN, this, &FirstGuessExperienceView::onKeyDown);
     m_input->addListener(PointerEvent::PRESS, this, &FirstGuessExperienceView::dropPlaceholder);
     step.onClick("guessBtn", this, &FirstGuessExperienceView::onGuess);
@@ -97,7 +99,8 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     Popup::initialize(std::move(container));
     auto& step = *uiContainer();
     const auto placeholder = step.child<vantorix::UIComponent>("canvasPlaceholder");
-    placeholder->setVisible(false);
+    const double width = placeholder->width();
+    const double height = placeholder->height();
     m_penToggle = step.child<vantorix::UIMovie>("drawBar.penTool_toggle");
     m_eraserToggle = step.child<vantorix::UIMovie>("drawBar.eraserTool_toggle");
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
@@ -111,11 +114,15 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     m_canvas = ioc ? ioc->instantiateObject<Canvas>("Canvas") : nullptr;
     if (!m_canvas)
         m_canvas = std::make_shared<Canvas>();
-    m_canvas->setSize(placeholder->width(), placeholder->height());
-    m_canvas->clip()->setPosition(placeholder->position());
+    m_canvas->setSize(width, height);
     m_canvas->setCurrentBrush(m_pen);
     m_canvas->setEnabled(true);
-    step.content()->addChild(m_canvas->clip());
+    // The canvas takes the placeholder's place inside it, so that it springs in with the card: a canvas standing
+    // beside it would wait at full size over the growing card and take ink off it.
+    const auto area = placeholder->content();
+    for (const auto& child : area->children())
+        child->setVisible(false);
+    area->addChild(m_canvas->clip());
 
     m_layerManager = vantorix::services().getUIManager()->layerManager().get();
     m_cursor = ioc ? ioc->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE) : nullptr;

@@ -34,6 +34,11 @@ vantorix::XmlElement ApplicationConfig::document()
         {"fbContentRoot", Environment::setting("SOCIAL_CONTENT_ROOT", root + "/app/")},
         {"directRoot", Environment::setting("DIRECT_ROOT", root)},
         {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
+        {"socialPictureRoot",
+         Environment::setting("SOCIAL_PICTURE_ROOT", "https://" + providers::social::GraphClient::host())},
+        {"excludedMatchRoomId", Environment::setting("EXCLUDED_MATCH_ROOM_ID", "")},
+        {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/")},
+        {"feedbackSurveyUrl", Environment::setting("FEEDBACK_SURVEY_URL", "")},
         // The public profiles of the social network's players, each below its id.
         {"socialProfileBaseUrl",
          Environment::setting("SOCIAL_PROFILE_BASE_URL", "https://" + providers::social::GraphClient::host())},
