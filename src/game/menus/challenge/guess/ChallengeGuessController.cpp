@@ -1,9 +1,11 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 
+#include "game/buy/BuyManager.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
@@ -67,6 +69,7 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
     addMessageHandler("playerReport", this, &ChallengeGuessController::onReported);
+    addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
 }
 
 void ChallengeGuessController::onGaveUp()
@@ -175,6 +178,15 @@ void ChallengeGuessController::onWinShown()
     closeGuessPopup(false);
     challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
     dispatch(ON_WIN);
+}
+
+void ChallengeGuessController::onNoMoney()
+{
+    // The power-up's button comes back by itself; the player is offered gold.
+    if (!m_challengeGuessView)
+        return;
+    if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
+        lobby->buyManager()->outOfGoldHandler();
 }
 
 void ChallengeGuessController::onSystem(const vantorix::MultiplayerMessage& message)
