@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 namespace game::testing {
 namespace {
 
