@@ -105,6 +105,31 @@ TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDe
     }
 }
 
+TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
+{
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->showScoresChallenge("c1");
+    const auto overlayOf = [&] {
+        const auto& children = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+        return children.empty() ? nullptr : children.front();
+    };
+    const auto overlay = overlayOf();
+    ASSERT_TRUE(overlay);
+    // Beside the turning pencil, which stands in the middle.
+    const auto corner = overlay->localToGlobal({20, 20});
+    click(corner);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_3), 1u) << "not before the wait";
+    runtime::Scheduler::instance().advance(ChallengeLoading::GIVE_UP_AFTER);
+    click(corner);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_3), 0u);
+    // The attempts under way are answered later and left; no further one follows.
+    while (!services->rooms->joins.empty())
+        EXPECT_FALSE(join(CHALLENGE_ROOM)->connected());
+    runtime::Scheduler::instance().advance(60'000);
+    EXPECT_TRUE(services->rooms->joins.empty());
+    EXPECT_EQ(leaderboard->apiRoom(), nullptr);
+}
+
 TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
 {
     leaderboard->initialize(serviceRoom, "Ann", "me");
