@@ -148,7 +148,11 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
         DrivenClient bob = player("Bob");
         ann.waitForPath("guessBtn");
         shot(ann, "1-guess");
-        guessDoodleAndSignIn(ann, "Ann", {"dog"});
+        // The keyboard finds the answer field by itself.
+        support::waitAtRest(ann, "guessBtn");
+        ann.type("dog");
+        ann.key("Return");
+        guessDoodleAndSignIn(ann, "Ann", {});
         guessDoodleAndSignIn(bob, "Bob", {"cat", "horse", "wolf"});
         shot(ann, "2-challenge");
         sendFirstChallenge(ann);

@@ -197,6 +197,34 @@ TEST_F(LobbyJourney, ALockedRoomIsBoughtWithGoldAndOpensToPlay)
     EXPECT_EQ(again.quit(), 0);
 }
 
+TEST_F(LobbyJourney, ASecondStartOfTheSamePlayerTakesTheSeatAndTheFirstIsToldWhy)
+{
+    startServer();
+    auto first = client();
+    comeHomeAsANewGuest(first);
+    first.click("playOnline_btn");
+    first.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    first.waitForText("Let's play!");
+    first.clickUntil("continueBtn", "leftTable.chatHolder.chatLabel.text");
+    first.waitForText("Invite friends");
+
+    auto second = client();
+    second.click("playOnline_btn");
+    second.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    second.waitForText("Invite friends");
+
+    first.waitForText("You started Plumaroo somewhere else, so this match goes on without you here.");
+    first.waitForPath("playOnline_btn");
+    first.send("shot " + testing::TempDir() + "lobby-multisession.png");
+    first.click("backMenu_btn");
+    first.waitFor("the notice gone", [&](const DrivenClient::Node& node) {
+        return node.path == "playOnline_btn" && !shows(first, "backMenu_btn");
+    });
+    EXPECT_THAT(first.errors(), testing::IsEmpty());
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(second.quit(), 0);
+}
+
 TEST_F(LobbyJourney, MaintenanceAndAnOldClientEachShowTheirNotice)
 {
     startServer("[access]\nmaintenance = true\n");

@@ -59,6 +59,8 @@ public:
 
     /// Asks the client to end and gives its exit code.
     int quit();
+    /// The exit code if the client has ended by itself, without waiting.
+    std::optional<int> exited() { return m_process.exited(); }
 
     /// Prints the tree and saves a screenshot, naming the file.
     void report(const std::string& reason);

@@ -117,9 +117,12 @@ nlohmann::json Driver::pointer(const Arguments& arguments, int type)
 
 nlohmann::json Driver::type(std::string_view text)
 {
-    for (const QChar character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    // One key a character, as a keyboard sends it: a character beyond 16 bits comes whole, never half a pair.
+    for (const char32_t character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        const int key = typed.size() == 1 ? keyOf(typed.front()) : int{Qt::Key_unknown};
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(&window(), type, keyOf(character), Qt::NoModifier, QString(character));
+            qt_handleKeyEvent(&window(), type, key, Qt::NoModifier, typed);
     }
     return OK;
 }

@@ -92,6 +92,13 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     EXPECT_EQ(drawing->penBrush()->size(), 15);
     EXPECT_EQ(drawing->eraserBrush()->size(), 30);
     EXPECT_FALSE(drawing->cursor()->content()->takesInput());
+    frame(20);
+    const auto& clip = *drawing->canvas()->clip();
+    const auto area = clip.bounds(clip.globalMatrix());
+    stage->pointerMove({area.x - 20, area.y + 20});
+    EXPECT_FALSE(drawing->cursor()->visible()) << "no ring beside the canvas";
+    stage->pointerMove({area.x + 20, area.y + 20});
+    EXPECT_TRUE(drawing->cursor()->visible());
 
     press(*drawing, "drawBar.eraserTool_toggle");
     EXPECT_EQ(drawing->canvas()->currentBrush(), drawing->eraserBrush());

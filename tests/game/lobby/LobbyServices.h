@@ -209,7 +209,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"},
                                {"version", "1.3.0"},
-                               {"site", "mobile"},
+                               {"site", site},
                                {"server-version", "V010300"},
                                {"socialPictureRoot", "social-pictures"}};
     }
@@ -222,6 +222,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SoundManager> sounds;
     std::shared_ptr<KeptNotifications> notifications = std::make_shared<KeptNotifications>();
     bool guest = false;
+    std::string site = "mobile";
     runtime::Value launchParameters = runtime::Record{};
     std::vector<runtime::Value> logins;
     vantorix::DoneCallback onLoggedIn;

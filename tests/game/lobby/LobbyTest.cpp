@@ -35,8 +35,9 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
-    explicit Lobby(bool isIOS = true)
+    explicit Lobby(bool isIOS = true, const std::string& site = "mobile")
     {
+        services->site = site;
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
         // A returning player: the device holds the login chosen at the first start.
         settings->data().set("loginMode", "guess");
@@ -295,6 +296,19 @@ TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
         << "the bar built after the notice stands under its overlay too";
 }
 
+TEST_F(Lobby, AChallengeWhoseReminderOpenedTheGameIsCollected)
+{
+    enter();
+    services->notifications->opened = "c9";
+    auto join = services->rooms->takeJoin("ChallengesRoomV010300");
+    auto list = std::make_shared<support::LoopbackRoom>("challenges", "ChallengesRoomV010300");
+    join.onOk(list);
+    list->receive("getChallenges", R"({"challenges": [{"challengeID": "c9", "word": "cactus",
+                                   "challengeStatusTypeValue": 5, "createdByMe": true}]})");
+    const auto collect = services->rooms->takeJoin("ChallengeRoomV010300");
+    EXPECT_EQ(collect.request->joinData()["challengeID"].toText(), "c9");
+}
+
 TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
 {
     enter();
@@ -371,6 +385,28 @@ TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
     runtime::Environment::current().hostPage = nullptr;
     EXPECT_THAT(calls, ElementsAre("console.log clearData", "history.go 0"));
     EXPECT_EQ(shown.size(), 1u) << "the notice stays";
+}
+
+/// The lobby on the web portal's site, which has neither friends nor the week's progress.
+struct PortalLobby : Lobby {
+    PortalLobby() : Lobby(false, "vorngames") {}
+};
+
+TEST_F(PortalLobby, TheMenuHasNoFriendsOrWeekAndTheCharacterStaysInTheFullScreen)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    auto& menu = *lobby->menuController()->menuView();
+    EXPECT_EQ(menu.friendsView(), nullptr);
+    EXPECT_EQ(menu.progressView(), nullptr);
+    const auto characterAt = menu.characterComponent()->position();
+    const auto roomsAt = menu.roomsGameSetView()->position();
+    layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+    EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+    EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
+    lobby->restartGame();
+    EXPECT_FALSE(lobby->built());
 }
 
 TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)

@@ -4,6 +4,7 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
 #include "game/gameplay/display/strokes/Pen/PenStroke.h"
+#include "game/gameplay/indications/Notices.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -79,7 +80,10 @@ void FirstGuessExperienceView::onGuess()
     const std::string answer = m_cleared ? m_input->text() : std::string();
     m_cleared = true;
     m_input->setText("");
-    if (accepts(answer) || ++m_misses > 2) {
+    // It sounds as a guess in a match does.
+    const bool right = accepts(answer);
+    Notices::playSound(right ? "word_guessed" : "word_not_guessed");
+    if (right || ++m_misses > 2) {
         dispatch(runtime::Event(READY));
         return;
     }
@@ -129,6 +133,7 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     if (m_cursor) {
         m_cursor->setColor(CURSOR_COLOR);
         m_cursor->setStrokeSize(1);
+        m_cursor->setVisible(false);
         // The cursor follows the pointer, so it must never stand between the pointer and the canvas.
         if (const auto clip = m_cursor->content()) {
             clip->setTakesInput(false);
@@ -186,8 +191,12 @@ void FirstDrawExperienceView::onPointerMove(const runtime::Event& event)
 {
     if (!m_canvas || !m_canvas->enabled() || !m_cursor || !m_layerManager)
         return;
-    const auto pointer = m_layerManager->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    const auto& position = static_cast<const PointerEvent&>(event).position;
+    const auto pointer = m_layerManager->globalToLocal(position);
     m_cursor->setPosition({pointer.x - m_cursor->height() / 2, pointer.y - m_cursor->width() / 2});
+    // The ring shows where the brush would touch, so it shows only over the canvas.
+    const auto& clip = *m_canvas->clip();
+    m_cursor->setVisible(clip.bounds(clip.globalMatrix()).contains(position));
 }
 
 void FirstDrawExperienceView::onTimer()
