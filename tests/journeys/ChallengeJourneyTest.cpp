@@ -97,7 +97,7 @@ void waitLongFor(DrivenClient& client, const std::string& path, std::chrono::sec
     }
 }
 
-TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnceItEnded)
+TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnceItEndedAcrossARestart)
 {
     auto ann = player("ann");
     auto bo = player("bo");
@@ -145,6 +145,19 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
     clickRowButton(ann, "mssgMenu.challengesList.view_btn", "Ongoing Challenge");
     ann.waitForText("Bo");
     clickAtRest(ann, "close_btn");
+
+    // The server goes down and comes back: the challenge, its picture and its clock are kept.
+    m_server.kill();
+    for (DrivenClient* each : {&ann, &bo})
+        each->waitForText("Connection lost");
+    m_server.restart();
+    for (DrivenClient* each : {&ann, &bo}) {
+        const Node reconnect = each->waitForText("Reconnect");
+        const std::string point = std::to_string(reconnect.centerX()) + " " + std::to_string(reconnect.centerY());
+        each->send("press " + point);
+        each->send("release " + point);
+        each->waitForPath("playOnline_btn");
+    }
 
     // Once the challenge has ended, each collects from the list: the reward reaches the database once.
     waitLongFor(ann, "mssgMenu.challengesList.collect_btn", std::chrono::seconds(90));
