@@ -219,14 +219,9 @@ void ChallengeLeaderboardController::openLeaderboard()
 
 void ChallengeLeaderboardController::onAnimationEnd()
 {
+    m_unseenLanding.stop();
     dispatch(REQUEST_UPDATE);
     m_congratulate = true;
-    std::erase_if(m_landing, [this](const auto& view) {
-        if (view->flying())
-            return false;
-        view->removeListeners(this);
-        return true;
-    });
 }
 
 void ChallengeLeaderboardController::onInvite()
@@ -290,16 +285,14 @@ void ChallengeLeaderboardController::onInvited()
 void ChallengeLeaderboardController::closeLeaderboard()
 {
     if (const auto view = std::exchange(m_leaderboard, nullptr)) {
-        view->removeListener(ChallengeLeaderboardView::CLOSE, this, &ChallengeLeaderboardController::onClose);
-        view->removeListener(ChallengeLeaderboardView::INVITE, this, &ChallengeLeaderboardController::onInvite);
+        const bool flying = view->flying();
         if (auto* popups = PopupLayoutManager::instance())
             popups->removePopup(view);
+        view->removeListeners(this);
         view->destroy();
-        // The flight goes on unseen and still reports its end.
-        if (view->flying())
-            m_landing.push_back(view);
-        else
-            view->removeListeners(this);
+        // The rest of the flight passes unseen, and its end still reports the reward.
+        if (flying)
+            m_unseenLanding.once(UNSEEN_FLIGHT, this, &ChallengeLeaderboardController::onAnimationEnd);
     }
     if (const auto room = apiRoom())
         room->disconnect();
@@ -338,8 +331,7 @@ void ChallengeLeaderboardController::destroy()
     if (m_leaderboard)
         m_leaderboard->removeListeners(this);
     closeLeaderboard();
-    for (const auto& view : std::exchange(m_landing, {}))
-        view->removeListeners(this);
+    m_unseenLanding.stop();
     closeFriendSelector();
     closeCongratulation();
     RoomBaseController::destroy();

@@ -3,6 +3,7 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Timer.h"
 #include "runtime/services/Request.h"
 
 namespace game {
@@ -15,6 +16,8 @@ public:
     static constexpr std::string_view GAVE_UP = "gaveup";
     static constexpr std::string_view SHOW = "sendRequestData";
     static constexpr std::string_view COLLECT = "collectRequest";
+    /// About the 25 frames of a reward's flight, at 30 frames a second.
+    static constexpr runtime::Milliseconds UNSEEN_FLIGHT = 850;
 
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName, std::string playerId);
     void showScoresChallenge(const std::string& challengeID);
@@ -68,8 +71,8 @@ private:
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeLeaderboardView> m_leaderboard;
-    /// Closed while its reward still flew: kept until the flight has landed unseen and been reported.
-    std::vector<std::shared_ptr<ChallengeLeaderboardView>> m_landing;
+    /// A board closed while its reward flew: the rest of the flight passes unseen, and its end is still reported.
+    runtime::Timer m_unseenLanding;
     /// The challenge data waiting for the profiles of its social players.
     struct Pending {
         std::vector<ChallengeLeaderboardDataEntry> rows;
