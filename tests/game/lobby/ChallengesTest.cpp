@@ -152,6 +152,8 @@ TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
 TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
 {
     record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED});
+    // A guest's drawing goes to everyone, with no friends to pick.
+    services->guest = true;
     const auto room = startDrawing();
     ASSERT_TRUE(drawing->drawingPopup());
     drawing->sendDrawing(*drawing);
@@ -256,16 +258,15 @@ TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
 {
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("1001"), "/1001");
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("../me?x=1"), "/..%2Fme%3Fx%3D1");
-    EXPECT_EQ(ChallengeLeaderboardController::invitedIds(runtime::List{"11", "12"}), "fb11,fb12");
-    EXPECT_EQ(ChallengeLeaderboardController::invitedIds(std::string("11,12")), "fb11,fb12");
-    EXPECT_EQ(ChallengeLeaderboardController::invitedIds(std::string("")), "");
 
     leaderboard->initialize(serviceRoom, "Ann", "me");
     leaderboard->showScoresChallenge("c1");
     const auto room = join(CHALLENGE_ROOM);
     room->receive("getChallengeData", challengeData("c1", true, false, ""), runtime::Bytes{}, 0.5);
-    leaderboard->sentRequestToUser(runtime::Record{{"request", "r1"}, {"to", runtime::List{"11", "12"}}});
-    leaderboard->sentRequestToUser(runtime::Record{{"to", "13"}});
+    FriendSelectorController selector;
+    leaderboard->sentRequestToUser(selector, runtime::Record{{"request", "r1"}, {"to", runtime::List{"11", "12"}}},
+                                   "GUESS");
+    leaderboard->sentRequestToUser(selector, runtime::Record{{"to", "13"}}, "GUESS");
     ASSERT_EQ(room->sent.size(), 1u);
     EXPECT_EQ(room->sent[0].type(), "inviteToChallenge");
     EXPECT_EQ(room->sent[0].getString(0), "c1");

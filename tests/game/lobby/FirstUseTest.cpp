@@ -246,6 +246,8 @@ struct FirstStart : LobbyScreen {
         EXPECT_EQ(join.request->data()["gameRoomId"].toText(), "0");
         join.onOk(drawingRoom);
         drawingRoom->receive("wordsSet", "milk", "sofa", "wheelbarrow", "_|_|_", 0);
+        // The player logged in as a guest, whose drawing goes to everyone without the friend selector.
+        services->guest = true;
     }
 
     const DrawChallengeController& drawing() { return *lobby->challenges()->drawing(); }

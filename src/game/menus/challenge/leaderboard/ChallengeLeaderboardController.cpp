@@ -1,6 +1,10 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
+#include "game/menus/gifting/RequestType.h"
+#include "game/menus/logic/players/FriendManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Strings.h"
 #include "runtime/core/Value.h"
@@ -37,6 +41,17 @@ void ChallengeLeaderboardController::initialize(std::shared_ptr<vantorix::Room> 
     m_serviceRoom = std::move(serviceRoom);
     m_playerName = std::move(playerName);
     m_playerId = std::move(playerId);
+    addChildController(m_friendSelector);
+    prepareFriendSelector();
+}
+
+void ChallengeLeaderboardController::prepareFriendSelector()
+{
+    m_friendSelector->setDelegate(this);
+    const auto* assets = AssetManager::instance();
+    m_friendSelector->initialize(m_serviceRoom, assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr,
+                                 "inviteFriend");
+    m_friendSelector->setDestroyOnClose(true);
 }
 
 void ChallengeLeaderboardController::showScoresChallenge(const std::string& challengeID)
@@ -226,60 +241,36 @@ void ChallengeLeaderboardController::onAnimationEnd()
 
 void ChallengeLeaderboardController::onInvite()
 {
-    runtime::Record requestData;
-    requestData["title"] = "Plumaroo Challenge";
-    requestData["message"] = m_playerName + " has sent you a drawing challenge. Go guess it now!";
-    openFriendSelectorForInvitation(requestData);
+    // The selector destroys itself after each close.
+    if (!m_friendSelector->apiRoom())
+        prepareFriendSelector();
+    auto* lobby = MenusManager::instance();
+    const auto friends =
+        lobby ? lobby->profileManager()->friendManager().selectableFriends() : FriendManager::Friends{};
+    m_friendSelector->openPopup("CHALLENGE", "challenge", friends,
+                                {{"title", "Plumaroo Challenge"},
+                                 {"message", m_playerName + " has sent you a drawing challenge. Go guess it now!"}},
+                                RequestType::GUESS_REQUEST, nullptr, false, true);
 }
 
-void ChallengeLeaderboardController::openFriendSelectorForInvitation(const runtime::Record& /*requestData*/)
+void ChallengeLeaderboardController::sentRequestToUser(FriendSelectorController& /*selector*/,
+                                                       const runtime::Value& response, std::string_view /*requestType*/)
 {
-    // The friend selector opens here with the title "CHALLENGE", the request word "challenge", the friends, the
-    // request data and the "GUESS" request type, keeping friends asked today in its list without a second social
-    // request; its `sentRequestToUser` leads to this controller's `sentRequestToUser`.
-}
-
-void ChallengeLeaderboardController::closeFriendSelector()
-{
-    // The friend selector is destroyed here once the server registered the invitation.
-}
-
-std::string ChallengeLeaderboardController::invitedIds(const runtime::Value& recipients)
-{
-    std::vector<std::string> ids;
-    if (recipients.isList()) {
-        for (const auto& each : recipients.list())
-            ids.push_back(each.toText());
-    } else {
-        const auto text = recipients.toText();
-        for (std::size_t start = 0; start <= text.size();) {
-            const auto comma = std::min(text.find(',', start), text.size());
-            ids.push_back(text.substr(start, comma - start));
-            start = comma + 1;
-        }
-    }
-    std::string joined;
-    for (const auto& id : ids) {
-        if (id.empty())
-            continue;
-        joined += (joined.empty() ? "" : ",") + std::string(SOCIAL_PREFIX) + id;
-    }
-    return joined;
-}
-
-void ChallengeLeaderboardController::sentRequestToUser(const runtime::Value& response)
-{
-    if (!response.isRecord() || !response.has("request") || !response.has("to"))
+    const auto request = response["request"].toText();
+    const auto recipients = FriendSelectorController::recipientsOf(response);
+    if (request.empty() || recipients.empty())
         return;
-    const auto invited = invitedIds(response["to"]);
-    if (!invited.empty())
-        send("inviteToChallenge", m_challengeID, invited);
+    std::vector<std::string> players;
+    for (const auto& id : runtime::split(recipients, ","))
+        players.push_back("fb" + id);
+    send("inviteToChallenge", m_challengeID, runtime::join(players, ","));
 }
 
 void ChallengeLeaderboardController::onInvited()
 {
     send("getChallengeData", m_challengeID);
-    closeFriendSelector();
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
 }
 
 void ChallengeLeaderboardController::closeLeaderboard()
@@ -324,6 +315,8 @@ void ChallengeLeaderboardController::closeCongratulation()
 
 void ChallengeLeaderboardController::destroy()
 {
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
     m_join.stop();
     ++m_data;
     m_pending = {};
@@ -332,7 +325,6 @@ void ChallengeLeaderboardController::destroy()
         m_leaderboard->removeListeners(this);
     closeLeaderboard();
     m_unseenLanding.stop();
-    closeFriendSelector();
     closeCongratulation();
     RoomBaseController::destroy();
 }

@@ -2,6 +2,7 @@
 
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 #include "runtime/services/Request.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 /// The leaderboard of one challenge on a fresh challenge room, and the collection of its reward once it has ended.
-class ChallengeLeaderboardController : public RoomBaseController {
+class ChallengeLeaderboardController : public RoomBaseController, public FriendSelectorControllerDelegate {
 public:
     static constexpr std::string_view REQUEST_UPDATE = "updaterequest";
     static constexpr std::string_view CREATE_CHALLENGE = "createchallenge";
@@ -29,19 +30,25 @@ public:
     void destroy() override;
 
     const std::shared_ptr<ChallengeLeaderboardView>& leaderboard() const { return m_leaderboard; }
+    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelector; }
+
+    void friendDataDidLoad(FriendSelectorController& /*selector*/) override {}
+    void sentRequestToUser(FriendSelectorController& selector, const runtime::Value& response,
+                           std::string_view requestType) override;
+    bool shouldClosePopup(FriendSelectorController& /*selector*/, const Selection& /*selectedUsers*/) override
+    {
+        return true;
+    }
+    void didClosePopup(FriendSelectorController& /*selector*/, const Selection& /*selectedUsers*/) override {}
     /// A leaderboard row of one player, as the record says it.
     static ChallengeLeaderboardDataEntry rowOf(const runtime::Value& player, const std::string& myId);
     /// The picture of a player who is not on the social network: "male" for a gender that is not a plain name.
     static std::string avatarPath(const std::string& gender);
     /// The public profile of a social player, the id taken as one part of the address.
     static std::string profileAddress(const std::string& socialId);
-    /// The recipients of a social request as the server's ids: "fb" before each of a list or of a text split at ",".
-    static std::string invitedIds(const runtime::Value& recipients);
-
-    /// The friend selector's answer once the social requests went out: the server is told whom to admit.
-    void sentRequestToUser(const runtime::Value& response);
 
 private:
+    void prepareFriendSelector();
     void request(const std::string& challengeID, std::string_view action);
     std::shared_ptr<vantorix::Room> makeRequest() const;
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
@@ -49,9 +56,6 @@ private:
     void onChallengeData(const vantorix::MultiplayerMessage& message);
     void onProfile(unsigned data, const std::string& socialId, const runtime::Response& response);
     void openLeaderboard();
-    /// Opens the friend selector on the invitation of more friends to the challenge shown.
-    void openFriendSelectorForInvitation(const runtime::Record& requestData);
-    void closeFriendSelector();
     void onAnimationEnd();
     void onClose();
     void onInvite();
@@ -84,6 +88,7 @@ private:
     };
     Pending m_pending;
     unsigned m_data = 0;
+    std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
     std::shared_ptr<InviteCreateNewChallengeView> m_congratulation;
 };
 
