@@ -129,6 +129,7 @@ runtime::Value PIOIOSServiceResolver::applicationData() const
         {"storePageUrl", setting("storePageUrl")},
         {"feedbackSurveyUrl", setting("feedbackSurveyUrl")},
         {"fanPageUrl", setting("fanPageUrl")},
+        {"socialProfileBaseUrl", setting("socialProfileBaseUrl")},
     };
 }
 

@@ -1,9 +1,11 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 
+#include "game/buy/BuyManager.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
@@ -71,6 +73,7 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
+    addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
 }
 
 void ChallengeGuessController::onGaveUp()
@@ -152,6 +155,8 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
 {
     // An ending that comes before the greeting (a refused join) must not leave the loading popup up.
     m_loadingView.remove();
+    // Whether to leave is no longer a question once the challenge has ended.
+    challenges::closePopup(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView)
         m_challengeGuessView->setEnabled(false);
     if (!message.getBoolean(0)) {
@@ -177,6 +182,15 @@ void ChallengeGuessController::onWinShown()
     closeGuessPopup(false);
     challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
     dispatch(ON_WIN);
+}
+
+void ChallengeGuessController::onNoMoney()
+{
+    // The power-up's button comes back by itself; the player is offered gold.
+    if (!m_challengeGuessView)
+        return;
+    if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
+        lobby->buyManager()->outOfGoldHandler();
 }
 
 void ChallengeGuessController::onSystem(const vantorix::MultiplayerMessage& message)

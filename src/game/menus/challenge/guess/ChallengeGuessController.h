@@ -51,6 +51,7 @@ private:
     void onIncorrectGuess(const vantorix::MultiplayerMessage& message);
     void onEndChallenge(const vantorix::MultiplayerMessage& message);
     void onSystem(const vantorix::MultiplayerMessage& message);
+    void onNoMoney();
     void onQuit();
     void onQuitClose();
     void onQuitContinue();

@@ -4,6 +4,8 @@
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Timer.h"
+#include "runtime/services/Request.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ public:
     static constexpr std::string_view GAVE_UP = "gaveup";
     static constexpr std::string_view SHOW = "sendRequestData";
     static constexpr std::string_view COLLECT = "collectRequest";
+    /// About the 25 frames of a reward's flight, at 30 frames a second.
+    static constexpr runtime::Milliseconds UNSEEN_FLIGHT = 850;
 
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName, std::string playerId);
     void showScoresChallenge(const std::string& challengeID);
@@ -40,6 +44,8 @@ public:
     static ChallengeLeaderboardDataEntry rowOf(const runtime::Value& player, const std::string& myId);
     /// The picture of a player who is not on the social network: "male" for a gender that is not a plain name.
     static std::string avatarPath(const std::string& gender);
+    /// The public profile of a social player, the id taken as one part of the address.
+    static std::string profileAddress(const std::string& socialId);
 
 private:
     void prepareFriendSelector();
@@ -48,6 +54,8 @@ private:
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
     void onGaveUp();
     void onChallengeData(const vantorix::MultiplayerMessage& message);
+    void onProfile(unsigned data, const std::string& socialId, const runtime::Response& response);
+    void openLeaderboard();
     void onAnimationEnd();
     void onClose();
     void onInvite();
@@ -67,6 +75,19 @@ private:
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeLeaderboardView> m_leaderboard;
+    /// A board closed while its reward flew: the rest of the flight passes unseen, and its end is still reported.
+    runtime::Timer m_unseenLanding;
+    /// The challenge data waiting for the profiles of its social players.
+    struct Pending {
+        std::vector<ChallengeLeaderboardDataEntry> rows;
+        std::vector<std::string> socialIds;
+        std::size_t waiting = 0;
+        runtime::Value record;
+        double xpProgress = -1;
+        std::string picture;
+    };
+    Pending m_pending;
+    unsigned m_data = 0;
     std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
     std::shared_ptr<InviteCreateNewChallengeView> m_congratulation;
 };
