@@ -422,7 +422,9 @@ void ServiceRoom::onGetDailyTickets(const Member& member, const request::GetDail
 void ServiceRoom::onGetGiftMessage(const Member& member, const request::GetGiftMessage& request)
 {
     std::set<std::string> kinds;
-    for (std::string_view list = request.kinds.value_or("GIFT|ASK|GUESS"); !list.empty();) {
+    // The view must not outlive the text it looks at.
+    const std::string kindList = request.kinds.value_or("GIFT|ASK|GUESS");
+    for (std::string_view list = kindList; !list.empty();) {
         const auto bar = std::min(list.find('|'), list.size());
         kinds.emplace(list.substr(0, bar));
         list.remove_prefix(std::min(bar + 1, list.size()));
