@@ -100,7 +100,8 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
             EXPECT_EQ(correct.drawAward, 5);
             EXPECT_EQ(correct.roundTime, 30);
             const auto told = drawer.take();
-            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed", "timeOver"));
+            EXPECT_THAT(typesOf(told),
+                        ElementsAre("guessed", "correct_guess", "allGuessed", "timeOver", "setClockTime"));
             EXPECT_EQ(first<match::Guessed>(told).drawAward, 5);
         } else {
             lobby.advance(35);
@@ -233,7 +234,7 @@ TEST_F(MatchRoomTest, OnlyTheDrawerDrawsAndOnlyWhileTheRoundRuns)
 
     lobby.say(ann, match::request::SkipRound{});
     lobby.say(ann, match::request::SkipRound{});
-    EXPECT_THAT(typesOf(bea.take()), ElementsAre("skip", "timeOver"));
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("skip", "timeOver", "setClockTime"));
     lobby.say(ann, LINE);
     EXPECT_THAT(bea.take(), IsEmpty());
 }
@@ -351,11 +352,12 @@ TEST_F(MatchRoomTest, LeaversEndTheTurnOrTheMatch)
 
     lobby.leave(ann);
     EXPECT_TRUE(ann.wasPutOut());
-    EXPECT_THAT(typesOf(bea.take()), ElementsAre("left", "timeOver"));
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("left", "timeOver", "setClockTime"));
     lobby.advance(3);
     EXPECT_THAT(typesOf(bea.take()), ElementsAre("reset", "draw"));
     lobby.leave(bea);
-    EXPECT_THAT(typesOf(cid.take()), ElementsAre("left", "timeOver", "reset", "turn", "left", "reset", "noPlayers"));
+    EXPECT_THAT(typesOf(cid.take()),
+                ElementsAre("left", "timeOver", "setClockTime", "reset", "turn", "left", "reset", "noPlayers"));
 
     FakeClient& dee = lobby.client("Dee");
     lobby.sit(dee, room);

@@ -481,6 +481,8 @@ void MatchRoom::endTurn()
                                  static_cast<int>(m_turn.colors.size()));
     ++m_turnsDone;
     tellAll(match::TimeOver{m_lastWord, times.afterTurn});
+    // However the turn ended, its clock reads nothing left under the notice, rather than the seconds it was given.
+    tellAll(match::SetClockTime{0});
     m_phase = Phase::AfterTurn;
     schedule(Seconds(times.afterTurn), &MatchRoom::nextTurn);
 }
