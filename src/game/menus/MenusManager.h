@@ -76,6 +76,8 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    TopBarView* topBar() const override { return m_topBarView.get(); }
+    bool isMobile() const override { return m_isIOS; }
     void outOfGold() override;
     void outOfTickets() override;
     void addGold() override;
