@@ -24,12 +24,16 @@
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
+#include "game/util/fb/FBTimelineManager.h"
+#include "game/util/fb/GameActions.h"
+#include "game/util/fb/GameObjects.h"
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/sounds/SoundManager.h"
@@ -104,6 +108,8 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
                         vantorix::ContentAssets assets)
 {
     m_isIOS = isIOS;
+    if (const auto ioc = m_fbTimelineManager ? nullptr : vantorix::services().getIOCManager())
+        m_fbTimelineManager = ioc->instantiateObject<FBTimelineManager>("FBTimelineManager");
     m_onComplete = std::move(onComplete);
     m_onError = std::move(onError);
     m_assets = std::move(assets);
@@ -555,6 +561,20 @@ void MenusManager::levelUp(int level, int room, int gold, int avatar)
     m_rewardsController->setUnlockedRoom(room);
     m_rewardsController->setRewardGold(gold);
     m_rewardsController->setRewardAvatar(avatar);
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleLevelUp(level);
+}
+
+void MenusManager::postGuessedWord(const std::string& word)
+{
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleActionByIdParams(GameActions::GUESS, GameObjects::WORD, {"word", word});
+}
+
+void MenusManager::postWin()
+{
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleActionById("win", "game_set");
 }
 
 int MenusManager::gold() const

@@ -14,6 +14,7 @@ namespace game {
 
 class BuyManager;
 class DailyTicketsController;
+class FBTimelineManager;
 class FirstUserExperienceController;
 class FullScreenAdviceController;
 class ChallengesLobby;
@@ -93,11 +94,15 @@ public:
     std::string friendAvatar(const std::string& userId, int avatar) override;
     void showDrawingTutorial() override;
     void showGuessingTutorial() override;
+    void postGuessedWord(const std::string& word) override;
+    void postWin() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
+    /// The timeline poster, made once by the first `init`; null before, or when the wiring names none.
+    const std::shared_ptr<FBTimelineManager>& fbTimelineManager() const { return m_fbTimelineManager; }
     const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
@@ -173,6 +178,7 @@ private:
 
     std::shared_ptr<MenusToGameTransition> m_menusToGameTransition;
     std::shared_ptr<TopBarView> m_topBarView;
+    std::shared_ptr<FBTimelineManager> m_fbTimelineManager;
     std::shared_ptr<RoomsManager> m_roomsManager;
     std::shared_ptr<ProfileManager> m_profileManager;
     std::shared_ptr<MenuController> m_menuController;

@@ -157,6 +157,8 @@ struct PlainPlayer : vantorix::SocialPlayerHandler {
         return found == record.end() ? runtime::Value() : found->second;
     }
     runtime::Value additionalData() const override { return runtime::Value(record); }
+    void publishScore(int score) override { scores.push_back(score); }
+    std::vector<int> scores;
 
     std::string playerId;
     runtime::Record record;
@@ -178,9 +180,11 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return pay; }
     std::shared_ptr<vantorix::AdManager> getAdManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::AnalyticManager> getAnalyticManager() const override { return nullptr; }
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
+    std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
@@ -203,6 +207,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
+    std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<vantorix::SoundManager> sounds;
     bool guest = false;
     runtime::Value launchParameters = runtime::Record{};
