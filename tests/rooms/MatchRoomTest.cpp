@@ -100,9 +100,13 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
             EXPECT_EQ(correct.drawAward, 5);
             EXPECT_EQ(correct.roundTime, 30);
             const auto told = drawer.take();
-            EXPECT_THAT(typesOf(told),
-                        ElementsAre("guessed", "correct_guess", "allGuessed", "timeOver", "setClockTime"));
+            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed"));
             EXPECT_EQ(first<match::Guessed>(told).drawAward, 5);
+            // The congratulations play before the turn ends; nothing more is drawn meanwhile.
+            lobby.say(drawer, LINE);
+            EXPECT_THAT(guesser.take(), IsEmpty());
+            lobby.advance(lobby.rules.times.allGuessed);
+            EXPECT_THAT(typesOf(drawer.take()), ElementsAre("timeOver", "setClockTime"));
         } else {
             lobby.advance(35);
             EXPECT_THAT(typesOf(guesser.take()), ElementsAre("nobodyGuess"));

@@ -515,9 +515,12 @@ void MatchRoom::endIfAllGuessed()
     const bool allGuessed = std::ranges::all_of(
         m_seats, [&](const Seat& seat) { return !isPlaying(seat) || isDrawer(seat) || seat.guessed; });
     if (m_phase == Phase::Drawing && m_turn.guesses > 0 && allGuessed) {
-        // The one named sees no animation of its own, and the last guesser has just seen one.
+        // The one named sees no animation of its own, and the last guesser has just seen one. Those play out before
+        // the turn ends and its notice shows the word, rather than under it.
         tellAll(match::AllGuessed{m_turn.lastGuesser});
-        endTurn();
+        m_advice.reset();
+        m_phase = Phase::AfterTurn;
+        schedule(Seconds(m_context.rules().times.allGuessed), &MatchRoom::endTurn);
     }
 }
 
