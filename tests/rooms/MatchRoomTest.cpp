@@ -137,10 +137,11 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
     lobby.say(bea, protocol::goods::request::GetRewardId{});
     EXPECT_THAT(ann.take(), IsEmpty());
     EXPECT_THAT(first<protocol::goods::RewardId>(bea.take()).rewardId, ::testing::MatchesRegex("[a-z0-9]+"));
+    lobby.advance(5.5);
     lobby.say(ann, match::request::PlayAgain{});
-    EXPECT_EQ(first<match::Waiting>(ann.take()).seconds, 20);
+    EXPECT_EQ(first<match::Waiting>(ann.take()).seconds, 15) << "whole seconds, as the clock shows them";
 
-    lobby.advance(20);
+    lobby.advance(14.5);
     EXPECT_THAT(typesOf(ann.take()), ElementsAre("reset", "draw"));
     EXPECT_EQ(lobby.gold(ann), 1000 + 80);
 }

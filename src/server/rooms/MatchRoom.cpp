@@ -292,7 +292,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
     case Phase::AfterTurn:
         break;
     case Phase::Intermission:
-        tell(seat, match::Waiting{secondsLeft()});
+        tell(seat, match::Waiting{std::ceil(secondsLeft())});
         break;
     }
     if (matchRuns() && !seat.playing)
@@ -711,8 +711,9 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
 
 void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)
 {
+    // The countdown counts whole seconds, as the clock beside it shows them: rounded up.
     if (m_phase == Phase::Intermission)
-        tell(seat, match::Waiting{secondsLeft()});
+        tell(seat, match::Waiting{std::ceil(secondsLeft())});
 }
 
 void MatchRoom::onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&)
