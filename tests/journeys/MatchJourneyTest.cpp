@@ -180,6 +180,8 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     ASSERT_EQ(&next, &second);
     second.click("mediumBtn");
     second.click("bottonBar.drawingBar.giveupBtn");
+    // The turn is over: its clock reads nothing left under the notice of the word.
+    waitForTextAt(first, "canvasClock.clock.clockTimerLabel.text", "0");
 
     // The late joiner's turn comes long before the drawing time would have run out; it leaves, and the match ends.
     chooser({&cecile}, 15);
@@ -190,6 +192,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     for (DrivenClient* client : {&annabel, &bruno}) {
         client->waitForPath("playAgainBtn");
         waitForTextAt(*client, "playerWin_label.text", &second == &bruno ? "Bruno" : "Annabel");
+        EXPECT_FALSE(client->shows("guessName_label.text")) << "the last drawer's line stays over the board";
     }
     annabel.send("shot " + testing::TempDir() + "score-board.png");
     for (DrivenClient* client : {&annabel, &bruno}) {
