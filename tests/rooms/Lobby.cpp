@@ -29,10 +29,21 @@ std::vector<protocol::Message> FakeClient::take(std::string_view type)
     return messages;
 }
 
+namespace {
+
+// Reading the word lists is most of what making a lobby costs, so each lobby takes a copy of the one reading.
+const Catalogue& shippedCatalogue()
+{
+    static const Catalogue catalogue = Catalogue::load(Lobby::DATA);
+    return catalogue;
+}
+
+} // namespace
+
 Lobby::Lobby(unsigned seed, const std::string& databaseFile)
     : database(databaseFile, MIGRATIONS),
       rules(Rules::load(DATA + "/rules.toml")),
-      catalogue(Catalogue::load(DATA)),
+      catalogue(shippedCatalogue()),
       random(seed),
       services{database, rules, catalogue,
                [this](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random); },

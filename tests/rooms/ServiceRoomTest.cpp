@@ -119,16 +119,22 @@ TEST_F(ServiceRoomTest, EachPaidPurchaseIsAppliedOnce)
     EXPECT_EQ(first<service::PlayerTickets>(ask(request::CheckPayVaultTickets{})).tickets, 16);
     EXPECT_EQ(lobby.gold(ann), 1000);
 
-    EXPECT_THAT(ask(request::CheckBuyRoom{2}), IsEmpty());
-    EXPECT_EQ(ask(request::CheckBuyRoom{1}), std::vector{protocol::toMessage(service::BuyRoom{1, 2000})});
+    // The store confirms a room, and the gold pays for it; a room dearer than the gold stays locked.
+    const int price = lobby.catalogue.rooms()[1].goldPrice;
+    ASSERT_GT(lobby.catalogue.rooms()[5].goldPrice, 2000);
+    EXPECT_THAT(ask(request::CheckBuyRoom{5}), IsEmpty());
+    EXPECT_EQ(ask(request::CheckBuyRoom{1}), std::vector{protocol::toMessage(service::BuyRoom{1, 2000 - price})});
+    EXPECT_THAT(ask(request::CheckBuyRoom{1}), ::testing::SizeIs(1)) << "owned, and not paid for again";
     EXPECT_EQ(ask(request::CheckAndroidPurchases{}), std::vector{Message("checkAndroidPurchases")});
-    EXPECT_EQ(lobby.gold(ann), 2000);
-    EXPECT_TRUE(first<service::RoomsData>(ask(request::GetRooms{})).rooms[1].available);
+    EXPECT_EQ(lobby.gold(ann), 2000 - price);
+    const auto rooms = first<service::RoomsData>(ask(request::GetRooms{})).rooms;
+    EXPECT_TRUE(rooms[1].available);
+    EXPECT_EQ(rooms[1].buyPrice, price);
 
     paid("order-4", "com.plumaroo.itemallsizes");
     ask(request::CheckAndroidPurchases{});
     ask(request::CheckAndroidPurchases{});
-    EXPECT_EQ(lobby.gold(ann), 2000);
+    EXPECT_EQ(lobby.gold(ann), 2000 - price);
     const auto sizes = first<protocol::goods::Products>(ask(protocol::goods::request::GetProducts{"ISTK"})).products;
     EXPECT_EQ(sizes.size(), 5u);
     EXPECT_TRUE(std::ranges::all_of(sizes, &protocol::goods::Product::available));

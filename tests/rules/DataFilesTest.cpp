@@ -114,7 +114,9 @@ TEST(Catalogue, StoreIdsDeliverTheirGoods)
         ASSERT_TRUE(catalogue.offer(id)) << id;
     EXPECT_EQ(catalogue.offer("coins5000")->gold, 5000);
     EXPECT_EQ(catalogue.offer("itemtickets_combo5")->tickets, 160);
-    EXPECT_THAT(catalogue.offer("itemroom2")->itemKeys, testing::ElementsAre(catalogue.room("1")->itemKey()));
+    // A room is paid for in gold once the store has confirmed it.
+    EXPECT_THAT(catalogue.offer("itemroom2")->itemKeys, testing::IsEmpty());
+    EXPECT_EQ(catalogue.room("1")->goldPrice, 800);
     EXPECT_THAT(catalogue.offer("itemallsizes")->itemKeys, testing::SizeIs(5));
 }
 

@@ -135,4 +135,12 @@ std::optional<int> ChildProcess::wait(Deadline deadline)
     return m_exitCode;
 }
 
+std::optional<int> ChildProcess::exited()
+{
+    int status = 0;
+    if (!m_exitCode && ::waitpid(m_pid, &status, WNOHANG) == m_pid)
+        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return m_exitCode;
+}
+
 } // namespace support

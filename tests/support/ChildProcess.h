@@ -29,6 +29,9 @@ public:
     std::optional<std::string> readLine(Deadline deadline);
     /// Waits for the output to end and gives the exit code; nothing when the deadline passed first.
     std::optional<int> wait(Deadline deadline);
+    /// The exit code if the program has ended by itself (128 plus the signal for one that a signal ended), without
+    /// waiting.
+    std::optional<int> exited();
 
 private:
     int m_pid = -1;

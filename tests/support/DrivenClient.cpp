@@ -111,6 +111,37 @@ void DrivenClient::click(const std::string& path)
     }
 }
 
+void DrivenClient::clickUntil(const std::string& path, const std::string& effect)
+{
+    const auto deadline = secondsFromNow(WAIT_SECONDS);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = tree();
+        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.path == effect; }))
+            return;
+        const auto button = std::ranges::find(nodes, path, &Node::path);
+        if (button == nodes.end())
+            continue;
+        const std::string point = std::to_string(button->centerX()) + " " + std::to_string(button->centerY());
+        send("press " + point);
+        send("release " + point);
+    }
+    report(effect + " did not follow a click on " + path);
+    throw std::runtime_error(effect + " did not follow a click on " + path);
+}
+
+void DrivenClient::typeInto(const std::string& path, const std::string& text)
+{
+    constexpr int ATTEMPTS = 50;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        click(path);
+        type(text);
+        for (const Node& node : tree())
+            if (node.path.starts_with(path) && node.text == text)
+                return;
+    }
+    throw std::runtime_error("The field " + path + " took no text");
+}
+
 void DrivenClient::drag(const std::string& path, double toX, double toY, int steps)
 {
     const Node node = waitForPath(path);

@@ -51,12 +51,19 @@ public:
     /// Presses at the middle of the node, moves to the point in a few steps and releases there.
     void drag(const std::string& path, double toX, double toY, int steps = 8);
     void type(const std::string& text) { send("type " + text); }
+    /// Clicks the button at this path until a node at `effect` shows: a popup's buttons move while it springs open.
+    void clickUntil(const std::string& path, const std::string& effect);
+    /// Clicks into the field at this path and types, again while the text does not show: a field that springs in
+    /// with its popup is not where it is reported until the popup stands still.
+    void typeInto(const std::string& path, const std::string& text);
     void key(const std::string& name) { send("key " + name); }
     void resize(int width, int height) { send("resize " + std::to_string(width) + " " + std::to_string(height)); }
     std::vector<std::string> errors();
 
     /// Asks the client to end and gives its exit code.
     int quit();
+    /// The exit code if the client has ended by itself, without waiting.
+    std::optional<int> exited() { return m_process.exited(); }
 
     /// Prints the tree and saves a screenshot, naming the file.
     void report(const std::string& reason);

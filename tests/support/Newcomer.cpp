@@ -2,24 +2,30 @@
 
 namespace support {
 
-void enterFirstRoom(DrivenClient& client, const std::string& name)
+void signInAsANewGuest(DrivenClient& client, const std::string& name)
 {
-    client.click("textInput");
-    client.type("dog");
+    client.waitForPath("guessBtn");
+    client.typeInto("textInput", "dog");
     client.click("guessBtn");
     client.click("continueBtn");
     client.click("notNow_btn");
-    client.waitForText("Play as a guest");
     client.click("typeUsername_label");
     client.type(name);
     client.click("checks_2");
     client.click("playBtn");
+}
 
-    // The first challenge counts as sent; the teacher's two advices over the home screen follow.
-    client.waitForText("Got it!");
-    client.click("continueBtn");
-    client.waitForText("Let's go!");
-    client.click("continueBtn");
+void comeHomeAsANewGuest(DrivenClient& client, const std::string& name)
+{
+    signInAsANewGuest(client, name);
+    client.waitForPath("slot1.check");
+    client.click("close_btn");
+    client.waitForPath("playOnline_btn");
+}
+
+void enterFirstRoom(DrivenClient& client, const std::string& name)
+{
+    comeHomeAsANewGuest(client, name);
     client.click("playOnline_btn");
     client.waitForText("Prev room");
     client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");

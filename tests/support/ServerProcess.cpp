@@ -12,17 +12,26 @@ ServerProcess::ServerProcess(const std::string& rules)
 {
     if (!mkdtemp(m_folder.data()))
         throw std::runtime_error("Cannot make " + m_folder);
-    std::vector<std::string> command{ChildProcess::besideTests("plumaroo-server"),
-                                     "--listen",
-                                     "127.0.0.1:0",
-                                     "--data",
-                                     m_folder + "/data",
-                                     "--sandbox"};
     if (!rules.empty()) {
-        const std::string file = m_folder + "/rules.toml";
-        std::ofstream(file) << rules;
-        command.insert(command.end(), {"--rules", file});
+        m_rules = m_folder + "/rules.toml";
+        std::ofstream(m_rules) << rules;
     }
+    start("127.0.0.1:0");
+}
+
+ServerProcess::~ServerProcess()
+{
+    m_process.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void ServerProcess::start(const std::string& address)
+{
+    std::vector<std::string> command{
+        ChildProcess::besideTests("plumaroo-server"), "--listen", address, "--data", m_folder + "/data", "--sandbox"};
+    if (!m_rules.empty())
+        command.insert(command.end(), {"--rules", m_rules});
     m_process = std::make_unique<ChildProcess>(command);
     const auto line = m_process->readLine(secondsFromNow(20)).value_or("");
     const std::string prefix = "listening on ";
@@ -31,11 +40,23 @@ ServerProcess::ServerProcess(const std::string& rules)
     m_url = line.substr(prefix.size());
 }
 
-ServerProcess::~ServerProcess()
+void ServerProcess::kill()
 {
     m_process.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void ServerProcess::restart()
+{
+    if (m_process)
+        throw std::logic_error("The server still runs");
+    // "http://127.0.0.1:PORT"
+    const std::string address = m_url.substr(m_url.find("//") + 2);
+    start(address);
+}
+
+bool ServerProcess::running()
+{
+    return m_process && !m_process->exited();
 }
 
 } // namespace support

@@ -22,8 +22,18 @@ public:
     const std::string& folder() const { return m_folder; }
     std::string database() const { return m_folder + "/data/plumaroo.db"; }
 
+    /// Ends the server with SIGKILL, as a power cut would.
+    void kill();
+    /// Starts the server again on the same folder and port, once it is down.
+    void restart();
+    /// Whether the server runs: it was not killed and has not ended by itself.
+    bool running();
+
 private:
+    void start(const std::string& address);
+
     std::string m_folder;
+    std::string m_rules;
     std::string m_url;
     std::unique_ptr<ChildProcess> m_process;
 };

@@ -1,6 +1,7 @@
 #include "bench/ClientBench.h"
 #include "bench/LateJoinBench.h"
 #include "bench/ListBench.h"
+#include "bench/LobbyBench.h"
 #include "bench/ServerBench.h"
 #include "runtime/core/Scheduler.h"
 
@@ -20,6 +21,7 @@ std::vector<bench::Figure> clientSuite(const std::string& shot)
     const auto report = [&](std::string_view name, double value) { figures.push_back({std::string(name), value}); };
     tools::benchLateJoin(report);
     tools::benchList(report);
+    tools::benchStartToLobby(report);
     return figures;
 }
 

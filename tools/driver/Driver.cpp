@@ -146,10 +146,14 @@ nlohmann::json Driver::click(const std::string& path)
             still = last && *last == rect ? still + 1 : 0;
             last = rect;
             const runtime::Point center{rect.x + rect.width / 2, rect.y + rect.height / 2};
+            // What a press there reaches: the node, a part of it, or the button that it is a part of.
             const auto target = stage.targetAt(center);
-            const runtime::Node* reached = target.get();
-            while (reached && reached != node.get())
-                reached = reached->parent();
+            const auto within = [](const runtime::Node* inner, const runtime::Node* outer) {
+                while (inner && inner != outer)
+                    inner = inner->parent();
+                return inner != nullptr;
+            };
+            const bool reached = within(target.get(), node.get()) || within(node.get(), target.get());
             trouble = still < STILL_FRAMES ? "does not come to rest"
                       : !reached           ? "lies under " + (target->name().empty() ? "another node" : target->name())
                                            : "";
@@ -177,9 +181,12 @@ bool Driver::awaitFrame()
 
 nlohmann::json Driver::type(std::string_view text)
 {
-    for (const QChar character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    // One key a character, as a keyboard sends it: a character beyond 16 bits comes whole, never half a pair.
+    for (const char32_t character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        const int key = typed.size() == 1 ? keyOf(typed.front()) : int{Qt::Key_unknown};
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(&window(), type, keyOf(character), Qt::NoModifier, QString(character));
+            qt_handleKeyEvent(&window(), type, key, Qt::NoModifier, typed);
     }
     return OK;
 }

@@ -2,9 +2,11 @@
 
 #include "game/AssetManager.h"
 #include "game/buy/BuyManager.h"
+#include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
@@ -17,9 +19,12 @@
 #include "game/menus/main/MenuView.h"
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
+#include "game/menus/tickets/TicketsEvent.h"
+#include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/WeeklyTeamBonus.h"
@@ -37,6 +42,9 @@
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/sounds/SoundManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/UIManager.h"
 
 namespace game {
 
@@ -74,6 +82,8 @@ MenusManager::MenusManager()
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
       m_maintenanceController(std::make_shared<MaintenanceController>()),
+      m_noConnectController(std::make_shared<NoConnectAdviceController>()),
+      m_menuLayoutManager(std::make_shared<MenuLayoutManager>()),
       m_modeSelector(std::make_shared<ModeSelectorController>()),
       m_shopController(std::make_shared<ShopController>()),
       m_buyManager(std::make_shared<BuyManager>()),
@@ -108,8 +118,6 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
                         vantorix::ContentAssets assets)
 {
     m_isIOS = isIOS;
-    if (const auto ioc = m_fbTimelineManager ? nullptr : vantorix::services().getIOCManager())
-        m_fbTimelineManager = ioc->instantiateObject<FBTimelineManager>("FBTimelineManager");
     m_onComplete = std::move(onComplete);
     m_onError = std::move(onError);
     m_assets = std::move(assets);
@@ -123,6 +131,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
     m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
     m_topBarView->setProfileManager(m_profileManager);
+    m_topBarView->addListener(TopBarView::OPEN_MESSAGE_CENTER, this, [this] {
+        send(GET_GIFT_MESSAGE, "GIFT|ASK");
+        m_messageCenterForced = true;
+    });
     m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
     m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
     m_rewardsController->setOnPlayHandler(
@@ -134,9 +146,20 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
                             &MenusManager::onFirstUseEnded);
     m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
+    auto& drawing = *m_challenges->drawing();
+    drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
+    drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
+    drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
+    if (const auto ui = vantorix::services().getUIManager(); ui && ui->factory() && ui->factory()->iocManager())
+        m_fbTimelineManager = ui->factory()->iocManager()->instantiateObject<FBTimelineManager>("FBTimelineManager");
+    m_roomsManager->setTimelinePost(
+        runtime::bound(this, [this](const std::string& action, const std::string& type, const std::string& id) {
+            if (m_fbTimelineManager)
+                m_fbTimelineManager->handleActionById(action, type, id);
+        }));
     m_roomsManager->setOnRoomPurchased(runtime::bound(this, [this](int roomIndex, int gold) {
         m_roomsController->onRoomPurchased(roomIndex);
         m_topBarView->setGold(gold);
@@ -291,6 +314,10 @@ void MenusManager::buildLobby()
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
+    m_menuLayoutManager->init();
+    // A maintenance notice that came before the bar covers it too.
+    if (m_maintenanceController->maintenanceShown())
+        m_topBarView->moveToLayer(vantorix::UILayers::LAYER_FOREGROUND);
     const auto inGameAssets =
         m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
@@ -313,11 +340,13 @@ void MenusManager::buildLobby()
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
                                           parameters["redirectGameRoomID"].toText());
     } else if (!m_firstUseRequested) {
-        send("getDailyTickets");
-        send("getGiftMessage", "GIFT|ASK|GUESS");
+        send(TicketsMessages::GET_DAILY_TICKETS);
+        send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
     } else {
         m_dailyTicketsDeferred = true;
     }
+    // Also for a lobby opened into a match: the bar's message button asks for its requests all session long.
+    addMessageHandler(GIFT_MESSAGE, this, &MenusManager::onGiftMessage);
     addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
     send("informSoundState");
@@ -326,18 +355,23 @@ void MenusManager::buildLobby()
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();
         m_firstUse->show();
     }
     if (m_firstUseOnDevice) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        if (settings->data().isRecord()) {
+            settings->data().set("isFirstUserExperienceMobil", false);
+            settings->flush();
+        }
         // The first challenge stands alone until it has been sent.
         m_modeSelector->hide();
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
-    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -353,6 +387,16 @@ void MenusManager::onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message
     popup->init(m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     popup->setFriendsInWeek(message.getInt(0));
     popup->setGold(message.getInt(1));
+}
+
+void MenusManager::onGiftMessage(const vantorix::MultiplayerMessage& message)
+{
+    if (m_openMessageCenter) {
+        m_openMessageCenter(message, m_messageCenterForced);
+        return;
+    }
+    // Until the message center is there, the bar counts the requests: three values each.
+    m_topBarView->setMessageCount(static_cast<int>(message.length() / 3));
 }
 
 void MenusManager::onConnectionTimeOut()
@@ -462,6 +506,8 @@ void MenusManager::destroy()
     m_helpController->destroy();
     m_fullScreenAdvice->destroy();
     m_menusToGameTransition->destroy();
+    m_noConnectController->destroy();
+    m_menuLayoutManager->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
     m_probe.stop();
@@ -487,14 +533,16 @@ void MenusManager::showDailyTickets()
 {
     if (!std::exchange(m_dailyTicketsDeferred, false))
         return;
-    send("getDailyTickets");
-    send("getGiftMessage", "GIFT|ASK|GUESS");
+    send(TicketsMessages::GET_DAILY_TICKETS);
+    send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
 }
 
 void MenusManager::onBackMainMenuHandler()
 {
     hideMainMenu();
-    m_modeSelector->show();
+    // Before the lobby is built there is no home screen to go to: the build shows it.
+    if (m_built)
+        m_modeSelector->show();
 }
 
 void MenusManager::updateRoomInfo(const std::string& roomId, runtime::Milliseconds date)
@@ -597,6 +645,11 @@ void MenusManager::setTickets(int tickets)
     m_topBarView->setTickets(tickets);
 }
 
+void MenusManager::onUpdateTickets(const TicketsEvent& event)
+{
+    m_topBarView->setTickets(event.amount());
+}
+
 void MenusManager::setGoHomeEnabled(bool enabled)
 {
     m_topBarView->enableGoHome(enabled);
@@ -639,6 +692,16 @@ std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
     return m_profileManager->friendManager().getFriendAvatar(userId, avatar, true);
 }
 
+void MenusManager::showMultisession()
+{
+    m_noConnectController->handleMultisession();
+}
+
+void MenusManager::showUnlockedRoom()
+{
+    m_noConnectController->handleUnlockedRoom();
+}
+
 int MenusManager::selectedRoomId() const
 {
     const auto& room = m_menusToGameTransition->selectedRoom();
@@ -671,9 +734,7 @@ void MenusManager::showGuessingTutorial()
 
 void MenusManager::openFirstChallenge()
 {
-    // The challenge drawing opens here, on the catalogue's first room with its tutorial. Until it is part of the
-    // lobby, the first challenge counts as sent at once, so that the advices over the home screen follow.
-    runtime::later(this, forThisStart([this] { onChallengeRequestSent(); }));
+    m_challenges->drawing()->show("0", true);
 }
 
 void MenusManager::onChallengeRequestSent()

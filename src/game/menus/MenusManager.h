@@ -12,22 +12,25 @@ class KeyEvent;
 
 namespace game {
 
+class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
-class FBTimelineManager;
 class FirstUserExperienceController;
 class FullScreenAdviceController;
 class ChallengesLobby;
 class GameRoom;
 class HelpController;
 class MaintenanceController;
+class MenuLayoutManager;
 class MenuController;
 class MenusToGameTransition;
+class NoConnectAdviceController;
 class ModeSelectorController;
 class ProfileManager;
 class RewardsController;
 class RoomsController;
 class RoomsManager;
+class TicketsEvent;
 class ShopController;
 class TopBarView;
 class TutorialController;
@@ -43,6 +46,10 @@ public:
     static constexpr std::string_view CONNECTING = "Connecting...";
     /// The device's record of the login chosen last.
     static constexpr std::string_view USER_SETTINGS = "userSettings";
+    static constexpr std::string_view GET_GIFT_MESSAGE = "getGiftMessage";
+    static constexpr std::string_view GIFT_MESSAGE = "giftMessage";
+    /// Opens the message center on a "giftMessage": always when forced, else when it holds requests.
+    using MessageCenter = std::function<void(const vantorix::MultiplayerMessage& message, bool forced)>;
 
     MenusManager();
     ~MenusManager() override;
@@ -79,6 +86,8 @@ public:
     void setGoHomeEnabled(bool enabled) override;
     TopBarView* topBar() const override { return m_topBarView.get(); }
     bool isMobile() const override { return m_isIOS; }
+    /// A screen's new ticket count: `source.addListener(TicketsEvent::UPDATE_TICKETS, lobby, &onUpdateTickets)`.
+    void onUpdateTickets(const TicketsEvent& event);
     void outOfGold() override;
     void outOfTickets() override;
     void addGold() override;
@@ -92,6 +101,8 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void showMultisession() override;
+    void showUnlockedRoom() override;
     void showDrawingTutorial() override;
     void showGuessingTutorial() override;
     void postGuessedWord(const std::string& word) override;
@@ -99,9 +110,10 @@ public:
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 
+    void setMessageCenter(MessageCenter open) { m_openMessageCenter = std::move(open); }
     bool isIOS() const { return m_isIOS; }
     const std::shared_ptr<TopBarView>& topBarView() const { return m_topBarView; }
-    /// The timeline poster, made once by the first `init`; null before, or when the wiring names none.
+    /// Null when the wiring builds none.
     const std::shared_ptr<FBTimelineManager>& fbTimelineManager() const { return m_fbTimelineManager; }
     const std::shared_ptr<RoomsManager>& roomsManager() const { return m_roomsManager; }
     const std::shared_ptr<ProfileManager>& profileManager() const { return m_profileManager; }
@@ -111,6 +123,7 @@ public:
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
+    const std::shared_ptr<NoConnectAdviceController>& noConnectController() const { return m_noConnectController; }
     const std::shared_ptr<ShopController>& shopController() const { return m_shopController; }
     const std::shared_ptr<BuyManager>& buyManager() const { return m_buyManager; }
     const std::shared_ptr<DailyTicketsController>& dailyTicketsController() const { return m_dailyTickets; }
@@ -142,6 +155,7 @@ private:
     void onUserDataLoaded();
     void buildLobby();
     void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
+    void onGiftMessage(const vantorix::MultiplayerMessage& message);
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();
@@ -165,6 +179,7 @@ private:
     vantorix::DoneCallback m_onComplete;
     vantorix::ErrorCallback m_onError;
     vantorix::ContentAssets m_assets;
+    MessageCenter m_openMessageCenter;
     runtime::Value m_loginData;
     bool m_firstUseRequested = false;
     bool m_firstUseOnDevice = false;
@@ -184,6 +199,8 @@ private:
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
     std::shared_ptr<MaintenanceController> m_maintenanceController;
+    std::shared_ptr<NoConnectAdviceController> m_noConnectController;
+    std::shared_ptr<MenuLayoutManager> m_menuLayoutManager;
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
     std::shared_ptr<ModeSelectorController> m_modeSelector;

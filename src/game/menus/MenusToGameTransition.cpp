@@ -5,6 +5,7 @@
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopBarView.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
@@ -38,7 +39,8 @@ void MenusToGameTransition::init(std::shared_ptr<vantorix::Room> lobbyRoom,
 {
     m_lobbyRoom = std::move(lobbyRoom);
     m_contentAsset = std::move(inGameAsset);
-    m_lobbyRoom->addMessageHandler("validateticketscredit", this, &MenusToGameTransition::onCreditValidated);
+    m_lobbyRoom->addMessageHandler(TicketsMessages::VALIDATE_TICKETS_CREDIT, this,
+                                   &MenusToGameTransition::onCreditValidated);
 }
 
 void MenusToGameTransition::loadGameRoomType(std::shared_ptr<GameRoom> room)
@@ -61,9 +63,9 @@ void MenusToGameTransition::sendCredit()
     if (!m_lobbyRoom)
         return;
     if (m_selectedRoom)
-        m_lobbyRoom->send("validateticketscredit", m_selectedRoom->id());
+        m_lobbyRoom->send(TicketsMessages::VALIDATE_TICKETS_CREDIT, m_selectedRoom->id());
     else if (!m_selectedRoomId.empty())
-        m_lobbyRoom->send("validateticketscredit", m_joinedGameRoomId);
+        m_lobbyRoom->send(TicketsMessages::VALIDATE_TICKETS_CREDIT, m_joinedGameRoomId);
 }
 
 void MenusToGameTransition::onCreditValidated()
@@ -268,7 +270,8 @@ void MenusToGameTransition::destroy()
     if (auto* background = BackgroundManager::instance())
         background->removeBackground();
     if (m_lobbyRoom)
-        m_lobbyRoom->removeMessageHandler("validateticketscredit", this, &MenusToGameTransition::onCreditValidated);
+        m_lobbyRoom->removeMessageHandler(TicketsMessages::VALIDATE_TICKETS_CREDIT, this,
+                                          &MenusToGameTransition::onCreditValidated);
 }
 
 } // namespace game

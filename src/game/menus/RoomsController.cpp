@@ -55,6 +55,12 @@ std::shared_ptr<GameRoom> RoomsController::getRoomDataForIndex(RoomsGameSetView&
     return m_catalogue->rooms()[static_cast<std::size_t>(index)];
 }
 
+void RoomsController::updateAchievementData()
+{
+    if (m_roomsView)
+        m_roomsView->updateAchievementData();
+}
+
 void RoomsController::destroy()
 {
     setRoomsView(nullptr);

@@ -22,6 +22,8 @@ public:
     /// Shows the last playable room, or the first when none is.
     void init(std::shared_ptr<RoomsManager> catalogue);
     void onRoomPurchased(int position);
+    /// After a won achievement was marked in the catalogue.
+    void updateAchievementData();
 
     int getNumberOfRooms(RoomsGameSetView& view) override;
     std::shared_ptr<GameRoom> getRoomDataForIndex(RoomsGameSetView& view, int index) override;

@@ -67,7 +67,7 @@ struct SetTutorialStep {
     int mask = 0;
 };
 
-/// The room's index, from 0.
+/// The room's index, from 0. Sent once the store has confirmed the room; the server takes its gold price.
 struct CheckBuyRoom {
     static constexpr std::string_view TYPE = "checkBuyRoom";
     int room = 0;
@@ -306,6 +306,7 @@ struct LobbyRoom {
     int neededXp = 0;
     bool available = false;
     std::string achievements;
+    /// In gold.
     int buyPrice = 0;
     bool onSale = false;
 };

@@ -63,9 +63,6 @@ void Library::finish()
     std::vector<const Definition*> path;
     for (const auto& entry : m_definitions)
         checkUses(*entry.second, path);
-    for (const auto& entry : m_definitions)
-        if (entry.second->springs)
-            addSpring(*entry.second);
 }
 
 void Library::checkUses(const Definition& definition, std::vector<const Definition*>& path) const
@@ -84,7 +81,7 @@ void Library::checkUses(const Definition& definition, std::vector<const Definiti
     path.pop_back();
 }
 
-void Library::addSpring(Definition& definition) const
+void Library::addSpring(const Definition& definition) const
 {
     using Property = Timeline::Property;
     // Each child grows around the centre of the whole, so that the symbol keeps its own origin for the code to place.
@@ -110,6 +107,8 @@ void Library::addSpring(Definition& definition) const
 
 std::shared_ptr<Clip> Library::instantiate(const Definition& definition) const
 {
+    if (definition.springs && !std::exchange(definition.sprung, true))
+        addSpring(definition);
     std::vector<std::shared_ptr<Node>> authored;
     authored.reserve(definition.parts.size());
     for (const auto& part : definition.parts) {

@@ -40,6 +40,9 @@ struct Definition {
     std::optional<Point> size;
     /// Frames 2 to 9 spring the symbol in around its centre; frame 1 is its rest.
     bool springs = false;
+    /// The spring's keys are laid when the symbol is first made, since its centre takes its pictures' sizes, and the
+    /// build bakes some pictures from documents that read the very bundles showing them.
+    mutable bool sprung = false;
     /// The other symbols that it shows, each with the line that names it.
     std::vector<std::pair<std::string, int>> uses;
 };
@@ -68,7 +71,7 @@ public:
 
 private:
     void checkUses(const Definition& definition, std::vector<const Definition*>& path) const;
-    void addSpring(Definition& definition) const;
+    void addSpring(const Definition& definition) const;
 
     std::string m_origin;
     std::shared_ptr<const Library> m_base;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Value.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +24,8 @@ struct Environment {
     TextPairs launchParameters;
     /// Stands in for the desktop's browser when set.
     std::function<void(const std::string& url)> linkOpener;
+    /// The web page that hosts the game, when one does: it runs one of its functions with one argument.
+    std::function<void(const std::string& function, const Value& argument)> hostPage;
 
     std::string dataFolder() const;
     /// Apart from the data unless there is a profile, so that a copy of the data does not carry its key.

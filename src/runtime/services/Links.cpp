@@ -19,4 +19,13 @@ bool openLink(const std::string& url)
     return true;
 }
 
+bool callHostPage(const std::string& function, const Value& argument)
+{
+    const auto& page = Environment::current().hostPage;
+    if (!page)
+        return false;
+    page(function, argument);
+    return true;
+}
+
 } // namespace runtime

@@ -383,7 +383,7 @@ void ServiceRoom::onGetRooms(const Member& member, const request::GetRooms&)
                               .neededXp = m_context.levels.xpToReach(room.level),
                               .available = level >= room.level || goods.contains(room.itemKey()),
                               .achievements = achievementsOf(member.player, room.index),
-                              .buyPrice = room.storePrice});
+                              .buyPrice = room.goldPrice});
     }
     tell(member, data);
 }
@@ -422,9 +422,9 @@ void ServiceRoom::onGetDailyTickets(const Member& member, const request::GetDail
 void ServiceRoom::onGetGiftMessage(const Member& member, const request::GetGiftMessage& request)
 {
     std::set<std::string> kinds;
-    // The view must not outlive the text it looks at.
-    const std::string kindList = request.kinds.value_or("GIFT|ASK|GUESS");
-    for (std::string_view list = kindList; !list.empty();) {
+    // The text is kept here: a view of the one that `value_or` makes would outlive it.
+    const std::string asked = request.kinds.value_or("GIFT|ASK|GUESS");
+    for (std::string_view list = asked; !list.empty();) {
         const auto bar = std::min(list.find('|'), list.size());
         kinds.emplace(list.substr(0, bar));
         list.remove_prefix(std::min(bar + 1, list.size()));
@@ -472,7 +472,9 @@ void ServiceRoom::onCheckBuyRoom(const Member& member, const request::CheckBuyRo
     if (!room)
         return;
     m_context.wallet.applyPurchases(member.player, m_context.catalogue(), isAnything);
-    // The client knows no refusal: a room that is not paid for stays locked without a word.
+    // The client knows no refusal: a room that the player's gold does not pay for stays locked without a word.
+    if (!m_context.wallet.owns(member.player, room->itemKey()))
+        m_context.wallet.buy(member.player, room->goldPrice, {room->itemKey()});
     if (m_context.wallet.owns(member.player, room->itemKey()))
         tell(member, service::BuyRoom{room->index, m_context.wallet.state(member.player).gold});
     judge(member);

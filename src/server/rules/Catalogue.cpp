@@ -72,6 +72,11 @@ std::string LobbyRoom::itemKey() const
     return fmt::format("Room{}", index + 1);
 }
 
+std::string LobbyRoom::storeId() const
+{
+    return "item" + lowerCase(itemKey());
+}
+
 Catalogue Catalogue::load(const std::string& dataFolder)
 {
     const DataNode root = DataNode::load(dataFolder + "/catalogue.toml");
@@ -129,12 +134,11 @@ void Catalogue::readRooms(const DataNode& list, const std::string& dataFolder)
                        .level = node["level"].integer(1, first ? 1 : 1000),
                        .tickets = node["tickets"].integer(0, first ? 0 : 1000),
                        .payout = node["payout"].number(0, 10),
-                       .storePrice = node["store"].integer(first ? 0 : 1),
+                       .goldPrice = node["gold"].integer(first ? 0 : 1),
                        .words = WordList::load(fmt::format("{}/words/{}.toml", dataFolder, node["words"].text()))};
-        if (!first) {
-            const double price = room.storePrice;
-            addOffer({"item" + lowerCase(room.itemKey()), room.name, price, 0, 0, {room.itemKey()}}, node);
-        }
+        // The store only confirms that the player wants the room; the service room then takes its gold.
+        if (!first)
+            addOffer({room.storeId(), room.name, 0, 0, 0, {}}, node);
         m_rooms.push_back(std::move(room));
     }
 }

@@ -45,11 +45,14 @@ struct LobbyRoom {
     int level = 1;
     int tickets = 0;
     double payout = 1;
-    int storePrice = 0;
+    /// What unlocking the room costs in gold, shown on its buy button.
+    int goldPrice = 0;
     WordList words;
 
     /// What a player who bought the room owns.
     std::string itemKey() const;
+    /// The store's product by which the player confirms buying the room.
+    std::string storeId() const;
 };
 
 /// What one purchase in the store delivers.

@@ -292,6 +292,11 @@ TEST_F(Login, TheApplicationDataFollowsTheConfigurationAndThePlatform)
     EXPECT_EQ(configured.getAnalyticManager(), nullptr);
     EXPECT_TRUE(configured.isGuest());
     EXPECT_EQ(m_resolver->applicationData()["directRoot"].toText(), runtime::Environment::current().serverUrl);
+    // The settings that the lobby reads come with a default of their own.
+    const auto defaults = m_resolver->applicationData();
+    EXPECT_EQ(defaults["socialPictureRoot"].toText(), "https://graph.social.test");
+    EXPECT_EQ(defaults["storePageUrl"].toText(), runtime::Environment::current().serverUrl + "/");
+    EXPECT_TRUE(defaults.has("excludedMatchRoomId"));
 }
 
 TEST_F(Login, ANewDeviceIdentifierIsKeptEncryptedAndNeverLooksLikeASocialPlayers)

@@ -1,4 +1,5 @@
 #include "game/lobby/LobbyScreen.h"
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/RoomsGameSetViewDataProvider.h"
@@ -137,6 +138,59 @@ TEST_F(Carousel, ALockedRoomOffersItsPriceAndIsBoughtFromTheCentre)
     view->onRoomPurchased(*rooms[1]);
     EXPECT_NE(menu->optionalChild<vantorix::UIButton>("rooms.centerRoom.roomAnim2.room.imageHolder.roomMc2.playBtn"),
               nullptr);
+}
+
+TEST_F(Carousel, PagesThroughTheCentreRoomsAchievementsAndPicksOne)
+{
+    build(2, 2);
+    GameRoom::Achievements achievements;
+    for (int order = 1; order <= 7; ++order) {
+        auto achievement = std::make_shared<PlainAchievement>();
+        achievement->achievementId = "a" + std::to_string(order);
+        achievement->order = order;
+        achievement->accomplished = order <= 2;
+        achievements.push_back(achievement);
+    }
+    rooms[1]->setAchievements(achievements);
+    view->update(0);
+    const auto& window = *view->achievementsMiniWindow();
+    const auto shown = [&](std::string_view path) {
+        return menu->child<vantorix::UIComponent>(std::string("rooms.miniWindow.achievements.") + std::string(path))
+            ->visible();
+    };
+    const auto label = [&] { return textOf(*menu, "rooms.miniWindow.achievements.achievements_label"); };
+    EXPECT_EQ(label(), "Achievements 0/0");
+    EXPECT_FALSE(shown("ach_1") || shown("ach_1_d") || shown("arrowRightBtn"));
+
+    click(centreOf("rooms.nextBtn"));
+    settle();
+    EXPECT_EQ(window.pageSize(), 5);
+    EXPECT_EQ(window.pages(), 2);
+    EXPECT_EQ(label(), "Achievements 2/7");
+    EXPECT_TRUE(shown("ach_1"));
+    EXPECT_FALSE(shown("ach_1_d"));
+    EXPECT_TRUE(shown("ach_3_d"));
+    EXPECT_EQ(menu->child<vantorix::UIMovie>("rooms.miniWindow.achievements.ach_3_d")->currentFrame(), 3);
+    EXPECT_TRUE(shown("arrowRightBtn"));
+    EXPECT_FALSE(shown("arrowLeftBtn"));
+
+    click(centreOf("rooms.miniWindow.achievements.arrowRightBtn"));
+    EXPECT_TRUE(shown("ach_2_d"));
+    EXPECT_FALSE(shown("ach_3") || shown("ach_3_d"));
+    EXPECT_FALSE(shown("arrowRightBtn"));
+    EXPECT_TRUE(shown("arrowLeftBtn"));
+
+    record(*view->achievementsMiniWindow(), {AchievementsMiniWindowView::ACHIEVEMENT_SELECTED});
+    click(centreOf("rooms.miniWindow.achievements.ach_2_d"));
+    EXPECT_THAT(seen, ElementsAre("achievementselected"));
+    EXPECT_EQ(window.achievementSelected(), achievements[6]);
+
+    // A won achievement shows again from the first page.
+    achievements[2]->setIsAccomplished(true);
+    view->updateAchievementData();
+    EXPECT_EQ(window.page(), 0);
+    EXPECT_EQ(label(), "Achievements 3/7");
+    EXPECT_TRUE(shown("ach_3"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/notifications/INotificationManager.h"
 #include "vantorix/pay/PayManager.h"
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
@@ -175,6 +176,20 @@ struct ScriptedSocial : vantorix::SocialManager {
     FriendsCallback onFriends;
 };
 
+/// The device's reminders, kept in a list.
+struct KeptNotifications : vantorix::INotificationManager {
+    void notifyUser(const vantorix::INotification& notification) override { scheduled.push_back(notification); }
+    void cancel(const std::string& id) override
+    {
+        std::erase_if(scheduled, [&](const auto& each) { return each.id == id; });
+    }
+    void cancelAll() override { scheduled.clear(); }
+    std::optional<std::string> consumeNotification() override { return std::exchange(opened, std::nullopt); }
+
+    std::vector<vantorix::INotification> scheduled;
+    std::optional<std::string> opened;
+};
+
 /// The locator of a device whose backend the test plays.
 struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
@@ -186,6 +201,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
+    std::shared_ptr<vantorix::INotificationManager> getNotificationManager() const override { return notifications; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
     void login(const runtime::Value& params, vantorix::DoneCallback onDone) override
@@ -197,7 +213,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"},
                                {"version", "1.3.0"},
-                               {"site", "mobile"},
+                               {"site", site},
                                {"server-version", "V010300"},
                                {"socialPictureRoot", "social-pictures"}};
     }
@@ -209,7 +225,9 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> ui;
     std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<vantorix::SoundManager> sounds;
+    std::shared_ptr<KeptNotifications> notifications = std::make_shared<KeptNotifications>();
     bool guest = false;
+    std::string site = "mobile";
     runtime::Value launchParameters = runtime::Record{};
     std::vector<runtime::Value> logins;
     vantorix::DoneCallback onLoggedIn;

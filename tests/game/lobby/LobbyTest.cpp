@@ -1,16 +1,21 @@
 #include "game/gameplay/GameplayManager.h"
+#include "game/layout/LayoutManager.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
+#include "game/menus/friends/FriendsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
+#include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/util/fb/FBTimelineManager.h"
+#include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
@@ -50,15 +55,16 @@ struct RecordedTimeline : FBTimelineManager {
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
-    Lobby()
+    explicit Lobby(bool isIOS = true, const std::string& site = "mobile")
     {
         ioc->classes().add("game.FBTimelineManagerImpl", [this] { return timeline; });
+        services->site = site;
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
         // A returning player: the device holds the login chosen at the first start.
         settings->data().set("loginMode", "guess");
         settings->flush();
         lobby->init(
-            true, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
+            isIOS, [this] { ++built; }, {}, vantorix::ContentAssets(15, art));
     }
     ~Lobby() override
     {
@@ -69,7 +75,8 @@ struct Lobby : LobbyScreen {
     std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
 
     /// Plays the server up to a built lobby with rooms holding these numbers of players, the first room open.
-    void enter(std::vector<int> players = {3, 0})
+    /// `afterInit` plays what the server says right after its "init".
+    void enter(std::vector<int> players = {3, 0}, const std::function<void()>& afterInit = {})
     {
         ASSERT_TRUE(services->onLoggedIn);
         std::exchange(services->onLoggedIn, nullptr)();
@@ -79,6 +86,8 @@ struct Lobby : LobbyScreen {
         serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
         join.onOk(serviceRoom);
         serviceRoom->receive("init", 7, 0, false, 4, false);
+        if (afterInit)
+            afterInit();
         services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
         serviceRoom->receive("weeklyProgressData", 1, 100);
         serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
@@ -324,6 +333,44 @@ TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
     EXPECT_EQ(services->logins.size(), 2u);
 }
 
+TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
+{
+    enter({3, 0}, [this] {
+        serviceRoom->receive("onMaintenanceMode");
+        EXPECT_THAT(runtime::takeUncaughtErrors(), ::testing::IsEmpty());
+        EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
+        EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    });
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_TRUE(lobby->maintenanceController()->maintenanceShown());
+    EXPECT_EQ(lobby->topBarView()->display()->parent(), layers->layer("foreground"))
+        << "the bar built after the notice stands under its overlay too";
+}
+
+TEST_F(Lobby, AChallengeWhoseReminderOpenedTheGameIsCollected)
+{
+    enter();
+    services->notifications->opened = "c9";
+    auto join = services->rooms->takeJoin("ChallengesRoomV010300");
+    auto list = std::make_shared<support::LoopbackRoom>("challenges", "ChallengesRoomV010300");
+    join.onOk(list);
+    list->receive("getChallenges", R"({"challenges": [{"challengeID": "c9", "word": "cactus",
+                                   "challengeStatusTypeValue": 5, "createdByMe": true}]})");
+    const auto collect = services->rooms->takeJoin("ChallengeRoomV010300");
+    EXPECT_EQ(collect.request->joinData()["challengeID"].toText(), "c9");
+}
+
+TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
+{
+    enter();
+    runtime::EventDispatcher screen;
+    screen.addListener(TicketsEvent::UPDATE_TICKETS, lobby.get(), &MenusManager::onUpdateTickets);
+    serviceRoom->receive("getplayertickets", 0, 1'000'000);
+    EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "ticket.addTicket_label"), "1,000,000");
+    screen.dispatch(TicketsEvent(TicketsEvent::UPDATE_TICKETS, 0));
+    EXPECT_EQ(lobby->tickets(), 0);
+}
+
 TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
 {
     enter();
@@ -333,6 +380,151 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
+}
+
+runtime::Point shifted(double x, double y)
+{
+    return {x, y};
+}
+
+/// The lobby in a browser's page, whose layout switches to the full screen and back.
+struct BrowserLobby : Lobby {
+    BrowserLobby() : Lobby(false) {}
+};
+
+TEST_F(BrowserLobby, MovesTheMenuAndTheBarForTheFullScreenAndPutsThemBackExactly)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    auto& menu = *lobby->menuController()->menuView();
+    const auto& bar = *lobby->topBarView();
+    const auto menuAt = menu.position();
+    const auto barAt = bar.position();
+    const auto roomsAt = menu.roomsGameSetView()->position();
+    const auto characterAt = menu.characterComponent()->position();
+    ASSERT_TRUE(menu.friendsView() && menu.friendsView()->display());
+    const auto friendsAt = menu.friendsView()->position();
+    for (int round = 0; round < 2; ++round) {
+        layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+        EXPECT_EQ(menu.position(), menuAt + shifted(128, 16));
+        EXPECT_EQ(bar.position(), barAt + shifted(128, -34));
+        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
+        EXPECT_EQ(menu.characterComponent()->position(), characterAt + shifted(-80, 0));
+        EXPECT_EQ(menu.friendsView()->position(), friendsAt + shifted(80, 0));
+        layout.dispatch(runtime::Event(LayoutManager::TO_NORMAL_SCREEN));
+        EXPECT_EQ(menu.position(), menuAt);
+        EXPECT_EQ(bar.position(), barAt);
+        EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt);
+        EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+        EXPECT_EQ(menu.friendsView()->position(), friendsAt);
+    }
+}
+
+TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value& argument) {
+        calls.push_back(function + " " + argument.toText());
+    };
+    enter();
+    serviceRoom->receive("deprecatedClientVersion");
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_7)->children();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto update = dynamic_cast<runtime::Container&>(*shown[0]).childNamed("reloadBtn")->boundsIn(*stage);
+    click({update.x + update.width / 2, update.y + update.height / 2});
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_THAT(calls, ElementsAre("console.log clearData", "history.go 0"));
+    EXPECT_EQ(shown.size(), 1u) << "the notice stays";
+}
+
+/// The lobby on the web portal's site, which has neither friends nor the week's progress.
+struct PortalLobby : Lobby {
+    PortalLobby() : Lobby(false, "vorngames") {}
+};
+
+TEST_F(PortalLobby, TheMenuHasNoFriendsOrWeekAndTheCharacterStaysInTheFullScreen)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    auto& menu = *lobby->menuController()->menuView();
+    EXPECT_EQ(menu.friendsView(), nullptr);
+    EXPECT_EQ(menu.progressView(), nullptr);
+    const auto characterAt = menu.characterComponent()->position();
+    const auto roomsAt = menu.roomsGameSetView()->position();
+    layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+    EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+    EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
+    lobby->restartGame();
+    EXPECT_FALSE(lobby->built());
+}
+
+TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    const auto menuAt = lobby->menuController()->menuView()->position();
+    layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+    EXPECT_EQ(lobby->menuController()->menuView()->position(), menuAt);
+}
+
+TEST_F(Lobby, TellsWhyAMatchLetThePlayerGoUntilTheBackButton)
+{
+    enter();
+    const auto& layer = layers->layer(PopupLayoutManager::POPUP_LAYER_7)->children();
+    const auto isNotice = [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "noConnect";
+    };
+    const auto notice = [&]() -> runtime::Container& {
+        EXPECT_EQ(std::count_if(layer.begin(), layer.end(), isNotice), 1) << "one notice at a time";
+        return dynamic_cast<runtime::Container&>(**std::find_if(layer.begin(), layer.end(), isNotice));
+    };
+    lobby->showMultisession();
+    EXPECT_TRUE(notice().childNamed("multisession_label")->visible());
+    EXPECT_FALSE(notice().childNamed("unlockedRoom_label")->visible());
+    lobby->showUnlockedRoom();
+    EXPECT_FALSE(notice().childNamed("multisession_label")->visible());
+    EXPECT_TRUE(notice().childNamed("unlockedRoom_label")->visible());
+
+    const auto back = notice().childNamed("backMenu_btn")->boundsIn(*stage);
+    click({back.x + back.width / 2, back.y + back.height / 2});
+    EXPECT_FALSE(lobby->noConnectController()->shown());
+    EXPECT_TRUE(layer.empty()) << "the overlay goes with it";
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+}
+
+TEST_F(Lobby, ALobbyOpenedIntoAMatchStillHearsTheMessageButtonsRequests)
+{
+    services->launchParameters = runtime::Record{{"redirectRoomID", "friends"}, {"redirectGameRoomID", "0"}};
+    enter();
+    const auto sent = types(serviceRoom->sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getDailyTickets"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getGiftMessage"), 0);
+
+    auto& bar = *lobby->topBarView()->uiContainer();
+    const auto button = bar.child<vantorix::UIComponent>("btnComp.mssgBtn")->globalRectangle();
+    stage->pointerPress({button.x + button.width / 2, button.y + button.height / 2});
+    stage->pointerRelease({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getGiftMessage");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "GIFT|ASK");
+
+    bool forced = false;
+    lobby->setMessageCenter([&](const vantorix::MultiplayerMessage&, bool force) { forced = force; });
+    serviceRoom->receive("giftMessage", "r1", "fb7", "GIFT");
+    EXPECT_TRUE(forced);
+
+    // The joined match stands alone, without the home screen under it.
+    const auto& transition = *lobby->menusToGameTransition();
+    serviceRoom->receive("validateticketscredit");
+    auto join = services->rooms->joins.back();
+    auto match = std::make_shared<support::LoopbackRoom>("friends", "Zolvane9");
+    match->setData(runtime::Value(runtime::Record{{"gameRoomId", "0"}}));
+    join.onOk(match);
+    EXPECT_TRUE(transition.gamePlayManager()->isActive());
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
 }
 
 } // namespace

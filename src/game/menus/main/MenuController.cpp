@@ -54,7 +54,8 @@ void MenuController::hide()
 
 void MenuController::show()
 {
-    m_menuView->show();
+    // The lobby keeps the music that plays, also a room's after a match.
+    m_menuView->setVisible(true);
     m_progressController->show();
 }
 

@@ -5,6 +5,7 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/weekly/ProgressView.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/UIManager.h"
@@ -12,11 +13,34 @@
 
 namespace game {
 
+namespace {
+
+MenuView* s_instance = nullptr;
+
+} // namespace
+
+MenuView::MenuView()
+{
+    s_instance = this;
+}
+
+MenuView::~MenuView()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MenuView* MenuView::instance()
+{
+    return s_instance;
+}
+
 void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
                           std::shared_ptr<vantorix::ContentAsset> asset)
 {
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
+    m_roomsGameSetView->setOnPlayHandler(m_onPlayHandler);
     m_roomsGameSetView->initialize(container, asset);
     const auto& services = vantorix::services();
     if (services.applicationData()["site"].toText() != Sites::WEB_PORTAL) {
@@ -26,6 +50,13 @@ void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
         m_friendsView->initialize(container, services.isGuest());
     }
     m_character = container->optionalChild<vantorix::UIComponent>("character");
+}
+
+void MenuView::show()
+{
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->playMusic(std::string(MUSIC), true);
+    setVisible(true);
 }
 
 void MenuView::destroy()

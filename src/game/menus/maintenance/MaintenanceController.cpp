@@ -82,6 +82,13 @@ void MaintenanceController::onReload()
 
 void MaintenanceController::onUpdate()
 {
+    const auto* lobby = MenusManager::instance();
+    if (lobby && !lobby->isIOS()) {
+        // The page forgets what it kept of this version and loads the new one.
+        runtime::callHostPage("console.log", "clearData");
+        runtime::callHostPage("history.go", 0);
+        return;
+    }
     const auto url = vantorix::services().applicationData()["storePageUrl"].toText();
     if (!url.empty())
         runtime::openLink(url);

@@ -6,11 +6,13 @@
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/view/TopBarView.h"
+#include "game/util/notification/NotificationImpl.h"
+#include "runtime/core/Scheduler.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
-#include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/RoomsManager.h"
+#include "vantorix/notifications/INotificationManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
@@ -91,12 +93,45 @@ void ModeSelectorController::updateChallenges()
 
 void ModeSelectorController::onChallenges(const vantorix::MultiplayerMessage& message)
 {
-    m_challenges = parseChallengeList(message.getString(0));
-    if (m_modeSelectorView) {
-        m_modeSelectorView->setChallenges(m_challenges);
-        m_modeSelectorView->redraw();
-    }
+    // A list that is no list leaves the one shown as it was.
+    if (m_modeSelectorView)
+        if (auto list = parseChallengeList(message.getString(0))) {
+            m_challengesData = std::move(*list);
+            remind();
+            m_modeSelectorView->setChallengesData(m_challengesData);
+            m_modeSelectorView->redraw();
+        }
     dispatch(UPDATED_CHALLENGES);
+}
+
+void ModeSelectorController::remind()
+{
+    const auto notifications = vantorix::services().getNotificationManager();
+    if (!notifications)
+        return;
+    if (const auto opened = notifications->consumeNotification())
+        if (std::any_of(m_challengesData.begin(), m_challengesData.end(),
+                        [&](const auto& entry) { return entry.challengeID == *opened; })) {
+            m_challengeIDFromNotification = opened;
+            dispatch(COLLECT_REWARD_CHALLENGE_FROM_NOTIFICATION);
+        }
+    notifications->cancelAll();
+    const auto ui = vantorix::services().getUIManager();
+    auto* wiring = ui && ui->factory() ? ui->factory()->iocManager() : nullptr;
+    for (const auto& entry : m_challengesData) {
+        if (entry.timeLeft <= 0)
+            continue;
+        auto reminder = wiring ? wiring->instantiateObject<NotificationImpl>("Notification") : nullptr;
+        if (!reminder)
+            reminder = std::make_shared<NotificationImpl>();
+        reminder->actionLabel = REMINDER_ACTION;
+        reminder->title = REMINDER_TITLE;
+        reminder->body = REMINDER_BODY;
+        reminder->fireDate = runtime::Scheduler::instance().wallTime() + runtime::Milliseconds(entry.timeLeft) * 1000;
+        reminder->numberAnnotation = 1;
+        reminder->id = entry.challengeID;
+        notifications->notifyUser(*reminder);
+    }
 }
 
 void ModeSelectorController::startButtosAnim()
@@ -115,7 +150,7 @@ void ModeSelectorController::show()
     m_modeSelectorView = popups->createPopup<ModeSelectorView>(
         nullptr, ui->factory()->createUIContainer(m_asset.get(), "modeSelector"),
         PopupLayoutManager::ALIGN_CENTER_CENTER, false, false, PopupLayoutManager::POPUP_LAYER_2);
-    m_modeSelectorView->setChallenges(m_challenges);
+    m_modeSelectorView->setChallengesData(m_challengesData);
     m_modeSelectorView->redraw();
     for (const auto type : {ModeSelectorView::ONLINE_SELECTED, ModeSelectorView::CHALLENGE_SELECTED,
                             ModeSelectorView::GUESS_CHALLENGE, ModeSelectorView::COLLECT_REWARD_CHALLENGE})
@@ -196,6 +231,8 @@ void ModeSelectorController::onNoPublicChallenge()
 void ModeSelectorController::onNoMoney()
 {
     closeLoading();
+    if (auto* lobby = MenusManager::instance())
+        lobby->outOfGold();
 }
 
 void ModeSelectorController::onCurrentMoney(const vantorix::MultiplayerMessage& message)
@@ -213,6 +250,7 @@ void ModeSelectorController::destroy()
     m_retryTimer.stop();
     if (const auto room = apiRoom())
         room->disconnect();
+    m_challengesData.clear();
     RoomBaseController::destroy();
 }
 

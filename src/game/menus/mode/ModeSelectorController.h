@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view GUESS_CHALLENGE = "guesschallenge";
     static constexpr std::string_view GET_SCORES_CHALLENGE = "scorechallenge";
     static constexpr std::string_view COLLECT_REWARD_CHALLENGE = "collectrewardchallenge";
+    static constexpr std::string_view COLLECT_REWARD_CHALLENGE_FROM_NOTIFICATION =
+        "collectrewardchallengefromnotification";
     static constexpr std::string_view ADDED_TO_CHALLENGE = "addedtochallenge";
     static constexpr std::string_view NO_PUBLIC_CHALLENGE_AVAILABLE = "nopublicchallengeavailable";
     static constexpr std::string_view UPDATED_CHALLENGES = "updatedchallenges";
@@ -28,6 +30,9 @@ public:
     /// Between two joins that the server refused.
     static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
     static constexpr runtime::Milliseconds LOADING_WAIT = 20'000;
+    static constexpr std::string_view REMINDER_TITLE = "Plumaroo";
+    static constexpr std::string_view REMINDER_BODY = "A challenge is ready to be collected in Plumaroo!";
+    static constexpr std::string_view REMINDER_ACTION = "OK";
 
     ModeSelectorController();
     ~ModeSelectorController() override;
@@ -42,6 +47,9 @@ public:
     const std::shared_ptr<ModeSelectorView>& view() const { return m_modeSelectorView; }
     std::string challengeID() const;
     const std::string& addedToChallengeID() const { return m_addedToChallengeID; }
+    const std::optional<std::string>& challengeIDFromNotification() const { return m_challengeIDFromNotification; }
+    const std::vector<ChallengeDataEntry>& challengesData() const { return m_challengesData; }
+    void setChallengesData(std::vector<ChallengeDataEntry> entries) { m_challengesData = std::move(entries); }
     void destroy() override;
 
 private:
@@ -50,6 +58,7 @@ private:
     void tryToReconnect();
     void onReconnectTimer();
     void onChallenges(const vantorix::MultiplayerMessage& message);
+    void remind();
     void onAddedToChallenge(const vantorix::MultiplayerMessage& message);
     void onNoPublicChallenge();
     void onNoMoney();
@@ -63,8 +72,9 @@ private:
     runtime::Timer m_loadingTimer;
     runtime::Timer m_reconnectTimer;
     runtime::Timer m_retryTimer;
+    std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_addedToChallengeID;
-    std::vector<ChallengeDataEntry> m_challenges;
+    std::optional<std::string> m_challengeIDFromNotification;
     /// Tells the answer of the join under way from those of chains that were given up.
     unsigned m_join = 0;
 };

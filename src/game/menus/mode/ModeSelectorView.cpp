@@ -2,7 +2,7 @@
 
 #include "game/AssetManager.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
-#include "runtime/display/Container.h"
+#include "runtime/services/Links.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
@@ -17,6 +17,24 @@
 
 namespace game {
 
+namespace {
+
+constexpr std::string_view ROW_SYMBOL = "challengeCell";
+
+/// A new row of the list, from the mode selector's bundle.
+std::shared_ptr<ChallengeViewCellImpl> newRow()
+{
+    const auto ui = vantorix::services().getUIManager();
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::MODE_SELECTOR) : nullptr;
+    if (!ui || !bundle)
+        return nullptr;
+    return ui->factory()->create<ChallengeViewCellImpl>(ChallengeViewCellImpl::INTERFACE, bundle.get(),
+                                                        std::string(ROW_SYMBOL));
+}
+
+} // namespace
+
 void ModeSelectorView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
@@ -26,6 +44,12 @@ void ModeSelectorView::initialize(std::shared_ptr<runtime::Container> container)
     screen.onClick("getChallenge_btn", this, [this] { dispatch(GET_CHALLENGE_SELECTED); });
     // The price of a public challenge is the same for everyone.
     screen.child<vantorix::UILabel>("getChallenge_btn.challengePrize_label")->setText("25");
+    if (const auto feedback = screen.optionalChild<vantorix::UIComponent>("feedback_btn"))
+        feedback->onClick(this, [] {
+            const auto address = vantorix::services().applicationData()["feedbackSurveyUrl"].toText();
+            if (!address.empty())
+                runtime::openLink(address);
+        });
     for (const auto name : {"btnAnim_1", "btnAnim_2", "btnAnim_3"}) {
         auto clip = screen.child<vantorix::UIMovie>(name);
         clip->setVisible(false);
@@ -37,12 +61,20 @@ void ModeSelectorView::initialize(std::shared_ptr<runtime::Container> container)
     scroll->setContentToScroll(list);
     scroll->setMaskHeight(screen.child<vantorix::UIComponent>("mssgMenu.challengesListSize")->height());
     list->setUiScroll(scroll.get());
+    // Every row is as high as the row's symbol.
+    if (const auto sample = newRow()) {
+        m_cellHeight = sample->height();
+        sample->destroyComponent();
+    }
 }
 
 void ModeSelectorView::redraw()
 {
-    if (uiContainer())
-        uiContainer()->child<vantorix::UIList>("mssgMenu.challengesList")->redraw();
+    if (!uiContainer())
+        return;
+    if (const auto empty = uiContainer()->optionalChild<vantorix::UIComponent>("mssgMenu.noChallenges_label"))
+        empty->setVisible(m_challengesData.empty());
+    uiContainer()->child<vantorix::UIList>("mssgMenu.challengesList")->redraw();
 }
 
 void ModeSelectorView::startButtonsAnim()
@@ -71,27 +103,29 @@ void ModeSelectorView::onFrame(double /*seconds*/)
 
 int ModeSelectorView::numberOfRows(vantorix::UIList& /*list*/)
 {
-    return static_cast<int>(m_challenges.size());
+    return static_cast<int>(m_challengesData.size());
 }
 
 std::shared_ptr<vantorix::UIComponent> ModeSelectorView::cellAtIndex(vantorix::UIList& /*list*/, int row)
 {
-    const auto ui = vantorix::services().getUIManager();
-    const auto* assets = AssetManager::instance();
-    if (!ui || !assets || row < 0 || row >= static_cast<int>(m_challenges.size()))
+    if (row < 0 || static_cast<std::size_t>(row) >= m_challengesData.size())
         return nullptr;
-    auto cell = ui->factory()->create<ChallengeViewCellImpl>(
-        ChallengeViewCellImpl::INTERFACE, assets->getAsset(AssetManager::MODE_SELECTOR).get(), "challengeCell");
-    cell->setData(m_challenges[static_cast<std::size_t>(row)]);
-    const auto relay = [this, shown = cell.get()](std::string_view type) {
-        return [this, shown, type] {
-            m_challengeID = shown->challengeID();
-            dispatch(type);
-        };
-    };
-    cell->addListener(ChallengeViewCellImpl::COLLECT, this, relay(COLLECT_REWARD_CHALLENGE));
-    cell->addListener(ChallengeViewCellImpl::GUESS, this, relay(GUESS_CHALLENGE));
-    cell->addListener(ChallengeViewCellImpl::SCORE, this, relay(GET_SCORES_CHALLENGE));
+    const auto cell = newRow();
+    if (!cell)
+        return nullptr;
+    cell->setData(m_challengesData[static_cast<std::size_t>(row)]);
+    cell->addListener(ChallengeViewCellImpl::COLLECT, this, [this, row = cell.get()] {
+        m_challengeID = row->challengeID();
+        dispatch(COLLECT_REWARD_CHALLENGE);
+    });
+    cell->addListener(ChallengeViewCellImpl::GUESS, this, [this, row = cell.get()] {
+        m_challengeID = row->challengeID();
+        dispatch(GUESS_CHALLENGE);
+    });
+    cell->addListener(ChallengeViewCellImpl::SCORE, this, [this, row = cell.get()] {
+        m_challengeID = row->challengeID();
+        dispatch(GET_SCORES_CHALLENGE);
+    });
     return cell;
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view COLLECT_REWARD_CHALLENGE = "collectrewardchallenge";
     static constexpr std::string_view GUESS_CHALLENGE = "guesschallenge";
     static constexpr std::string_view GET_SCORES_CHALLENGE = "getscoreschallenge";
+    /// The browser window that the feedback survey opens in.
+    static constexpr std::string_view FEEDBACK_WINDOW = "_new";
 
     using Popup::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
@@ -33,15 +35,16 @@ public:
     void startButtonsAnim();
     void onFrame(double seconds) override;
     const std::string& challengeID() const { return m_challengeID; }
-    void setChallenges(std::vector<ChallengeDataEntry> challenges) { m_challenges = std::move(challenges); }
+    const std::vector<ChallengeDataEntry>& challengesData() const { return m_challengesData; }
+    void setChallengesData(std::vector<ChallengeDataEntry> entries) { m_challengesData = std::move(entries); }
 
     int numberOfRows(vantorix::UIList& list) override;
     std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
     double cellHeightAtIndex(vantorix::UIList& list, int row) override;
 
 private:
+    std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_challengeID;
-    std::vector<ChallengeDataEntry> m_challenges;
     double m_cellHeight = 60;
     std::vector<std::shared_ptr<vantorix::UIMovie>> m_clips;
     std::deque<std::shared_ptr<vantorix::UIMovie>> m_animations;

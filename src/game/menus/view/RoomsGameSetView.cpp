@@ -1,5 +1,6 @@
 #include "game/menus/view/RoomsGameSetView.h"
 
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/view/RoomsGameSetViewDataProvider.h"
 #include "runtime/core/Numbers.h"
@@ -69,6 +70,8 @@ void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu,
     m_roomL = rooms.child<vantorix::UIContainer>("centerRoom.roomL");
     m_roomR = rooms.child<vantorix::UIContainer>("centerRoom.roomR");
     m_miniWindow = rooms.child<vantorix::UIContainer>("miniWindow");
+    m_achievements = std::make_shared<AchievementsMiniWindowView>();
+    m_achievements->init(rooms.child<vantorix::UIContainer>("miniWindow.achievements"), m_asset);
     for (int coin = 1; coin <= COINS; ++coin) {
         auto movie = rooms.child<vantorix::UIMovie>("miniWindow.coinsCounter.coin_" + std::to_string(coin));
         movie->gotoAndStop(1);
@@ -141,8 +144,15 @@ void RoomsGameSetView::showDetails(int position)
     const bool half = payout - std::floor(payout) > 0.4 && whole < COINS;
     for (int coin = 0; coin < COINS; ++coin)
         m_coins[static_cast<std::size_t>(coin)]->gotoAndStop(coin < whole ? 3 : (coin == whole && half ? 2 : 1));
+    m_achievements->setAchievements(data->number() - 1, data->achievements());
     if (const auto background = m_miniWindow->optionalChild<vantorix::UIMovie>("miniWin"))
         background->gotoAndStop(data->number());
+}
+
+void RoomsGameSetView::updateAchievementData()
+{
+    if (const auto data = m_achievements ? room(m_currentRoomIndex) : nullptr)
+        m_achievements->setAchievements(data->number() - 1, data->achievements());
 }
 
 void RoomsGameSetView::update(int position)
@@ -282,6 +292,8 @@ void RoomsGameSetView::destroy()
     m_playButton = m_buyButton = nullptr;
     m_roomAnimHelper1 = m_roomAnimHelper2 = nullptr;
     m_roomL = m_roomR = m_miniWindow = nullptr;
+    if (const auto achievements = std::exchange(m_achievements, nullptr))
+        achievements->destroy();
     m_coins.clear();
     m_rooms = nullptr;
     View::initialize(std::shared_ptr<runtime::Container>());

@@ -17,6 +17,7 @@ class UIMovie;
 namespace game {
 
 class GameRoom;
+class AchievementsMiniWindowView;
 class RoomsGameSetViewDataProvider;
 
 /// The main menu's room chooser: the room in the centre between its neighbours, sliding one way or the other.
@@ -36,6 +37,9 @@ public:
     /// Shows that room in the centre, playable.
     void update(int position);
     void onRoomPurchased(const GameRoom& room);
+    /// Gives the centre room's achievements to the small window again, from its first page.
+    void updateAchievementData();
+    const std::shared_ptr<AchievementsMiniWindowView>& achievementsMiniWindow() const { return m_achievements; }
     void onFrame(double seconds) override;
     void destroy() override;
 
@@ -81,6 +85,7 @@ private:
     std::shared_ptr<vantorix::UIContainer> m_roomL;
     std::shared_ptr<vantorix::UIContainer> m_roomR;
     std::shared_ptr<vantorix::UIContainer> m_miniWindow;
+    std::shared_ptr<AchievementsMiniWindowView> m_achievements;
     std::vector<std::shared_ptr<vantorix::UIMovie>> m_coins;
     std::vector<std::shared_ptr<vantorix::UIContainer>> m_roomsByID;
     std::shared_ptr<vantorix::UIContainer> m_currentContainer;

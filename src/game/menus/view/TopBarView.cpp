@@ -3,6 +3,7 @@
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopbarGoldAnimation.h"
 #include "game/util/PlayOnceAnimatorHelper.h"
 #include "runtime/core/Numbers.h"
@@ -107,9 +108,9 @@ void TopBarView::init(vantorix::DoneCallback musicToggle, vantorix::DoneCallback
         onPictureChanged();
     }
     m_room->addMessageHandler("getUserData", this, &TopBarView::onUserData);
-    m_room->addMessageHandler("getplayertickets", this, &TopBarView::onTickets);
+    m_room->addMessageHandler(TicketsMessages::GET_PLAYER_TICKETS, this, &TopBarView::onTickets);
     m_room->send("getUserData");
-    m_room->send("getplayertickets");
+    m_room->send(TicketsMessages::GET_PLAYER_TICKETS);
 
     m_starAnimation->setVisible(false);
     m_barExplosion->setVisible(false);
@@ -398,7 +399,7 @@ void TopBarView::destroy()
     m_cleanTimer.stop();
     if (m_room) {
         m_room->removeMessageHandler("getUserData", this, &TopBarView::onUserData);
-        m_room->removeMessageHandler("getplayertickets", this, &TopBarView::onTickets);
+        m_room->removeMessageHandler(TicketsMessages::GET_PLAYER_TICKETS, this, &TopBarView::onTickets);
     }
     if (m_profile)
         m_profile->removeListeners(this);

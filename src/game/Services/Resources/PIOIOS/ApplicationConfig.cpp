@@ -1,6 +1,7 @@
 #include "game/Services/Resources/PIOIOS/ApplicationConfig.h"
 
 #include "protocol/Sandbox.h"
+#include "providers/social/GraphClient.h"
 #include "runtime/services/Environment.h"
 #include "vantorix/util/XmlElement.h"
 
@@ -33,6 +34,11 @@ vantorix::XmlElement ApplicationConfig::document()
         {"fbContentRoot", Environment::setting("SOCIAL_CONTENT_ROOT", root + "/app/")},
         {"directRoot", Environment::setting("DIRECT_ROOT", root)},
         {"redirectRoot", Environment::setting("REDIRECT_ROOT", root)},
+        {"socialPictureRoot",
+         Environment::setting("SOCIAL_PICTURE_ROOT", "https://" + providers::social::GraphClient::host())},
+        {"excludedMatchRoomId", Environment::setting("EXCLUDED_MATCH_ROOM_ID", "")},
+        {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/")},
+        {"feedbackSurveyUrl", Environment::setting("FEEDBACK_SURVEY_URL", "")},
     };
     vantorix::XmlElement document{.name = "config"};
     for (const auto& [name, value] : elements)

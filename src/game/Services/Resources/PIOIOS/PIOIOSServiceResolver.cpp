@@ -124,6 +124,10 @@ runtime::Value PIOIOSServiceResolver::applicationData() const
         {"contentRoot", std::string("content_mobile") + (onAndroid() ? "_android" : "_ios")},
         {"site", Sites::MOBILE},
         {"server-version", setting("server-version")},
+        {"socialPictureRoot", setting("socialPictureRoot")},
+        {"excludedMatchRoomId", setting("excludedMatchRoomId")},
+        {"storePageUrl", setting("storePageUrl")},
+        {"feedbackSurveyUrl", setting("feedbackSurveyUrl")},
     };
 }
 

@@ -66,11 +66,13 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
     }
 }
 
-std::vector<ChallengeDataEntry> parseChallengeList(std::string_view json)
+std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_view json)
 {
-    std::vector<ChallengeDataEntry> entries;
     const auto document = runtime::Value::fromJson(json);
-    if (!document || !document->isRecord() || !document->has("challenges") || !(*document)["challenges"].isList())
+    if (!document)
+        return std::nullopt;
+    std::vector<ChallengeDataEntry> entries;
+    if (!document->isRecord() || !document->has("challenges") || !(*document)["challenges"].isList())
         return entries;
     for (const auto& record : (*document)["challenges"].list()) {
         if (!record.isRecord())

@@ -75,7 +75,8 @@ private:
 };
 
 /// The list of a "getChallenges" reply: reported records and records of an unknown status left out, a repeated id
-/// kept once (an ended one takes the earlier place), rewards to collect first, then challenges to guess.
-std::vector<ChallengeDataEntry> parseChallengeList(std::string_view json);
+/// kept once (an ended one takes the earlier place), rewards to collect first, then challenges to guess. None for a
+/// text that is not JSON, so that the list shown stays; a document without "challenges" is an empty list.
+std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_view json);
 
 } // namespace game

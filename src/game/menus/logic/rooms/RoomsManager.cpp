@@ -1,6 +1,8 @@
 #include "game/menus/logic/rooms/RoomsManager.h"
 
 #include "game/menus/logic/UtcDate.h"
+#include "game/util/fb/GameActions.h"
+#include "game/util/fb/GameObjects.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
@@ -209,7 +211,7 @@ void RoomsManager::onBuyRoom(const vantorix::MultiplayerMessage& message)
         return;
     m_rooms[static_cast<std::size_t>(roomIndex)]->setAvailable(true);
     if (m_timelinePost)
-        m_timelinePost("unlock", "room", std::to_string(roomIndex));
+        m_timelinePost(GameActions::UNLOCK, GameObjects::ROOM, std::to_string(roomIndex));
     if (m_onRoomPurchased)
         m_onRoomPurchased(roomIndex, gold);
 }
