@@ -37,7 +37,8 @@ public:
     SocketWriters(const SocketWriters&) = delete;
     SocketWriters& operator=(const SocketWriters&) = delete;
 
-    /// What a writer reports; called on the writer's thread, so each hands over to its owner's thread itself.
+    /// What writing reports; called on the writer's thread or inside the loop's own write, so each hands over to
+    /// the loop as a step of its own.
     struct Events {
         /// The socket failed; nothing more is written to it.
         std::function<void()> onFailed;

@@ -21,10 +21,10 @@ struct LobbyScreen : ShellFixture, LobbyWorld {
         ioc->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration(), "the game's wiring"));
         auto factory = std::make_shared<vantorix::DisplayUIFactory>();
         factory->setIocManager(ioc.get());
-        services->ioc = ioc;
         services->ui = std::make_shared<vantorix::UIManager>();
         services->ui->setFactory(factory);
         services->ui->setLayerManager(layers);
+        services->ioc = ioc;
         AssetManager::init(vantorix::ContentAssets(15, art));
         vantorix::ProcessManager::i().start();
     }

@@ -5,6 +5,7 @@
 #include "support/LoopbackRoom.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/notifications/INotificationManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -199,8 +200,8 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
-    std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
+    std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::INotificationManager> getNotificationManager() const override { return notifications; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
@@ -223,8 +224,8 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
-    std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<vantorix::SoundManager> sounds;
+    std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<KeptNotifications> notifications = std::make_shared<KeptNotifications>();
     bool guest = false;
     std::string site = "mobile";
