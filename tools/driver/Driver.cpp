@@ -63,6 +63,17 @@ int keyOf(QChar character)
                                                                                      : int{Qt::Key_unknown};
 }
 
+/// The node's path as the tree names it: the names of the named nodes from the stage down, joined by dots.
+std::string pathOf(const runtime::Node& node)
+{
+    std::string path;
+    for (const runtime::Node* at = &node; at; at = at->parent()) {
+        if (!at->name().empty())
+            path = path.empty() ? at->name() : at->name() + "." + path;
+    }
+    return path;
+}
+
 } // namespace
 
 Driver::Driver(runtime::Application& application)
@@ -153,7 +164,15 @@ nlohmann::json Driver::click(const std::string& path)
                     inner = inner->parent();
                 return inner != nullptr;
             };
-            const bool reached = within(target.get(), node.get()) || within(node.get(), target.get());
+            // A node of the same path on top, as a popup's copy of a button, takes the press as the tree names it.
+            const auto samePath = [&](const runtime::Node* inner) {
+                for (; inner; inner = inner->parent())
+                    if (pathOf(*inner) == path)
+                        return true;
+                return false;
+            };
+            const bool reached =
+                within(target.get(), node.get()) || within(node.get(), target.get()) || samePath(target.get());
             trouble = still < STILL_FRAMES ? "does not come to rest"
                       : !reached           ? "lies under " + (target->name().empty() ? "another node" : target->name())
                                            : "";
