@@ -66,10 +66,16 @@ int keyOf(QChar character)
 /// The node's path as the tree names it: the names of the named nodes from the stage down, joined by dots.
 std::string pathOf(const runtime::Node& node)
 {
-    std::string path;
+    std::vector<std::string_view> names;
     for (const runtime::Node* at = &node; at; at = at->parent()) {
         if (!at->name().empty())
-            path = path.empty() ? at->name() : at->name() + "." + path;
+            names.emplace_back(at->name());
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty())
+            path += '.';
+        path += *name;
     }
     return path;
 }
