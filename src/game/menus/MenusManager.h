@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/MatchLobby.h"
+#include "game/menus/ioslogin/RequestLoginDialogControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
@@ -23,6 +24,7 @@ class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
+class FriendsLobby;
 class FullScreenAdviceController;
 class ChallengesLobby;
 class GameRoom;
@@ -47,7 +49,7 @@ class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
 /// the connection and starts it all again when the connection is lost.
-class MenusManager : public RoomBaseController, public MatchLobby {
+class MenusManager : public RoomBaseController, public MatchLobby, public RequestLoginDialogControllerDelegate {
 public:
     static constexpr std::string_view SERVICE_ROOM_TYPE = "ServiceRoom9";
     static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
@@ -73,6 +75,8 @@ public:
     void restartGame(const runtime::Value& data = {});
     void destroy() override;
     void handleKeyDown(const runtime::KeyEvent& event);
+    /// A guest accepted the offer to sign in: the lobby starts again with the social network's login.
+    void requestedLogin(RequestLoginDialogController& controller) override;
 
     void toggleMusic();
     void toggleSound();
@@ -110,6 +114,7 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void reportDrawing(std::shared_ptr<runtime::Surface> picture) override;
     void showMultisession() override;
     void showUnlockedRoom() override;
     void showDrawingTutorial() override;
@@ -129,6 +134,7 @@ public:
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
     const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
+    const std::shared_ptr<FriendsLobby>& friends() const { return m_friends; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
@@ -230,6 +236,7 @@ private:
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
     std::shared_ptr<ChallengesLobby> m_challenges;
+    std::shared_ptr<FriendsLobby> m_friends;
     std::shared_ptr<AchievementManagerImpl> m_achievementManager;
     std::shared_ptr<AchievementsWonController> m_achievementWon;
     std::shared_ptr<StatsController> m_stats;

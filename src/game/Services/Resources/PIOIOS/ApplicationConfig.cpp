@@ -39,6 +39,7 @@ vantorix::XmlElement ApplicationConfig::document()
         {"excludedMatchRoomId", Environment::setting("EXCLUDED_MATCH_ROOM_ID", "")},
         {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/")},
         {"feedbackSurveyUrl", Environment::setting("FEEDBACK_SURVEY_URL", "")},
+        {"fanPageUrl", Environment::setting("FAN_PAGE_URL", root + "/")},
     };
     vantorix::XmlElement document{.name = "config"};
     for (const auto& [name, value] : elements)

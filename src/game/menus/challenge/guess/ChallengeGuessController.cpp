@@ -58,15 +58,19 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     closeGuessPopup(false);
     challenges::closePopup(m_challengeQuitConfirmPopup, this);
     challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
-    m_reporting = false;
     m_attemptsLeft = -1;
     initRoom(room);
+    // A report made here lets go of this room once it is answered or cancelled.
+    m_reporting->removeListeners(this);
+    m_reporting->destroy();
+    addChildController(m_reporting);
+    m_reporting->initialize(room);
+    m_reporting->addListener(PlayerReportingController::ROOM_CLOSED, this, [this] { dispatch(ON_LOSE); });
     addMessageHandler("initChallenge", this, &ChallengeGuessController::onInitChallenge);
     addMessageHandler("welcomeChallenge", this, &ChallengeGuessController::onWelcomeChallenge);
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
-    addMessageHandler("playerReport", this, &ChallengeGuessController::onReported);
 }
 
 void ChallengeGuessController::onGaveUp()
@@ -212,22 +216,9 @@ void ChallengeGuessController::onReport()
     challenges::closePopup(m_challengeQuitConfirmPopup, this);
     if (!m_challengeGuessView)
         return;
-    const auto report =
-        challenges::stretchedOntoWhite(m_challengeGuessView->bitmapData().get(), REPORT_WIDTH, REPORT_HEIGHT);
-    const auto jpeg = report->encodeJpeg(80);
-    m_reporting = true;
-    send("playerReport", runtime::Bytes(jpeg.begin(), jpeg.end()));
-    // The room stays until the server has the report.
+    m_reporting->report(m_challengeGuessView->bitmapData(), true);
+    // The room stays until the report is answered or cancelled.
     closeGuessPopup(true);
-}
-
-void ChallengeGuessController::onReported()
-{
-    if (!std::exchange(m_reporting, false))
-        return;
-    if (const auto room = apiRoom())
-        room->disconnect();
-    dispatch(ON_LOSE);
 }
 
 void ChallengeGuessController::closeGuessPopup(bool keepRoom)
@@ -257,7 +248,7 @@ void ChallengeGuessController::closeAll()
 void ChallengeGuessController::destroy()
 {
     closeAll();
-    m_reporting = false;
+    m_reporting->removeListeners(this);
     RoomBaseController::destroy();
 }
 

@@ -1,7 +1,12 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
+#include "game/menus/gifting/RequestType.h"
+#include "game/menus/logic/players/FriendManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
 #include "runtime/core/Callback.h"
+#include "runtime/core/Strings.h"
 #include "runtime/core/Value.h"
 #include "vantorix/content/URLResolver.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
@@ -34,6 +39,17 @@ void ChallengeLeaderboardController::initialize(std::shared_ptr<vantorix::Room> 
     m_serviceRoom = std::move(serviceRoom);
     m_playerName = std::move(playerName);
     m_playerId = std::move(playerId);
+    addChildController(m_friendSelector);
+    prepareFriendSelector();
+}
+
+void ChallengeLeaderboardController::prepareFriendSelector()
+{
+    m_friendSelector->setDelegate(this);
+    const auto* assets = AssetManager::instance();
+    m_friendSelector->initialize(m_serviceRoom, assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr,
+                                 "inviteFriend");
+    m_friendSelector->setDestroyOnClose(true);
 }
 
 void ChallengeLeaderboardController::showScoresChallenge(const std::string& challengeID)
@@ -170,12 +186,36 @@ void ChallengeLeaderboardController::onAnimationEnd()
 
 void ChallengeLeaderboardController::onInvite()
 {
-    // Picking friends belongs to the friend selector, which a guest cannot use either.
+    // The selector destroys itself after each close.
+    if (!m_friendSelector->apiRoom())
+        prepareFriendSelector();
+    auto* lobby = MenusManager::instance();
+    const auto friends =
+        lobby ? lobby->profileManager()->friendManager().selectableFriends() : FriendManager::Friends{};
+    m_friendSelector->openPopup("CHALLENGE", "challenge", friends,
+                                {{"title", "Plumaroo Challenge"},
+                                 {"message", m_playerName + " has sent you a drawing challenge. Go guess it now!"}},
+                                RequestType::GUESS_REQUEST, nullptr, false, true);
+}
+
+void ChallengeLeaderboardController::sentRequestToUser(FriendSelectorController& /*selector*/,
+                                                       const runtime::Value& response, std::string_view /*requestType*/)
+{
+    const auto request = response["request"].toText();
+    const auto recipients = FriendSelectorController::recipientsOf(response);
+    if (request.empty() || recipients.empty())
+        return;
+    std::vector<std::string> players;
+    for (const auto& id : runtime::split(recipients, ","))
+        players.push_back("fb" + id);
+    send("inviteToChallenge", m_challengeID, runtime::join(players, ","));
 }
 
 void ChallengeLeaderboardController::onInvited()
 {
     send("getChallengeData", m_challengeID);
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
 }
 
 void ChallengeLeaderboardController::closeLeaderboard()
@@ -220,6 +260,8 @@ void ChallengeLeaderboardController::closeCongratulation()
 
 void ChallengeLeaderboardController::destroy()
 {
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
     m_join.stop();
     m_loadingView.remove();
     if (m_leaderboard)

@@ -2,12 +2,13 @@
 
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace game {
 
 /// The leaderboard of one challenge on a fresh challenge room, and the collection of its reward once it has ended.
-class ChallengeLeaderboardController : public RoomBaseController {
+class ChallengeLeaderboardController : public RoomBaseController, public FriendSelectorControllerDelegate {
 public:
     static constexpr std::string_view REQUEST_UPDATE = "updaterequest";
     static constexpr std::string_view CREATE_CHALLENGE = "createchallenge";
@@ -25,12 +26,23 @@ public:
     void destroy() override;
 
     const std::shared_ptr<ChallengeLeaderboardView>& leaderboard() const { return m_leaderboard; }
+    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelector; }
+
+    void friendDataDidLoad(FriendSelectorController& /*selector*/) override {}
+    void sentRequestToUser(FriendSelectorController& selector, const runtime::Value& response,
+                           std::string_view requestType) override;
+    bool shouldClosePopup(FriendSelectorController& /*selector*/, const Selection& /*selectedUsers*/) override
+    {
+        return true;
+    }
+    void didClosePopup(FriendSelectorController& /*selector*/, const Selection& /*selectedUsers*/) override {}
     /// A leaderboard row of one player, as the record says it.
     static ChallengeLeaderboardDataEntry rowOf(const runtime::Value& player, const std::string& myId);
     /// The picture of a player who is not on the social network: "male" for a gender that is not a plain name.
     static std::string avatarPath(const std::string& gender);
 
 private:
+    void prepareFriendSelector();
     void request(const std::string& challengeID, std::string_view action);
     std::shared_ptr<vantorix::Room> makeRequest() const;
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
@@ -55,6 +67,7 @@ private:
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeLeaderboardView> m_leaderboard;
+    std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
     std::shared_ptr<InviteCreateNewChallengeView> m_congratulation;
 };
 
