@@ -170,10 +170,10 @@ nlohmann::json Driver::click(const std::string& path)
                     inner = inner->parent();
                 return inner != nullptr;
             };
-            // A node of the same path on top, as a popup's copy of a button, takes the press as the tree names it.
+            // A copy of the button on top, as a popup or a tour shows one over it, takes the press as a person's would.
             const auto samePath = [&](const runtime::Node* inner) {
                 for (; inner; inner = inner->parent())
-                    if (pathOf(*inner) == path)
+                    if (inner->name() == node->name() || pathOf(*inner) == path)
                         return true;
                 return false;
             };
