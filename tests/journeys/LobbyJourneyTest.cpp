@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -72,26 +73,8 @@ struct LobbyJourney : testing::Test {
     }
 
     /// Walks a new player's first steps (the dog, the doodle, the choice of login) and signs in as a guest.
-    static void signInAsANewGuest(DrivenClient& game)
-    {
-        game.waitForPath("guessBtn");
-        game.typeInto("textInput", "dog");
-        game.clickUntil("guessBtn", "continueBtn");
-        game.clickUntil("continueBtn", "notNow_btn");
-        game.clickUntil("notNow_btn", "typeUsername_label");
-        game.click("typeUsername_label");
-        game.type("Annabel");
-        game.click("checks_2");
-        game.click("playBtn");
-    }
-
-    /// A new guest's way to the home screen, closing the first challenge unsent (its whole way is the first use's).
-    static void comeHomeAsANewGuest(DrivenClient& game)
-    {
-        signInAsANewGuest(game);
-        game.waitForPath("slot1.check");
-        game.clickUntil("close_btn", "playOnline_btn");
-    }
+    static void signInAsANewGuest(DrivenClient& game) { support::signInAsANewGuest(game, "Annabel"); }
+    static void comeHomeAsANewGuest(DrivenClient& game) { support::comeHomeAsANewGuest(game, "Annabel"); }
 
     /// Presses and releases at the middle of the node that shows this text.
     static void press(DrivenClient& client, const std::string& text)

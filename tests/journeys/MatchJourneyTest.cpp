@@ -1,5 +1,6 @@
 #include "runtime/paint/Surface.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -58,25 +59,6 @@ struct MatchJourney : testing::Test {
     support::ServerProcess m_server{SHORT_TIMES};
 };
 
-/// Signs in as a guest and sits down in the first room of the carousel.
-void enterRoom(DrivenClient& client, const std::string& name)
-{
-    client.waitForText("Play as a guest");
-    client.click("typeUsername_label");
-    client.type(name);
-    client.click("checks_2");
-    client.click("playBtn");
-    client.click("playOnline_btn");
-    client.waitForText("Prev room");
-    client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
-}
-
-bool shows(DrivenClient& client, const std::string& path)
-{
-    const auto nodes = client.tree();
-    return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path; });
-}
-
 Node waitForTextAt(DrivenClient& client, const std::string& path, const std::string& text)
 {
     return client.waitFor(path + " reading \"" + text + "\"",
@@ -88,31 +70,6 @@ Node waitForTextIn(DrivenClient& client, const std::string& path, const std::str
     return client.waitFor(path + " holding \"" + part + "\"", [&](const Node& node) {
         return node.path == path && node.text.find(part) != std::string::npos;
     });
-}
-
-/// Clicks the button at this path until the click shows its effect: a popup's buttons move while it springs open.
-void clickUntil(DrivenClient& client, const std::string& path, const std::string& effect,
-                const std::function<bool(const Node&)>& done)
-{
-    const auto deadline = support::secondsFromNow(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const auto nodes = client.tree();
-        if (std::ranges::any_of(nodes, done))
-            return;
-        const auto button = std::ranges::find(nodes, path, &Node::path);
-        if (button == nodes.end())
-            continue;
-        const std::string point = std::to_string(button->centerX()) + " " + std::to_string(button->centerY());
-        client.send("press " + point);
-        client.send("release " + point);
-    }
-    client.report(effect + " did not follow a click on " + path);
-    throw std::runtime_error(effect + " did not follow a click on " + path);
-}
-
-bool has(const Node& node, const std::string& path, const std::string& part = {})
-{
-    return node.path == path && node.text.find(part) != std::string::npos;
 }
 
 void say(DrivenClient& client, const std::string& text)
@@ -128,7 +85,7 @@ DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds = 3
     const auto deadline = support::secondsFromNow(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         for (DrivenClient* client : players) {
-            if (shows(*client, "easyBtn"))
+            if (client->shows("easyBtn"))
                 return *client;
         }
     }
@@ -166,15 +123,20 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
 {
     DrivenClient annabel = player("Annabel");
     DrivenClient bruno = player("Bruno");
-    enterRoom(annabel, "Annabel");
-    enterRoom(bruno, "Bruno");
+    support::enterFirstRoom(annabel, "Annabel");
+    support::enterFirstRoom(bruno, "Bruno");
 
     // The first turn: one chooses, draws and buys extra time while the other guesses wrong and buys every hint.
     DrivenClient& first = chooser({&annabel, &bruno});
     DrivenClient& second = &first == &annabel ? bruno : annabel;
     const std::string firstName = &first == &annabel ? "Annabel" : "Bruno";
     waitForTextAt(second, "drawNext_label.text", firstName + " is next to draw");
-    clickUntil(first, "easyBtn", "The word to draw", [](const Node& node) { return has(node, CHAT, "Draw this > "); });
+    first.click("easyBtn");
+    // Each is taught once, on the first round: the drawer by an arrow that goes with the first stroke, the guesser by
+    // a help page.
+    first.waitForText("It's your turn! Draw your word here: the others see every stroke.");
+    second.waitForText("Got it");
+    second.click("continueBtn");
     const std::string chat = waitForTextIn(first, CHAT, "Draw this > ").text;
     const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
     const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
@@ -183,6 +145,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     first.waitForPath("bottonBar.drawingBar.penTool_toggle");
     const Node canvas = first.waitForPath("drawingArea");
     first.drag("drawingArea", canvas.x + 150, canvas.y + 200);
+    EXPECT_FALSE(first.shows("Anim_arrow")) << "the drawing tutorial outlives the first stroke";
     first.click("canvasClock.clock.addTimeBtn");
     waitForTextAt(first, GOLD, "950");
 
@@ -202,9 +165,9 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
 
     // A third player comes in during the drawing, joins the round and sees what was drawn so far.
     DrivenClient cecile = player("Cecile");
-    enterRoom(cecile, "Cecile");
-    clickUntil(cecile, "joinBtn", "The guessing tools",
-               [](const Node& node) { return has(node, "bottonBar.guessingBar.wordHint.buyBtn"); });
+    support::enterFirstRoom(cecile, "Cecile");
+    cecile.click("joinBtn");
+    cecile.waitForPath("bottonBar.guessingBar.wordHint.buyBtn");
     EXPECT_GT(inkOnCanvas(cecile, testing::TempDir() + "late-join.png"), 200) << "the late joiner's canvas is blank";
 
     // The right guess cuts the time short, and the turn runs out on the late joiner, who did not find the word.
@@ -215,9 +178,10 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     // The second turn: the other player chooses and gives up.
     DrivenClient& next = chooser({&annabel, &bruno});
     ASSERT_EQ(&next, &second);
-    clickUntil(second, "mediumBtn", "The drawing tools",
-               [](const Node& node) { return has(node, "bottonBar.drawingBar.giveupBtn"); });
+    second.click("mediumBtn");
     second.click("bottonBar.drawingBar.giveupBtn");
+    // The turn is over: its clock reads nothing left under the notice of the word.
+    waitForTextAt(first, "canvasClock.clock.clockTimerLabel.text", "0");
 
     // The late joiner's turn comes long before the drawing time would have run out; it leaves, and the match ends.
     chooser({&cecile}, 15);
@@ -228,11 +192,12 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     for (DrivenClient* client : {&annabel, &bruno}) {
         client->waitForPath("playAgainBtn");
         waitForTextAt(*client, "playerWin_label.text", &second == &bruno ? "Bruno" : "Annabel");
+        EXPECT_FALSE(client->shows("guessName_label.text")) << "the last drawer's line stays over the board";
     }
     annabel.send("shot " + testing::TempDir() + "score-board.png");
     for (DrivenClient* client : {&annabel, &bruno}) {
-        clickUntil(*client, "playAgainBtn", "The next match's countdown",
-                   [](const Node& node) { return has(node, "timer.text", " seconds"); });
+        client->click("playAgainBtn");
+        waitForTextIn(*client, "timer.text", " seconds");
     }
     chooser({&annabel, &bruno});
 

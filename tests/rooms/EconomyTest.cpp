@@ -105,7 +105,7 @@ std::vector<Message> playMatch(Lobby& lobby, Player& one, Player& other)
             lobby.say(drawer->client, protocol::drawing::LineDraw{0, 0.1, 0.1, 0.2, 0.2, color, 0.01, 0, 8});
         lobby.advance(10);
         lobby.say(guesser.client, match::request::Guess{hardness == 2 ? offer.hard.word : offer.easy.word});
-        lobby.advance(3);
+        lobby.advance(lobby.rules.times.allGuessed + lobby.rules.times.afterTurn);
     }
     std::ranges::move(one.client.take(), std::back_inserter(seen));
     lobby.leave(one.client);

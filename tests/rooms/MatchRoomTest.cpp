@@ -100,8 +100,13 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
             EXPECT_EQ(correct.drawAward, 5);
             EXPECT_EQ(correct.roundTime, 30);
             const auto told = drawer.take();
-            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed", "timeOver"));
+            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed"));
             EXPECT_EQ(first<match::Guessed>(told).drawAward, 5);
+            // The congratulations play before the turn ends; nothing more is drawn meanwhile.
+            lobby.say(drawer, LINE);
+            EXPECT_THAT(guesser.take(), IsEmpty());
+            lobby.advance(lobby.rules.times.allGuessed);
+            EXPECT_THAT(typesOf(drawer.take()), ElementsAre("timeOver", "setClockTime"));
         } else {
             lobby.advance(35);
             EXPECT_THAT(typesOf(guesser.take()), ElementsAre("nobodyGuess"));
@@ -132,10 +137,11 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
     lobby.say(bea, protocol::goods::request::GetRewardId{});
     EXPECT_THAT(ann.take(), IsEmpty());
     EXPECT_THAT(first<protocol::goods::RewardId>(bea.take()).rewardId, ::testing::MatchesRegex("[a-z0-9]+"));
+    lobby.advance(5.5);
     lobby.say(ann, match::request::PlayAgain{});
-    EXPECT_EQ(first<match::Waiting>(ann.take()).seconds, 20);
+    EXPECT_EQ(first<match::Waiting>(ann.take()).seconds, 15) << "whole seconds, as the clock shows them";
 
-    lobby.advance(20);
+    lobby.advance(14.5);
     EXPECT_THAT(typesOf(ann.take()), ElementsAre("reset", "draw"));
     EXPECT_EQ(lobby.gold(ann), 1000 + 80);
 }
@@ -233,7 +239,7 @@ TEST_F(MatchRoomTest, OnlyTheDrawerDrawsAndOnlyWhileTheRoundRuns)
 
     lobby.say(ann, match::request::SkipRound{});
     lobby.say(ann, match::request::SkipRound{});
-    EXPECT_THAT(typesOf(bea.take()), ElementsAre("skip", "timeOver"));
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("skip", "timeOver", "setClockTime"));
     lobby.say(ann, LINE);
     EXPECT_THAT(bea.take(), IsEmpty());
 }
@@ -351,11 +357,12 @@ TEST_F(MatchRoomTest, LeaversEndTheTurnOrTheMatch)
 
     lobby.leave(ann);
     EXPECT_TRUE(ann.wasPutOut());
-    EXPECT_THAT(typesOf(bea.take()), ElementsAre("left", "timeOver"));
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("left", "timeOver", "setClockTime"));
     lobby.advance(3);
     EXPECT_THAT(typesOf(bea.take()), ElementsAre("reset", "draw"));
     lobby.leave(bea);
-    EXPECT_THAT(typesOf(cid.take()), ElementsAre("left", "timeOver", "reset", "turn", "left", "reset", "noPlayers"));
+    EXPECT_THAT(typesOf(cid.take()),
+                ElementsAre("left", "timeOver", "setClockTime", "reset", "turn", "left", "reset", "noPlayers"));
 
     FakeClient& dee = lobby.client("Dee");
     lobby.sit(dee, room);

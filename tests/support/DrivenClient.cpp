@@ -94,12 +94,21 @@ DrivenClient::Node DrivenClient::waitForText(const std::string& text)
     return waitFor("The text \"" + text + "\"", [&](const Node& node) { return node.text == text; });
 }
 
+bool DrivenClient::shows(const std::string& path)
+{
+    const auto nodes = tree();
+    return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path; });
+}
+
 void DrivenClient::click(const std::string& path)
 {
-    const Node node = waitForPath(path);
-    const std::string point = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
-    send("press " + point);
-    send("release " + point);
+    waitForPath(path);
+    try {
+        send("click " + path);
+    } catch (const std::exception& error) {
+        report(error.what());
+        throw;
+    }
 }
 
 void DrivenClient::clickUntil(const std::string& path, const std::string& effect)

@@ -42,8 +42,11 @@ public:
     Node waitFor(const std::string& what, const std::function<bool(const Node&)>& condition);
     Node waitForPath(const std::string& path);
     Node waitForText(const std::string& text);
+    /// Whether the client shows a node at this path now.
+    bool shows(const std::string& path);
 
-    /// Presses and releases at the middle of the node at this path, once it is there.
+    /// Presses and releases at the middle of the node at this path, once it is there, has come to rest and lies under
+    /// nothing else.
     void click(const std::string& path);
     /// Presses at the middle of the node, moves to the point in a few steps and releases there.
     void drag(const std::string& path, double toX, double toY, int steps = 8);

@@ -3,6 +3,7 @@
 #include "driver/TreeReport.h"
 #include "runtime/app/Application.h"
 #include "runtime/core/Errors.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/paint/Surface.h"
 #include "runtime/sound/Mixer.h"
@@ -62,9 +63,32 @@ int keyOf(QChar character)
                                                                                      : int{Qt::Key_unknown};
 }
 
+/// The node's path as the tree names it: the names of the named nodes from the stage down, joined by dots.
+std::string pathOf(const runtime::Node& node)
+{
+    std::vector<std::string_view> names;
+    for (const runtime::Node* at = &node; at; at = at->parent()) {
+        if (!at->name().empty())
+            names.emplace_back(at->name());
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty())
+            path += '.';
+        path += *name;
+    }
+    return path;
+}
+
 } // namespace
 
-Driver::Driver(runtime::Application& application) : m_application(application) {}
+Driver::Driver(runtime::Application& application)
+    : m_application(application), m_beat(std::make_shared<runtime::Container>())
+{
+    m_beat->addListener(runtime::Event::ENTER_FRAME, m_beat.get(), [this] { ++m_frames; });
+}
+
+Driver::~Driver() = default;
 
 nlohmann::json Driver::run(std::string_view line)
 {
@@ -80,6 +104,8 @@ nlohmann::json Driver::run(std::string_view line)
         return pointer(arguments, QEvent::MouseMove);
     if (command == "release")
         return pointer(arguments, QEvent::MouseButtonRelease);
+    if (command == "click" && arguments.size() == 1)
+        return click(arguments.front());
     if (command == "type")
         return type(rest);
     if (command == "key" && arguments.size() == 1)
@@ -113,6 +139,69 @@ nlohmann::json Driver::pointer(const Arguments& arguments, int type)
     qt_handleMouseEvent(&window(), local, window().mapToGlobal(local), m_pressed ? Qt::LeftButton : Qt::NoButton,
                         button, eventType, Qt::NoModifier, static_cast<int>(++m_time));
     return OK;
+}
+
+nlohmann::json Driver::click(const std::string& path)
+{
+    // A button that springs in with its popup, or slides with its panel, is pressed only once it has come to rest
+    // and nothing lies over it: a person aims at what stands still, and a press on a moving one misses under load.
+    constexpr int STILL_FRAMES = 2;
+    constexpr qint64 PATIENCE = 10'000;
+    runtime::Stage& stage = m_application.stage();
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<runtime::Rect> last;
+    int still = 0;
+    std::string trouble = "is not there";
+    while (waited.elapsed() < PATIENCE) {
+        const auto node = findNode(stage, path);
+        if (!node) {
+            last.reset();
+            trouble = "is not there";
+        } else {
+            const runtime::Rect rect = node->bounds(node->globalMatrix());
+            still = last && *last == rect ? still + 1 : 0;
+            last = rect;
+            const runtime::Point center{rect.x + rect.width / 2, rect.y + rect.height / 2};
+            // What a press there reaches: the node, a part of it, or the button that it is a part of.
+            const auto target = stage.targetAt(center);
+            const auto within = [](const runtime::Node* inner, const runtime::Node* outer) {
+                while (inner && inner != outer)
+                    inner = inner->parent();
+                return inner != nullptr;
+            };
+            // A copy of the button on top, as a popup or a tour shows one over it, takes the press as a person's would.
+            const auto samePath = [&](const runtime::Node* inner) {
+                for (; inner; inner = inner->parent())
+                    if (inner->name() == node->name() || pathOf(*inner) == path)
+                        return true;
+                return false;
+            };
+            const bool reached =
+                within(target.get(), node.get()) || within(node.get(), target.get()) || samePath(target.get());
+            trouble = still < STILL_FRAMES ? "does not come to rest"
+                      : !reached           ? "lies under " + (target->name().empty() ? "another node" : target->name())
+                                           : "";
+            if (trouble.empty()) {
+                const Arguments point{std::to_string(center.x), std::to_string(center.y)};
+                pointer(point, QEvent::MouseButtonPress);
+                return pointer(point, QEvent::MouseButtonRelease);
+            }
+        }
+        if (!awaitFrame())
+            break;
+    }
+    return failure(path + " " + trouble);
+}
+
+bool Driver::awaitFrame()
+{
+    const long frame = m_frames;
+    QElapsedTimer waited;
+    waited.start();
+    while (m_frames == frame && waited.elapsed() < 2'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return m_frames != frame;
 }
 
 nlohmann::json Driver::type(std::string_view text)

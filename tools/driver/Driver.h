@@ -4,11 +4,14 @@
 
 #include <string_view>
 
+#include <memory>
+
 class QWindow;
 
 namespace runtime {
 class Application;
-}
+class Container;
+} // namespace runtime
 
 namespace driver {
 
@@ -16,6 +19,7 @@ namespace driver {
 class Driver {
 public:
     explicit Driver(runtime::Application& application);
+    ~Driver();
 
     /// The answer to one command line; `{"ok": false, "error": ...}` for one that fails.
     nlohmann::json run(std::string_view line);
@@ -26,6 +30,9 @@ private:
     using Arguments = std::vector<std::string>;
 
     nlohmann::json pointer(const Arguments& arguments, int type);
+    nlohmann::json click(const std::string& path);
+    /// Runs the event loop until the next frame has gone by; false when none came within a while.
+    bool awaitFrame();
     nlohmann::json type(std::string_view text);
     nlohmann::json key(const std::string& name);
     nlohmann::json resize(const Arguments& arguments);
@@ -37,6 +44,9 @@ private:
     bool m_pressed = false;
     bool m_quitting = false;
     unsigned long m_time = 0;
+    /// Hears every frame, off the stage.
+    std::shared_ptr<runtime::Container> m_beat;
+    long m_frames = 0;
 };
 
 } // namespace driver

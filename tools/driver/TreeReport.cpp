@@ -10,6 +10,11 @@ namespace driver {
 
 namespace {
 
+std::string pathOf(const runtime::Node& node, const std::string& parentPath)
+{
+    return node.name().empty() ? parentPath : parentPath.empty() ? node.name() : parentPath + "." + node.name();
+}
+
 struct Walk {
     nlohmann::json nodes = nlohmann::json::array();
 
@@ -17,9 +22,7 @@ struct Walk {
     {
         if (!node.visible())
             return;
-        const std::string path = node.name().empty()  ? parentPath
-                                 : parentPath.empty() ? node.name()
-                                                      : parentPath + "." + node.name();
+        const std::string path = pathOf(node, parentPath);
         const auto* clip = dynamic_cast<const runtime::Clip*>(&node);
         const auto* field = dynamic_cast<const runtime::TextField*>(&node);
         const std::string symbol = clip ? clip->symbol() : std::string();
@@ -41,7 +44,35 @@ struct Walk {
     }
 };
 
+/// Looks down only the branches whose path leads to the one wanted.
+std::shared_ptr<runtime::Node> find(const std::shared_ptr<runtime::Node>& node, const std::string& parentPath,
+                                    const std::string& wanted)
+{
+    if (!node->visible())
+        return nullptr;
+    const std::string path = pathOf(*node, parentPath);
+    if (path == wanted)
+        return node;
+    const bool leads = path.empty() || (wanted.starts_with(path) && wanted[path.size()] == '.');
+    if (runtime::Container* container = node->asContainer(); container && leads) {
+        for (const auto& child : container->children()) {
+            if (auto found = find(child, path, wanted))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+std::shared_ptr<runtime::Node> findNode(runtime::Stage& stage, const std::string& path)
+{
+    for (const auto& child : stage.children()) {
+        if (auto found = find(child, {}, path))
+            return found;
+    }
+    return nullptr;
+}
 
 nlohmann::json treeReport(runtime::Stage& stage)
 {

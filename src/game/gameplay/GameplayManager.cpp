@@ -1,7 +1,10 @@
 #include "game/gameplay/GameplayManager.h"
 
+#include "game/gameplay/GameplayLayoutManager.h"
+#include "game/gameplay/LeftView.h"
 #include "game/gameplay/MatchLobby.h"
 #include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/RightView.h"
 #include "game/gameplay/canvas/CanvasController.h"
 #include "game/gameplay/chat/ChatController.h"
 #include "game/gameplay/chat/ChatView.h"
@@ -77,7 +80,10 @@ GameplayManager::GameplayManager()
       m_canvasView(std::make_shared<CanvasView>()),
       m_chatView(std::make_shared<ChatView>()),
       m_playersView(std::make_shared<PlayersView>()),
-      m_toolsView(std::make_shared<ToolsView>())
+      m_toolsView(std::make_shared<ToolsView>()),
+      m_leftView(std::make_shared<LeftView>()),
+      m_rightView(std::make_shared<RightView>()),
+      m_layoutManager(std::make_unique<GameplayLayoutManager>(*this, *m_leftView, *m_rightView))
 {
     s_current = this;
 }
@@ -110,6 +116,9 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     static_cast<View&>(*m_chatView).initialize(screen->child<vantorix::UIContainer>("leftTable.chatHolder"));
     static_cast<View&>(*m_playersView).initialize(screen->child<vantorix::UIContainer>("leftTable.friendsHolder"));
     static_cast<View&>(*m_toolsView).initialize(screen->child<vantorix::UIContainer>("bottonBar"));
+    m_leftView->initialize(display());
+    m_rightView->initialize(display());
+    m_rightView->setTopBarView(m_lobby ? m_lobby->topBar() : nullptr);
 
     m_canvasController->setView(m_canvasView);
     m_chatController->setView(m_chatView);
@@ -153,6 +162,12 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     m_messageBarController->initialize(m_room, m_contentAsset);
     m_tutorialController->initialize(m_room, m_lobby);
 
+    m_leftView->setChatView(m_chatView.get());
+    m_leftView->setFriendView(m_playersView.get());
+    m_rightView->setCanvasView(m_canvasView.get());
+    m_rightView->setToolsView(m_toolsView.get());
+    m_layoutManager->init(!m_lobby || m_lobby->isMobile());
+
     if (m_lobby) {
         m_lobby->setGoHomeEnabled(true);
         m_canvasView->setTopbarImage(m_lobby->selectedRoomId() + 1);
@@ -190,6 +205,8 @@ void GameplayManager::destroy()
                                                             m_messageBarController,    m_tutorialController,
                                                             m_timesUpController})
         controller->destroy();
+    m_leftView->destroy();
+    m_rightView->destroy();
     if (auto* popups = PopupLayoutManager::instance())
         popups->removeAllPopups();
     const auto screen = uiContainer();

@@ -26,7 +26,10 @@ class DrawingAdviceController;
 class FullRoomController;
 class GuessingAdviceController;
 class HintController;
+class GameplayLayoutManager;
 class IndicationController;
+class LeftView;
+class RightView;
 class IngameTutorialController;
 class MessageBarController;
 class NextDrawingAdviceController;
@@ -76,6 +79,8 @@ public:
 
     bool initialized() const { return m_initialized; }
     bool matchStarted() const { return m_matchStarted; }
+    const std::shared_ptr<LeftView>& leftView() const { return m_leftView; }
+    const std::shared_ptr<RightView>& rightView() const { return m_rightView; }
     const std::shared_ptr<CanvasController>& canvasController() const { return m_canvasController; }
     const std::shared_ptr<CanvasView>& canvasView() const { return m_canvasView; }
     const std::shared_ptr<ChatController>& chatController() const { return m_chatController; }
@@ -170,6 +175,9 @@ private:
     std::shared_ptr<ChatView> m_chatView;
     std::shared_ptr<PlayersView> m_playersView;
     std::shared_ptr<ToolsView> m_toolsView;
+    std::shared_ptr<LeftView> m_leftView;
+    std::shared_ptr<RightView> m_rightView;
+    std::unique_ptr<GameplayLayoutManager> m_layoutManager;
 };
 
 } // namespace game

@@ -14,6 +14,8 @@ class Surface;
 
 namespace game {
 
+class TopBarView;
+
 /// What a match asks of the lobby around it: the top bar, the offers and notices, the tutorials and the posts. Each
 /// call does nothing until the lobby overrides it.
 class MatchLobby {
@@ -26,6 +28,10 @@ public:
     virtual int tickets() const { return 0; }
     virtual void setTickets(int) {}
     virtual void setGoHomeEnabled(bool) {}
+    /// The bar itself, which the match lays out with its own parts in the full screen; null without one.
+    virtual TopBarView* topBar() const { return nullptr; }
+    /// On the mobile path the match keeps its drawn layout, scaled as a whole.
+    virtual bool isMobile() const { return true; }
     virtual void updateXP(int /*xp*/, double /*progress*/) {}
     virtual void updateLevel(int /*level*/, int /*xp*/, int /*xpToLevel*/, double /*progress*/) {}
     /// Where the rewards of a match fly to, in the stage's space; nothing flies without them.

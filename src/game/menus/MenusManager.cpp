@@ -44,6 +44,8 @@
 #include "game/menus/view/WeeklyTeamBonus.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
 #include "game/util/fb/FBTimelineManager.h"
+#include "game/util/fb/GameActions.h"
+#include "game/util/fb/GameObjects.h"
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
@@ -713,6 +715,20 @@ void MenusManager::levelUp(int level, int room, int gold, int avatar)
     m_rewardsController->setUnlockedRoom(room);
     m_rewardsController->setRewardGold(gold);
     m_rewardsController->setRewardAvatar(avatar);
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleLevelUp(level);
+}
+
+void MenusManager::postGuessedWord(const std::string& word)
+{
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleActionByIdParams(GameActions::GUESS, GameObjects::WORD, {"word", word});
+}
+
+void MenusManager::postWin()
+{
+    if (m_fbTimelineManager)
+        m_fbTimelineManager->handleActionById("win", "game_set");
 }
 
 int MenusManager::gold() const

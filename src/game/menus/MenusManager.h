@@ -97,6 +97,8 @@ public:
     int tickets() const override;
     void setTickets(int tickets) override;
     void setGoHomeEnabled(bool enabled) override;
+    TopBarView* topBar() const override { return m_topBarView.get(); }
+    bool isMobile() const override { return m_isIOS; }
     /// A screen's new ticket count: `source.addListener(TicketsEvent::UPDATE_TICKETS, lobby, &onUpdateTickets)`.
     void onUpdateTickets(const TicketsEvent& event);
     void outOfGold() override;
@@ -117,6 +119,8 @@ public:
     void showUnlockedRoom() override;
     void showDrawingTutorial() override;
     void showGuessingTutorial() override;
+    void postGuessedWord(const std::string& word) override;
+    void postWin() override;
     int selectedRoomId() const override;
     std::string selectedRoomName() const override;
 

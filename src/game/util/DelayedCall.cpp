@@ -2,12 +2,27 @@
 
 #include "vantorix/util/ProcessManager.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
+
+namespace {
+
+/// The calls that wait, each until it has called back or is destroyed; those still waiting when the program ends go
+/// with it.
+std::vector<std::shared_ptr<DelayedCall>>& waiting()
+{
+    static std::vector<std::shared_ptr<DelayedCall>> calls;
+    return calls;
+}
+
+} // namespace
 
 std::shared_ptr<DelayedCall> DelayedCall::create(double time, vantorix::DoneCallback callback, bool useFrames)
 {
     auto call = std::make_shared<DelayedCall>(Token{}, time, std::move(callback), useFrames);
-    call->m_self = call;
+    waiting().push_back(call);
     vantorix::ProcessManager::i().addAnimatedObject(call.get());
     return call;
 }
@@ -22,7 +37,12 @@ void DelayedCall::destroy()
     vantorix::ProcessManager::i().removeAnimatedObject(this);
     m_timer.stop();
     m_callback = nullptr;
-    m_self = nullptr;
+    auto& calls = waiting();
+    if (const auto found = std::ranges::find(calls, this, &std::shared_ptr<DelayedCall>::get); found != calls.end()) {
+        // Let go only once nothing of this call is touched any more.
+        const auto self = std::move(*found);
+        calls.erase(found);
+    }
 }
 
 void DelayedCall::onFrame(double elapsed)
@@ -39,7 +59,7 @@ void DelayedCall::onFrame(double elapsed)
 
 void DelayedCall::onTimer()
 {
-    const auto keep = m_self;
+    const auto keep = std::static_pointer_cast<DelayedCall>(shared_from_this());
     runtime::callOnce(m_callback);
     destroy();
 }

@@ -30,7 +30,6 @@ private:
     vantorix::DoneCallback m_callback;
     bool m_end = false;
     runtime::Timer m_timer;
-    std::shared_ptr<DelayedCall> m_self;
 };
 
 } // namespace game

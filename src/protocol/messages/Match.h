@@ -232,6 +232,12 @@ struct TimeOver {
     double displayTime = 0;
 };
 
+/// Sets the round clock to these seconds, and lets it count down from there.
+struct SetClockTime {
+    static constexpr std::string_view TYPE = "setClockTime";
+    double seconds = 0;
+};
+
 struct Reset {
     static constexpr std::string_view TYPE = "reset";
     int playersLeft = 0;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <clocale>
@@ -114,6 +115,8 @@ Application::~Application()
     Scheduler::instance().setClock({});
     Scheduler::instance().reset();
     s_current = nullptr;
+    // The painting threads end here, not while the program's statics are torn down around them.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 Application* Application::current()

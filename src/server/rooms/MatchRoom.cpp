@@ -292,7 +292,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
     case Phase::AfterTurn:
         break;
     case Phase::Intermission:
-        tell(seat, match::Waiting{secondsLeft()});
+        tell(seat, match::Waiting{std::ceil(secondsLeft())});
         break;
     }
     if (matchRuns() && !seat.playing)
@@ -481,6 +481,8 @@ void MatchRoom::endTurn()
                                  static_cast<int>(m_turn.colors.size()));
     ++m_turnsDone;
     tellAll(match::TimeOver{m_lastWord, times.afterTurn});
+    // However the turn ended, its clock reads nothing left under the notice, rather than the seconds it was given.
+    tellAll(match::SetClockTime{0});
     m_phase = Phase::AfterTurn;
     schedule(Seconds(times.afterTurn), &MatchRoom::nextTurn);
 }
@@ -513,9 +515,12 @@ void MatchRoom::endIfAllGuessed()
     const bool allGuessed = std::ranges::all_of(
         m_seats, [&](const Seat& seat) { return !isPlaying(seat) || isDrawer(seat) || seat.guessed; });
     if (m_phase == Phase::Drawing && m_turn.guesses > 0 && allGuessed) {
-        // The one named sees no animation of its own, and the last guesser has just seen one.
+        // The one named sees no animation of its own, and the last guesser has just seen one. Those play out before
+        // the turn ends and its notice shows the word, rather than under it.
         tellAll(match::AllGuessed{m_turn.lastGuesser});
-        endTurn();
+        m_advice.reset();
+        m_phase = Phase::AfterTurn;
+        schedule(Seconds(m_context.rules().times.allGuessed), &MatchRoom::endTurn);
     }
 }
 
@@ -706,8 +711,9 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
 
 void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)
 {
+    // The countdown counts whole seconds, as the clock beside it shows them: rounded up.
     if (m_phase == Phase::Intermission)
-        tell(seat, match::Waiting{secondsLeft()});
+        tell(seat, match::Waiting{std::ceil(secondsLeft())});
 }
 
 void MatchRoom::onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&)

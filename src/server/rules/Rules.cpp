@@ -27,6 +27,7 @@ Rules::Times readTimes(const DataNode& node)
             .draw = seconds("draw"),
             .afterFirstGuess = seconds("after_first_guess"),
             .hintAdvice = seconds("hint_advice"),
+            .allGuessed = seconds("all_guessed"),
             .afterTurn = seconds("after_turn"),
             .betweenMatches = seconds("between_matches"),
             .added = node["added"].integer(1, 600)};

@@ -15,7 +15,7 @@ struct Rules {
         int minPlayers, maxPlayers, matchmakingThreshold, smallMatchPlayers, smallMatchRounds, largeMatchRounds;
     } match;
     struct Times {
-        double choose, draw, afterFirstGuess, hintAdvice, afterTurn, betweenMatches;
+        double choose, draw, afterFirstGuess, hintAdvice, allGuessed, afterTurn, betweenMatches;
         int added;
     } times;
     struct Points {

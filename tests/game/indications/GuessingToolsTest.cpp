@@ -1,6 +1,8 @@
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/gameplay/tools/guessing/WarningSentView.h"
 #include "game/indications/IndicationsFixture.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UILabel.h"
@@ -140,6 +142,20 @@ TEST_F(GuessingToolsTest, AReportGoesToTheMatchOncePerTurn)
     tools->reset();
     press("warnBtn");
     EXPECT_THAT(match->calls, ElementsAre("sendReport", "sendReport"));
+}
+
+TEST_F(GuessingToolsTest, TheReportSentNoticeGoesOnThePress)
+{
+    auto* popups = PopupLayoutManager::instance();
+    const auto notice = popups->createPopup<WarningSentView>(
+        nullptr, services->ui->factory()->createUIContainer(asset.get(), "warningSent"),
+        PopupLayoutManager::ALIGN_CENTER_CENTER, false, true);
+    int continued = 0;
+    notice->addListener(WarningSentView::CONTINUEEVENT, notice.get(), [&] { ++continued; });
+    IndicationsFixture::press("warningSent", "continueBtn", false);
+    EXPECT_EQ(continued, 1);
+    popups->removePopup(notice);
+    notice->destroy();
 }
 
 } // namespace

@@ -160,6 +160,8 @@ struct PlainPlayer : vantorix::SocialPlayerHandler {
         return found == record.end() ? runtime::Value() : found->second;
     }
     runtime::Value additionalData() const override { return runtime::Value(record); }
+    void publishScore(int score) override { scores.push_back(score); }
+    std::vector<int> scores;
 
     std::string playerId;
     runtime::Record record;
@@ -227,6 +229,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return pay; }
     std::shared_ptr<vantorix::AdManager> getAdManager() const override { return nullptr; }
+    std::shared_ptr<vantorix::AnalyticManager> getAnalyticManager() const override { return nullptr; }
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::MessagesManager> getMessagesManager() const override { return messages; }

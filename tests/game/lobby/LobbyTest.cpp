@@ -28,6 +28,7 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/stats/StatsView.h"
+#include "game/util/fb/FBTimelineManager.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/achievements/AchievementManager.h"
@@ -48,10 +49,30 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
     return types;
 }
 
+/// What the lobby would tell the player's friends.
+struct RecordedTimeline : FBTimelineManager {
+    void handleLevelUp(int level) override { posts.push_back("reach " + std::to_string(level)); }
+    void handleEarnAchievement(const std::string& id) override { posts.push_back("achievement " + id); }
+    void handleActionById(const std::string& action, const std::string& type, const std::string& id) override
+    {
+        posts.push_back(action + " " + type + (id.empty() ? "" : " " + id));
+    }
+    void handleActionByIdParams(const std::string& action, const std::string& type,
+                                const std::vector<std::string>& params) override
+    {
+        std::string post = action + " " + type;
+        for (const auto& param : params)
+            post += " " + param;
+        posts.push_back(post);
+    }
+    std::vector<std::string> posts;
+};
+
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
     explicit Lobby(bool isIOS = true, const std::string& site = "mobile")
     {
+        ioc->classes().add("game.FBTimelineManagerImpl", [this] { return timeline; });
         services->site = site;
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
         // A returning player: the device holds the login chosen at the first start.
@@ -108,6 +129,23 @@ struct Lobby : LobbyScreen {
     vantorix::UIContainer& menu() { return *lobby->menuController()->menuView()->uiContainer(); }
     vantorix::UIContainer& home() { return *lobby->modeSelectorController()->view()->uiContainer(); }
 
+    /// From the home screen into the first room, whose match room the test then speaks for.
+    std::shared_ptr<support::LoopbackRoom> joinMatch()
+    {
+        press(home(), "playOnline_btn");
+        press(menu(), "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+        serviceRoom->receive("validateticketscredit");
+        auto listing = ScriptedRooms::takeFront(services->rooms->listings);
+        listing.onOk({});
+        auto join = services->rooms->joins.back();
+        services->rooms->joins.pop_back();
+        auto match = std::make_shared<support::LoopbackRoom>("new", "Zolvane9");
+        match->setData(runtime::Value(runtime::Record{{"gameRoomId", "0"}}));
+        join.onOk(match);
+        return match;
+    }
+
+    std::shared_ptr<RecordedTimeline> timeline = std::make_shared<RecordedTimeline>();
     std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
     runtime::Value serviceJoinData;
     bool firstUseRequested = false;
@@ -181,6 +219,19 @@ TEST_F(Lobby, PlaysInTheFirstMatchRoomWithSpaceAndComesBackHome)
     EXPECT_FALSE(transition.gamePlayManager()->isActive());
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, TheMatchTellsTheTimelineOfALevelReachedAWordGuessedAndAWin)
+{
+    enter();
+    const auto match = joinMatch();
+    match->receive("init", 2, "Ann", 0, 1, 0, 0, "fb42", 1000);
+    match->receive("levelUp", 5, 10, 200, 0.1, 50, 2, 4);
+    match->receive("correct", 15, 15, 5, 60, 30, 2, "ice cream", false);
+    match->receive("win", 2, 15, 40, 0.5, 1, "Ann", "fb42", 80.0, 5, 2, 3, 0, 10, 0.1, 2, "Bo", "fb7", 20.0, 1, 0, 10,
+                   "ice cream", 3);
+    frame(100);
+    EXPECT_THAT(timeline->posts, ElementsAre("reach 5", "guess word word ice cream", "win game_set"));
 }
 
 TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)

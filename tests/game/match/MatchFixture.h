@@ -40,9 +40,11 @@ struct RecordingLobby : MatchLobby {
     }
 
     int selectedRoomId() const override { return roomId; }
+    bool isMobile() const override { return mobile; }
 
     /// The lobby's second room, so that a room counted from 0 and one counted from 1 look different.
     int roomId = 1;
+    bool mobile = true;
     int topBarGold = 0;
     int topBarTickets = 0;
     /// What a level reached in the match will pay when the lobby shows its rewards.

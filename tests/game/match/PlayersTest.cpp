@@ -3,6 +3,8 @@
 #include "game/gameplay/players/PlayersView.h"
 #include "game/match/MatchFixture.h"
 #include "runtime/display/Container.h"
+#include "runtime/paint/Renderer.h"
+#include "runtime/paint/Surface.h"
 #include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UILabel.h"
@@ -51,6 +53,27 @@ TEST_F(PlayersTest, AfterARoundTheRowsSlideIntoPlaceOneSlotAtATime)
     EXPECT_THAT(rows(), ElementsAre("B", "C", "A", "D"));
     EXPECT_EQ(points(1), "30 pts");
     EXPECT_EQ(points(3), "") << "a waiting player shows no points";
+}
+
+TEST_F(PlayersTest, ARowThatLosesTheLeadStaysInSight)
+{
+    enter(4, {{4, "Annabel", 0}, {7, "Bruno", 50}});
+    room->receive("reset", 2, 0);
+    slide();
+    ASSERT_EQ(leader(), "Bruno");
+    // The row that stood under the leader's cell now stands at the second slot, in front of the band drawn there.
+    runtime::Renderer renderer;
+    renderer.resize(1024, 768);
+    renderer.render(*stage);
+    const auto shot = renderer.snapshot();
+    const auto& label = *list().cellAt(1)->nameLabel();
+    ASSERT_EQ(label.text(), "Annabel");
+    const runtime::Rect rect = label.globalRectangle();
+    int ink = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.bottom()); ++y)
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x)
+            ink += (shot->pixel(x, y) & 0xFF) < 0x60 ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the name of the row that lost the lead is hidden";
 }
 
 TEST_F(PlayersTest, TheDrawersMarkAndANewMatchsZeroesShowAtOnce)

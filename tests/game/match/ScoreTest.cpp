@@ -77,6 +77,30 @@ TEST_F(ScoreTest, TheBoardFollowsTheMatchOverNoticeAndRanksTheOthers)
     EXPECT_THAT(sentOf("playAgain"), ElementsAre(MessageValues{}));
 }
 
+TEST_F(ScoreTest, TheFullBoardRestsBelowTheTopBarWithRowsOfTheDesignsHeight)
+{
+    std::vector<testing::Seat> seats;
+    std::vector<Result> results;
+    for (int id = 1; id <= 10; ++id) {
+        seats.push_back({id, "P" + std::to_string(id)});
+        results.push_back({id, "P" + std::to_string(id), 100 - id});
+    }
+    enter(1, seats);
+    win(results);
+    frame(3000);
+    ASSERT_TRUE(board());
+    frames(30);
+    const auto topBar = asset->instantiateClip("topBar");
+    const runtime::Rect rect = board()->uiContainer()->globalRectangle();
+    EXPECT_GE(rect.y, topBar->bounds().bottom()) << "the title lies on the top bar";
+    EXPECT_LE(rect.bottom(), 768);
+    ASSERT_EQ(places().size(), 9u);
+    for (const auto& slot : board()->slots()) {
+        EXPECT_GE(slot->uiContainer()->globalRectangle().height, 50) << slot->placeLabel()->text();
+        EXPECT_LE(slot->uiContainer()->globalRectangle().bottom(), rect.bottom());
+    }
+}
+
 TEST_F(ScoreTest, NobodyScoredShowsNothing)
 {
     enter(2, {{1, "Bea"}, {2, "Ann"}});

@@ -25,6 +25,8 @@
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UITextInput.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -113,6 +115,8 @@ struct ServerMatchTest : testing::MatchFixture {
             settle();
         }
     }
+    /// From everybody having guessed to the next turn: the congratulations, then the word shown.
+    void turnEnds() { wait(static_cast<int>(std::ceil(host.rules.times.allGuessed + host.rules.times.afterTurn))); }
     std::string annWord()
     {
         for (const auto& message : ann.take())
@@ -133,7 +137,7 @@ struct ServerMatchTest : testing::MatchFixture {
         typeGuess("nope");
         typeGuess(word);
         settle();
-        wait(3);
+        turnEnds();
     }
     void beaDraws()
     {
@@ -158,7 +162,7 @@ struct ServerMatchTest : testing::MatchFixture {
         wait(10);
         host.say(ann, protocol::match::request::Guess{word});
         settle();
-        wait(3);
+        turnEnds();
     }
 
     server::testing::Lobby host;

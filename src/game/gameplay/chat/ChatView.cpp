@@ -1,5 +1,6 @@
 #include "game/gameplay/chat/ChatView.h"
 
+#include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -27,6 +28,12 @@ void ChatView::initialize(std::shared_ptr<runtime::Container> container)
     m_focused = false;
     m_scroll->setContentToScroll(m_log);
     m_scroll->redraw();
+    m_background = childByPath("chatBackgroundNineSliceBitmap");
+    m_drawn = {.height = m_background ? m_background->height() : HEIGHT,
+               .button = m_button->position(),
+               .input = m_input->position(),
+               .log = m_log->height(),
+               .scroll = m_scroll->height()};
     m_input->addListener(KeyEvent::KEY_DOWN, this, &ChatView::onKeyDown);
     m_input->addListener(PointerEvent::PRESS, this, &ChatView::dropPlaceholder);
     m_input->addListener(Event::CHANGE, this, &ChatView::onChange);
@@ -41,7 +48,36 @@ void ChatView::destroy()
     m_input = nullptr;
     m_button = nullptr;
     m_scroll = nullptr;
+    m_background = nullptr;
     View::destroy();
+}
+
+void ChatView::setSize(int, int height)
+{
+    if (!m_background)
+        return;
+    const auto* parent = m_background->parent();
+    const auto inverse = parent ? parent->globalMatrix().inverted() : std::nullopt;
+    const double own = inverse ? height * inverse->d : height;
+    const double grown = own - m_drawn.height;
+    m_background->setHeight(own);
+    m_button->setPosition({m_drawn.button.x, m_drawn.button.y + grown});
+    m_input->setPosition({m_drawn.input.x, m_drawn.input.y + grown});
+    m_log->setHeight(m_drawn.log + grown);
+    m_scroll->setHeight(m_drawn.scroll + grown);
+    m_scroll->redraw();
+}
+
+void ChatView::toInitialLayout()
+{
+    if (!m_background)
+        return;
+    m_background->setHeight(m_drawn.height);
+    m_button->setPosition(m_drawn.button);
+    m_input->setPosition(m_drawn.input);
+    m_log->setHeight(m_drawn.log);
+    m_scroll->setHeight(m_drawn.scroll);
+    m_scroll->redraw();
 }
 
 bool ChatView::enabled() const

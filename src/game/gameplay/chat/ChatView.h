@@ -44,6 +44,11 @@ public:
     void setButtonText(const std::string& text);
     void setDefaultText(const std::string& text);
     void handleKeyDown(const runtime::KeyEvent& event);
+    /// A height in the stage's units: the background takes it, the log grows with it, and the field and its button
+    /// keep to the bottom. The width stays as drawn.
+    void setSize(int width, int height);
+    /// Back to the layout as drawn.
+    void toInitialLayout();
 
     const std::shared_ptr<vantorix::UILabel>& log() const { return m_log; }
     const std::shared_ptr<vantorix::UITextInput>& input() const { return m_input; }
@@ -65,6 +70,15 @@ private:
     std::shared_ptr<vantorix::UITextInput> m_input;
     std::shared_ptr<vantorix::UIButton> m_button;
     std::shared_ptr<vantorix::UIScroll> m_scroll;
+    std::shared_ptr<runtime::Node> m_background;
+    /// The layout as drawn, in the chat's own units.
+    struct Drawn {
+        double height = 0;
+        runtime::Point button;
+        runtime::Point input;
+        double log = 0;
+        double scroll = 0;
+    } m_drawn;
 };
 
 } // namespace game

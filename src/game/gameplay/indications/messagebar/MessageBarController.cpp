@@ -39,6 +39,7 @@ void MessageBarController::addHandlers()
     addMessageHandler(M::IN_ROUND_PLAY, this, &MessageBarController::onInRoundPlay);
     addMessageHandler(M::CORRECT, this, &MessageBarController::onCorrect);
     addMessageHandler(M::CORRECT_GUESS, this, &MessageBarController::onCorrectGuess);
+    addMessageHandler(M::WIN, this, &MessageBarController::onWin);
 }
 
 void MessageBarController::setWordLength(int length)
@@ -110,6 +111,14 @@ void MessageBarController::onReset(const vantorix::MultiplayerMessage& message)
     Notices::remove(m_systemMessageViewToRemove);
     if (m_messageBarView)
         m_messageBarView->reset();
+}
+
+void MessageBarController::onWin()
+{
+    // Nobody draws once the match is over; the next match's first round builds the bar afresh.
+    Notices::remove(m_messageBarView);
+    Notices::remove(m_systemMessageView);
+    Notices::remove(m_systemMessageViewToRemove);
 }
 
 void MessageBarController::onCorrect(const vantorix::MultiplayerMessage& message)

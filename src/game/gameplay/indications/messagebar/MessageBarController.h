@@ -33,6 +33,7 @@ private:
     void onStart();
     void onInRoundPlay(const vantorix::MultiplayerMessage& message);
     void onReset(const vantorix::MultiplayerMessage& message);
+    void onWin();
     void onCorrect(const vantorix::MultiplayerMessage& message);
     void onCorrectGuess(const vantorix::MultiplayerMessage& message);
 

@@ -7,6 +7,7 @@
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "game/gameplay/tools/guessing/PowerUpsAdvicePopup.h"
 #include "game/gameplay/tools/guessing/VowelHintEvent.h"
+#include "game/gameplay/tools/guessing/WarningSentView.h"
 
 namespace game {
 
@@ -55,6 +56,11 @@ void GuessingToolsController::reset()
 void GuessingToolsController::destroy()
 {
     m_delegate = nullptr;
+    if (const auto notice = std::exchange(m_warningSentView, nullptr)) {
+        if (auto* popups = PopupLayoutManager::instance())
+            popups->removePopup(notice);
+        notice->destroy();
+    }
     removeAdvice();
     RoomBaseController::destroy();
 }

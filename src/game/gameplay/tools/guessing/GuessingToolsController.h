@@ -7,6 +7,7 @@ namespace game {
 
 class GuessingToolsView;
 class PowerUpsAdvicePopup;
+class WarningSentView;
 class VowelHintEvent;
 
 /// Sells the guesser the hints of the power-up bar, marks what the server granted, and recommends the power-ups
@@ -49,6 +50,8 @@ private:
 
     runtime::Weak<IndicationsDelegate> m_delegate;
     std::shared_ptr<PowerUpsAdvicePopup> m_powerupsAdvicePopup;
+    /// The notice that a report went out: the report flow tells the player itself, so nothing opens it here.
+    std::shared_ptr<WarningSentView> m_warningSentView;
 };
 
 } // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/DrivenClient.h"
+
+namespace support {
+
+/// A client on its first start, as a new guest of this name: the first-use steps (the dog to guess, the doodle, the
+/// choice of login) and the guest sign-in.
+void signInAsANewGuest(DrivenClient& client, const std::string& name);
+/// Then closes the first challenge unsent, which brings the home screen.
+void comeHomeAsANewGuest(DrivenClient& client, const std::string& name);
+/// Then sits down in the first room of the carousel, past the help before the first match.
+void enterFirstRoom(DrivenClient& client, const std::string& name);
+
+} // namespace support
