@@ -83,13 +83,15 @@ public:
             act();
             if (m_step % 25 == 24)
                 check();
+            // Now and then one client finds its way back in the middle of the run too.
+            if (m_step % 1'000 == 999) {
+                serverUp();
+                reachLobby(m_players[below(m_players.size())]);
+            }
             if (m_step % 10'000 == 9'999)
                 std::cerr << "monkey: " << m_step + 1 << " actions played\n";
         }
-        if (!m_server.running()) {
-            m_server.restart();
-            note("server: restarted for the end");
-        }
+        serverUp();
         check();
         for (Player& player : m_players)
             reachLobby(player);
@@ -98,7 +100,7 @@ public:
                 throw std::runtime_error(player.name + " ended with " + std::to_string(exitCode));
         std::cerr << "monkey: " << m_actions << " actions on " << m_players.size() << " clients, the server killed "
                   << m_serverKills << " times, a client restarted " << m_clientRestarts << " times, " << m_seen.size()
-                  << " named nodes seen\n";
+                  << " named nodes seen, back in the lobby " << m_lobbyReturns << " times\n";
     }
 
     /// What to reproduce a failure with.
@@ -252,6 +254,15 @@ private:
         player.nodes.clear();
     }
 
+    void serverUp()
+    {
+        if (m_serverDownFor == 0)
+            return;
+        m_serverDownFor = 0;
+        m_server.restart();
+        note("server: restarted before a way back to the lobby");
+    }
+
     void restartServer()
     {
         if (!m_server.running())
@@ -312,6 +323,7 @@ private:
             };
             if (shows("rooms.prevBtn")) {
                 note(player.name + ": in the lobby");
+                ++m_lobbyReturns;
                 return;
             }
             // The first use: the dog to guess, then the guest's sign-in form.
@@ -349,6 +361,7 @@ private:
     std::uint64_t m_serverDownFor = 0;
     int m_serverKills = 0;
     int m_clientRestarts = 0;
+    int m_lobbyReturns = 0;
     std::set<std::string> m_seen;
 };
 
