@@ -53,9 +53,9 @@ const std::vector<std::pair<int, int>> SIZES = {{1024, 768}, {800, 600}, {2560, 
 /// A node that is one of the ways back to the lobby: a dialog's answer, a popup's close, the home button.
 bool leadsBack(const Node& node)
 {
-    static const std::vector<std::string> names = {"okBtn",     "continueBtn", "notNow_btn",    "closeBtn",
-                                                   "close_btn", "close",       "homeBtn",       "gobackBtn",
-                                                   "quitBtn",   "cancelBtn",   "playOnline_btn"};
+    static const std::vector<std::string> names = {
+        "okBtn",   "continueBtn", "collectBtn",   "notNow_btn", "closeBtn", "close_btn", "close",
+        "homeBtn", "gobackBtn",   "backMenu_btn", "return_btn", "quitBtn",  "cancelBtn", "playOnline_btn"};
     const std::string leaf = node.path.substr(node.path.rfind('.') + 1);
     return node.input && node.width > 0 && node.height > 0 && std::ranges::find(names, leaf) != names.end();
 }
@@ -232,9 +232,11 @@ private:
             // Time for the game to move on: a popup to spring, a turn to pass.
             look(player);
             note(player.name + ": tree");
-        } else if (roll < 990) {
+        } else if (roll < 970) {
             std::this_thread::sleep_for(std::chrono::milliseconds(below(200)));
             note("waited");
+        } else if (roll < 990) {
+            joinRoom(player);
         } else if (roll < 995) {
             restartServer();
         } else {
@@ -251,6 +253,28 @@ private:
             std::tie(player.width, player.height) = pick(SIZES);
         }
         send(player, "resize " + std::to_string(player.width) + " " + std::to_string(player.height));
+        player.nodes.clear();
+    }
+
+    void click(Player& player, const Node& node)
+    {
+        const std::string at = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
+        send(player, "press " + at);
+        send(player, "release " + at);
+    }
+
+    /// Sits down in the room in the middle of the list, as one who wants a match does, so that the clients meet in
+    /// matches.
+    void joinRoom(Player& player)
+    {
+        serverUp();
+        reachLobby(player);
+        const auto nodes = player.client->tree();
+        const auto room = std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](const Node& node) {
+            return node.input && node.path.starts_with("rooms.centerRoom.") && node.path.ends_with(".playBtn");
+        });
+        if (room != nodes.rend())
+            click(player, *room);
         player.nodes.clear();
     }
 
@@ -307,16 +331,13 @@ private:
     void reachLobby(Player& player)
     {
         const auto deadline = support::secondsFromNow(90);
+        std::string clicked;
         while (std::chrono::steady_clock::now() < deadline) {
             const auto nodes = player.client->tree();
             const auto shows = [&](const std::string& path) {
                 return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path && node.input; });
             };
-            const auto clickOn = [&](const Node& node) {
-                const std::string at = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
-                send(player, "press " + at);
-                send(player, "release " + at);
-            };
+            const auto clickOn = [&](const Node& node) { click(player, node); };
             // Popups reuse names: of two nodes at one path, the front one is the one to click.
             const auto click = [&](const std::string& path) {
                 clickOn(*std::ranges::find(nodes.rbegin(), nodes.rend(), path, &Node::path));
@@ -332,15 +353,21 @@ private:
                 send(player, "key Ctrl+A");
                 send(player, "type dog");
                 click("guessBtn");
-            } else if (shows("typeUsername_label") && shows("playBtn")) {
-                click("typeUsername_label");
-                send(player, "key Ctrl+A");
-                send(player, "type " + player.name);
+            } else if (shows("playBtn")) {
+                if (shows("typeUsername_label")) {
+                    click("typeUsername_label");
+                    send(player, "key Ctrl+A");
+                    send(player, "type " + player.name);
+                }
                 if (shows("checks_2"))
                     click("checks_2");
                 click("playBtn");
             } else if (const auto back = std::ranges::find_if(nodes.rbegin(), nodes.rend(), leadsBack);
                        back != nodes.rend()) {
+                // A player who clicked and saw nothing yet waits for the click's effect before clicking again.
+                if (back->path == clicked)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                clicked = back->path;
                 clickOn(*back);
             } else {
                 send(player, "key Esc");
