@@ -3,6 +3,7 @@
 #include "game/Services/Resources/ServiceWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
+#include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
@@ -74,6 +75,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<GuestLoginDialogs>();
     classes.add<Canvas>();
     classes.add<ColorPalette>().property("content", &vantorix::DisplayUIComponent::setContent);
+    classes.add<AchievementCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeLeaderboardViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
     addServiceClasses(classes);

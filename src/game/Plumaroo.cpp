@@ -207,6 +207,9 @@ void Plumaroo::onAssetsLoaded(const vantorix::ContentAssets& bundles)
 
 void Plumaroo::startLobby(const vantorix::ContentAssets& bundles)
 {
+    // From the start on: a new player's first guess, before any login, takes the keyboard too.
+    if (!std::exchange(m_listensToKeys, true))
+        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, &Plumaroo::handleKeyDown);
     m_menusManager->init(m_isIOS, runtime::bound(this, &Plumaroo::onMenuInitialized), m_onError, bundles);
 }
 
@@ -218,8 +221,6 @@ void Plumaroo::onMenuInitialized()
     sounds->setMusicVolume(0);
     sounds->setSfxVolume(0);
     sounds->playMusic("bgm_menu", true);
-    if (!std::exchange(m_listensToKeys, true))
-        m_stage->addListener(runtime::KeyEvent::KEY_DOWN, this, &Plumaroo::handleKeyDown);
     if (m_onComplete)
         m_onComplete();
 }

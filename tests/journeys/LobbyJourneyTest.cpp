@@ -85,15 +85,12 @@ struct LobbyJourney : testing::Test {
         game.click("playBtn");
     }
 
-    /// A new guest's way to the home screen, past the teacher's two advices after the first challenge.
+    /// A new guest's way to the home screen, closing the first challenge unsent (its whole way is the first use's).
     static void comeHomeAsANewGuest(DrivenClient& game)
     {
         signInAsANewGuest(game);
-        game.waitForText("Got it!");
-        game.click("continueBtn");
-        game.waitForText("Let's go!");
-        game.click("continueBtn");
-        game.waitForPath("playOnline_btn");
+        game.waitForPath("slot1.check");
+        game.clickUntil("close_btn", "playOnline_btn");
     }
 
     /// Presses and releases at the middle of the node that shows this text.
@@ -198,6 +195,34 @@ TEST_F(LobbyJourney, ALockedRoomIsBoughtWithGoldAndOpensToPlay)
     again.waitForPath("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc2.playBtn");
     goldShown(again, "200");
     EXPECT_EQ(again.quit(), 0);
+}
+
+TEST_F(LobbyJourney, ASecondStartOfTheSamePlayerTakesTheSeatAndTheFirstIsToldWhy)
+{
+    startServer();
+    auto first = client();
+    comeHomeAsANewGuest(first);
+    first.click("playOnline_btn");
+    first.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    first.waitForText("Let's play!");
+    first.clickUntil("continueBtn", "leftTable.chatHolder.chatLabel.text");
+    first.waitForText("Invite friends");
+
+    auto second = client();
+    second.click("playOnline_btn");
+    second.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    second.waitForText("Invite friends");
+
+    first.waitForText("You started Plumaroo somewhere else, so this match goes on without you here.");
+    first.waitForPath("playOnline_btn");
+    first.send("shot " + testing::TempDir() + "lobby-multisession.png");
+    first.click("backMenu_btn");
+    first.waitFor("the notice gone", [&](const DrivenClient::Node& node) {
+        return node.path == "playOnline_btn" && !shows(first, "backMenu_btn");
+    });
+    EXPECT_THAT(first.errors(), testing::IsEmpty());
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(second.quit(), 0);
 }
 
 TEST_F(LobbyJourney, MaintenanceAndAnOldClientEachShowTheirNotice)

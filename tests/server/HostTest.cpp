@@ -2,6 +2,9 @@
 
 #include "protocol/Limits.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace server {
 namespace {
 
@@ -9,6 +12,7 @@ using protocol::Message;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr const char* ANN = "0123456789abcdef0123456789abcdef01234567";
 constexpr const char* BOB = "fedcba9876543210fedcba9876543210fedcba98";
@@ -36,9 +40,11 @@ TEST_F(Host, AGuestKeepsItsAccountAndOthersSeeOnlyAnOpaqueId)
     const auto annInRoom = join(*ann, "hall", "Echo", {}, {{"name", "Ann"}});
     const auto bobInRoom = join(*bob, "hall", "Echo");
     waitUntil([&] { return m_heard.size() == 3; });
-    ASSERT_THAT(m_heard, ElementsAre(std::string("hall joined ") + ANN + "|Ann", StartsWith("hall joined g"),
-                                     StartsWith("hall joined " + std::string(BOB))));
-    EXPECT_THAT(m_heard[1], testing::Not(HasSubstr(BOB)));
+    // The two connections may be heard in either order.
+    ASSERT_THAT(m_heard, UnorderedElementsAre(std::string("hall joined ") + ANN + "|Ann", StartsWith("hall joined g"),
+                                              StartsWith("hall joined " + std::string(BOB))));
+    EXPECT_THAT(*std::ranges::find_if(m_heard, [](const auto& line) { return line.starts_with("hall joined g"); }),
+                testing::Not(HasSubstr(BOB)));
 
     // The same device logs in to the same account, on a socket of its own.
     const auto again = guest(ANN);
@@ -106,7 +112,10 @@ TEST_F(Host, PlayerObjectsShowOthersOnlyWhatAnyoneMaySee)
     const auto annInRoom = join(*ann, "hall", "Echo");
     const auto bobInRoom = join(*bob, "hall", "Echo");
     waitUntil([&] { return m_heard.size() == 3; });
-    const auto bobsId = m_heard[1].substr(std::string("hall joined ").size(), 21);
+    // What Ann heard of Bob, whichever connection was heard first.
+    const auto bobsId = std::ranges::find_if(m_heard, [](const auto& line) {
+                            return line.starts_with("hall joined g");
+                        })->substr(std::string("hall joined ").size(), 21);
 
     const auto load = [&](const std::string& table, const std::string& key, bool create) {
         return await<Record>([&](auto onDone, auto onError) {
@@ -177,6 +186,29 @@ TEST_F(Host, EverythingSaidReachesAllMembersWithItsKinds)
     annInRoom->send("all", -7, 7u, 0.25, true, std::string("é ✓"), picture);
     waitUntil([&] { return !received.empty(); });
     EXPECT_EQ(received[0], Message("all", -7, 7u, 0.25, true, std::string("é ✓"), picture));
+}
+
+TEST_F(Host, ABurstOfMessagesReachesEveryoneInItsOrder)
+{
+    // More than the loop writes itself in one turn, so that the rest goes through the writer thread, and again.
+    constexpr int BURST = 300;
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo");
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    std::vector<int> toAnn;
+    std::vector<int> toBob;
+    annInRoom->addMessageHandler("say", {this, [&](const Message& message) { toAnn.push_back(message.getInt(0)); }});
+    bobInRoom->addMessageHandler("say", {this, [&](const Message& message) { toBob.push_back(message.getInt(0)); }});
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < BURST; ++index)
+            annInRoom->send("say", round * BURST + index);
+        waitUntil([&] { return toAnn.size() == toBob.size() && std::ssize(toBob) == (round + 1) * BURST; });
+    }
+    std::vector<int> sent(2 * BURST);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(toAnn, sent);
+    EXPECT_EQ(toBob, sent);
 }
 
 TEST_F(Host, AKickArrivesBeforeTheRoomEndsAndAFailingRoomEndsAlone)

@@ -7,6 +7,10 @@
 #include "providers/store/StoreBilling.h"
 #include "runtime/services/Request.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -246,7 +250,9 @@ TEST_F(Sandbox, WhatWasAcknowledgedOutlivesARestart)
         const auto bobInRoom = join(*bob, "hall", "Echo");
         const auto annInRoom = join(*ann, "hall", "Echo");
         waitUntil([&] { return m_heard.size() == 3; });
-        return m_heard[1];
+        // Each connection hears its own lines in order, but the two connections may be heard in either order.
+        std::ranges::sort(m_heard);
+        return fmt::format("{}", fmt::join(m_heard, "\n"));
     };
     const auto before = seenAs();
     EXPECT_EQ(pay(*guest(ANN), bought), "");

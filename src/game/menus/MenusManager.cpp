@@ -5,7 +5,13 @@
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
+#include "game/menus/StatsController.h"
+#include "game/menus/achievements/AchievementManagerImpl.h"
+#include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
+#include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
@@ -22,6 +28,8 @@
 #include "game/menus/preloader/LoadingViewBase.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
+#include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/storetutorial/StoreTutorialViews.h"
 #include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -90,8 +98,14 @@ MenusManager::MenusManager()
       m_tutorialController(std::make_shared<TutorialController>()),
       m_helpController(std::make_shared<HelpController>()),
       m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
-      m_challenges(std::make_shared<ChallengesLobby>())
+      m_challenges(std::make_shared<ChallengesLobby>()),
+      m_achievementManager(std::make_shared<AchievementManagerImpl>()),
+      m_achievementWon(std::make_shared<AchievementsWonController>()),
+      m_stats(std::make_shared<StatsController>()),
+      m_carouselAchievement(std::make_shared<AchievementController>()),
+      m_storeTutorial(std::make_shared<StoreTutorialController>())
 {
+    m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
     AndroidPayManager::setServiceRoomSource(
@@ -134,6 +148,15 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     });
     m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
     m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
+    m_topBarView->addListener(TopBarView::SHOW_PROFILE, this, [this] { m_stats->openProfile(); });
+    m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
+                                 &MenusManager::onStoreTutorialComplete);
+    // The carousel's achievement window reads the catalogue's records when it shows a room.
+    m_achievementWon->setAchievementWonHandler(runtime::bound(this, [this](const std::string& id) {
+        m_roomsManager->setAchievementAccomplished(id);
+        m_roomsController->updateAchievementData();
+        m_stats->onAchievementWon(id);
+    }));
     m_rewardsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
@@ -143,6 +166,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
                             &MenusManager::onFirstUseEnded);
     m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
+    auto& drawing = *m_challenges->drawing();
+    drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
+    drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
+    drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -270,6 +297,7 @@ void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
         return;
     }
     m_profileManager->loadFriends(apiRoom(), forThisStart([this] { onFriendsLoaded(); }));
+    m_achievementManager->init(apiRoom());
     m_menusToGameTransition->setEnterRoomWithLessThanPlayers(message.getInt(3));
     m_menusToGameTransition->init(
         apiRoom(), m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
@@ -289,6 +317,8 @@ void MenusManager::onUserDataLoaded()
     m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
+    m_stats->initialize(m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS]
+                                                                       : nullptr);
     m_roomsManager->init();
 }
 
@@ -304,6 +334,11 @@ void MenusManager::buildLobby()
     m_menuController->createContent();
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
+    if (const auto& window = m_menuController->menuView()->roomsGameSetView()->achievementsMiniWindow()) {
+        window->addListener(AchievementsMiniWindowView::ACHIEVEMENT_SELECTED, this, [this, shown = window.get()] {
+            m_carouselAchievement->open(shown->achievementSelected());
+        });
+    }
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
@@ -315,6 +350,8 @@ void MenusManager::buildLobby()
         m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : uiAssets;
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
     m_buyManager->initialize(apiRoom());
+    m_achievementWon->initialize(apiRoom(), uiAssets);
+    m_carouselAchievement->initialize(apiRoom(), inGameAssets);
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
@@ -343,23 +380,29 @@ void MenusManager::buildLobby()
     addMessageHandler("musicChange", this, &MenusManager::onMusicChange);
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
     send("informSoundState");
+    m_storeTutorial->initialize(apiRoom());
 
     hideMainMenu();
     m_modeSelector->initialize(m_assets.size() > AssetManager::MODE_SELECTOR ? m_assets[AssetManager::MODE_SELECTOR]
                                                                              : uiAssets);
     m_modeSelector->show();
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();
         m_firstUse->show();
     }
     if (m_firstUseOnDevice) {
+        const auto settings = runtime::SharedRecord::open(USER_SETTINGS);
+        if (settings->data().isRecord()) {
+            settings->data().set("isFirstUserExperienceMobil", false);
+            settings->flush();
+        }
         // The first challenge stands alone until it has been sent.
         m_modeSelector->hide();
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
-    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     m_built = true;
     if (m_onComplete)
         m_onComplete();
@@ -481,6 +524,10 @@ void MenusManager::destroy()
     m_buyManager->destroy();
     m_dailyTickets->destroy();
     m_rewardsController->destroy();
+    m_stats->destroy();
+    m_achievementWon->destroy();
+    m_carouselAchievement->destroy();
+    m_storeTutorial->destroy();
     m_topBarView->destroy();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
@@ -498,6 +545,7 @@ void MenusManager::destroy()
     m_menuLayoutManager->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
+    m_achievementManager->destroy();
     m_probe.stop();
 }
 
@@ -548,6 +596,16 @@ void MenusManager::showMainMenu()
     m_menuController->show();
 }
 
+void MenusManager::disableWonAchievements()
+{
+    m_achievementWon->setEnabled(false);
+}
+
+std::shared_ptr<vantorix::AchievementManager> MenusManager::achievementManager() const
+{
+    return m_achievementManager;
+}
+
 void MenusManager::onMatchStarted()
 {
     m_modeSelector->hide();
@@ -556,18 +614,21 @@ void MenusManager::onMatchStarted()
 
 void MenusManager::goHome()
 {
+    m_menusToGameTransition->exitGame();
+    // Rewards and won achievements wait for the server's word that the shop's tour is over.
+    m_storeTutorial->handleStoreTutorial();
     m_shopController->hide();
     m_shopController->setGameRoom(nullptr);
-    m_menusToGameTransition->exitGame();
     onBackMainMenuHandler();
-    m_rewardsController->showRewards();
 }
 
 void MenusManager::onShop()
 {
-    send("storevisited");
-    m_storeVisited = true;
+    send(StoreTutorialMessage::STORE_VISITED);
     m_shopController->toggleVisibility();
+    if (!m_storeVisited)
+        m_storeTutorial->handleSelectColorStore();
+    m_storeVisited = true;
 }
 
 void MenusManager::outOfGold()
@@ -708,9 +769,7 @@ void MenusManager::showGuessingTutorial()
 
 void MenusManager::openFirstChallenge()
 {
-    // The challenge drawing opens here, on the catalogue's first room with its tutorial. Until it is part of the
-    // lobby, the first challenge counts as sent at once, so that the advices over the home screen follow.
-    runtime::later(this, forThisStart([this] { onChallengeRequestSent(); }));
+    m_challenges->drawing()->show("0", true);
 }
 
 void MenusManager::onChallengeRequestSent()
@@ -737,6 +796,8 @@ void MenusManager::onChallengeDrawingClosed()
 void MenusManager::onStoreTutorialComplete()
 {
     m_tutorialController->handleLikeUs();
+    m_achievementWon->setEnabled(true);
+    m_rewardsController->showRewards();
 }
 
 void MenusManager::onFirstUseEnded()

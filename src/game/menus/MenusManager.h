@@ -10,8 +10,15 @@ namespace runtime {
 class KeyEvent;
 }
 
+namespace vantorix {
+class AchievementManager;
+}
+
 namespace game {
 
+class AchievementController;
+class AchievementManagerImpl;
+class AchievementsWonController;
 class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
@@ -32,6 +39,8 @@ class RoomsController;
 class RoomsManager;
 class TicketsEvent;
 class ShopController;
+class StatsController;
+class StoreTutorialController;
 class TopBarView;
 class TutorialController;
 class WeeklyTeamBonus;
@@ -74,7 +83,7 @@ public:
     // What the match entry asks of the lobby.
     void hideMainMenu();
     void showMainMenu();
-    void disableWonAchievements() {}
+    void disableWonAchievements();
     /// The match stands alone: neither the main menu nor the mode selector stays under it.
     void onMatchStarted();
 
@@ -128,6 +137,14 @@ public:
     const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
     const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
     const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+    std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
+    const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
+    const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
+    const std::shared_ptr<AchievementController>& carouselAchievementController() const
+    {
+        return m_carouselAchievement;
+    }
+    const std::shared_ptr<StoreTutorialController>& storeTutorialController() const { return m_storeTutorial; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
     /// The challenge drawing's "requestsent".
@@ -209,6 +226,12 @@ private:
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
     std::shared_ptr<ChallengesLobby> m_challenges;
+    std::shared_ptr<AchievementManagerImpl> m_achievementManager;
+    std::shared_ptr<AchievementsWonController> m_achievementWon;
+    std::shared_ptr<StatsController> m_stats;
+    /// The details of the achievements that the carousel's window shows.
+    std::shared_ptr<AchievementController> m_carouselAchievement;
+    std::shared_ptr<StoreTutorialController> m_storeTutorial;
 };
 
 } // namespace game

@@ -107,10 +107,8 @@ void Library::addSpring(const Definition& definition) const
 
 std::shared_ptr<Clip> Library::instantiate(const Definition& definition) const
 {
-    if (definition.springs && !definition.sprung) {
-        definition.sprung = true;
+    if (definition.springs && !std::exchange(definition.sprung, true))
         addSpring(definition);
-    }
     std::vector<std::shared_ptr<Node>> authored;
     authored.reserve(definition.parts.size());
     for (const auto& part : definition.parts) {

@@ -40,8 +40,8 @@ struct Definition {
     std::optional<Point> size;
     /// Frames 2 to 9 spring the symbol in around its centre; frame 1 is its rest.
     bool springs = false;
-    /// The spring's frames are added when the symbol is first made, since its centre needs its pictures, and the
-    /// build bakes some pictures from documents that read bundles which show them.
+    /// The spring's keys are laid when the symbol is first made, since its centre takes its pictures' sizes, and the
+    /// build bakes some pictures from documents that read the very bundles showing them.
     mutable bool sprung = false;
     /// The other symbols that it shows, each with the line that names it.
     std::vector<std::pair<std::string, int>> uses;

@@ -3,6 +3,7 @@
 #include "protocol/Frames.h"
 #include "protocol/Limits.h"
 #include "server/host/Host.h"
+#include "server/host/SocketWriters.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -13,7 +14,7 @@
 #include <spdlog/spdlog.h>
 
 #include <csignal>
-#include <deque>
+#include <limits>
 #include <set>
 
 namespace server {
@@ -32,6 +33,9 @@ constexpr std::chrono::seconds IDLE_CHECK{1};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
 
+/// One writer takes the sends off the loop; more would cost more hand-overs than they save.
+constexpr int WRITER_THREADS = 1;
+
 } // namespace
 
 class SocketSession;
@@ -49,6 +53,8 @@ struct Network::Impl {
     /// Connections that have not become sockets yet. Before the loop, which may end the last of them as it goes.
     std::size_t webConnections = 0;
     asio::io_context io{1};
+    /// After the loop, which they report to, and before the sockets, which they write.
+    SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.endTurn(); }); }};
     tcp::acceptor acceptor{io};
     asio::steady_timer ticker{io};
     asio::steady_timer idleCheck{io};
@@ -61,8 +67,9 @@ struct Network::Impl {
     bool stopping = false;
 };
 
-/// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read and
-/// written here, because one system call for each message that a room sends is most of what a relay costs.
+/// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read here and
+/// written by the socket's writer thread, because one system call for each message that a room sends is most of
+/// what a relay costs.
 class SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
 public:
     using Clock = std::chrono::steady_clock;
@@ -71,6 +78,11 @@ public:
         : m_network(network), m_handshake(std::make_unique<websocket::stream<beast::tcp_stream>>(std::move(socket)))
     {
     }
+
+    ~SocketSession() override { handOver(); }
+
+    SocketSession(const SocketSession&) = delete;
+    SocketSession& operator=(const SocketSession&) = delete;
 
     void start(const http::request<http::string_body>& request)
     {
@@ -86,6 +98,7 @@ public:
             self->m_socket.non_blocking(true);
             // A line of a drawing must not wait for the acknowledgement of the one before.
             self->m_socket.set_option(tcp::no_delay(true));
+            self->m_outbox = self->m_network.writers.open(self->m_socket.native_handle(), self->writerEvents());
             self->m_client = self->m_network.host.open(*self);
             self->m_heard = Clock::now();
             self->read();
@@ -96,14 +109,12 @@ public:
     {
         if (m_closeReason || m_finished)
             return;
-        if (m_queuedBytes + packet->size() > limits::OUTGOING_QUEUE_BYTES) {
+        if (!m_outbox->queue(BINARY, std::move(packet), limits::OUTGOING_QUEUE_BYTES)) {
             spdlog::warn("dropping a client that does not keep up");
             // Its socket is full, so no close frame would get through either. It goes once the room is done.
             m_closeReason = "The client does not keep up";
-            asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
-            return;
+            asio::post(m_network.io, [self = shared_from_this()] { self->finish(); });
         }
-        queue(BINARY, std::move(packet));
     }
 
     void close(const std::string& reason) override
@@ -125,7 +136,10 @@ public:
         if (m_client)
             m_network.host.close(*m_client);
         ErrorCode ignored;
-        m_socket.close(ignored);
+        if (m_outbox)
+            handOver();
+        else
+            m_socket.close(ignored);
         if (m_handshake)
             beast::get_lowest_layer(*m_handshake).socket().close(ignored);
         m_closing.cancel();
@@ -143,6 +157,20 @@ public:
             queue(PING, std::make_shared<std::string>());
     }
 
+    /// The writer's reports come back to the loop; by then the session may have gone.
+    SocketWriters::Events writerEvents()
+    {
+        const auto back = [this](void (SocketSession::*step)()) {
+            return [&io = m_network.io, session = weak_from_this(), step] {
+                asio::post(io, [session, step] {
+                    if (const auto self = session.lock())
+                        ((*self).*step)();
+                });
+            };
+        };
+        return {.onFailed = back(&SocketSession::finish), .onShutDown = back(&SocketSession::afterShutDown)};
+    }
+
 private:
     static constexpr std::uint8_t CONTINUATION = 0x0;
     static constexpr std::uint8_t TEXT = 0x1;
@@ -152,86 +180,26 @@ private:
     static constexpr std::uint8_t PONG = 0xA;
     static constexpr std::size_t READ_BYTES = 16 * 1024;
 
-    /// A frame on its way out: its header, its payload, and how much of both has gone.
-    struct Outgoing {
-        std::array<std::uint8_t, 10> header{};
-        std::size_t headerSize = 0;
-        Packet payload;
-        std::size_t sent = 0;
-
-        std::array<asio::const_buffer, 2> rest() const
-        {
-            const std::size_t fromHeader = std::min(sent, headerSize);
-            return {asio::buffer(header.data() + fromHeader, headerSize - fromHeader),
-                    asio::buffer(*payload) + (sent - fromHeader)};
-        }
-        std::size_t size() const { return headerSize + payload->size(); }
-    };
-
-    static Outgoing frame(std::uint8_t opcode, Packet payload)
+    /// Control frames pass the limit of the queue: they are few and small.
+    void queue(std::uint8_t opcode, Packet payload, bool last = false)
     {
-        Outgoing out{.payload = std::move(payload)};
-        const std::size_t length = out.payload->size();
-        out.header[0] = static_cast<std::uint8_t>(0x80 | opcode);
-        if (length < 126) {
-            out.header[1] = static_cast<std::uint8_t>(length);
-            out.headerSize = 2;
-        } else if (length <= 0xffff) {
-            out.header[1] = 126;
-            out.header[2] = static_cast<std::uint8_t>(length >> 8);
-            out.header[3] = static_cast<std::uint8_t>(length);
-            out.headerSize = 4;
-        } else {
-            out.header[1] = 127;
-            for (std::size_t index = 0; index < 8; ++index)
-                out.header[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
-            out.headerSize = 10;
-        }
-        return out;
+        m_outbox->queue(opcode, std::move(payload), std::numeric_limits<std::size_t>::max(), last);
     }
 
-    void queue(std::uint8_t opcode, Packet payload)
+    /// Gives the descriptor to the writer, which closes it once it has written what it can; reading ends.
+    void handOver()
     {
-        auto out = frame(opcode, std::move(payload));
-        if (!m_writing) {
-            // The socket nearly always has room: then the frame goes at once, with nothing to schedule.
-            ErrorCode error;
-            out.sent = m_socket.write_some(out.rest(), error);
-            if (error && error != asio::error::would_block) {
-                asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
-                return;
-            }
-            if (out.sent == out.size())
-                return afterWrites();
-        }
-        m_queuedBytes += out.payload->size();
-        m_queue.push_back(std::move(out));
-        if (!m_writing)
-            writeNext();
-    }
-
-    void writeNext()
-    {
-        m_writing = true;
-        asio::async_write(m_socket, m_queue.front().rest(), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            self->m_queuedBytes -= self->m_queue.front().payload->size();
-            self->m_queue.pop_front();
-            self->m_writing = false;
-            if (error)
-                return self->finish();
-            if (!self->m_queue.empty())
-                return self->writeNext();
-            self->afterWrites();
-        });
+        if (!m_outbox || !m_socket.is_open())
+            return;
+        ErrorCode ignored;
+        m_outbox->close(m_socket.release(ignored));
     }
 
     /// Once the close frame is out, the client has a while to close its end.
-    void afterWrites()
+    void afterShutDown()
     {
-        if (!m_closeSent || m_finished || std::exchange(m_shutDown, true))
+        if (m_finished || std::exchange(m_shutDown, true))
             return;
-        ErrorCode ignored;
-        m_socket.shutdown(tcp::socket::shutdown_send, ignored);
         m_closing.expires_after(limits::CLOSE_TIMEOUT);
         m_closing.async_wait([self = shared_from_this()](ErrorCode error) {
             if (!error)
@@ -247,7 +215,7 @@ private:
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) >> 8));
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) & 0xff));
         payload->append(reason);
-        queue(CLOSE, std::move(payload));
+        queue(CLOSE, std::move(payload), true);
     }
 
     void read()
@@ -339,9 +307,7 @@ private:
     std::string m_message;
     bool m_inMessage = false;
     std::unique_ptr<Client> m_client;
-    std::deque<Outgoing> m_queue;
-    std::size_t m_queuedBytes = 0;
-    bool m_writing = false;
+    std::shared_ptr<Outbox> m_outbox;
     std::optional<std::string> m_closeReason;
     bool m_closeSent = false;
     bool m_shutDown = false;

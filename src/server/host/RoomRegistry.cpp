@@ -82,6 +82,7 @@ std::vector<protocol::RoomInfo> RoomRegistry::list(const protocol::Frame& reques
         return rooms;
 
     const auto limit = std::min<std::size_t>(request.limit, protocol::limits::LISTED_ROOMS);
+    rooms.reserve(std::min(limit, candidates->second.size()));
     std::uint32_t matches = 0;
     for (const auto channel : candidates->second) {
         if (rooms.size() == limit)

@@ -129,12 +129,12 @@ double MatchRoom::secondsLeft() const
 
 void MatchRoom::tellAll(const protocol::Message& message, int exceptId) const
 {
-    std::vector<const Member*> to;
-    to.reserve(m_seats.size());
+    // Kept from one message to the next, as most of what a match sends goes to all.
+    m_receivers.clear();
     for (const Seat& seat : m_seats)
         if (seat.id() != exceptId && isReady(seat))
-            to.push_back(seat.member);
-    broadcastTo(message, to);
+            m_receivers.push_back(seat.member);
+    broadcastTo(message, m_receivers);
 }
 
 void MatchRoom::schedule(Seconds delay, void (MatchRoom::*step)())

@@ -165,6 +165,7 @@ private:
     int m_lastToDraw = 0;
     std::string m_winner;
     std::string m_rewardId;
+    mutable std::vector<const Member*> m_receivers;
 };
 
 } // namespace server

@@ -44,12 +44,16 @@ std::optional<int> Wallet::buy(const std::string& player, int price, const std::
     std::optional<int> balance;
     m_database.transaction([&] {
         open(player);
-        if (m_database.run("UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ?", price, player,
-                           price) == 0)
+        auto charged =
+            m_database.query("UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ? RETURNING gold",
+                             price, player, price);
+        if (!charged.executeStep())
             return;
+        balance = charged.getColumn(0).getInt();
+        // A statement that changed something must be over before the change is committed.
+        charged.executeStep();
         for (const auto& item : items)
             grant(player, item);
-        balance = state(player).gold;
     });
     return balance;
 }

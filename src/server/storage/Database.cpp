@@ -33,6 +33,33 @@ Database::Database(const std::string& file, std::span<const char* const> migrati
         m_checkpointer = std::jthread(checkpointUntilStopped, SQLite::Database(file, SQLite::OPEN_READWRITE));
 }
 
+Database::Query::~Query()
+{
+    if (!m_cached)
+        return;
+    // A statement that is reset lets go of what it read, as one that is finished does.
+    m_cached->statement.tryReset();
+    try {
+        // The next query binds what it has; a question mark that it leaves out reads NULL, as in a new statement.
+        m_cached->statement.clearBindings();
+    } catch (const SQLite::Exception&) {
+        // Clearing cannot fail on a statement that was prepared; nothing is lost if it did.
+    }
+    m_cached->inUse = false;
+}
+
+Database::Query Database::prepared(const char* sql)
+{
+    const auto found = m_statements.find(std::string_view(sql));
+    if (found == m_statements.end()) {
+        auto cached = std::make_unique<Query::Cached>(Query::Cached{SQLite::Statement(m_connection, sql)});
+        return Query(*m_statements.emplace(sql, std::move(cached)).first->second);
+    }
+    if (found->second->inUse)
+        return Query(std::make_unique<SQLite::Statement>(m_connection, sql));
+    return Query(*found->second);
+}
+
 void Database::migrate(std::span<const char* const> migrations)
 {
     const std::size_t done = m_connection.execAndGet("PRAGMA user_version").getUInt();

@@ -1,8 +1,17 @@
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/lobby/LobbyScreen.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/fue/FirstUserExperienceViews.h"
+#include "game/menus/help/TutorialViews.h"
+#include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/view/TopBarView.h"
+#include "runtime/paint/Surface.h"
+#include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UIShape.h"
 #include "vantorix/ui/components/UITextInput.h"
@@ -63,6 +72,8 @@ TEST_F(FirstUse, TwoMissesGiveHintsAndTheThirdPassesTheStep)
     ASSERT_TRUE(firstUse->guessExperience());
     EXPECT_TRUE(firstUse->visible());
     auto guessing = firstUse->guessExperience();
+    EXPECT_EQ(guessing->uiContainer()->child<vantorix::UITextInput>("textInput")->text(),
+              FirstGuessExperienceView::PLACEHOLDER);
     guess("cat");
     EXPECT_EQ(cloud(*guessing), FirstGuessExperienceView::FIRST_MISS);
     guess("");
@@ -81,6 +92,13 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     EXPECT_EQ(drawing->penBrush()->size(), 15);
     EXPECT_EQ(drawing->eraserBrush()->size(), 30);
     EXPECT_FALSE(drawing->cursor()->content()->takesInput());
+    frame(20);
+    const auto& clip = *drawing->canvas()->clip();
+    const auto area = clip.bounds(clip.globalMatrix());
+    stage->pointerMove({area.x - 20, area.y + 20});
+    EXPECT_FALSE(drawing->cursor()->visible()) << "no ring beside the canvas";
+    stage->pointerMove({area.x + 20, area.y + 20});
+    EXPECT_TRUE(drawing->cursor()->visible());
 
     press(*drawing, "drawBar.eraserTool_toggle");
     EXPECT_EQ(drawing->canvas()->currentBrush(), drawing->eraserBrush());
@@ -101,12 +119,47 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     runtime::Scheduler::instance().advance(3 * FirstDrawExperienceView::ENCOURAGEMENT_INTERVAL);
 }
 
+TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
+{
+    const auto inked = [](const runtime::Surface& surface) {
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                if (surface.pixel(x, y) >> 24)
+                    return true;
+        return false;
+    };
+    const auto canvasArea = [this] {
+        const auto& clip = *firstUse->drawExperience()->canvas()->clip();
+        return clip.bounds(clip.globalMatrix());
+    };
+    firstUse->show();
+    guess("dog");
+    frame(20);
+    const auto atRest = canvasArea();
+    firstUse->destroy();
+
+    firstUse->show();
+    guess("dog");
+    EXPECT_LT(canvasArea().width, atRest.width) << "the canvas grows with the card";
+    const runtime::Point nearTheLeftEdge{atRest.x + 6, atRest.y + atRest.height / 2};
+    click(nearTheLeftEdge);
+    frame();
+    const auto& surface = *firstUse->drawExperience()->canvas()->bitmapData();
+    EXPECT_FALSE(inked(surface)) << "a press beside the springing card draws nothing";
+
+    frame(20);
+    click(nearTheLeftEdge);
+    frame();
+    EXPECT_TRUE(inked(surface));
+}
+
 TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
 {
     passGuessAndDraw();
     ASSERT_TRUE(firstUse->selectLoginModeView());
     press(*firstUse->selectLoginModeView(), "notNow_btn");
-    EXPECT_THAT(seen, ElementsAre("loginguess"));
+    press(*firstUse->selectLoginModeView(), "notNow_btn");
+    EXPECT_THAT(seen, ElementsAre("loginguess")) << "one login, however often it is tapped";
     // The choice stays up while the lobby logs in.
     EXPECT_TRUE(firstUse->selectLoginModeView()->isOnLayer());
 
@@ -141,6 +194,139 @@ TEST_F(FirstUse, ARestartTakesTheLoginChoiceOffTheScreen)
     EXPECT_FALSE(overlay->content()->parent());
     firstUse->onLogin();
     EXPECT_EQ(challengesOpened, 0);
+}
+
+/// A device that has never logged in, its lobby, and the server's side played by the test.
+struct FirstStart : LobbyScreen {
+    FirstStart()
+    {
+        services->me = std::make_shared<PlainPlayer>("g7", "Cora");
+        settings->clear();
+        lobby->init(true, {}, {}, vantorix::ContentAssets(15, art));
+    }
+    ~FirstStart() override
+    {
+        lobby->destroy();
+        settings->clear();
+    }
+
+    void press(vantorix::UIContainer& screen, std::string_view path)
+    {
+        const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
+        click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
+    }
+
+    /// The dog, the doodle and "not now", then the server up to a built lobby and the first challenge's room.
+    void chooseGuestAndEnter()
+    {
+        auto& firstUse = *lobby->firstUserExperienceController();
+        ASSERT_TRUE(firstUse.guessExperience());
+        press(*firstUse.guessExperience()->uiContainer(), "textInput");
+        firstUse.guessExperience()->uiContainer()->child<vantorix::UITextInput>("textInput")->setText("dog");
+        press(*firstUse.guessExperience()->uiContainer(), "guessBtn");
+        ASSERT_TRUE(firstUse.drawExperience());
+        press(*firstUse.drawExperience()->uiContainer(), "continueBtn");
+        ASSERT_TRUE(firstUse.selectLoginModeView());
+        press(*firstUse.selectLoginModeView()->uiContainer(), "notNow_btn");
+        ASSERT_EQ(services->logins.size(), 1u);
+        EXPECT_EQ(services->logins[0]["loginMode"].toText(), "guess");
+
+        std::exchange(services->onLoggedIn, nullptr)();
+        services->social->onMe(services->me);
+        services->rooms->takeJoin("ServiceRoom9").onOk(serviceRoom);
+        serviceRoom->receive("init", 0, 0, false, 4, false);
+        services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
+        serviceRoom->receive("weeklyProgressData", 1, 100);
+        serviceRoom->receive("getUserData", 1000, 0, 100, 0.0, 1);
+        serviceRoom->receive("roomsData", "0", "Room", "The room", 0, 2.5, 0, 0, true, "", 12000, false);
+        services->rooms->answerListing({0});
+        serviceRoom->receive("getUserData", 1000, 0, 100, 0.0, 1);
+
+        auto join = services->rooms->takeJoin("DrawingRoomV010300");
+        EXPECT_EQ(join.request->data()["gameRoomId"].toText(), "0");
+        join.onOk(drawingRoom);
+        drawingRoom->receive("wordsSet", "milk", "sofa", "wheelbarrow", "_|_|_", 0);
+    }
+
+    const DrawChallengeController& drawing() { return *lobby->challenges()->drawing(); }
+    int advice()
+    {
+        const auto& view = drawing().advices().view();
+        if (!view)
+            return -1;
+        for (int index = 0; index < 5; ++index) {
+            const auto name = index < 4 ? "advice_" + std::to_string(index + 1) : std::string("teacher_2");
+            if (view->uiContainer()->child<vantorix::UIComponent>(name)->visible())
+                return index;
+        }
+        return -1;
+    }
+    bool barShown() { return lobby->topBarView()->uiContainer()->visible(); }
+    void expectHomeWithoutAdvices()
+    {
+        EXPECT_FALSE(drawing().wordSelector());
+        EXPECT_FALSE(drawing().drawingPopup());
+        EXPECT_EQ(advice(), -1);
+        EXPECT_TRUE(barShown());
+        EXPECT_TRUE(lobby->modeSelectorController()->shown());
+        EXPECT_FALSE(lobby->firstUserExperienceController()->mainMenuTutorialView());
+    }
+
+    std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
+    std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
+    std::shared_ptr<support::LoopbackRoom> drawingRoom =
+        std::make_shared<support::LoopbackRoom>("drawing", "DrawingRoomV010300");
+};
+
+TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOpensTheHomeAdvices)
+{
+    chooseGuestAndEnter();
+    EXPECT_FALSE(barShown());
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
+    ASSERT_TRUE(drawing().wordSelector());
+    EXPECT_EQ(advice(), WordSelectorTutorialView::PICK_WORD_ADVICE);
+    EXPECT_FALSE(drawing().advices().view()->display()->takesInput()) << "taps reach the word selector";
+
+    press(*drawing().wordSelector()->uiContainer(), "slot2.check");
+    press(*drawing().wordSelector()->uiContainer(), "continue_btn");
+    ASSERT_TRUE(drawing().drawingPopup());
+    EXPECT_EQ(advice(), WordSelectorTutorialView::DRAW_WORD_ADVICE);
+    runtime::Scheduler::instance().advance(FirstChallengeAdvices::STEP_INTERVAL);
+    EXPECT_EQ(advice(), WordSelectorTutorialView::USE_DRAWING_TOOLS_ADVICE);
+    runtime::Scheduler::instance().advance(FirstChallengeAdvices::STEP_INTERVAL);
+    EXPECT_EQ(advice(), WordSelectorTutorialView::POST_ADVICE);
+    runtime::Scheduler::instance().advance(2 * FirstChallengeAdvices::STEP_INTERVAL);
+    EXPECT_EQ(advice(), WordSelectorTutorialView::POST_ADVICE);
+
+    press(*drawing().drawingPopup()->uiContainer(), "drawingBar.sendBtn");
+    EXPECT_EQ(advice(), -1);
+    ASSERT_FALSE(drawingRoom->sent.empty());
+    EXPECT_EQ(drawingRoom->sent.back().type(), "sendChallenge");
+    EXPECT_EQ(drawingRoom->sent.back().getInt(2), 1);
+    drawingRoom->receive("challengeSent");
+
+    EXPECT_TRUE(barShown());
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+    EXPECT_FALSE(lobby->firstUserExperienceController()->isOnAsynUserExperience());
+    const auto& home = lobby->firstUserExperienceController()->mainMenuTutorialView();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(dynamic_cast<runtime::Clip&>(*home->display()).symbol(), "userExp_3");
+}
+
+TEST_F(FirstStart, ClosingTheFirstWordSelectorUnsentShowsTheHomeScreenWithoutAdvices)
+{
+    chooseGuestAndEnter();
+    press(*drawing().wordSelector()->uiContainer(), "close_btn");
+    expectHomeWithoutAdvices();
+}
+
+TEST_F(FirstStart, ClosingTheFirstDrawingUnsentShowsTheHomeScreenWithoutAdvices)
+{
+    chooseGuestAndEnter();
+    press(*drawing().wordSelector()->uiContainer(), "slot1.check");
+    press(*drawing().wordSelector()->uiContainer(), "continue_btn");
+    press(*drawing().drawingPopup()->uiContainer(), "close_btn");
+    expectHomeWithoutAdvices();
 }
 
 } // namespace

@@ -24,6 +24,7 @@ struct LobbyScreen : ShellFixture, LobbyWorld {
         services->ui = std::make_shared<vantorix::UIManager>();
         services->ui->setFactory(factory);
         services->ui->setLayerManager(layers);
+        services->ioc = ioc;
         AssetManager::init(vantorix::ContentAssets(15, art));
         vantorix::ProcessManager::i().start();
     }

@@ -5,6 +5,7 @@
 #include "support/LoopbackRoom.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/notifications/INotificationManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -197,6 +198,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
+    std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::INotificationManager> getNotificationManager() const override { return notifications; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
@@ -209,7 +211,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"},
                                {"version", "1.3.0"},
-                               {"site", "mobile"},
+                               {"site", site},
                                {"server-version", "V010300"},
                                {"socialPictureRoot", "social-pictures"}};
     }
@@ -220,8 +222,10 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
     std::shared_ptr<vantorix::SoundManager> sounds;
+    std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<KeptNotifications> notifications = std::make_shared<KeptNotifications>();
     bool guest = false;
+    std::string site = "mobile";
     runtime::Value launchParameters = runtime::Record{};
     std::vector<runtime::Value> logins;
     vantorix::DoneCallback onLoggedIn;

@@ -3,6 +3,14 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/MenusToGameTransition.h"
+#include "game/menus/RoomsController.h"
+#include "game/menus/StatsController.h"
+#include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/achievements/details/AchievementView.h"
+#include "game/menus/achievements/list/AchievementCell.h"
+#include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/won/AchievementWonView.h"
+#include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
@@ -11,11 +19,17 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/rewards/RewardsController.h"
+#include "game/menus/shop/ShopController.h"
+#include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/storetutorial/StoreTutorialViews.h"
 #include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
+#include "game/menus/view/stats/StatsView.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
+#include "vantorix/achievements/AchievementManager.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -35,8 +49,9 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
-    explicit Lobby(bool isIOS = true)
+    explicit Lobby(bool isIOS = true, const std::string& site = "mobile")
     {
+        services->site = site;
         services->me = std::make_shared<PlainPlayer>("fb42", "Ann", runtime::Record{{"gender", "female"}});
         // A returning player: the device holds the login chosen at the first start.
         settings->data().set("loginMode", "guess");
@@ -105,9 +120,10 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     EXPECT_EQ(serviceJoinData["version"].toText(), "1.3.0");
     EXPECT_EQ(serviceJoinData["site"].toText(), "mobile");
     EXPECT_EQ(built, 1);
-    EXPECT_THAT(types(serviceRoom->sent), ElementsAre("getWeeklyProgressData", "getUserData", "getRooms", "getUserData",
-                                                      "getplayertickets", "getWeeklyTeamBonus", "checkPayVaultTickets",
-                                                      "getDailyTickets", "getGiftMessage", "informSoundState"));
+    EXPECT_THAT(types(serviceRoom->sent),
+                ElementsAre("getWeeklyProgressData", "getUserData", "getRooms", "getUserData", "getplayertickets",
+                            "pendingAchievementRewards", "getWeeklyTeamBonus", "checkPayVaultTickets",
+                            "getDailyTickets", "getGiftMessage", "informSoundState"));
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
@@ -295,6 +311,19 @@ TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
         << "the bar built after the notice stands under its overlay too";
 }
 
+TEST_F(Lobby, AChallengeWhoseReminderOpenedTheGameIsCollected)
+{
+    enter();
+    services->notifications->opened = "c9";
+    auto join = services->rooms->takeJoin("ChallengesRoomV010300");
+    auto list = std::make_shared<support::LoopbackRoom>("challenges", "ChallengesRoomV010300");
+    join.onOk(list);
+    list->receive("getChallenges", R"({"challenges": [{"challengeID": "c9", "word": "cactus",
+                                   "challengeStatusTypeValue": 5, "createdByMe": true}]})");
+    const auto collect = services->rooms->takeJoin("ChallengeRoomV010300");
+    EXPECT_EQ(collect.request->joinData()["challengeID"].toText(), "c9");
+}
+
 TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
 {
     enter();
@@ -315,6 +344,222 @@ TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";
+}
+
+TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
+{
+    enter();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    press(bar, "profile.profile_btn");
+    const auto profile = lobby->statsController()->statsView();
+    ASSERT_TRUE(profile && profile->isOnLayer());
+    press(bar, "profile.profile_btn");
+    EXPECT_EQ(lobby->statsController()->statsView(), profile);
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getAchievements");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "0");
+    EXPECT_EQ(profile->shownTab(), StatsView::ACHIEVEMENTS_TAB);
+
+    serviceRoom->receive("getUserStatistics", 12345, 678, 11667, 9, 4321, 250, 1234567, 1, 12, 3, 17, 5, 2);
+    auto& popup = *profile->uiContainer();
+    EXPECT_EQ(textOf(popup, "plays_label"), "12,345");
+    EXPECT_EQ(textOf(popup, "wins_label"), "678");
+    EXPECT_EQ(textOf(popup, "statistics.dDraw_label"), "1,234,567");
+    EXPECT_EQ(textOf(popup, "statistics.rank_label"), "17");
+
+    vantorix::MessageValues list;
+    for (int at = 1; at <= 7; ++at)
+        for (const vantorix::MessageValue& value :
+             {vantorix::MessageValue("a" + std::to_string(at)), vantorix::MessageValue("key"),
+              vantorix::MessageValue(at != 3), vantorix::MessageValue("0"), vantorix::MessageValue(100),
+              vantorix::MessageValue(0.25), vantorix::MessageValue(at)})
+            list.push_back(value);
+    serviceRoom->receive(support::ValuesMessage("getAchievements", list));
+    const auto& grid = *profile->achievementsView();
+    ASSERT_EQ(grid.cells().size(), 7u);
+    EXPECT_EQ(grid.numberOfRows(), 2);
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 6/7");
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    // One won while the profile is open shows as won at once.
+    serviceRoom->receive("pendingAchievementRewards", "a3", "key", 100, 25, 3, 0.5);
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 7/7");
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    ASSERT_EQ(grid.cells().size(), 7u);
+    ASSERT_TRUE(lobby->achievementWonController()->popup());
+    press(*lobby->achievementWonController()->popup()->uiContainer(), "collect_btn");
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
+
+    // The third cell, on its name: the label takes no pointer of its own.
+    click(grid.cells()[2]->content()->localToGlobal({68, 120}));
+    EXPECT_EQ(grid.indexAchievementSelected(), 3);
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getGoals");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "a3");
+
+    // The last of the two rooms: the next arrow hides, the previous one shows.
+    press(popup, "achievements.roomSelector.roomArrow_r");
+    EXPECT_EQ(lobby->statsController()->currentRoomIdx(), 1);
+    EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_r")->visible());
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
+    serviceRoom->receive("getAchievements");
+    EXPECT_EQ(textOf(popup, "achievements.achCounter_label"), "Achievements 0/0");
+    EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
+    EXPECT_EQ(textOf(popup, "achievements.rewardBox.Text"), AchievementsView::ALL_DONE);
+
+    press(popup, "statisticsBtn");
+    EXPECT_EQ(profile->shownTab(), StatsView::STATISTICS_TAB);
+
+    // Swept away with every popup, the profile opens anew on the next press.
+    popups.removeAllPopups();
+    press(bar, "profile.profile_btn");
+    ASSERT_TRUE(lobby->statsController()->statsView());
+    EXPECT_NE(lobby->statsController()->statsView(), profile);
+    EXPECT_TRUE(lobby->statsController()->statsView()->isOnLayer());
+    press(*lobby->statsController()->statsView()->uiContainer(), "close_btn");
+    EXPECT_FALSE(lobby->statsController()->statsView());
+    // The list asked for by the profile just closed finds no grid to draw.
+    serviceRoom->receive("getAchievements", "a1", "key", true, "0", 100, 0.25, 1);
+}
+
+TEST_F(Lobby, TheShopsTourFollowsTheServersStepAndItsEndLetsTheRewardsOut)
+{
+    enter();
+    const auto& tour = *lobby->storeTutorialController();
+    const auto& shop = *lobby->shopController();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    // As a match leaves the lobby: no won achievements, and the home button on.
+    lobby->disableWonAchievements();
+    lobby->setGoHomeEnabled(true);
+    press(bar, "btnComp.homeBtn");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getstoretutorialstep");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    ASSERT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
+    EXPECT_FALSE(shop.shown());
+
+    press(*tour.popup(0)->uiContainer(), "storeBtn");
+    EXPECT_FALSE(tour.popup(0));
+    EXPECT_TRUE(shop.shown());
+    ASSERT_TRUE(tour.popup(1));
+    press(*tour.popup(1)->uiContainer(), "toolBtn");
+    ASSERT_TRUE(tour.popup(2));
+    ASSERT_TRUE(shop.productList());
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "CLR");
+
+    press(*tour.popup(2)->uiContainer(), "free_btn");
+    press(*tour.popup(2)->uiContainer(), "free_btn");
+    EXPECT_EQ(std::ranges::count_if(serviceRoom->sent,
+                                    [](const auto& message) { return message.type() == "buybasicpalette"; }),
+              2);
+    serviceRoom->receive("buybasicpalette");
+    const auto congratulation = tour.popup(3);
+    ASSERT_TRUE(congratulation);
+    EXPECT_FALSE(tour.popup(2));
+    serviceRoom->receive("buybasicpalette");
+    serviceRoom->receive("getstoretutorialstep", 3);
+    EXPECT_EQ(tour.popup(3), congratulation) << "a step shown is not shown again";
+    press(*congratulation->uiContainer(), "selectedBtn");
+    EXPECT_FALSE(tour.popup(3));
+    EXPECT_FALSE(shop.shown());
+
+    // Past the last step: the won achievements are heard again, on every trip home.
+    EXPECT_FALSE(lobby->achievementWonController()->enabled());
+    lobby->setGoHomeEnabled(true);
+    press(bar, "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_TRUE(lobby->achievementWonController()->enabled());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "pendingAchievementRewards");
+    for (int step = 0; step < 4; ++step)
+        EXPECT_FALSE(tour.popup(step));
+}
+
+TEST_F(Lobby, TheFirstPressOfTheStoreButtonOpensTheColoursStepUntilTheServerSaysTheShopWasSeen)
+{
+    enter();
+    auto& bar = *lobby->topBarView()->uiContainer();
+    press(bar, "store.storeBtn");
+    EXPECT_EQ(serviceRoom->sent.back().type(), "storevisited");
+    ASSERT_TRUE(lobby->storeTutorialController()->popup(1));
+    EXPECT_TRUE(lobby->shopController()->shown());
+    press(*lobby->storeTutorialController()->popup(1)->uiContainer(), "toolBtn");
+    popups.removeAllPopups();
+    press(bar, "store.storeBtn");
+    EXPECT_FALSE(lobby->storeTutorialController()->popup(1)) << "only the first press of a start opens the step";
+}
+
+TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    const auto& second = *lobby->roomsManager()->rooms()[1];
+    ASSERT_FALSE(second.available());
+    // A room number outside the catalogue counts as none.
+    lobby->levelUp(2, 7, 0, 0);
+    EXPECT_EQ(rewards.unlockedRoom(), 0);
+    lobby->levelUp(2, 2, 150, 0);
+    EXPECT_TRUE(second.available()) << "the room opens at once";
+    EXPECT_FALSE(rewards.goldPopup());
+
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 1);
+    EXPECT_FALSE(rewards.goldPopup()) << "not before the shop's tour is over";
+    // The lobby's restart closes the tour's step over the home button.
+    lobby->storeTutorialController()->destroy();
+    lobby->storeTutorialController()->initialize(serviceRoom);
+    frame();
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    const auto gold = rewards.goldPopup();
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(textOf(*gold->uiContainer(), "rewardGold_label"), "150");
+    EXPECT_EQ(textOf(*gold->uiContainer(), "lvlReached1_label"), "You have reached Lvl 2!");
+
+    // The coin lands in the 29th frame, and only then is the new balance asked for.
+    frame(28);
+    EXPECT_NE(serviceRoom->sent.back().type(), "getUserData");
+    frame();
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
+
+    press(*gold->uiContainer(), "continueBtn");
+    EXPECT_FALSE(rewards.goldPopup());
+    const auto room = rewards.roomPopup();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
+    press(*room->uiContainer(), "playnowBtn");
+    EXPECT_FALSE(rewards.roomPopup());
+    ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "1");
+
+    // Once shown, the rewards are gone: the next trip home shows nothing.
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup());
+    EXPECT_FALSE(rewards.roomPopup());
+    EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
+{
+    enter();
+    auto& first = *lobby->roomsManager()->rooms()[0];
+    first.setAchievements({lobby->achievementManager()->createAchievement(
+        "learningRopes", "0", "learningRopes", false, 1, runtime::Record{{"goldReward", "100"}, {"xpReward", "25%"}})});
+    lobby->roomsController()->updateAchievementData();
+    press(home(), "playOnline_btn");
+    const auto icon = [&](std::string_view name) {
+        return menu().child<vantorix::UIComponent>("rooms.miniWindow.achievements." + std::string(name));
+    };
+    ASSERT_TRUE(icon("ach_1_d")->visible());
+    press(menu(), "rooms.miniWindow.achievements.ach_1_d");
+    ASSERT_EQ(serviceRoom->sent.back().type(), "getGoals");
+    EXPECT_EQ(serviceRoom->sent.back().getString(0), "learningRopes");
+    serviceRoom->receive("getGoals", "learningRopes.completeTutorial", "completeTutorial", false, 0, 1, 1, 200, "0",
+                         false, false);
+    ASSERT_TRUE(lobby->carouselAchievementController()->popup());
+
+    // Won meanwhile, it shows as won in the window at once.
+    serviceRoom->receive("pendingAchievementRewards", "learningRopes", "learningRopes", 100, 25, 1, 0.5);
+    EXPECT_TRUE(first.achievements()[0]->isAccomplished());
+    EXPECT_TRUE(icon("ach_1")->visible());
+    EXPECT_FALSE(icon("ach_1_d")->visible());
 }
 
 runtime::Point shifted(double x, double y)
@@ -371,6 +616,28 @@ TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
     runtime::Environment::current().hostPage = nullptr;
     EXPECT_THAT(calls, ElementsAre("console.log clearData", "history.go 0"));
     EXPECT_EQ(shown.size(), 1u) << "the notice stays";
+}
+
+/// The lobby on the web portal's site, which has neither friends nor the week's progress.
+struct PortalLobby : Lobby {
+    PortalLobby() : Lobby(false, "vorngames") {}
+};
+
+TEST_F(PortalLobby, TheMenuHasNoFriendsOrWeekAndTheCharacterStaysInTheFullScreen)
+{
+    stage->setScreenSize(1280, 800);
+    LayoutManager layout;
+    enter();
+    auto& menu = *lobby->menuController()->menuView();
+    EXPECT_EQ(menu.friendsView(), nullptr);
+    EXPECT_EQ(menu.progressView(), nullptr);
+    const auto characterAt = menu.characterComponent()->position();
+    const auto roomsAt = menu.roomsGameSetView()->position();
+    layout.dispatch(runtime::Event(LayoutManager::TO_FULL_SCREEN));
+    EXPECT_EQ(menu.characterComponent()->position(), characterAt);
+    EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
+    lobby->restartGame();
+    EXPECT_FALSE(lobby->built());
 }
 
 TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)

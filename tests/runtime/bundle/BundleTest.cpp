@@ -155,6 +155,16 @@ TEST(Bundle, ASpringingSymbolRestsOnItsFirstFrameAndSpringsBackToIt)
     EXPECT_EQ(button->scaleX(), 1);
 }
 
+TEST(Bundle, ASpringingSymbolReadsItsPicturesOnlyWhenItIsFirstMade)
+{
+    // The build bakes pictures from documents that read the shipped bundles, before those pictures exist.
+    const std::string text = "<bundle><symbol name=\"broken\" intro=\"spring\">"
+                             "<bitmap src=\"content/nowhere.png\"/></symbol></bundle>";
+    const auto bundle = Bundle::parse(text, "broken.xml");
+    EXPECT_TRUE(bundle.contains("broken"));
+    EXPECT_THAT(errorOf(text), HasSubstr("picture \"content/nowhere.png\": it cannot be read"));
+}
+
 TEST(Bundle, ScatteredGrainIsTheSameEachTimeAndStaysInsideItsEllipse)
 {
     const auto grain = [](int seed) {

@@ -42,6 +42,11 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
                      [this] { m_leaderboard->showScoresChallenge(m_modeSelector->challengeID()); });
     mode.addListener(ModeSelectorController::COLLECT_REWARD_CHALLENGE, this,
                      [this] { m_leaderboard->collectRewardChallenge(m_modeSelector->challengeID()); });
+    // The player opened the game through a challenge's reminder.
+    mode.addListener(ModeSelectorController::COLLECT_REWARD_CHALLENGE_FROM_NOTIFICATION, this, [this] {
+        if (const auto& id = m_modeSelector->challengeIDFromNotification())
+            m_leaderboard->collectRewardChallenge(*id);
+    });
     mode.addListener(ModeSelectorController::NO_PUBLIC_CHALLENGE_AVAILABLE, this,
                      [this] { m_advices->noAvailablePublicChallenge(); });
     mode.addListener(ModeSelectorController::UPDATED_CHALLENGES, this, &ChallengesLobby::onUpdatedChallenges);

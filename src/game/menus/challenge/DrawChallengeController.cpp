@@ -60,10 +60,13 @@ std::shared_ptr<vantorix::Room> DrawChallengeController::makeRequest() const
     return request;
 }
 
-void DrawChallengeController::show(const std::string& gameRoomId)
+void DrawChallengeController::show(const std::string& gameRoomId, bool showTutorial)
 {
     hide();
     m_gameRoomId = gameRoomId;
+    m_showTutorial = showTutorial;
+    if (m_showTutorial)
+        m_advices.start();
     m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3, runtime::bound(this, &DrawChallengeController::onGaveUp));
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &DrawChallengeController::onJoined),
                  [this] { return apiRoom() != nullptr; });
@@ -91,10 +94,15 @@ void DrawChallengeController::onWordsSet(const vantorix::MultiplayerMessage& mes
         if (!m_wordSelector)
             return;
         m_wordSelector->addListener(WordSelectorView::CHOSE_WORD, this, &DrawChallengeController::onChoseWord);
-        m_wordSelector->addListener(WordSelectorView::CLOSE, this, &DrawChallengeController::closeWordSelector);
+        m_wordSelector->addListener(WordSelectorView::CLOSE, this, [this] {
+            closeWordSelector();
+            onClosedUnsent();
+        });
         m_wordSelector->addListener(WordSelectorView::BUY, this, &DrawChallengeController::onBuy);
     }
     fillSlots(message);
+    if (m_showTutorial)
+        m_advices.onWordsOffered();
 }
 
 void DrawChallengeController::fillSlots(const vantorix::MultiplayerMessage& message)
@@ -155,7 +163,10 @@ void DrawChallengeController::onChoseWord()
                                                                    PopupLayoutManager::POPUP_LAYER_3);
     if (!m_drawChallengeView)
         return;
-    m_drawChallengeView->addListener(DrawChallengeView::CLOSE, this, &DrawChallengeController::closeDrawing);
+    m_drawChallengeView->addListener(DrawChallengeView::CLOSE, this, [this] {
+        closeDrawing();
+        onClosedUnsent();
+    });
     const auto& container = m_drawChallengeView->uiContainer();
 
     auto canvasView = std::make_shared<CanvasView>();
@@ -172,6 +183,8 @@ void DrawChallengeController::onChoseWord()
     m_drawingToolsController->setDelegate(this);
     const auto* assets = AssetManager::instance();
     m_drawingToolsController->initialize(apiRoom(), assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr);
+    if (m_showTutorial)
+        m_advices.onWordChosen();
 }
 
 void DrawChallengeController::closeDrawing()
@@ -183,6 +196,13 @@ void DrawChallengeController::closeDrawing()
     challenges::closePopup(m_drawChallengeView, this);
 }
 
+void DrawChallengeController::onClosedUnsent()
+{
+    // An advice left over the home screen would point at nothing.
+    m_advices.stop();
+    dispatch(CLOSED);
+}
+
 void DrawChallengeController::sendDrawing(Controller& /*sender*/)
 {
     if (!m_canvasController || m_sending)
@@ -191,6 +211,7 @@ void DrawChallengeController::sendDrawing(Controller& /*sender*/)
     if (!picture)
         return;
     m_bitmapBytes = picture->encodeJpeg(JPEG_QUALITY);
+    m_advices.onSend();
     if (m_drawChallengeView && m_drawChallengeView->display())
         m_drawChallengeView->display()->setChildrenTakeInput(false);
     closeDrawing();
@@ -242,6 +263,7 @@ void DrawChallengeController::disconnectRoom()
 
 void DrawChallengeController::hide()
 {
+    m_advices.stop();
     m_join.stop();
     m_loadingView.remove();
     m_loadingUpdateChallenges.remove();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/menus/challenge/FirstChallengeAdvices.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
 
@@ -24,14 +25,17 @@ public:
     static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
+    /// The player closed the word selector or the drawing before sending.
+    static constexpr std::string_view CLOSED = "closed";
     static constexpr int JPEG_QUALITY = 80;
 
     DrawChallengeController();
     ~DrawChallengeController() override;
 
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName);
-    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data.
-    void show(const std::string& gameRoomId);
+    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data. With `showTutorial`, the
+    /// teacher's advices of a first challenge come with it.
+    void show(const std::string& gameRoomId, bool showTutorial = false);
     /// The lobby's challenge list has been refreshed after the send.
     void onUpdatedChallenges();
     /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
@@ -43,6 +47,7 @@ public:
 
     const std::shared_ptr<WordSelectorView>& wordSelector() const { return m_wordSelector; }
     const std::shared_ptr<DrawChallengeView>& drawingPopup() const { return m_drawChallengeView; }
+    const FirstChallengeAdvices& advices() const { return m_advices; }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
     std::string getPlayerImageURL(Controller& sender, int playerId) override;
@@ -78,6 +83,7 @@ private:
     void onChoseWord();
     void closeWordSelector();
     void closeDrawing();
+    void onClosedUnsent();
     /// Friends are asked through the friend selector where there is one; without it the drawing goes to everyone.
     void openInviteToRoom();
     void sendChallengeWithoutInvites();
@@ -94,6 +100,8 @@ private:
     std::string m_bitmapBytes;
     bool m_sending = false;
     bool m_challengeSent = false;
+    bool m_showTutorial = false;
+    FirstChallengeAdvices m_advices;
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     ChallengeLoading m_loadingUpdateChallenges;

@@ -86,6 +86,17 @@ void FirstUserExperienceController::onDrawReady()
                                        &FirstUserExperienceController::onLoginGuess);
 }
 
+void FirstUserExperienceController::chooseLogin(std::string_view event)
+{
+    if (m_selectLoginModeView) {
+        m_selectLoginModeView->removeListener(SelectLoginModeView::LOGIN_FACEBOOK, this,
+                                              &FirstUserExperienceController::onLoginFacebook);
+        m_selectLoginModeView->removeListener(SelectLoginModeView::LOGIN_GUESS, this,
+                                              &FirstUserExperienceController::onLoginGuess);
+    }
+    dispatch(runtime::Event(event));
+}
+
 void FirstUserExperienceController::onLogin()
 {
     if (!m_selectLoginModeView)

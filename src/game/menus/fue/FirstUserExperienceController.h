@@ -37,7 +37,7 @@ public:
     bool visible() const;
     const vantorix::DoneCallback& onComplete() const { return m_onComplete; }
     void setOnComplete(vantorix::DoneCallback callback) { m_onComplete = std::move(callback); }
-    /// Closes every step on the screen, the sign-in choice and the advices included.
+    /// Closes the guessing and drawing steps and the sign-in choice; advices on the screen stay for the next lobby.
     void destroy() override;
 
     bool onMobile() const;
@@ -50,8 +50,10 @@ public:
 private:
     void onGuessReady();
     void onDrawReady();
-    void onLoginFacebook() { dispatch(runtime::Event(LOGIN_FACEBOOK)); }
-    void onLoginGuess() { dispatch(runtime::Event(LOGIN_GUESS)); }
+    void onLoginFacebook() { chooseLogin(LOGIN_FACEBOOK); }
+    void onLoginGuess() { chooseLogin(LOGIN_GUESS); }
+    /// One choice a sign-in: the popup stays up while the lobby logs in, deaf to further taps.
+    void chooseLogin(std::string_view event);
     void openFirstChallenge();
     void openAdvice();
     void onAdviceContinue();

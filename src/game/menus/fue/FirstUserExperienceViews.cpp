@@ -4,6 +4,7 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
 #include "game/gameplay/display/strokes/Pen/PenStroke.h"
+#include "game/gameplay/indications/Notices.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
@@ -36,6 +37,8 @@ void FirstGuessExperienceView::initialize(std::shared_ptr<runtime::Container> co
     m_input = step.child<vantorix::UITextInput>("textInput");
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
     m_input->setSingleLine(true);
+    // The toolkit empties a field as it takes it over.
+    m_input->setText(PLACEHOLDER);
     m_input->addListener(KeyEvent::KEY_DOWN, this, &FirstGuessExperienceView::onKeyDown);
     m_input->addListener(PointerEvent::PRESS, this, &FirstGuessExperienceView::dropPlaceholder);
     step.onClick("guessBtn", this, &FirstGuessExperienceView::onGuess);
@@ -77,7 +80,10 @@ void FirstGuessExperienceView::onGuess()
     const std::string answer = m_cleared ? m_input->text() : std::string();
     m_cleared = true;
     m_input->setText("");
-    if (accepts(answer) || ++m_misses > 2) {
+    // It sounds as a guess in a match does.
+    const bool right = accepts(answer);
+    Notices::playSound(right ? "word_guessed" : "word_not_guessed");
+    if (right || ++m_misses > 2) {
         dispatch(runtime::Event(READY));
         return;
     }
@@ -97,7 +103,8 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     Popup::initialize(std::move(container));
     auto& step = *uiContainer();
     const auto placeholder = step.child<vantorix::UIComponent>("canvasPlaceholder");
-    placeholder->setVisible(false);
+    const double width = placeholder->width();
+    const double height = placeholder->height();
     m_penToggle = step.child<vantorix::UIMovie>("drawBar.penTool_toggle");
     m_eraserToggle = step.child<vantorix::UIMovie>("drawBar.eraserTool_toggle");
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
@@ -111,17 +118,22 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     m_canvas = ioc ? ioc->instantiateObject<Canvas>("Canvas") : nullptr;
     if (!m_canvas)
         m_canvas = std::make_shared<Canvas>();
-    m_canvas->setSize(placeholder->width(), placeholder->height());
-    m_canvas->clip()->setPosition(placeholder->position());
+    m_canvas->setSize(width, height);
     m_canvas->setCurrentBrush(m_pen);
     m_canvas->setEnabled(true);
-    step.content()->addChild(m_canvas->clip());
+    // The canvas takes the placeholder's place inside it, so that it springs in with the card: a canvas standing
+    // beside it would wait at full size over the growing card and take ink off it.
+    const auto area = placeholder->content();
+    for (const auto& child : area->children())
+        child->setVisible(false);
+    area->addChild(m_canvas->clip());
 
     m_layerManager = vantorix::services().getUIManager()->layerManager().get();
     m_cursor = ioc ? ioc->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE) : nullptr;
     if (m_cursor) {
         m_cursor->setColor(CURSOR_COLOR);
         m_cursor->setStrokeSize(1);
+        m_cursor->setVisible(false);
         // The cursor follows the pointer, so it must never stand between the pointer and the canvas.
         if (const auto clip = m_cursor->content()) {
             clip->setTakesInput(false);
@@ -179,8 +191,12 @@ void FirstDrawExperienceView::onPointerMove(const runtime::Event& event)
 {
     if (!m_canvas || !m_canvas->enabled() || !m_cursor || !m_layerManager)
         return;
-    const auto pointer = m_layerManager->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    const auto& position = static_cast<const PointerEvent&>(event).position;
+    const auto pointer = m_layerManager->globalToLocal(position);
     m_cursor->setPosition({pointer.x - m_cursor->height() / 2, pointer.y - m_cursor->width() / 2});
+    // The ring shows where the brush would touch, so it shows only over the canvas.
+    const auto& clip = *m_canvas->clip();
+    m_cursor->setVisible(clip.bounds(clip.globalMatrix()).contains(position));
 }
 
 void FirstDrawExperienceView::onTimer()

@@ -21,6 +21,8 @@ class Canvas;
 class FirstGuessExperienceView : public Popup {
 public:
     static constexpr std::string_view READY = "ready";
+    /// What the answer field holds until it is first used; the second hint names it.
+    static constexpr std::string_view PLACEHOLDER = "Guess here";
     static constexpr std::string_view FIRST_MISS = "It's man's best friend!";
     static constexpr std::string_view SECOND_MISS =
         "It's a DOG, silly! Write it down where it says \"Guess here\" and press \"Guess!\"";

@@ -49,6 +49,9 @@ void TutorialController::handlePlay(Continuation onEnd, runtime::Value data)
 
 void TutorialController::handleGuessing(Continuation onEnd, runtime::Value data)
 {
+    // An arrow left from a drawing turn without a stroke would tell a guesser to draw; it comes back on the next
+    // drawing turn, as its bit is still clear.
+    closeDrawTutorial();
     showHelp("Help_2", GUESSING_HELP, m_guessingCallback, std::move(onEnd), std::move(data));
 }
 

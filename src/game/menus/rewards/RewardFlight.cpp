@@ -15,20 +15,40 @@
 
 namespace game {
 
-RewardFlight::~RewardFlight()
+namespace {
+
+vantorix::UILayerManager* layers()
 {
-    if (!m_flying)
-        return;
-    vantorix::ProcessManager::i().removeAnimatedObject(this);
     const auto ui = vantorix::services().getUIManager();
-    if (!ui || !ui->layerManager())
-        return;
-    for (auto& flight : m_flights)
-        if (flight.used)
-            ui->layerManager()->removeComponent(vantorix::UILayers::LAYER_OVERLAY, flight.clip.get());
+    return ui ? ui->layerManager().get() : nullptr;
 }
 
-void RewardFlight::add(const std::string& symbol, double swing)
+} // namespace
+
+RewardFlight::~RewardFlight()
+{
+    stop();
+}
+
+void RewardFlight::stop()
+{
+    if (std::exchange(m_flying, false))
+        vantorix::ProcessManager::i().removeAnimatedObject(this);
+    m_onLanded = nullptr;
+    for (auto& flight : m_flights)
+        takeOff(flight);
+}
+
+void RewardFlight::takeOff(Flight& flight)
+{
+    if (!std::exchange(flight.shown, false))
+        return;
+    flight.clip->setVisible(false);
+    if (auto* manager = layers())
+        manager->removeComponent(vantorix::UILayers::LAYER_OVERLAY, flight.clip.get());
+}
+
+void RewardFlight::add(const std::string& symbol, double swing, int landingFrames)
 {
     const auto* assets = AssetManager::instance();
     const auto bundle = assets ? assets->getAsset(AssetManager::TOP_BAR_ASSETS) : nullptr;
@@ -39,66 +59,77 @@ void RewardFlight::add(const std::string& symbol, double swing)
     flight.clip = ui->factory()->create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, bundle.get(), symbol);
     flight.clip->setVisible(false);
     flight.swing = swing;
+    flight.landingFrames = landingFrames;
     m_flights.push_back(std::move(flight));
 }
 
-void RewardFlight::start(const std::vector<std::pair<runtime::Point, std::optional<runtime::Point>>>& paths,
-                         vantorix::DoneCallback onLanded)
+std::vector<std::shared_ptr<vantorix::UIMovie>> RewardFlight::clips() const
+{
+    std::vector<std::shared_ptr<vantorix::UIMovie>> clips;
+    for (const auto& flight : m_flights)
+        clips.push_back(flight.clip);
+    return clips;
+}
+
+void RewardFlight::start(const std::vector<Path>& paths, vantorix::DoneCallback onLanded)
 {
     m_onLanded = std::move(onLanded);
     m_progress = 0;
-    const auto ui = vantorix::services().getUIManager();
     for (std::size_t index = 0; index < m_flights.size(); ++index) {
         auto& flight = m_flights[index];
-        flight.used = index < paths.size() && paths[index].second;
-        if (!flight.used)
+        takeOff(flight);
+        if (index >= paths.size() || !paths[index].second)
             continue;
         flight.start = paths[index].first;
         flight.end = *paths[index].second;
         flight.side = {-(flight.end.y - flight.start.y), flight.end.x - flight.start.x};
         const double angle = std::atan2(flight.end.y - flight.start.y, flight.end.x - flight.start.x);
-        if (ui && ui->layerManager())
-            ui->layerManager()->addComponent(vantorix::UILayers::LAYER_OVERLAY, flight.clip.get());
+        if (auto* manager = layers())
+            manager->addComponent(vantorix::UILayers::LAYER_OVERLAY, flight.clip.get());
+        flight.shown = true;
         flight.clip->setRotation(angle * 180 / std::numbers::pi + 90);
         flight.clip->setPosition(flight.start);
         flight.clip->setVisible(true);
         flight.clip->gotoAndStop(1);
     }
-    m_flying = true;
-    vantorix::ProcessManager::i().addAnimatedObject(this);
+    if (!std::exchange(m_flying, true))
+        vantorix::ProcessManager::i().addAnimatedObject(this);
 }
 
 void RewardFlight::onFrame(double)
 {
     if (!m_flying)
         return;
-    m_progress += STEP;
+    m_progress += m_step;
+    // 29 steps of 0.035 reach 1.015; 25 of 0.04 reach 1 give or take a rounding.
+    if (m_progress >= 1 - 1e-9) {
+        land();
+        return;
+    }
     for (auto& flight : m_flights) {
-        if (!flight.used)
+        if (!flight.shown)
             continue;
-        const double swing = std::sin(m_progress * SWING_PERIOD) / flight.swing;
+        const double swing = std::sin(m_progress * 2 * std::numbers::pi) / flight.swing;
         flight.clip->setPosition(
             {flight.start.x + (flight.end.x - flight.start.x) * m_progress + flight.side.x * swing,
              flight.start.y + (flight.end.y - flight.start.y) * m_progress + flight.side.y * swing});
-        flight.clip->gotoAndStop(static_cast<int>((flight.clip->totalFrames() - 11) * m_progress + 1));
+        flight.clip->gotoAndStop(
+            std::max(1, static_cast<int>((flight.clip->totalFrames() - LANDING_FRAMES) * m_progress + 1)));
     }
-    // 29 steps of 0.035 reach 1.015.
-    if (m_progress >= 1)
-        land();
 }
 
 void RewardFlight::land()
 {
     m_flying = false;
     vantorix::ProcessManager::i().removeAnimatedObject(this);
-    const auto ui = vantorix::services().getUIManager();
     for (auto& flight : m_flights) {
-        if (!flight.used)
+        if (!flight.shown)
             continue;
         flight.clip->setPosition(flight.end);
-        flight.clip->setVisible(false);
-        if (ui && ui->layerManager())
-            ui->layerManager()->removeComponent(vantorix::UILayers::LAYER_OVERLAY, flight.clip.get());
+        if (flight.landingFrames > 0)
+            flight.clip->gotoAndPlay(std::max(1, flight.clip->totalFrames() - flight.landingFrames));
+        else
+            takeOff(flight);
     }
     runtime::callOnce(m_onLanded);
 }

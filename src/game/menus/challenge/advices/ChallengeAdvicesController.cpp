@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr double FLIGHT_STEP = 0.035;
+constexpr double COIN_SWING = 5;
 
 } // namespace
 
@@ -24,16 +24,7 @@ void ChallengeAdvicesView::initialize(std::shared_ptr<runtime::Container> contai
     auto& popup = *uiContainer();
     popup.child<vantorix::UIComponent>("challengePublished")->setVisible(false);
     popup.child<vantorix::UIComponent>("noPublicChallengesAvailable")->setVisible(false);
-    const auto* lobby = MenusManager::instance();
-    const auto ui = vantorix::services().getUIManager();
-    if (lobby && ui && lobby->topBarView()->contentAsset())
-        m_coin = std::dynamic_pointer_cast<vantorix::UIMovie>(
-            ui->factory()->createUIComponent("UIMovie", lobby->topBarView()->contentAsset().get(), "coinAnim"));
-    if (m_coin) {
-        if (auto* layers = popup.layerManager())
-            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_coin.get());
-        m_coin->setVisible(false);
-    }
+    m_flight.add("coinAnim", COIN_SWING);
 }
 
 void ChallengeAdvicesView::challengePublished()
@@ -41,7 +32,7 @@ void ChallengeAdvicesView::challengePublished()
     auto& popup = *uiContainer();
     const auto notice = popup.child<vantorix::UIComponent>("challengePublished");
     notice->setVisible(true);
-    if (!m_coin) {
+    if (m_flight.clips().empty()) {
         dispatch(ANIMATION_END);
         return;
     }
@@ -49,8 +40,7 @@ void ChallengeAdvicesView::challengePublished()
     const runtime::Point to = lobby ? lobby->topBarView()->goldLabelGlobalPosition() : runtime::Point{};
     const auto at = popup.globalPosition();
     const runtime::Point from{at.x + notice->x() + notice->width() / 2, at.y + notice->y() + notice->height() / 2};
-    m_flight.start({{m_coin, from, to, 0}}, FLIGHT_STEP, runtime::bound(this, [this] {
-                       m_coin->removeFromParent();
+    m_flight.start({{from, to}}, runtime::bound(this, [this] {
                        Notices::playSound("default_buy_sound");
                        dispatch(ANIMATION_END);
                    }));
@@ -63,8 +53,7 @@ void ChallengeAdvicesView::noPublicChallengeAvailable()
 
 void ChallengeAdvicesView::destroy()
 {
-    if (m_coin)
-        m_coin->removeFromParent();
+    m_flight.stop();
     Popup::destroy();
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "game/layout/Popup.h"
-#include "game/menus/challenge/util/ChallengeRewardFlight.h"
+#include "game/menus/rewards/RewardFlight.h"
 #include "runtime/core/Timer.h"
-
-namespace vantorix {
-class UIMovie;
-}
 
 namespace game {
 
@@ -22,8 +18,7 @@ public:
     void destroy() override;
 
 private:
-    std::shared_ptr<vantorix::UIMovie> m_coin;
-    ChallengeRewardFlight m_flight;
+    RewardFlight m_flight;
 };
 
 /// Shows one notice at a time for 3 seconds; after the published one's coin has landed the lobby refreshes the

@@ -32,26 +32,16 @@ namespace {
 
 constexpr int NO_TIME_ABOVE = 100'000;
 constexpr runtime::Milliseconds SECOND = 1000;
-constexpr double FLIGHT_STEP = 0.04;
+constexpr double SWING = 5;
+/// Frames before their last from which the star and the coin play on where they land.
+constexpr int STAR_LANDING = 11;
+constexpr int COIN_LANDING = 8;
 const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048};
 
 vantorix::ContentAsset* leaderboardBundle()
 {
     const auto* assets = AssetManager::instance();
     return assets ? assets->getAsset(AssetManager::CHALLENGE_LEADERBOARD_ASSETS).get() : nullptr;
-}
-
-std::shared_ptr<vantorix::UIMovie> topBarMovie(const std::string& symbol)
-{
-    const auto* lobby = MenusManager::instance();
-    const auto ui = vantorix::services().getUIManager();
-    if (!lobby || !ui || !lobby->topBarView()->contentAsset())
-        return nullptr;
-    auto movie = std::dynamic_pointer_cast<vantorix::UIMovie>(
-        ui->factory()->createUIComponent("UIMovie", lobby->topBarView()->contentAsset().get(), symbol));
-    if (movie)
-        movie->setVisible(false);
-    return movie;
 }
 
 } // namespace
@@ -124,8 +114,8 @@ void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> co
     const auto placeholder = popup.child<vantorix::UIComponent>("canvasPlaceholder");
     m_placeholderWidth = placeholder->width();
     m_placeholderHeight = placeholder->height();
-    m_star = topBarMovie("starAnim");
-    m_coin = topBarMovie("coinAnim");
+    m_flight.add("starAnim", SWING, STAR_LANDING);
+    m_flight.add("coinAnim", SWING, COIN_LANDING);
 }
 
 void ChallengeLeaderboardView::setPlayersData(std::vector<ChallengeLeaderboardDataEntry> rows)
@@ -178,33 +168,24 @@ void ChallengeLeaderboardView::redraw()
 void ChallengeLeaderboardView::startFlight()
 {
     const auto* lobby = MenusManager::instance();
-    auto* layers = uiContainer()->layerManager();
-    std::vector<ChallengeRewardFlight::Movie> movies;
     const runtime::Point xpLabel = lobby ? lobby->topBarView()->xpLabelGlobalPosition() : runtime::Point{};
     const runtime::Point goldLabel = lobby ? lobby->topBarView()->goldLabelGlobalPosition() : runtime::Point{};
     auto& popup = *uiContainer();
     const auto placeholder = popup.child<vantorix::UIComponent>("canvasPlaceholder")->globalPosition();
-    if (m_star) {
-        if (xpReward > 0 && layers)
-            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_star.get());
-        movies.push_back(
-            {m_star, {placeholder.x + m_placeholderWidth / 2, placeholder.y + m_placeholderHeight / 2}, xpLabel, 11});
+    const auto list = popup.child<vantorix::UIList>("playersList");
+    runtime::Point coinFrom = list->globalPosition();
+    const auto me = std::ranges::find(m_players, true, &ChallengeLeaderboardDataEntry::isMe);
+    if (me != m_players.end()) {
+        const auto cell = std::dynamic_pointer_cast<ChallengeLeaderboardViewCellImpl>(
+            list->getCellAtIndex(static_cast<int>(me - m_players.begin())));
+        if (cell)
+            coinFrom = cell->rewardGlobalPosition();
     }
-    if (m_coin) {
-        if (coinsReward > 0 && layers)
-            layers->addComponent(vantorix::UILayers::LAYER_OVERLAY, m_coin.get());
-        const auto list = popup.child<vantorix::UIList>("playersList");
-        runtime::Point from = list->globalPosition();
-        const auto me = std::ranges::find(m_players, true, &ChallengeLeaderboardDataEntry::isMe);
-        if (me != m_players.end()) {
-            const auto cell = std::dynamic_pointer_cast<ChallengeLeaderboardViewCellImpl>(
-                list->getCellAtIndex(static_cast<int>(me - m_players.begin())));
-            if (cell)
-                from = cell->rewardGlobalPosition();
-        }
-        movies.push_back({m_coin, from, goldLabel, 8});
-    }
-    m_flight.start(std::move(movies), FLIGHT_STEP, runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
+    // A reward of nothing does not fly.
+    m_flight.start({{{placeholder.x + m_placeholderWidth / 2, placeholder.y + m_placeholderHeight / 2},
+                     xpReward > 0 ? std::optional(xpLabel) : std::nullopt},
+                    {coinFrom, coinsReward > 0 ? std::optional(goldLabel) : std::nullopt}},
+                   runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
 }
 
 int ChallengeLeaderboardView::numberOfRows(vantorix::UIList& /*list*/)
@@ -232,9 +213,7 @@ void ChallengeLeaderboardView::destroy()
 {
     m_countdown.stop();
     ++m_picture;
-    for (const auto& movie : {m_star, m_coin})
-        if (movie)
-            movie->removeFromParent();
+    m_flight.stop();
     Popup::destroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/layout/Popup.h"
-#include "game/menus/challenge/util/ChallengeRewardFlight.h"
+#include "game/menus/rewards/RewardFlight.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/ui/components/UIListDataProvider.h"
 #include "vantorix/ui/display/components/DisplayUIContainer.h"
@@ -44,6 +44,7 @@ public:
     static constexpr std::string_view CLOSE = "close";
     static constexpr std::string_view INVITE = "invite";
     static constexpr std::string_view ANIMATION_END = "animationend";
+    static constexpr double FLIGHT_STEP = 0.04;
 
     using Popup::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
@@ -82,9 +83,8 @@ private:
     double m_placeholderHeight = 0;
     unsigned m_picture = 0;
     runtime::Timer m_countdown;
-    std::shared_ptr<vantorix::UIMovie> m_star;
-    std::shared_ptr<vantorix::UIMovie> m_coin;
-    ChallengeRewardFlight m_flight;
+    /// The star, then the coin.
+    RewardFlight m_flight{FLIGHT_STEP};
 };
 
 /// After a collected reward: an offer to draw a new challenge.

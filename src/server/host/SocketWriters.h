@@ -1,0 +1,150 @@
+#pragma once
+
+#include "server/host/Link.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <sys/uio.h>
+#include <vector>
+
+namespace server {
+
+class Outbox;
+
+/// Writes the clients' sockets, on the loop's thread while it keeps up and on writer threads when it does not.
+/// Passing a relayed line to each room-mate is one system call per receiver, and those calls are most of what the
+/// server's work costs. A turn of the loop (what it handles between two waits for its sockets) writes its first
+/// frames itself, which costs nothing more than the call; a busy turn hands the rest to the socket's writer, so that
+/// the loop goes back to reading at once. A socket's frames stay in order: one that has frames with its writer gets
+/// the next ones through the writer too.
+///
+/// Everything but the writers' own work happens on the loop's thread: frames for the writers wait there until the
+/// turn is over, and then go together, which costs one hand-over for many frames.
+class SocketWriters {
+public:
+    /// Frames that a turn writes itself before it hands the rest to the writers.
+    static constexpr int FRAMES_PER_TURN = 32;
+
+    /// `requestTurnEnd` is called on the loop's thread for the first frame of a turn; it must make the loop call
+    /// endTurn() once it has handled what is at hand.
+    SocketWriters(int threads, std::function<void()> requestTurnEnd);
+    ~SocketWriters();
+    SocketWriters(const SocketWriters&) = delete;
+    SocketWriters& operator=(const SocketWriters&) = delete;
+
+    /// What writing reports; called on the writer's thread or inside the loop's own write, so each hands over to
+    /// the loop as a step of its own.
+    struct Events {
+        /// The socket failed; nothing more is written to it.
+        std::function<void()> onFailed;
+        /// The last frame went out and the sending side is shut.
+        std::function<void()> onShutDown;
+    };
+
+    /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with Outbox::close.
+    std::shared_ptr<Outbox> open(int descriptor, Events events);
+    /// Gives the frames that wait to their writers.
+    void endTurn();
+
+    /// What an outbox asks of its writer, in the order asked.
+    struct Order {
+        Outbox* outbox = nullptr;
+        /// Nothing asks to close the descriptor that it names. That last order keeps the outbox until it is done;
+        /// the outbox's owner keeps it until then, so the orders before it need not.
+        Packet payload;
+        std::shared_ptr<Outbox> keeper;
+        /// What the loop wrote of the frame itself.
+        std::size_t sent = 0;
+        std::uint8_t opcode = 0;
+        bool last = false;
+        int descriptor = -1;
+    };
+    /// One writing thread.
+    class Writer;
+
+private:
+    friend class Outbox;
+
+    /// Counts a frame of the turn; false once the turn has written enough itself.
+    bool mayWrite();
+    void place(std::size_t writer, Order order);
+
+    std::function<void()> m_requestTurnEnd;
+    std::vector<std::unique_ptr<Writer>> m_writers;
+    std::vector<std::vector<Order>> m_waiting;
+    bool m_turnEndRequested = false;
+    int m_framesThisTurn = 0;
+    std::size_t m_next = 0;
+};
+
+/// The frames that wait for one socket. Filled on the loop's thread, written on the socket's writer's thread.
+class Outbox : public std::enable_shared_from_this<Outbox> {
+public:
+    Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events);
+    ~Outbox();
+    Outbox(const Outbox&) = delete;
+    Outbox& operator=(const Outbox&) = delete;
+
+    /// Queues a WebSocket frame; false, with nothing queued, when the payloads that wait would pass `limit`.
+    /// After a `last` frame the sending side is shut, and later frames are dropped.
+    bool queue(std::uint8_t opcode, Packet payload, std::size_t limit, bool last = false);
+    /// Hands the descriptor over: what can still go without waiting is written, then the writer closes it.
+    void close(int descriptor);
+
+private:
+    friend class SocketWriters::Writer;
+
+    /// A frame on its way out: its header, its payload, and how much of both has gone.
+    struct Frame {
+        std::array<std::uint8_t, 10> header{};
+        std::size_t headerSize = 0;
+        Packet payload;
+        std::size_t sent = 0;
+
+        std::size_t size() const { return headerSize + payload->size(); }
+    };
+    enum class Outcome { Empty, Blocked, Closed };
+
+    // The writer's thread alone calls these.
+    void take(SocketWriters::Order& order);
+    /// Writes what waits until it is all out or the socket is full.
+    Outcome write();
+    /// Header and payload, from `sent` on.
+    static std::size_t pieces(const Frame& frame, std::span<iovec> into);
+    static Frame frame(std::uint8_t opcode, Packet payload);
+    Outcome closeNow();
+    /// Counts payloads that went out or were dropped.
+    void done(std::size_t bytes);
+
+    SocketWriters& m_writers;
+    const std::size_t m_writer;
+    const SocketWriters::Events m_events;
+    // The loop's thread alone.
+    /// The socket, for the loop's own writes; it stays open until the loop hands it over.
+    const int m_socket;
+    bool m_ended = false;
+    bool m_handedOver = false;
+    std::size_t m_queuedBytes = 0;
+    // Both threads. The writer counts what has gone, on a line of its own.
+    alignas(64) std::atomic<std::size_t> m_doneBytes{0};
+    std::atomic<bool> m_failed{false};
+    // The writer's thread alone.
+    int m_descriptor;
+    std::deque<Frame> m_frames;
+    bool m_last = false;
+    bool m_shut = false;
+    /// The descriptor is the outbox's to close.
+    bool m_owned = false;
+    /// Among the outboxes that the writer serves in its current round.
+    bool m_due = false;
+    /// Waits for room in its socket.
+    bool m_blocked = false;
+    bool m_watched = false;
+};
+
+} // namespace server
