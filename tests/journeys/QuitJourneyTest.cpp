@@ -22,10 +22,8 @@ TEST(QuitJourney, AClientEndsCleanlyWithAChallengeNoticeOnTheScreen)
     game.type("Annabel");
     game.click("checks_2");
     game.click("playBtn");
-    game.waitForText("Got it!");
-    game.click("continueBtn");
-    game.waitForText("Let's go!");
-    game.click("continueBtn");
+    game.waitForPath("slot1.check");
+    game.clickUntil("close_btn", "playOnline_btn");
 
     game.clickUntil("getChallenge_btn", "noPublicChallengesAvailable");
     EXPECT_THAT(game.errors(), testing::IsEmpty());
