@@ -52,11 +52,9 @@ void benchStartToLobby(const std::function<void(std::string_view name, double va
             first.type("Bencher");
             first.click("checks_2");
             first.click("playBtn");
-            for (const char* advice : {"Got it!", "Let's go!"}) {
-                first.waitForText(advice);
-                first.click("continueBtn");
-            }
-            first.waitForPath(HOME);
+            // The first challenge opens at once; closed unsent, it leaves the player at home.
+            first.waitForPath("slot1.check");
+            first.clickUntil("close_btn", HOME);
             first.quit();
         }
         for (int run = 0; run < RUNS; ++run) {

@@ -1,6 +1,7 @@
 #include "game/menus/MenusManager.h"
 
 #include "game/AssetManager.h"
+#include "game/Services/Resources/Sites.h"
 #include "game/buy/BuyManager.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
@@ -17,6 +18,7 @@
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -40,6 +42,7 @@
 #include "game/util/nativeDialog/NativeDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
+#include "runtime/services/Links.h"
 #include "runtime/services/SharedRecord.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ad/AdManager.h"
@@ -60,6 +63,14 @@ MenusManager* s_instance = nullptr;
 LoadingViewBase* loading()
 {
     return LoadingViewBase::i();
+}
+
+/// The login record that signs in through the social network, whatever login the device remembers.
+runtime::Value socialLogin()
+{
+    runtime::Value login = runtime::Record{};
+    login.set("loginAsFacebook", true);
+    return login;
 }
 
 bool onPhone()
@@ -107,6 +118,8 @@ MenusManager::MenusManager()
 {
     m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
+    // The offer watches the lobby without owning it, and may outlive it at the program's end.
+    RequestLoginDialogController::instance().setDelegate(this);
     // The store confirms a proved purchase on whichever service room the lobby holds at that moment.
     AndroidPayManager::setServiceRoomSource(
         [] { return s_instance ? s_instance->apiRoom() : std::shared_ptr<vantorix::Room>(); });
@@ -269,7 +282,15 @@ void MenusManager::onProfileLoaded()
     request->setJoinData(std::move(joinData));
     // A failed join leaves the loading view up, and the time-out offers to reload.
     vantorix::services().getRoomsManager()->createJoinRoom(
-        request, forThisStart([this](const std::shared_ptr<vantorix::Room>& room) { onServiceRoomJoined(room); }),
+        request,
+        runtime::bound(this,
+                       [this, start = m_start](const std::shared_ptr<vantorix::Room>& room) {
+                           // A room joined for an earlier start would hold the player's seat against this one's.
+                           if (start == m_start)
+                               onServiceRoomJoined(room);
+                           else
+                               room->disconnect();
+                       }),
         [](const std::string&) {});
 }
 
@@ -325,11 +346,7 @@ void MenusManager::onUserDataLoaded()
 void MenusManager::buildLobby()
 {
     const auto uiAssets = m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS];
-    m_menuController->setOnSignInHandler(forThisStart([this] {
-        runtime::Value login = runtime::Record{};
-        login.set("loginAsFacebook", true);
-        restartGame(login);
-    }));
+    m_menuController->setOnSignInHandler(forThisStart([this] { restartGame(socialLogin()); }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
@@ -387,6 +404,9 @@ void MenusManager::buildLobby()
                                                                              : uiAssets);
     m_modeSelector->show();
     m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
+    // A new player, counted once by the page that hosts the game; the portal's pages do their own counting.
+    if (m_firstUseRequested && vantorix::services().applicationData()["site"].toText() != Sites::WEB_PORTAL)
+        runtime::callHostPage("addInstallPixel", {});
     if (m_firstUseRequested && !vantorix::services().isIOS()) {
         m_topBarView->setVisible(false);
         m_modeSelector->hide();
@@ -529,6 +549,7 @@ void MenusManager::destroy()
     m_carouselAchievement->destroy();
     m_storeTutorial->destroy();
     m_topBarView->destroy();
+    RequestLoginDialogController::instance().hide();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
     RoomBaseController::destroy();
@@ -547,6 +568,11 @@ void MenusManager::destroy()
     m_profileManager->destroy();
     m_achievementManager->destroy();
     m_probe.stop();
+}
+
+void MenusManager::requestedLogin(RequestLoginDialogController& /*controller*/)
+{
+    restartGame(socialLogin());
 }
 
 void MenusManager::handleKeyDown(const runtime::KeyEvent& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/MatchLobby.h"
+#include "game/menus/ioslogin/RequestLoginDialogControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
@@ -47,7 +48,7 @@ class WeeklyTeamBonus;
 
 /// The lobby's root: it logs in, joins the service room, loads the player and the rooms, builds the lobby, watches
 /// the connection and starts it all again when the connection is lost.
-class MenusManager : public RoomBaseController, public MatchLobby {
+class MenusManager : public RoomBaseController, public MatchLobby, public RequestLoginDialogControllerDelegate {
 public:
     static constexpr std::string_view SERVICE_ROOM_TYPE = "ServiceRoom9";
     static constexpr runtime::Milliseconds CONNECTION_TIMEOUT = 30'000;
@@ -73,6 +74,8 @@ public:
     void restartGame(const runtime::Value& data = {});
     void destroy() override;
     void handleKeyDown(const runtime::KeyEvent& event);
+    /// A guest accepted the offer to sign in: the lobby starts again with the social network's login.
+    void requestedLogin(RequestLoginDialogController& controller) override;
 
     void toggleMusic();
     void toggleSound();

@@ -5,6 +5,7 @@
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/shop/ShopController.h"
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopBarView.h"
 #include "runtime/services/Environment.h"
@@ -236,6 +237,7 @@ void MenusToGameTransition::onExitGameHandler()
     lobby->showDailyTickets();
     if (auto* background = BackgroundManager::instance())
         background->removeBackground();
+    lobby->shopController()->setGameRoom(nullptr);
     lobby->onBackMainMenuHandler();
 }
 

@@ -12,6 +12,7 @@
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/main/MenuView.h"
@@ -78,7 +79,7 @@ struct Lobby : LobbyScreen {
         serviceJoinData = join.request->joinData();
         serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
         join.onOk(serviceRoom);
-        serviceRoom->receive("init", 7, 0, false, 4, false);
+        serviceRoom->receive("init", 7, 0, firstUseRequested, 4, false);
         if (afterInit)
             afterInit();
         services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
@@ -109,6 +110,7 @@ struct Lobby : LobbyScreen {
 
     std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
     runtime::Value serviceJoinData;
+    bool firstUseRequested = false;
     int built = 0;
 };
 
@@ -181,6 +183,24 @@ TEST_F(Lobby, PlaysInTheFirstMatchRoomWithSpaceAndComesBackHome)
     EXPECT_FALSE(lobby->menuController()->shown());
 }
 
+TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)
+{
+    enter();
+    lobby->menusToGameTransition()->loadGameRoomType(lobby->roomsManager()->rooms()[0]);
+    serviceRoom->receive("validateticketscredit");
+    ScriptedRooms::takeFront(services->rooms->listings).onOk({});
+    auto join = services->rooms->joins.back();
+    auto match = std::make_shared<support::LoopbackRoom>("fresh", "Zolvane9");
+    match->setData(runtime::Value(runtime::Record{{"gameRoomId", "0"}}));
+    join.onOk(match);
+    EXPECT_EQ(lobby->shopController()->gameRoom(), match);
+
+    match->receive("kick", "multisession");
+    EXPECT_FALSE(lobby->menusToGameTransition()->gamePlayManager()->isActive());
+    EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr) << "the shop must not speak to a room that is gone";
+    EXPECT_TRUE(lobby->modeSelectorController()->shown());
+}
+
 TEST_F(Lobby, AWayInThatFailsOrIsLeftEndsInTheLobby)
 {
     enter();
@@ -237,6 +257,20 @@ TEST_F(Lobby, ALostConnectionStartsOneCleanLobbyAgain)
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
     EXPECT_EQ(layers->layer("foreground")->children().size(), 1u) << "one main menu";
+}
+
+TEST_F(Lobby, AServiceRoomJoinedForAnEarlierStartIsLeft)
+{
+    std::exchange(services->onLoggedIn, nullptr)();
+    services->social->onMe(services->me);
+    auto stale = services->rooms->takeJoin("ServiceRoom9");
+    lobby->restartGame();
+
+    auto late = std::make_shared<support::LoopbackRoom>("old", "ServiceRoom9");
+    stale.onOk(late);
+    EXPECT_FALSE(late->connected()) << "it would take the seat of the start under way";
+    enter();
+    EXPECT_EQ(built, 1);
 }
 
 TEST_F(Lobby, TheServersWordOnBonusesAndSettingsReachesTheBar)
@@ -618,6 +652,20 @@ TEST_F(BrowserLobby, AnOldClientsUpdateReloadsTheHostingPage)
     EXPECT_EQ(shown.size(), 1u) << "the notice stays";
 }
 
+TEST_F(BrowserLobby, ANewPlayerIsCountedOnTheHostingPageAndGetsTheFirstUse)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value&) {
+        calls.push_back(function);
+    };
+    firstUseRequested = true;
+    enter();
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_THAT(calls, ElementsAre("addInstallPixel"));
+    const auto sent = types(serviceRoom->sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "getDailyTickets"), 0) << "held back until the first match ends";
+}
+
 /// The lobby on the web portal's site, which has neither friends nor the week's progress.
 struct PortalLobby : Lobby {
     PortalLobby() : Lobby(false, "vorngames") {}
@@ -638,6 +686,18 @@ TEST_F(PortalLobby, TheMenuHasNoFriendsOrWeekAndTheCharacterStaysInTheFullScreen
     EXPECT_EQ(menu.roomsGameSetView()->position(), roomsAt + shifted(50, 0));
     lobby->restartGame();
     EXPECT_FALSE(lobby->built());
+}
+
+TEST_F(PortalLobby, ANewPlayerOfThePortalIsNotCountedOnItsPage)
+{
+    std::vector<std::string> calls;
+    runtime::Environment::current().hostPage = [&](const std::string& function, const runtime::Value&) {
+        calls.push_back(function);
+    };
+    firstUseRequested = true;
+    enter();
+    runtime::Environment::current().hostPage = nullptr;
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(Lobby, OnThePhoneTheFullScreenMovesNothing)
@@ -674,6 +734,26 @@ TEST_F(Lobby, TellsWhyAMatchLetThePlayerGoUntilTheBackButton)
     EXPECT_FALSE(lobby->noConnectController()->shown());
     EXPECT_TRUE(layer.empty()) << "the overlay goes with it";
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
+}
+
+TEST_F(Lobby, AGuestWhoTakesTheSignInOfferComesBackThroughTheSocialLogin)
+{
+    enter();
+    auto& offer = RequestLoginDialogController::instance();
+    offer.show();
+    const auto& button =
+        *dynamic_cast<runtime::Container&>(*layers->layer("popup")->children().back()).childNamed("fbBtn");
+    const auto box = button.boundsIn(*stage);
+    click({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_FALSE(offer.shown());
+    EXPECT_FALSE(serviceRoom->connected());
+    ASSERT_EQ(services->logins.size(), 2u);
+    EXPECT_TRUE(services->logins.back()["loginAsFacebook"].toBool());
+
+    // An offer still open when the lobby goes does not block the next one.
+    offer.show();
+    lobby->restartGame();
+    EXPECT_FALSE(offer.shown());
 }
 
 TEST_F(Lobby, ALobbyOpenedIntoAMatchStillHearsTheMessageButtonsRequests)

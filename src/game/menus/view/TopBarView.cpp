@@ -1,5 +1,6 @@
 #include "game/menus/view/TopBarView.h"
 
+#include "game/Services/Resources/Sites.h"
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
@@ -28,8 +29,6 @@
 namespace game {
 
 namespace {
-
-constexpr auto WEB_PORTAL = "vorngames";
 
 const vantorix::DecimalFormat& amountFormat()
 {
@@ -90,7 +89,7 @@ void TopBarView::init(vantorix::DoneCallback musicToggle, vantorix::DoneCallback
         m_messageButton->addListener(PointerEvent::PRESS, this, &TopBarView::onMessages);
     bar.child<vantorix::UIButton>("store.storeBtn")->onClick(this, &TopBarView::onStore);
     if (m_fullScreenButton) {
-        if (vantorix::services().applicationData()["site"].toText() == WEB_PORTAL)
+        if (vantorix::services().applicationData()["site"].toText() == Sites::WEB_PORTAL)
             m_fullScreenButton->setEnabled(false);
         else
             m_fullScreenButton->addListener(PointerEvent::PRESS, this, &TopBarView::onFullScreen);
