@@ -362,6 +362,16 @@ private:
                 if (shows("checks_2"))
                     click("checks_2");
                 click("playBtn");
+            } else if (const auto tour = std::ranges::find_if(
+                           nodes.rbegin(), nodes.rend(),
+                           [](const Node& node) { return node.symbol.starts_with("StoreTutorial"); });
+                       tour != nodes.rend()) {
+                // The shop's tour waits for its own copy of the button that it points at, before all else.
+                const auto button = std::find_if(tour.base(), nodes.end(), [](const Node& node) {
+                    return node.input && node.width > 0 && node.symbol.empty() && !node.path.empty();
+                });
+                if (button != nodes.end())
+                    clickOn(*button);
             } else if (const auto back = std::ranges::find_if(nodes.rbegin(), nodes.rend(), leadsBack);
                        back != nodes.rend()) {
                 // A player who clicked and saw nothing yet waits for the click's effect before clicking again.
