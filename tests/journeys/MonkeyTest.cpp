@@ -347,8 +347,14 @@ private:
                 ++m_lobbyReturns;
                 return;
             }
-            // The first use: the dog to guess, then the guest's sign-in form.
-            if (shows("guessBtn") && shows("textInput")) {
+            // The platform's dialogs lie over everything, the first use too: a sign-in form can wait under a purchase.
+            const auto dialog = std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](const Node& node) {
+                return node.path.starts_with("standInDialogs.") && leadsBack(node);
+            });
+            if (dialog != nodes.rend()) {
+                clickOn(*dialog);
+            } else if (shows("guessBtn") && shows("textInput")) {
+                // The first use: the dog to guess, then the guest's sign-in form.
                 click("textInput");
                 send(player, "key Ctrl+A");
                 send(player, "type dog");
@@ -405,7 +411,7 @@ private:
 // PLUMAROO_MONKEY_SEED and PLUMAROO_MONKEY_ACTIONS choose another run; the seed of a failing run is printed.
 TEST(Monkey, RandomInputOnSeveralClientsWithTheServerKilledRaisesNothingAndEndsInTheLobby)
 {
-    const std::uint64_t seed = setting("PLUMAROO_MONKEY_SEED", 1);
+    const std::uint64_t seed = setting("PLUMAROO_MONKEY_SEED", 4);
     Monkey monkey(seed, setting("PLUMAROO_MONKEY_ACTIONS", 400));
     std::cerr << "monkey seed " << seed << '\n';
     try {
