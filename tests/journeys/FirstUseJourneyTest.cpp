@@ -172,6 +172,18 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
         DrivenClient& next = chooser({&ann, &bob});
         ASSERT_EQ(&next, &second) << "the turn passes";
         playTurn(second, first, true);
+
+        // On the way home, the shop's tour: the store, its colours, the free basic set.
+        clickAtRest(ann, "btnComp.homeBtn");
+        ann.waitFor("the tour's first step", [](const Node& node) { return node.symbol == "StoreTutorial 01"; });
+        shot(ann, "4-store-tour");
+        clickAtRest(ann, "store.storeBtn");
+        ann.waitFor("the tour's colours", [](const Node& node) { return node.symbol == "StoreTutorial 02"; });
+        clickAtRest(ann, "toolBtn");
+        ann.waitFor("the tour's gift", [](const Node& node) { return node.symbol == "StoreTutorial 03"; });
+        clickAtRest(ann, "free_btn");
+        ann.waitFor("the tour's end", [](const Node& node) { return node.symbol == "StoreTutorial 04"; });
+        clickAtRest(ann, "close_btn");
         for (DrivenClient* client : {&ann, &bob}) {
             EXPECT_THAT(client->errors(), testing::IsEmpty());
             EXPECT_EQ(client->quit(), 0);
@@ -195,6 +207,14 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
     for (DrivenClient* client : {&ann, &bob}) {
         EXPECT_FALSE(showsPath(*client, "Anim_arrow"));
         EXPECT_FALSE(showsSymbol(*client, "Help_2"));
+    }
+    clickAtRest(ann, "btnComp.homeBtn");
+    ann.waitForPath("playOnline_btn");
+    clickAtRest(ann, "btnComp.helpBtn");
+    ann.waitFor("the help", [](const Node& node) { return node.symbol == "Help_1"; });
+    for (const auto* step : {"StoreTutorial 01", "StoreTutorial 02", "StoreTutorial 03", "StoreTutorial 04"})
+        EXPECT_FALSE(showsSymbol(ann, step)) << "the shop's tour is over";
+    for (DrivenClient* client : {&ann, &bob}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());
         EXPECT_EQ(client->quit(), 0);
     }
@@ -209,7 +229,7 @@ TEST_F(FirstUseJourney, ClosedPopupsAndALostServerNeverLeaveAnEmptyScreen)
     clickAtRest(kim, "close_btn");
     kim.waitForPath("playOnline_btn");
     kim.waitForPath("btnComp.homeBtn");
-    shot(kim, "4-closed-challenge");
+    shot(kim, "5-closed-challenge");
 
     // A challenge under way when the server goes away: the reconnection brings the home screen back.
     clickAtRest(kim, "playChallenges_btn");
@@ -237,7 +257,7 @@ TEST_F(FirstUseJourney, ClosedPopupsAndALostServerNeverLeaveAnEmptyScreen)
     kim.waitForText("Let's play!");
     clickAtRest(kim, "close_btn");
     kim.waitForText("Invite friends");
-    shot(kim, "5-room");
+    shot(kim, "6-room");
     EXPECT_THAT(kim.errors(), testing::IsEmpty());
     EXPECT_EQ(kim.quit(), 0);
 }

@@ -1,6 +1,7 @@
 #include "protocol/Limits.h"
 #include "protocol/messages/Challenges.h"
 #include "protocol/messages/Goods.h"
+#include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
 
@@ -331,6 +332,47 @@ TEST_F(ChallengeRoomsTest, OnlyTheCreatorInvitesMoreFriends)
     lobby.say(ann, request::InviteToChallenge{"req_1", "fb3"});
     EXPECT_THAT(ann.take(), ElementsAre(Message("inviteToChallenge")));
     EXPECT_EQ(rooms.rows(cid).at("req_1")["challengeStatusTypeValue"], 2);
+}
+
+TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTheSenderKnowsWhomItAsked)
+{
+    namespace service = protocol::service;
+    const auto requests = [&](FakeClient& player) {
+        lobby.join(player, lobby.create("ServiceRoom9"));
+        player.take();
+        lobby.say(player, service::request::GetGiftMessage{"GIFT|ASK|GUESS"});
+        return first<service::GiftMessage>(player.take()).gifts;
+    };
+    const auto askedToday = [&] {
+        lobby.say(ann, service::request::GetFBRequestsOfDay{"GUESS"});
+        const auto reply = firstOf(ann.take(), "getFBRequestsOfDayGUESS");
+        std::vector<std::string> ids;
+        for (std::size_t at = 0; at < reply.size(); ++at)
+            ids.push_back(reply.getString(at));
+        return ids;
+    };
+    lobby.befriend(ann, bob);
+    lobby.befriend(ann, cid);
+    const auto dan = lobby.client("Dan").player.substr(2);
+    rooms.send(ann, "req_1", bob.player.substr(2) + "," + dan);
+    const auto bobs = requests(bob);
+    ASSERT_EQ(bobs.size(), 1u);
+    EXPECT_EQ(bobs[0].requestId, "req_1");
+    EXPECT_EQ(bobs[0].sender, ann.player.substr(2));
+    EXPECT_EQ(bobs[0].kind, "GUESS");
+    EXPECT_THAT(requests(cid), IsEmpty());
+
+    lobby.join(ann, lobby.create("ServiceRoom9"));
+    ann.take();
+    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2))) << "Dan is no friend of Ann's";
+
+    ASSERT_TRUE(rooms.board(ann, "req_1"));
+    lobby.say(ann, request::InviteToChallenge{"req_1", cid.player});
+    ann.take();
+    EXPECT_EQ(requests(cid).at(0).requestId, "req_1");
+    lobby.join(ann, lobby.create("ServiceRoom9"));
+    ann.take();
+    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2), cid.player.substr(2)));
 }
 
 TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)

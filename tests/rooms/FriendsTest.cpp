@@ -91,6 +91,21 @@ TEST_F(FriendsTest, OnlyTheSocialNetworksFriendsAreReportedAndTheirComingAndGoin
     EXPECT_THAT(ann.take(), IsEmpty());
 }
 
+TEST_F(FriendsTest, AFriendWhoFirstPlaysAfterTheListWasAskedForComesOnlineAllTheSame)
+{
+    auto& dan = lobby.client("Dan");
+    lobby.befriend(ann, dan);
+    start(ann);
+    EXPECT_EQ(ask(ann, request::AddFriends{{bare(dan)}}), std::vector{Message("friendOffline", 0)});
+    lobby.database.run("INSERT INTO players (id, name) VALUES (?, ?)", dan.player, "Dan");
+    start(dan);
+    const auto news = ann.take();
+    ASSERT_EQ(news.size(), 1u);
+    const auto record = protocol::parse<service::FriendIsOnline>(news[0]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->record.name, "Dan");
+}
+
 TEST_F(FriendsTest, AFriendsMatchIsFoundOnlyByAFriend)
 {
     lobby.befriend(ann, bob);

@@ -13,11 +13,15 @@
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
+#include "game/menus/friends/FriendsLobby.h"
+#include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
@@ -28,6 +32,7 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewBase.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
@@ -110,6 +115,7 @@ MenusManager::MenusManager()
       m_helpController(std::make_shared<HelpController>()),
       m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
       m_challenges(std::make_shared<ChallengesLobby>()),
+      m_friends(std::make_shared<FriendsLobby>()),
       m_achievementManager(std::make_shared<AchievementManagerImpl>()),
       m_achievementWon(std::make_shared<AchievementsWonController>()),
       m_stats(std::make_shared<StatsController>()),
@@ -173,6 +179,13 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_rewardsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
+    setMessageCenter(runtime::bound(this, [this](const vantorix::MultiplayerMessage& message, bool forced) {
+        m_friends->onGiftMessage(message, forced);
+    }));
+    m_friends->setGuessHandler(runtime::bound(this, [this](const std::string& challengeID) {
+        if (const auto& guessing = m_challenges->guessing())
+            guessing->joinChallenge(challengeID);
+    }));
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_FACEBOOK, this,
                             [this] { onFirstUseLogin("facebook"); });
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_GUESS, this, [this] { onFirstUseLogin("guess"); });
@@ -183,6 +196,7 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
+    drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
     m_roomsController->setOnPlayHandler(
         runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
@@ -311,12 +325,16 @@ void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
     const int reportingStatus = message.getInt(1);
     m_firstUseRequested = message.getBoolean(2);
     m_storeVisited = message.getBoolean(4);
-    if (reportingStatus & 1) {
+    const auto& reports = m_friends->receivedReports();
+    reports->setReportingStatus(reportingStatus);
+    if (reports->isBanned()) {
         m_timeOut.stop();
         if (auto* view = loading())
             view->hide();
+        reports->showBannedMessage();
         return;
     }
+    reports->initialize(apiRoom());
     m_profileManager->loadFriends(apiRoom(), forThisStart([this] { onFriendsLoaded(); }));
     m_achievementManager->init(apiRoom());
     m_menusToGameTransition->setEnterRoomWithLessThanPlayers(message.getInt(3));
@@ -336,6 +354,8 @@ void MenusManager::onUserDataLoaded()
     m_timeOut.stop();
     m_dailyTickets->initialize(apiRoom());
     m_rewardsController->initialize(apiRoom(), m_assets.empty() ? nullptr : m_assets[AssetManager::UI_ASSETS]);
+    m_friends->initialize(
+        apiRoom(), m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS] : nullptr);
     m_roomsManager->setOnInitComplete(forThisStart([this] { buildLobby(); }));
     m_roomsManager->setRoom(apiRoom());
     m_stats->initialize(m_assets.size() > AssetManager::IN_GAME_ASSETS ? m_assets[AssetManager::IN_GAME_ASSETS]
@@ -349,6 +369,11 @@ void MenusManager::buildLobby()
     m_menuController->setOnSignInHandler(forThisStart([this] { restartGame(socialLogin()); }));
     m_menuController->initialize(apiRoom(), uiAssets);
     m_menuController->createContent();
+    m_friends->listenTo(*m_menuController->friendListController());
+    m_menuController->friendListController()->setOnJoinRoomHandler(
+        forThisStart([this](const std::string& roomId, const std::string& gameRoomId) {
+            m_menusToGameTransition->loadRoom(roomId, gameRoomId);
+        }));
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
     if (const auto& window = m_menuController->menuView()->roomsGameSetView()->achievementsMiniWindow()) {
@@ -386,11 +411,14 @@ void MenusManager::buildLobby()
     if (parameters.isRecord() && parameters.has("redirectRoomID")) {
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
                                           parameters["redirectGameRoomID"].toText());
-    } else if (!m_firstUseRequested) {
-        send(TicketsMessages::GET_DAILY_TICKETS);
-        send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
     } else {
-        m_dailyTicketsDeferred = true;
+        m_friends->receivedReports()->handleReportingStatus();
+        if (!m_firstUseRequested) {
+            send(TicketsMessages::GET_DAILY_TICKETS);
+            send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
+        } else {
+            m_dailyTicketsDeferred = true;
+        }
     }
     // Also for a lobby opened into a match: the bar's message button asks for its requests all session long.
     addMessageHandler(GIFT_MESSAGE, this, &MenusManager::onGiftMessage);
@@ -556,6 +584,7 @@ void MenusManager::destroy()
     m_roomsController->destroy();
     m_menuController->destroy();
     m_challenges->destroy();
+    m_friends->destroy();
     m_modeSelector->destroy();
     m_firstUse->destroy();
     m_tutorialController->destroy();
@@ -741,11 +770,16 @@ std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
     return m_topBarView->uiContainer() ? std::optional(m_topBarView->ticketsLabelGlobalPosition()) : std::nullopt;
 }
 
-void MenusManager::inviteToRoom(const std::string& /*roomId*/, const std::string& /*gameRoomId*/,
+void MenusManager::inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                                 vantorix::DoneCallback onClose)
 {
-    // Invitations come with the friends' screens; until then the dialog closes at once, having sent nothing.
-    runtime::callOnce(onClose);
+    m_friends->invite()->openInviteToRoom(roomId, gameRoomId,
+                                          [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
+}
+
+void MenusManager::reportDrawing(std::shared_ptr<runtime::Surface> picture)
+{
+    m_friends->reportDrawing(m_menusToGameTransition->room(), picture);
 }
 
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)

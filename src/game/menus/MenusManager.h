@@ -24,6 +24,7 @@ class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
 class FirstUserExperienceController;
+class FriendsLobby;
 class FullScreenAdviceController;
 class ChallengesLobby;
 class GameRoom;
@@ -111,6 +112,7 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
+    void reportDrawing(std::shared_ptr<runtime::Surface> picture) override;
     void showMultisession() override;
     void showUnlockedRoom() override;
     void showDrawingTutorial() override;
@@ -128,6 +130,7 @@ public:
     const std::shared_ptr<MenusToGameTransition>& menusToGameTransition() const { return m_menusToGameTransition; }
     const std::shared_ptr<ModeSelectorController>& modeSelectorController() const { return m_modeSelector; }
     const std::shared_ptr<ChallengesLobby>& challenges() const { return m_challenges; }
+    const std::shared_ptr<FriendsLobby>& friends() const { return m_friends; }
     const std::shared_ptr<MenuController>& menuController() const { return m_menuController; }
     const std::shared_ptr<RoomsController>& roomsController() const { return m_roomsController; }
     const std::shared_ptr<MaintenanceController>& maintenanceController() const { return m_maintenanceController; }
@@ -229,6 +232,7 @@ private:
     std::shared_ptr<HelpController> m_helpController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
     std::shared_ptr<ChallengesLobby> m_challenges;
+    std::shared_ptr<FriendsLobby> m_friends;
     std::shared_ptr<AchievementManagerImpl> m_achievementManager;
     std::shared_ptr<AchievementsWonController> m_achievementWon;
     std::shared_ptr<StatsController> m_stats;

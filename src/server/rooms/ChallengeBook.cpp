@@ -54,19 +54,6 @@ bool isSocialId(std::string_view id)
     return !id.empty() && id.size() <= 32 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> split(std::string_view text)
-{
-    std::vector<std::string> parts;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        parts.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
-    }
-    return parts;
-}
-
 std::string checkedGender(std::string_view gender)
 {
     return gender == "female" ? "female" : "male";
@@ -189,6 +176,19 @@ std::optional<WordSlots> ChallengeBook::buyWords(const std::string& player)
     return slots;
 }
 
+std::vector<std::string> ChallengeBook::idsOf(std::string_view text)
+{
+    std::vector<std::string> parts;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        parts.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+    }
+    return parts;
+}
+
 std::optional<std::string> ChallengeBook::publish(const std::string& player, const Draft& draft)
 {
     const auto& rules = m_context.rules().challenges;
@@ -199,7 +199,7 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
     if (!isPublic) {
         if (!isSafeId(draft.requestId))
             return std::nullopt;
-        for (const auto& id : split(draft.recipients)) {
+        for (const auto& id : idsOf(draft.recipients)) {
             if (!isSocialId(id) || "fb" + id == player)
                 return std::nullopt;
             if (std::ranges::find(invited, "fb" + id) == invited.end())
@@ -278,7 +278,7 @@ bool ChallengeBook::invite(const std::string& player, const std::string& id, std
     const auto challenge = find(id);
     if (!challenge || challenge->creator != player)
         return false;
-    const auto ids = split(players);
+    const auto ids = idsOf(players);
     if (ids.size() > MOST_INVITES || !std::ranges::all_of(ids, [&](const std::string& guest) {
             return guest.starts_with("fb") && isSocialId(std::string_view(guest).substr(2)) && guest != player;
         }))

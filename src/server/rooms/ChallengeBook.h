@@ -97,6 +97,8 @@ public:
                                                  std::string_view gender);
     /// Invites players ("fb" and a social id) to one's own challenge; false if it is not the player's own.
     bool invite(const std::string& player, const std::string& id, std::string_view players);
+    /// The ids of a list joined by ",".
+    static std::vector<std::string> idsOf(std::string_view list);
 
     std::optional<Challenge> find(const std::string& id);
     std::optional<Entrant> entrant(const std::string& id, const std::string& player);

@@ -73,8 +73,13 @@ void ChallengeRoom::onGetChallengeData(const Member& member, const challenges::r
 
 void ChallengeRoom::onInviteToChallenge(const Member& member, const challenges::request::InviteToChallenge& request)
 {
-    if (m_book.invite(member.player, request.challengeId, request.players))
-        send(member, protocol::toMessage(challenges::Invited{}));
+    if (!m_book.invite(member.player, request.challengeId, request.players))
+        return;
+    std::vector<std::string> invited;
+    for (const auto& guest : ChallengeBook::idsOf(request.players))
+        invited.push_back(guest.substr(2));
+    m_context.recordGuess(request.challengeId, member.player, invited, now());
+    send(member, protocol::toMessage(challenges::Invited{}));
 }
 
 } // namespace server

@@ -66,6 +66,8 @@ void DrawingRoom::onSendChallenge(const Member& member, const challenges::reques
                                                    .senderName = request.senderName});
     if (!id)
         return;
+    if (!request.requestId.empty())
+        m_context.recordGuess(*id, member.player, ChallengeBook::idsOf(request.recipients), now());
     send(member, protocol::toMessage(challenges::ChallengeSent{}));
     m_book.changed(*id);
 }

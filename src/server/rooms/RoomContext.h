@@ -43,6 +43,18 @@ struct RoomContext {
         return id;
     }
 
+    /// Files a challenge's invitations, so that the invited friends find it among their requests and the selector knows
+    /// whom the sender asked today. `socialIds` are bare; only the sender's friends are filed.
+    void recordGuess(const std::string& challenge, const std::string& sender, const std::vector<std::string>& socialIds,
+                     Seconds now)
+    {
+        std::vector<std::string> recipients;
+        for (const auto& id : friends.among(sender, socialIds))
+            recipients.push_back("fb" + id);
+        if (!recipients.empty())
+            requests.recordGuess(challenge, sender, recipients, Friends::dayOf(now));
+    }
+
     /// A copy, so that the rooms depend only on what it refers to.
     RoomServices services;
     Wallet wallet;

@@ -238,7 +238,9 @@ void ServiceRoom::onAddFriends(const Member& member, const request::AddFriends& 
 {
     // The list is the client's claim: only the social network's friends who really play are reported.
     std::vector<std::string> players;
+    std::vector<std::string> listed;
     for (const auto& id : m_context.friends.among(member.player, friends.ids)) {
+        listed.push_back("fb" + id);
         if (m_context.services.database.query("SELECT 1 FROM players WHERE id = ?", "fb" + id).executeStep())
             players.push_back("fb" + id);
     }
@@ -253,8 +255,9 @@ void ServiceRoom::onAddFriends(const Member& member, const request::AddFriends& 
     }
     if (replies == 0)
         tell(member, service::FriendOffline{0});
-    // Later changes are told only after the first reports, which a count of 0 would cut short.
-    m_listedFriends.insert(players.begin(), players.end());
+    // Later changes are told only after the first reports, which a count of 0 would cut short. A friend who has no
+    // record yet is told of too, once it comes online for the first time.
+    m_listedFriends.insert(listed.begin(), listed.end());
     judge(member);
 }
 

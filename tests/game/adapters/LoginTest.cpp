@@ -296,6 +296,7 @@ TEST_F(Login, TheApplicationDataFollowsTheConfigurationAndThePlatform)
     const auto defaults = m_resolver->applicationData();
     EXPECT_EQ(defaults["socialPictureRoot"].toText(), "https://graph.social.test");
     EXPECT_EQ(defaults["storePageUrl"].toText(), runtime::Environment::current().serverUrl + "/");
+    EXPECT_EQ(defaults["fanPageUrl"].toText(), runtime::Environment::current().serverUrl + "/");
     EXPECT_TRUE(defaults.has("excludedMatchRoomId"));
 }
 

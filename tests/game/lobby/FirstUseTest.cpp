@@ -5,6 +5,7 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/fue/FirstUserExperienceViews.h"
 #include "game/menus/help/TutorialViews.h"
@@ -151,6 +152,12 @@ TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
     click(nearTheLeftEdge);
     frame();
     EXPECT_TRUE(inked(surface));
+
+    press(*firstUse->drawExperience(), "drawBar.eraserTool_toggle");
+    EXPECT_TRUE(inked(surface)) << "a change of tool keeps the drawing";
+    click(nearTheLeftEdge);
+    frame();
+    EXPECT_FALSE(inked(surface)) << "the eraser, twice as wide, takes the pen's dot away";
 }
 
 TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
@@ -183,6 +190,16 @@ TEST_F(FirstUse, TheLoginChoiceLeadsToTheFirstChallengeAndTwoAdvices)
     EXPECT_THAT(seen, ElementsAre("loginguess", "endfirstuserexperience"));
 }
 
+TEST_F(FirstUse, OffThePhoneTheDoodleLeadsStraightToTheFirstChallenge)
+{
+    vantorix::ServiceResolver::initialize(services, nullptr, false);
+    passGuessAndDraw();
+    EXPECT_FALSE(firstUse->selectLoginModeView());
+    EXPECT_EQ(challengesOpened, 1);
+    EXPECT_TRUE(firstUse->isOnAsynUserExperience());
+    EXPECT_THAT(seen, ::testing::IsEmpty()) << "no login is chosen";
+}
+
 TEST_F(FirstUse, ARestartTakesTheLoginChoiceOffTheScreen)
 {
     passGuessAndDraw();
@@ -194,6 +211,29 @@ TEST_F(FirstUse, ARestartTakesTheLoginChoiceOffTheScreen)
     EXPECT_FALSE(overlay->content()->parent());
     firstUse->onLogin();
     EXPECT_EQ(challengesOpened, 0);
+}
+
+TEST_F(FirstUse, TheChallengeAdvicesShowOneAtATimeAndTheFriendsOneStandsWithoutTheTeacher)
+{
+    const auto advices = challenges::showPopup<WordSelectorTutorialView>(
+        AssetManager::USER_EXPERIENCE_ASYNC_MODE, "userExp_2", PopupLayoutManager::POPUP_LAYER_3, false);
+    ASSERT_TRUE(advices);
+    auto& overlay = *advices->uiContainer();
+    const auto shown = [&](std::string_view name) { return overlay.child<vantorix::UIComponent>(name)->visible(); };
+    for (const auto* name : {"advice_1", "advice_2", "advice_3", "advice_4", "teacher_2", "teacher", "cloud"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(advices->display()->takesInput());
+
+    advices->showAdvice(WordSelectorTutorialView::PICK_FRIENDS_WORD_ADVICE);
+    EXPECT_TRUE(shown("teacher_2"));
+    EXPECT_FALSE(shown("teacher"));
+    EXPECT_FALSE(shown("cloud"));
+    advices->showAdvice(WordSelectorTutorialView::USE_DRAWING_TOOLS_ADVICE);
+    EXPECT_TRUE(shown("advice_3"));
+    EXPECT_FALSE(shown("teacher_2"));
+    EXPECT_TRUE(shown("teacher"));
+    EXPECT_TRUE(shown("cloud"));
+    popups.removePopup(advices);
 }
 
 /// A device that has never logged in, its lobby, and the server's side played by the test.
@@ -246,6 +286,8 @@ struct FirstStart : LobbyScreen {
         EXPECT_EQ(join.request->data()["gameRoomId"].toText(), "0");
         join.onOk(drawingRoom);
         drawingRoom->receive("wordsSet", "milk", "sofa", "wheelbarrow", "_|_|_", 0);
+        // The player logged in as a guest, whose drawing goes to everyone without the friend selector.
+        services->guest = true;
     }
 
     const DrawChallengeController& drawing() { return *lobby->challenges()->drawing(); }
@@ -311,6 +353,19 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     const auto& home = lobby->firstUserExperienceController()->mainMenuTutorialView();
     ASSERT_TRUE(home);
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*home->display()).symbol(), "userExp_3");
+}
+
+TEST_F(FirstStart, NewWordsWithoutTicketsOfferTickets)
+{
+    chooseGuestAndEnter();
+    press(*drawing().wordSelector()->uiContainer(), "more_words");
+    drawingRoom->receive("noenoughtickets");
+    const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& node) {
+        const auto* clip = dynamic_cast<const runtime::Clip*>(node.get());
+        return clip && clip->symbol() == "outOfTickets";
+    }));
+    EXPECT_TRUE(drawing().wordSelector()->uiContainer()->enabled());
 }
 
 TEST_F(FirstStart, ClosingTheFirstWordSelectorUnsentShowsTheHomeScreenWithoutAdvices)

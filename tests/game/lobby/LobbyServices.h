@@ -6,6 +6,7 @@
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/messages/MessagesManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/notifications/INotificationManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -190,12 +191,45 @@ struct KeptNotifications : vantorix::INotificationManager {
 };
 
 /// The locator of a device whose backend the test plays.
+/// The social request dialog, answered by the test.
+struct ScriptedMessages : vantorix::MessagesManager {
+    struct Sent {
+        std::string type;
+        runtime::Record data;
+        vantorix::SocialMessage::Callback answer;
+    };
+    struct Message : vantorix::SocialMessage {
+        using SocialMessage::SocialMessage;
+        runtime::Record data() const { return m_data; }
+        Callback callback() const { return m_callback; }
+    };
+    std::shared_ptr<vantorix::SocialMessage> createMessage(const std::string& type, runtime::Record data,
+                                                           vantorix::SocialMessage::Callback callback) override
+    {
+        return std::make_shared<Message>(type, std::move(data), std::move(callback));
+    }
+    void sendMessage(const std::shared_ptr<vantorix::SocialMessage>& message) override
+    {
+        const auto& request = dynamic_cast<const Message&>(*message);
+        sent.push_back({request.type(), request.data(), request.callback()});
+    }
+    /// Answers the oldest open request as the network does: its id and the recipients as one text.
+    void answer(const std::string& request, const std::string& to)
+    {
+        auto open = std::move(sent.front());
+        sent.erase(sent.begin());
+        open.answer(runtime::Record{{"request", request}, {"to", to}});
+    }
+    std::vector<Sent> sent;
+};
+
 struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::RoomsManager> getRoomsManager() const override { return rooms; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return pay; }
     std::shared_ptr<vantorix::AdManager> getAdManager() const override { return nullptr; }
     std::shared_ptr<vantorix::SocialManager> getSocialManager() const override { return social; }
     std::shared_ptr<vantorix::SocialPlayerHandler> getMySocialPlayerHandler() const override { return me; }
+    std::shared_ptr<vantorix::MessagesManager> getMessagesManager() const override { return messages; }
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
     std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
@@ -219,6 +253,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<ScriptedRooms> rooms = std::make_shared<ScriptedRooms>();
     std::shared_ptr<ScriptedPay> pay = std::make_shared<ScriptedPay>();
     std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
+    std::shared_ptr<ScriptedMessages> messages = std::make_shared<ScriptedMessages>();
     std::shared_ptr<PlainPlayer> me;
     std::shared_ptr<vantorix::UIManager> ui;
     std::shared_ptr<vantorix::SoundManager> sounds;

@@ -108,6 +108,8 @@ TEST_F(Tutorials, EachScreenShowsUntilDealtWithOnceAndSendsTheWholeMask)
     tutorials->handleGuessing(counting(guessed, room), {});
     ASSERT_TRUE(tutorials->currentHelp());
     EXPECT_EQ(helpSymbol(), "Help_2");
+    EXPECT_FALSE(tutorials->currentHelp()->uiContainer()->getChildByPath("pageNumber")->visible())
+        << "a help page shown alone has no number";
     press(*tutorials->currentHelp(), "close_btn");
     EXPECT_EQ(guessed, 1);
     tutorials->handleGuessing(counting(guessed, room), {});
@@ -158,6 +160,22 @@ TEST_F(Tutorials, TheFanPageInvitationComesRarelyOnceTheFirstScreensAreDone)
         EXPECT_THAT(masksSent(), ElementsAre(each.mask | 16));
         serviceRoom->sent.clear();
     }
+}
+
+TEST_F(Tutorials, TheFanPageInvitationStandsOverTheCanvasInAMatchAndOverTheScreenInTheLobby)
+{
+    tutorials->setTutorialStep(7);
+    chance = 0.99;
+    tutorials->handleLikeUs();
+    ASSERT_TRUE(tutorials->likeUsView());
+    EXPECT_EQ(tutorials->likeUsView()->parent(), manager->canvasView().get());
+    press(*tutorials->likeUsView(), "close_btn");
+
+    manager->exitGame();
+    tutorials->setTutorialStep(7);
+    tutorials->handleLikeUs();
+    ASSERT_TRUE(tutorials->likeUsView());
+    EXPECT_EQ(tutorials->likeUsView()->parent(), nullptr);
 }
 
 TEST_F(Tutorials, AnArrowLeftWithoutAStrokeMakesWayForAGuessingTurnAndComesBackOnTheNextDrawing)

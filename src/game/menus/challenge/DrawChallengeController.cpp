@@ -1,11 +1,16 @@
 #include "game/menus/challenge/DrawChallengeController.h"
 
+#include "game/Services/Resources/Sites.h"
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/ChallengeCanvasController.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
+#include "game/menus/gifting/RequestType.h"
+#include "game/menus/logic/players/FriendManager.h"
+#include "game/menus/logic/players/ProfileManager.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/paint/Surface.h"
@@ -43,6 +48,23 @@ void DrawChallengeController::initialize(std::shared_ptr<vantorix::Room> service
 {
     m_serviceRoom = std::move(serviceRoom);
     m_playerName = std::move(playerName);
+    addChildController(m_friendSelector);
+    prepareFriendSelector();
+}
+
+void DrawChallengeController::prepareFriendSelector()
+{
+    m_friendSelector->removeListeners(this);
+    m_friendSelector->addListener(FriendSelectorController::NO_FRIENDS_SELECTED, this,
+                                  &DrawChallengeController::onNoFriendsSelected);
+    m_friendSelector->setDelegate(this);
+    const auto* assets = AssetManager::instance();
+    m_friendSelector->initialize(m_serviceRoom, assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr,
+                                 "inviteFriend");
+    m_friendSelector->setDescription("If you don't select any friends, your challenge will be posted publicly for all "
+                                     "Plumaroo players to guess");
+    m_friendSelector->setDestroyOnClose(true);
+    m_friendSelector->setSelectMaxFriends(true);
 }
 
 std::shared_ptr<vantorix::Room> DrawChallengeController::makeRequest() const
@@ -214,23 +236,83 @@ void DrawChallengeController::sendDrawing(Controller& /*sender*/)
     m_advices.onSend();
     if (m_drawChallengeView && m_drawChallengeView->display())
         m_drawChallengeView->display()->setChildrenTakeInput(false);
-    closeDrawing();
+    if (vantorix::services().isGuest() ||
+        vantorix::services().applicationData()["site"].toText() == Sites::WEB_PORTAL) {
+        closeDrawing();
+        sendChallengeWithoutInvites();
+        return;
+    }
     openInviteToRoom();
 }
 
 void DrawChallengeController::openInviteToRoom()
 {
-    // Choosing friends belongs to the friend selector; until it exists every drawing is posted for all players.
+    m_shouldClose = true;
+    if (!m_friendSelector->apiRoom())
+        prepareFriendSelector();
+    auto* lobby = MenusManager::instance();
+    const auto friends =
+        lobby ? lobby->profileManager()->friendManager().selectableFriends() : FriendManager::Friends{};
+    m_friendSelector->openPopup("CHALLENGE", "challenge", friends,
+                                {{"title", "Plumaroo Challenge"},
+                                 {"message", m_playerName + " has sent you a drawing challenge. Guess it now!"}},
+                                RequestType::GUESS_REQUEST, nullptr, false, true);
+    if (m_showTutorial)
+        m_advices.onPickFriends();
+}
+
+void DrawChallengeController::onNoFriendsSelected()
+{
+    if (m_sending)
+        return;
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
     sendChallengeWithoutInvites();
+}
+
+void DrawChallengeController::friendDataDidLoad(FriendSelectorController& /*selector*/)
+{
+    closeDrawing();
+}
+
+void DrawChallengeController::sentRequestToUser(FriendSelectorController& /*selector*/, const runtime::Value& response,
+                                                std::string_view /*requestType*/)
+{
+    m_advices.onSend();
+    m_shouldClose = false;
+    const auto request = response["request"].toText();
+    const auto recipients = FriendSelectorController::recipientsOf(response);
+    if (request.empty() || recipients.empty())
+        return;
+    m_friendSelector->closePopup();
+    m_friendSelector->destroy();
+    sendChallenge(request, recipients);
+}
+
+bool DrawChallengeController::shouldClosePopup(FriendSelectorController& /*selector*/, const Selection& selectedUsers)
+{
+    return !selectedUsers || m_shouldClose;
+}
+
+void DrawChallengeController::didClosePopup(FriendSelectorController& /*selector*/, const Selection& selectedUsers)
+{
+    // Closed before any request: the drawing goes to everyone. Closed after a refused one: it is dropped.
+    if (!selectedUsers || selectedUsers->empty())
+        sendChallengeWithoutInvites();
+    else
+        onClosedUnsent();
 }
 
 void DrawChallengeController::sendChallengeWithoutInvites()
 {
+    m_advices.onSend();
     sendChallenge("", "");
 }
 
 void DrawChallengeController::sendChallenge(const std::string& requestId, const std::string& recipients)
 {
+    if (m_sending)
+        return;
     m_sending = true;
     m_loadingUpdateChallenges.show(PopupLayoutManager::POPUP_LAYER_3,
                                    runtime::bound(this, &DrawChallengeController::onGaveUp));
@@ -242,6 +324,7 @@ void DrawChallengeController::sendChallenge(const std::string& requestId, const 
 void DrawChallengeController::onChallengeSent()
 {
     removeMessageHandler("challengeSent", this, &DrawChallengeController::onChallengeSent);
+    m_shouldClose = true;
     // Published only once the server says so: the lobby's refresh then shows the notice.
     m_challengeSent = true;
     dispatch(REQUEST_SENT);
@@ -252,6 +335,8 @@ void DrawChallengeController::onUpdatedChallenges()
     m_challengeSent = false;
     m_sending = false;
     m_loadingUpdateChallenges.remove();
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
     disconnectRoom();
 }
 
@@ -269,6 +354,8 @@ void DrawChallengeController::hide()
     m_loadingUpdateChallenges.remove();
     closeWordSelector();
     closeDrawing();
+    m_friendSelector->setDelegate(nullptr);
+    m_friendSelector->destroy();
     disconnectRoom();
     initRoom(nullptr);
     m_sending = false;

@@ -3,6 +3,7 @@
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/menus/challenge/FirstChallengeAdvices.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
 
 #include <array>
@@ -17,7 +18,9 @@ class WordSelectorView;
 
 /// Drawing a challenge: a fresh drawing room deals three words, the player draws one of them on a local canvas
 /// with the drawing tool bar, and the picture goes out once, as a JPEG, with the chosen word's index as hardness.
-class DrawChallengeController : public RoomBaseController, public GameplayControllerDelegate {
+class DrawChallengeController : public RoomBaseController,
+                                public GameplayControllerDelegate,
+                                public FriendSelectorControllerDelegate {
 public:
     static constexpr std::string_view REQUEST_SENT = "requestsent";
     static constexpr std::string_view OUT_OF_TICKETS = "outoftickets";
@@ -71,6 +74,13 @@ public:
     void buyGold() override;
     void buyTickets() override;
 
+    void friendDataDidLoad(FriendSelectorController& selector) override;
+    void sentRequestToUser(FriendSelectorController& selector, const runtime::Value& response,
+                           std::string_view requestType) override;
+    bool shouldClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
+    void didClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
+    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelector; }
+
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
@@ -84,8 +94,10 @@ private:
     void closeWordSelector();
     void closeDrawing();
     void onClosedUnsent();
-    /// Friends are asked through the friend selector where there is one; without it the drawing goes to everyone.
+    /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
     void openInviteToRoom();
+    void prepareFriendSelector();
+    void onNoFriendsSelected();
     void sendChallengeWithoutInvites();
     void sendChallenge(const std::string& requestId, const std::string& recipients);
     void onChallengeSent();
@@ -100,6 +112,9 @@ private:
     std::string m_bitmapBytes;
     bool m_sending = false;
     bool m_challengeSent = false;
+    /// Whether the friend selector may close: not after a request went out, until the server took the challenge.
+    bool m_shouldClose = true;
+    std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
     bool m_showTutorial = false;
     FirstChallengeAdvices m_advices;
     ChallengeRoomJoin m_join;

@@ -22,13 +22,13 @@ void FirstChallengeAdvices::start()
 void FirstChallengeAdvices::onWordsOffered()
 {
     if (!m_view)
-        open(WordSelectorTutorialView::PICK_WORD_ADVICE);
+        open(WordSelectorTutorialView::PICK_WORD_ADVICE, PopupLayoutManager::POPUP_LAYER_3);
 }
 
 void FirstChallengeAdvices::onWordChosen()
 {
     remove();
-    open(WordSelectorTutorialView::DRAW_WORD_ADVICE);
+    open(WordSelectorTutorialView::DRAW_WORD_ADVICE, PopupLayoutManager::POPUP_LAYER_3);
     m_step = WordSelectorTutorialView::DRAW_WORD_ADVICE;
     // Once dropped, the timer stays dropped for the rest of this challenge.
     if (!m_timerDropped)
@@ -46,6 +46,13 @@ void FirstChallengeAdvices::onTick()
         m_view->showAdvice(m_step);
 }
 
+void FirstChallengeAdvices::onPickFriends()
+{
+    // Over the friend selector, which stands on a higher layer than the drawing.
+    if (!m_view)
+        open(WordSelectorTutorialView::PICK_FRIENDS_WORD_ADVICE, PopupLayoutManager::POPUP_LAYER_7);
+}
+
 void FirstChallengeAdvices::onSend()
 {
     dropTimer();
@@ -58,11 +65,11 @@ void FirstChallengeAdvices::stop()
     remove();
 }
 
-void FirstChallengeAdvices::open(int advice)
+void FirstChallengeAdvices::open(int advice, std::string_view layer)
 {
     // The advices point at the screens below them, which stay usable: the overlay lets every tap through.
     m_view = challenges::showPopup<WordSelectorTutorialView>(AssetManager::USER_EXPERIENCE_ASYNC_MODE, "userExp_2",
-                                                             PopupLayoutManager::POPUP_LAYER_3, false);
+                                                             layer, false);
     if (m_view)
         m_view->showAdvice(advice);
 }

@@ -23,6 +23,8 @@ public:
     void onWordsOffered();
     /// A word was chosen and the drawing opens.
     void onWordChosen();
+    /// The friend selector opened for the drawing.
+    void onPickFriends();
     /// The send button was pressed, or the challenge went out.
     void onSend();
     /// Takes every advice away.
@@ -30,10 +32,9 @@ public:
 
     /// The advice shown, or null.
     const std::shared_ptr<WordSelectorTutorialView>& view() const { return m_view; }
-    int step() const { return m_step; }
 
 private:
-    void open(int advice);
+    void open(int advice, std::string_view layer);
     void remove();
     void onTick();
     void dropTimer();

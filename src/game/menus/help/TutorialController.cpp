@@ -69,6 +69,9 @@ void TutorialController::showHelp(std::string_view symbol, int bit, Continuation
     closeHelp();
     auto page =
         factory().create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, m_uiContentAsset.get(), std::string(symbol));
+    // A page of the help pages, shown alone: its place among them means nothing here.
+    if (const auto number = page->getChildByPath("pageNumber"))
+        number->setVisible(false);
     m_currentHelp = popups->createPopup<HelpView>(nullptr, page, PopupLayoutManager::ALIGN_CENTER_CENTER, true, true);
     auto handler = runtime::bound(this, [this, bit, &slot](const runtime::Event&) { endHelp(bit, slot); });
     m_currentHelp->setCallbacks(handler, handler);
@@ -121,8 +124,9 @@ void TutorialController::handleLikeUs()
         return;
     if (!(m_random() > 0.98) || !(m_tutorialStep > 6))
         return;
+    // Over the match's canvas while a match runs; the store's tour that offers it runs in the lobby, over the screen.
     auto* match = GameplayManager::current();
-    runtime::Object* anchor = match && match->canvasView() ? match->canvasView().get() : nullptr;
+    runtime::Object* anchor = match && match->isActive() && match->canvasView() ? match->canvasView().get() : nullptr;
     m_likeUsView =
         popups->createPopup<LikeUsView>(anchor, factory().createUIContainer(m_uiContentAsset.get(), "LikeUs"),
                                         PopupLayoutManager::ALIGN_CENTER_CENTER, true);

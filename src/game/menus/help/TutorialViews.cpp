@@ -1,8 +1,8 @@
 #include "game/menus/help/TutorialViews.h"
 
 #include "runtime/display/Container.h"
-#include "runtime/services/Environment.h"
 #include "runtime/services/Links.h"
+#include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UIMovie.h"
 
@@ -39,7 +39,9 @@ void LikeUsView::initialize(std::shared_ptr<runtime::Container> container)
 
 void LikeUsView::onSelect()
 {
-    runtime::openLink(runtime::Environment::setting("FAN_PAGE_URL", "https://plumaroo.example/fans"));
+    const auto address = vantorix::services().applicationData()["fanPageUrl"].toText();
+    if (!address.empty())
+        runtime::openLink(address);
 }
 
 void WordSelectorTutorialView::initialize(std::shared_ptr<runtime::Container> container)

@@ -49,6 +49,7 @@ void MenuController::createContent()
 void MenuController::hide()
 {
     m_progressController->hide();
+    m_friendListController->hide();
     m_menuView->hide();
 }
 

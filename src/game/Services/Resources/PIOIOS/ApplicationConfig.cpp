@@ -39,6 +39,10 @@ vantorix::XmlElement ApplicationConfig::document()
         {"excludedMatchRoomId", Environment::setting("EXCLUDED_MATCH_ROOM_ID", "")},
         {"storePageUrl", Environment::setting("STORE_PAGE_URL", root + "/")},
         {"feedbackSurveyUrl", Environment::setting("FEEDBACK_SURVEY_URL", "")},
+        {"fanPageUrl", Environment::setting("FAN_PAGE_URL", root + "/")},
+        // The public profiles of the social network's players, each below its id.
+        {"socialProfileBaseUrl",
+         Environment::setting("SOCIAL_PROFILE_BASE_URL", "https://" + providers::social::GraphClient::host())},
     };
     vantorix::XmlElement document{.name = "config"};
     for (const auto& [name, value] : elements)

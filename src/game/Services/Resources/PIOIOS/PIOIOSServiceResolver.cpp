@@ -128,6 +128,8 @@ runtime::Value PIOIOSServiceResolver::applicationData() const
         {"excludedMatchRoomId", setting("excludedMatchRoomId")},
         {"storePageUrl", setting("storePageUrl")},
         {"feedbackSurveyUrl", setting("feedbackSurveyUrl")},
+        {"fanPageUrl", setting("fanPageUrl")},
+        {"socialProfileBaseUrl", setting("socialProfileBaseUrl")},
     };
 }
 

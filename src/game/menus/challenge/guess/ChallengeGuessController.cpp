@@ -1,9 +1,11 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 
+#include "game/buy/BuyManager.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
@@ -58,15 +60,20 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     closeGuessPopup(false);
     challenges::closePopup(m_challengeQuitConfirmPopup, this);
     challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
-    m_reporting = false;
     m_attemptsLeft = -1;
     initRoom(room);
+    // A report made here lets go of this room once it is answered or cancelled.
+    m_reporting->removeListeners(this);
+    m_reporting->destroy();
+    addChildController(m_reporting);
+    m_reporting->initialize(room);
+    m_reporting->addListener(PlayerReportingController::ROOM_CLOSED, this, [this] { dispatch(ON_LOSE); });
     addMessageHandler("initChallenge", this, &ChallengeGuessController::onInitChallenge);
     addMessageHandler("welcomeChallenge", this, &ChallengeGuessController::onWelcomeChallenge);
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
-    addMessageHandler("playerReport", this, &ChallengeGuessController::onReported);
+    addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
 }
 
 void ChallengeGuessController::onGaveUp()
@@ -148,6 +155,8 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
 {
     // An ending that comes before the greeting (a refused join) must not leave the loading popup up.
     m_loadingView.remove();
+    // Whether to leave is no longer a question once the challenge has ended.
+    challenges::closePopup(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView)
         m_challengeGuessView->setEnabled(false);
     if (!message.getBoolean(0)) {
@@ -173,6 +182,15 @@ void ChallengeGuessController::onWinShown()
     closeGuessPopup(false);
     challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
     dispatch(ON_WIN);
+}
+
+void ChallengeGuessController::onNoMoney()
+{
+    // The power-up's button comes back by itself; the player is offered gold.
+    if (!m_challengeGuessView)
+        return;
+    if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
+        lobby->buyManager()->outOfGoldHandler();
 }
 
 void ChallengeGuessController::onSystem(const vantorix::MultiplayerMessage& message)
@@ -212,22 +230,9 @@ void ChallengeGuessController::onReport()
     challenges::closePopup(m_challengeQuitConfirmPopup, this);
     if (!m_challengeGuessView)
         return;
-    const auto report =
-        challenges::stretchedOntoWhite(m_challengeGuessView->bitmapData().get(), REPORT_WIDTH, REPORT_HEIGHT);
-    const auto jpeg = report->encodeJpeg(80);
-    m_reporting = true;
-    send("playerReport", runtime::Bytes(jpeg.begin(), jpeg.end()));
-    // The room stays until the server has the report.
+    m_reporting->report(m_challengeGuessView->bitmapData(), true);
+    // The room stays until the report is answered or cancelled.
     closeGuessPopup(true);
-}
-
-void ChallengeGuessController::onReported()
-{
-    if (!std::exchange(m_reporting, false))
-        return;
-    if (const auto room = apiRoom())
-        room->disconnect();
-    dispatch(ON_LOSE);
 }
 
 void ChallengeGuessController::closeGuessPopup(bool keepRoom)
@@ -257,7 +262,7 @@ void ChallengeGuessController::closeAll()
 void ChallengeGuessController::destroy()
 {
     closeAll();
-    m_reporting = false;
+    m_reporting->removeListeners(this);
     RoomBaseController::destroy();
 }
 

@@ -3,6 +3,7 @@
 #include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
 #include "game/menus/challenge/guess/ui/ChallengeGuessViews.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
+#include "game/menus/reporting/PlayerReportingController.h"
 #include "game/mvc/RoomBaseController.h"
 
 #include <functional>
@@ -21,8 +22,6 @@ public:
     static constexpr std::string_view ON_LOSE = "onlose";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
-    static constexpr int REPORT_WIDTH = 271;
-    static constexpr int REPORT_HEIGHT = 181;
 
     ChallengeGuessController();
     ~ChallengeGuessController() override;
@@ -52,11 +51,11 @@ private:
     void onIncorrectGuess(const vantorix::MultiplayerMessage& message);
     void onEndChallenge(const vantorix::MultiplayerMessage& message);
     void onSystem(const vantorix::MultiplayerMessage& message);
+    void onNoMoney();
     void onQuit();
     void onQuitClose();
     void onQuitContinue();
     void onReport();
-    void onReported();
     void onWinShown();
     void closeGuessPopup(bool keepRoom);
     void closeAll();
@@ -65,7 +64,7 @@ private:
     int m_attemptsLeft = -1;
     /// Which greeting the decoded picture belongs to.
     unsigned m_picture = 0;
-    bool m_reporting = false;
+    std::shared_ptr<PlayerReportingController> m_reporting = std::make_shared<PlayerReportingController>();
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeGuessView> m_challengeGuessView;

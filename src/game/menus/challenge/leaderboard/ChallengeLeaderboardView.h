@@ -64,6 +64,8 @@ public:
     std::string challengeByteArray;
 
     void redraw();
+    /// The reward flies: from `redraw` until "animationend" or `destroy`.
+    bool flying() const { return m_flight.flying(); }
     /// "The challenge ends in: HH:MM:SS", hours uncapped.
     static std::string countdownText(int seconds);
 

@@ -7,6 +7,7 @@
 #include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/messages/MessagesManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -47,10 +48,15 @@ std::string_view FriendListController::typeOf(const Friend& row)
 void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
                                       std::shared_ptr<vantorix::ContentAsset> asset)
 {
-    initRoom(std::move(room));
+    initRoom(room);
     m_asset = std::move(asset);
     if (!m_view)
         return;
+    if (m_roomTooltip)
+        m_roomTooltip->destroy();
+    m_roomTooltip = std::make_shared<RoomTooltipController>();
+    m_roomTooltip->setDelegate(this);
+    m_roomTooltip->initialize(std::move(room));
     m_friends = &MenusManager::instance()->profileManager()->friendManager();
     m_friends->addListener(runtime::Event::CHANGE, this, [this] {
         buildRows();
@@ -69,6 +75,8 @@ void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
     for (const auto type : {ONLINE_TYPE, AWAY_TYPE, OFFLINE_TYPE, NOPLAYER_TYPE}) {
         auto cell = factory->createUIContainer(m_asset.get(), std::string(type));
         m_heights[std::string(type)] = cell->height();
+        // The list hands this cell out first, so it answers its buttons like any other.
+        wire(cell);
         m_view->list().registerCell(std::move(cell), std::string(type));
     }
     m_view->redraw();
@@ -119,13 +127,7 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantori
         list.registerCell(cell, type);
         // Registering frees the cell for reuse; this row takes it at once.
         list.getCellWithId(type);
-        for (const auto& [button, what] :
-             {std::pair{"sendBtn", "sendMessage"}, {"askBtn", "ask"}, {"nudgeBtn", "nudge"}, {"inviteBtn", "invite"}}) {
-            if (cell->optionalChild<vantorix::UIButton>(button)) {
-                const auto* key = cell.get();
-                cell->onClick(button, this, [this, key, what = std::string(what)] { onCellEvent(what, *key); });
-            }
-        }
+        wire(cell);
     }
     m_cellRows[cell.get()] = row;
     setLabel(*cell, "rankText", std::to_string(row + 1));
@@ -138,6 +140,38 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantori
     showPart(*cell, "sendBtn", !friendRow.sentGift());
     showPart(*cell, "askBtn", friendRow.sentGift() && !friendRow.requestedGift());
     return cell;
+}
+
+void FriendListController::nudge(const Friend& friendRecord)
+{
+    const auto messages = vantorix::services().getMessagesManager();
+    if (!messages)
+        return;
+    const auto& id = friendRecord.id();
+    // Sent or cancelled, the answer changes nothing here.
+    messages->sendMessage(messages->createMessage("nudge",
+                                                  {{"title", "Come play Plumaroo with us!"},
+                                                   {"message", "We're all playing Plumaroo. Join us!"},
+                                                   {"to", id.substr(std::min<std::size_t>(2, id.size()))}},
+                                                  [](const runtime::Value&) {}));
+}
+
+void FriendListController::wire(const std::shared_ptr<vantorix::UIContainer>& cell)
+{
+    const auto* key = cell.get();
+    for (const auto& [button, what] : {std::pair{"sendBtn", "sendMessage"},
+                                       {"askBtn", "ask"},
+                                       {"nudgeBtn", "nudge"},
+                                       {"inviteBtn", "invite"},
+                                       {"areaBtn", "rollOverContent"}}) {
+        const auto widget = cell->optionalChild<vantorix::UIButton>(button);
+        if (!widget)
+            continue;
+        widget->onClick(this, [this, key, what = std::string(what)] { onCellEvent(what, *key); });
+        if (std::string_view(button) == "areaBtn")
+            widget->addListener(runtime::PointerEvent::ROLL_OVER, this,
+                                [this, key] { onCellEvent("rollOverContent", *key); });
+    }
 }
 
 std::shared_ptr<Friend> FriendListController::rowOf(const vantorix::UIContainer& cell) const
@@ -159,6 +193,13 @@ void FriendListController::onCellEvent(std::string_view what, const vantorix::UI
     } else if (what == "ask") {
         friendRow->setRequestedGift(true);
         dispatch(FriendListEvent(FriendListEvent::ASK_GIFT_FRIEND, friendRow));
+    } else if (what == "rollOverContent") {
+        if (m_roomTooltip)
+            m_roomTooltip->loadRoomForFriend(friendRow);
+        return;
+    } else if (what == "nudge") {
+        nudge(*friendRow);
+        return;
     } else if (what == "invite") {
         std::erase(m_picks, friendRow);
         dispatch(FriendListEvent(FriendListEvent::INVITE_FRIEND, friendRow));
@@ -170,8 +211,42 @@ void FriendListController::onCellEvent(std::string_view what, const vantorix::UI
         m_view->redraw();
 }
 
+void FriendListController::hide()
+{
+    if (m_roomTooltip)
+        m_roomTooltip->hide();
+}
+
+std::optional<runtime::Point> FriendListController::toolTipPositionForFriend(RoomTooltipController& /*tooltip*/,
+                                                                             const Friend& friendRecord)
+{
+    if (!m_view)
+        return std::nullopt;
+    for (const auto& [cell, row] : m_cellRows) {
+        if (row >= static_cast<int>(m_rows.size()) || m_rows[static_cast<std::size_t>(row)].get() != &friendRecord)
+            continue;
+        // Only a cell that still shows the friend, in view, can be pointed at.
+        const auto shown = m_view->list().getCellAtIndex(row);
+        const auto visible = m_view->list().getVisibleCellIndices();
+        if (shown.get() != static_cast<const vantorix::UIComponent*>(cell) || !visible ||
+            std::ranges::find(*visible, row) == visible->end())
+            return std::nullopt;
+        const auto rectangle = shown->globalRectangle();
+        return runtime::Point{rectangle.x + rectangle.width / 2, rectangle.y};
+    }
+    return std::nullopt;
+}
+
+void FriendListController::joinRoomButtonPressed(RoomTooltipController& tooltip)
+{
+    if (m_onJoinRoom)
+        m_onJoinRoom(tooltip.selectedRoomId(), tooltip.selectedGameRoomId());
+}
+
 void FriendListController::destroy()
 {
+    if (const auto tooltip = std::exchange(m_roomTooltip, nullptr))
+        tooltip->destroy();
     if (m_friends)
         m_friends->removeListeners(this);
     m_friends = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/friends/tooltip/RoomTooltipController.h"
 #include "game/menus/logic/players/Friend.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Event.h"
@@ -37,7 +38,9 @@ private:
 };
 
 /// Fills the friends bar: the server's friends by level, then up to three friends who do not play yet.
-class FriendListController : public RoomBaseController, public vantorix::UIListDataProvider {
+class FriendListController : public RoomBaseController,
+                             public vantorix::UIListDataProvider,
+                             public RoomToolTipDelegate {
 public:
     static constexpr std::string_view ONLINE_TYPE = "friendOn";
     static constexpr std::string_view AWAY_TYPE = "friendAway";
@@ -47,6 +50,18 @@ public:
 
     void setView(std::shared_ptr<FriendsView> view) { m_view = std::move(view); }
     void setOnSignInHandler(std::function<void()> handler) { m_onSignIn = std::move(handler); }
+    /// Called with the friend's match room id and its lobby room id.
+    void setOnJoinRoomHandler(std::function<void(const std::string&, const std::string&)> handler)
+    {
+        m_onJoinRoom = std::move(handler);
+    }
+    /// The main menu hides: so does the room tooltip.
+    void hide();
+    const std::shared_ptr<RoomTooltipController>& roomTooltip() const { return m_roomTooltip; }
+
+    std::optional<runtime::Point> toolTipPositionForFriend(RoomTooltipController& tooltip,
+                                                           const Friend& friendRecord) override;
+    void joinRoomButtonPressed(RoomTooltipController& tooltip) override;
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
     void destroy() override;
 
@@ -60,13 +75,18 @@ public:
 private:
     void buildRows();
     void topUpPicks();
+    void wire(const std::shared_ptr<vantorix::UIContainer>& cell);
     void onCellEvent(std::string_view what, const vantorix::UIContainer& cell);
+    /// Reminds an absent friend through the social network.
+    static void nudge(const Friend& friendRecord);
     std::shared_ptr<Friend> rowOf(const vantorix::UIContainer& cell) const;
 
     std::shared_ptr<FriendsView> m_view;
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     FriendManager* m_friends = nullptr;
     std::function<void()> m_onSignIn;
+    std::function<void(const std::string&, const std::string&)> m_onJoinRoom;
+    std::shared_ptr<RoomTooltipController> m_roomTooltip;
     std::vector<std::shared_ptr<Friend>> m_rows;
     std::vector<std::shared_ptr<Friend>> m_picks;
     std::vector<std::shared_ptr<Friend>> m_pool;

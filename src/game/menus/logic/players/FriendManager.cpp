@@ -167,6 +167,13 @@ void FriendManager::sortFriends()
     });
 }
 
+FriendManager::Friends FriendManager::selectableFriends() const
+{
+    auto friends = m_friendsNoPlayers;
+    friends.insert(friends.end(), m_friendsPlayers.begin(), m_friendsPlayers.end());
+    return friends;
+}
+
 std::string FriendManager::getFriendAvatar(const std::string& id, int avatar, bool update)
 {
     const bool portal = id.starts_with("s");

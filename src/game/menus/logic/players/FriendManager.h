@@ -33,6 +33,8 @@ public:
     const Friends& friends() const { return m_friends; }
     const Friends& friendsPlayers() const { return m_friendsPlayers; }
     const Friends& friendsNoPlayers() const { return m_friendsNoPlayers; }
+    /// What the friend selector offers: the social friends who do not play, then those who do.
+    Friends selectableFriends() const;
     const std::vector<WeeklyProgressItem>& weeklyProgressData() const { return m_weeklyProgressData; }
     /// The friends that the week's last step needs; 0 while there are no steps.
     int maxActiveFriendsNeeded() const;

@@ -1,0 +1,75 @@
+#include "game/menus/friends/FriendsLobby.h"
+
+#include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendListController.h"
+#include "game/menus/gifting/GiftingController.h"
+#include "game/menus/gifting/MessageCenterEvent.h"
+#include "game/menus/invite/InviteController.h"
+#include "game/menus/reporting/PlayerReportingController.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
+#include "vantorix/multiplayer/MultiplayerMessage.h"
+
+namespace game {
+
+FriendsLobby::FriendsLobby()
+    : m_gifting(std::make_shared<GiftingController>()),
+      m_invite(std::make_shared<InviteController>()),
+      m_matchReports(std::make_shared<PlayerReportingController>()),
+      m_receivedReports(std::make_shared<ReceivedReportsController>())
+{
+    m_gifting->addListener(MessageCenterEvent::GUESS, this, [this](const MessageCenterEvent& event) {
+        if (m_guessHandler)
+            m_guessHandler(event.requestID());
+    });
+}
+
+FriendsLobby::~FriendsLobby() = default;
+
+void FriendsLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
+                              std::shared_ptr<vantorix::ContentAsset> inGameAssets)
+{
+    m_gifting->initialize(serviceRoom, inGameAssets);
+    m_invite->initialize(std::move(serviceRoom), std::move(inGameAssets));
+}
+
+void FriendsLobby::listenTo(FriendListController& friendsBar)
+{
+    friendsBar.removeListeners(this);
+    friendsBar.addListener(FriendsView::GIFT_FRIENDS, this, [this] { m_gifting->openSendGiftPopup(); });
+    friendsBar.addListener(FriendsView::INVITE_FRIENDS, this, [this] { m_invite->openInvitePopup(); });
+    friendsBar.addListener(FriendListEvent::GIFT_FRIEND, this,
+                           [this](const FriendListEvent& event) { m_gifting->sendGiftFriend(event.friendRecord()); });
+    friendsBar.addListener(FriendListEvent::ASK_GIFT_FRIEND, this, [this](const FriendListEvent& event) {
+        m_gifting->requestGiftFromFriend(event.friendRecord());
+    });
+    friendsBar.addListener(FriendListEvent::INVITE_FRIEND, this, [this](const FriendListEvent& event) {
+        if (event.friendRecord())
+            m_invite->inviteNoPlayer(event.friendRecord()->id());
+    });
+}
+
+void FriendsLobby::onGiftMessage(const vantorix::MultiplayerMessage& message, bool force)
+{
+    m_gifting->openMessageCenter(message, force);
+}
+
+void FriendsLobby::reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
+                                 const std::shared_ptr<runtime::Surface>& drawing)
+{
+    if (!matchRoom)
+        return;
+    // Each match has its own room: the controller follows the one the drawing is on.
+    if (m_matchReports->apiRoom() != matchRoom)
+        m_matchReports->initialize(matchRoom);
+    m_matchReports->report(drawing);
+}
+
+void FriendsLobby::destroy()
+{
+    m_gifting->destroy();
+    m_invite->destroy();
+    m_matchReports->destroy();
+    m_receivedReports->destroy();
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/core/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace runtime {
+class Surface;
+}
+
+namespace vantorix {
+class ContentAsset;
+class MultiplayerMessage;
+class Room;
+} // namespace vantorix
+
+namespace game {
+
+class FriendListController;
+class GiftingController;
+class InviteController;
+class PlayerReportingController;
+class ReceivedReportsController;
+
+/// The friends' screens of the lobby, gifting and invitations, and the way the friends bar's actions reach them.
+class FriendsLobby : public runtime::EventDispatcher {
+public:
+    FriendsLobby();
+    ~FriendsLobby() override;
+
+    /// After the player's data has loaded.
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::shared_ptr<vantorix::ContentAsset> inGameAssets);
+    /// Hears the friends bar's actions.
+    void listenTo(FriendListController& friendsBar);
+    /// A "giftMessage" reply; `force` shows the message center even when it is empty.
+    void onGiftMessage(const vantorix::MultiplayerMessage& message, bool force);
+    /// A challenge row of the message center asks to be guessed.
+    void setGuessHandler(std::function<void(const std::string& challengeID)> handler)
+    {
+        m_guessHandler = std::move(handler);
+    }
+    /// Offers to report the drawing shown in the match on `matchRoom`.
+    void reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
+                       const std::shared_ptr<runtime::Surface>& drawing);
+    const std::shared_ptr<PlayerReportingController>& matchReports() const { return m_matchReports; }
+    const std::shared_ptr<ReceivedReportsController>& receivedReports() const { return m_receivedReports; }
+    const std::shared_ptr<GiftingController>& gifting() const { return m_gifting; }
+    const std::shared_ptr<InviteController>& invite() const { return m_invite; }
+    void destroy();
+
+private:
+    std::shared_ptr<GiftingController> m_gifting;
+    std::shared_ptr<InviteController> m_invite;
+    std::shared_ptr<PlayerReportingController> m_matchReports;
+    std::shared_ptr<ReceivedReportsController> m_receivedReports;
+    std::function<void(const std::string&)> m_guessHandler;
+};
+
+} // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/layout/Popup.h"
+#include "game/util/GridViewDataProvider.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime {
+class Surface;
+}
+
+namespace vantorix {
+class UIScroll;
+class UITextInput;
+class UIToggleButton;
+} // namespace vantorix
+
+namespace game {
+
+class GridView;
+
+/// One friend offered by the friend selector. Both tabs share the records, so a tick holds in either.
+struct FriendSelectorRow {
+    std::string id;
+    std::string name;
+    std::shared_ptr<runtime::Surface> image;
+    bool isOnline = false;
+    bool isPlayer = false;
+    bool selected = false;
+};
+
+using FriendSelectorRows = std::vector<std::shared_ptr<FriendSelectorRow>>;
+
+/// A tab of the friend selector: a grid of friends three abreast, a name filter and a select-all tick.
+class FriendSelectorTabView : public View, public GridViewDataProvider {
+public:
+    static constexpr int COLUMNS = 3;
+    static constexpr std::size_t MAX_FRIENDS_SELECTED = 50;
+    static constexpr std::string_view SEARCH_HINT = "Type to search friends";
+
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+    void setFriends(FriendSelectorRows friends);
+    /// The shown friends that are ticked, in list order.
+    std::vector<std::string> selectedUsers() const;
+    void selectMaxFriendsAndRedraw();
+    /// Filters by the search field's text.
+    void filter();
+    void redraw();
+    const FriendSelectorRows& shownFriends() const { return m_friends; }
+    void destroy() override;
+
+    int numberOfRows() const override;
+    int numberOfColumns() const override { return COLUMNS; }
+    int numberOfItems() const override { return static_cast<int>(m_friends.size()); }
+    runtime::Point cellOffsetAt(int row, int column) const override;
+    std::shared_ptr<vantorix::UIComponent> cellAt(int row, int column) override;
+
+private:
+    void selectMax();
+    void onSelectAll();
+
+    FriendSelectorRows m_initialFriends;
+    FriendSelectorRows m_friends;
+    std::shared_ptr<GridView> m_grid;
+    /// The grid shows the cells' clips; the cells live here until the next redraw.
+    std::vector<std::shared_ptr<vantorix::UIComponent>> m_cells;
+    std::shared_ptr<vantorix::UIScroll> m_scroll;
+    std::shared_ptr<vantorix::UIToggleButton> m_selectAll;
+    std::shared_ptr<vantorix::UITextInput> m_search;
+    bool m_searchCleared = false;
+};
+
+/// The popup that picks friends for a request: a title, a line on who is left out, two tabs ("my team", the players,
+/// and all friends) and the send and close buttons.
+class FriendSelectorView : public Popup {
+public:
+    static constexpr std::string_view CLOSE = "close";
+    static constexpr std::string_view SELECT_FRIENDS = "invitefriends";
+    static constexpr std::string_view NO_SELECT_FRIENDS = "noinvitefriends";
+
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+    void setTitle(const std::string& title);
+    void setRequestDescription(const std::string& requestWord);
+    void setDescription(const std::string& text);
+    void setFriends(const FriendSelectorRows& friends);
+    /// The shown tab's ticked friends.
+    std::vector<std::string> selectedUsers() const;
+    bool allFriendTabSelected() const { return m_allFriendsShown; }
+    void setAllFriendTabSelected(bool allFriends);
+    void selectMaxFriends();
+    void setEnabled(bool enabled);
+    const std::shared_ptr<FriendSelectorTabView>& shownTab() const
+    {
+        return m_allFriendsShown ? m_allFriends : m_myTeam;
+    }
+    void destroy() override;
+
+private:
+    std::shared_ptr<FriendSelectorTabView> m_myTeam;
+    std::shared_ptr<FriendSelectorTabView> m_allFriends;
+    bool m_allFriendsShown = false;
+};
+
+} // namespace game

@@ -1,0 +1,102 @@
+#include "game/menus/reporting/PlayerReportingController.h"
+
+#include "game/AssetManager.h"
+#include "game/menus/challenge/util/ChallengePicture.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
+#include "runtime/core/Value.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/multiplayer/Room.h"
+#include "vantorix/sounds/SoundManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+namespace game {
+
+void SendReportConfirmationPopup::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    auto& popup = *uiContainer();
+    popup.onClick("close_btn", this, [this] { dispatch(CLOSE_SEND_REPORT); });
+    popup.onClick("report_btn", this, [this] { dispatch(REPORT_SEND_REPORT); });
+}
+
+void SendReportConfirmationPopup::setBitmapData(const runtime::Surface& picture)
+{
+    auto& holder = *uiContainer()->child<vantorix::UIContainer>("report_holder");
+    challenges::showInPlaceholder(holder, challenges::stretchedOntoWhite(&picture, holder.width(), holder.height()));
+}
+
+void SentReportPopup::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    uiContainer()->onClick("continueBtn", this, [this] { dispatch(CONTINUE); });
+}
+
+void PlayerReportingController::initialize(std::shared_ptr<vantorix::Room> room)
+{
+    initRoom(std::move(room));
+    addMessageHandler("playerReport", this, &PlayerReportingController::onAcknowledged);
+}
+
+void PlayerReportingController::report(const std::shared_ptr<runtime::Surface>& drawing, bool closeRoomAfter)
+{
+    m_closeRoomAfter = closeRoomAfter;
+    // Stretched, not fitted: the server keeps pictures of one size.
+    m_reportPicture = challenges::stretchedOntoWhite(drawing.get(), REPORT_WIDTH, REPORT_HEIGHT);
+    challenges::closePopup(m_confirmation, this);
+    m_confirmation = challenges::showPopup<SendReportConfirmationPopup>(AssetManager::IN_GAME_ASSETS, "report_Player",
+                                                                        PopupLayoutManager::POPUP_LAYER_6);
+    if (!m_confirmation)
+        return;
+    if (drawing)
+        m_confirmation->setBitmapData(*drawing);
+    m_confirmation->addListener(SendReportConfirmationPopup::REPORT_SEND_REPORT, this,
+                                &PlayerReportingController::onConfirmed);
+    m_confirmation->addListener(SendReportConfirmationPopup::CLOSE_SEND_REPORT, this,
+                                &PlayerReportingController::onCancelled);
+}
+
+void PlayerReportingController::onConfirmed()
+{
+    challenges::closePopup(m_confirmation, this);
+    if (!m_reportPicture)
+        return;
+    const auto jpeg = m_reportPicture->encodeJpeg(JPEG_QUALITY);
+    send("playerReport", runtime::Bytes(jpeg.begin(), jpeg.end()));
+}
+
+void PlayerReportingController::onCancelled()
+{
+    challenges::closePopup(m_confirmation, this);
+    if (m_closeRoomAfter)
+        closeRoom();
+}
+
+void PlayerReportingController::onAcknowledged()
+{
+    challenges::closePopup(m_sent, this);
+    m_sent = challenges::showPopup<SentReportPopup>(AssetManager::IN_GAME_ASSETS, "reportSent",
+                                                    PopupLayoutManager::POPUP_LAYER_6);
+    if (m_sent)
+        m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { challenges::closePopup(m_sent, this); });
+    if (const auto sounds = vantorix::services().getSoundManager())
+        sounds->playSFX("report_sent");
+    if (m_closeRoomAfter)
+        closeRoom();
+}
+
+void PlayerReportingController::closeRoom()
+{
+    m_closeRoomAfter = false;
+    if (const auto room = apiRoom())
+        room->disconnect();
+    dispatch(ROOM_CLOSED);
+}
+
+void PlayerReportingController::destroy()
+{
+    challenges::closePopup(m_confirmation, this);
+    m_closeRoomAfter = false;
+    RoomBaseController::destroy();
+}
+
+} // namespace game

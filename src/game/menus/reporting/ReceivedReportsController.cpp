@@ -1,0 +1,121 @@
+#include "game/menus/reporting/ReceivedReportsController.h"
+
+#include "game/AssetManager.h"
+#include "game/menus/challenge/util/ChallengePicture.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
+#include "runtime/core/Callback.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/multiplayer/MultiplayerMessage.h"
+#include "vantorix/sounds/SoundManager.h"
+#include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UILabel.h"
+
+namespace game {
+
+namespace {
+
+const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048};
+
+template <class T>
+std::shared_ptr<T> show(const std::string& symbol)
+{
+    auto popup = challenges::showPopup<T>(AssetManager::IN_GAME_ASSETS, symbol, PopupLayoutManager::POPUP_LAYER_7);
+    if (popup)
+        if (const auto sounds = vantorix::services().getSoundManager())
+            sounds->playSFX("report_sent");
+    return popup;
+}
+
+} // namespace
+
+void BewarePopup::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
+}
+
+void BewarePopup::setBitmapData(const runtime::Surface& picture)
+{
+    auto& holder = *uiContainer()->child<vantorix::UIContainer>("report_holder");
+    challenges::showInPlaceholder(holder, challenges::stretchedOntoWhite(&picture, holder.width(), holder.height()));
+}
+
+void ReportProcessedPopup::initialize(std::shared_ptr<runtime::Container> container)
+{
+    Popup::initialize(std::move(container));
+    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
+    uiContainer()->onClick("continueBtn", this, [this] { dispatch(CLOSE); });
+}
+
+void ReportProcessedPopup::setPlayerName(const std::string& name)
+{
+    uiContainer()->child<vantorix::UILabel>("playerName")->setText(name);
+}
+
+void ReceivedReportsController::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
+{
+    initRoom(std::move(serviceRoom));
+    addMessageHandler("getWarnData", this, &ReceivedReportsController::onWarnData);
+    addMessageHandler("getReportProcessedData", this, &ReceivedReportsController::onReportProcessedData);
+}
+
+void ReceivedReportsController::handleReportingStatus()
+{
+    if (isWarned())
+        send("getWarnData");
+    else if (haveReportingMessage())
+        send("getReportProcessedData");
+}
+
+void ReceivedReportsController::showWarningMessage()
+{
+    challenges::closePopup(m_warning, this);
+    m_warning = show<BewarePopup>("bewarePlayer");
+    ++m_warningShown;
+    if (m_warning)
+        m_warning->addListener(BewarePopup::CLOSE, this, [this] { challenges::closePopup(m_warning, this); });
+}
+
+void ReceivedReportsController::onWarnData(const vantorix::MultiplayerMessage& reply)
+{
+    const auto& bytes = reply.getByteArray(0);
+    showWarningMessage();
+    const unsigned shown = m_warningShown;
+    runtime::Surface::decodeLater(std::string(bytes.begin(), bytes.end()), PICTURE_LIMITS,
+                                  runtime::bound(this,
+                                                 [this, shown](const std::shared_ptr<runtime::Surface>& decoded) {
+                                                     if (shown == m_warningShown && m_warning && decoded)
+                                                         m_warning->setBitmapData(*decoded);
+                                                 }),
+                                  // An undecodable picture leaves the warning without one.
+                                  [](const std::string&) {});
+}
+
+void ReceivedReportsController::showReportProcessedMessage(const std::string& type, const std::string& playerName)
+{
+    challenges::closePopup(m_reportProcessed, this);
+    m_reportProcessed = show<ReportProcessedPopup>(type == "ban" ? "playerBanned" : "PlayerWarnerd");
+    if (!m_reportProcessed)
+        return;
+    m_reportProcessed->setPlayerName(playerName);
+    m_reportProcessed->addListener(ReportProcessedPopup::CLOSE, this,
+                                   [this] { challenges::closePopup(m_reportProcessed, this); });
+}
+
+void ReceivedReportsController::onReportProcessedData(const vantorix::MultiplayerMessage& reply)
+{
+    showReportProcessedMessage(reply.getString(0), reply.getString(1));
+}
+
+void ReceivedReportsController::showBannedMessage()
+{
+    if (!m_banned || !m_banned->isOnLayer())
+        m_banned = show<Popup>("Banned");
+}
+
+void ReceivedReportsController::destroy()
+{
+    RoomBaseController::destroy();
+}
+
+} // namespace game

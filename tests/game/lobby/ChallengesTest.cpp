@@ -1,0 +1,327 @@
+#include "game/layout/Popup.h"
+#include "game/lobby/LobbyScreen.h"
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
+#include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "vantorix/ui/components/UIContainer.h"
+
+#include <functional>
+
+#include <fmt/format.h>
+
+namespace game::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::string_view DRAWING_ROOM = "DrawingRoomV010300";
+constexpr std::string_view GUESSING_ROOM = "GuessingRoomV010300";
+constexpr std::string_view CHALLENGE_ROOM = "ChallengeRoomV010300";
+
+struct Challenges : LobbyScreen {
+    ~Challenges() override
+    {
+        drawing->destroy();
+        guessing->destroy();
+        leaderboard->destroy();
+    }
+
+    std::shared_ptr<support::LoopbackRoom> join(std::string_view type)
+    {
+        auto room = std::make_shared<support::LoopbackRoom>("room", std::string(type));
+        services->rooms->takeJoin(type).onOk(room);
+        return room;
+    }
+    /// The popups on a layer, without their overlays.
+    std::vector<std::shared_ptr<runtime::Clip>> popups(std::string_view layer)
+    {
+        std::vector<std::shared_ptr<runtime::Clip>> found;
+        for (const auto& child : layers->layer(layer)->children())
+            if (auto clip = std::dynamic_pointer_cast<runtime::Clip>(child); clip && !clip->symbol().empty())
+                found.push_back(std::move(clip));
+        return found;
+    }
+    std::size_t popupsOn(std::string_view layer) { return popups(layer).size(); }
+    void press(vantorix::UIContainer& screen, std::string_view path)
+    {
+        const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
+        click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
+    }
+    /// The words dealt, the first one picked: the drawing popup is up.
+    std::shared_ptr<support::LoopbackRoom> startDrawing()
+    {
+        drawing->initialize(serviceRoom, "Ann");
+        drawing->show("0");
+        auto room = join(DRAWING_ROOM);
+        room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("_|_|x"),
+                      0.0);
+        auto& selector = *drawing->wordSelector()->uiContainer();
+        press(selector, "slot1.check");
+        press(selector, "continue_btn");
+        return room;
+    }
+    static std::string challengeData(std::string_view id, bool mine, bool collected, std::string_view players)
+    {
+        return fmt::format(
+            R"({{"ID": "{}", "word": "owl", "timeLeft": 0, "isCreatedByMe": {}, "challengeReported": false,
+            "isRewardCalculated": true, "rewardCollected": {}, "coinsReward": 30, "xpReward": 20,
+            "challengePlayers": [{}]}})",
+            id, mine, collected, players);
+    }
+
+    std::shared_ptr<DrawChallengeController> drawing = std::make_shared<DrawChallengeController>();
+    std::shared_ptr<ChallengeGuessController> guessing = std::make_shared<ChallengeGuessController>();
+    std::shared_ptr<ChallengeLeaderboardController> leaderboard = std::make_shared<ChallengeLeaderboardController>();
+};
+
+TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDestroyed)
+{
+    drawing->initialize(serviceRoom, "Ann");
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    const struct {
+        std::string_view type;
+        std::function<void()> start;
+        std::function<void()> destroy;
+    } screens[] = {
+        {DRAWING_ROOM, [&] { drawing->show("0"); }, [&] { drawing->destroy(); }},
+        {GUESSING_ROOM, [&] { guessing->joinChallenge("c1"); }, [&] { guessing->destroy(); }},
+        {CHALLENGE_ROOM, [&] { leaderboard->showScoresChallenge("c1"); }, [&] { leaderboard->destroy(); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.type);
+        screen.start();
+        services->rooms->takeJoin(screen.type).onErr("refused");
+        EXPECT_TRUE(services->rooms->joins.empty()) << "no attempt at once";
+        runtime::Scheduler::instance().advance(ChallengeRoomJoin::RETRY_PAUSE);
+        ASSERT_EQ(services->rooms->joins.size(), 1u);
+        services->rooms->takeJoin(screen.type).onErr("refused");
+        screen.destroy();
+        runtime::Scheduler::instance().advance(60'000);
+        EXPECT_TRUE(services->rooms->joins.empty());
+        EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_3) + popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+    }
+}
+
+TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
+{
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->showScoresChallenge("c1");
+    const auto overlayOf = [&] {
+        const auto& children = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
+        return children.empty() ? nullptr : children.front();
+    };
+    const auto overlay = overlayOf();
+    ASSERT_TRUE(overlay);
+    // Beside the turning pencil, which stands in the middle.
+    const auto corner = overlay->localToGlobal({20, 20});
+    click(corner);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_3), 1u) << "not before the wait";
+    runtime::Scheduler::instance().advance(ChallengeLoading::GIVE_UP_AFTER);
+    click(corner);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_3), 0u);
+    // The attempts under way are answered later and left; no further one follows.
+    while (!services->rooms->joins.empty())
+        EXPECT_FALSE(join(CHALLENGE_ROOM)->connected());
+    runtime::Scheduler::instance().advance(60'000);
+    EXPECT_TRUE(services->rooms->joins.empty());
+    EXPECT_EQ(leaderboard->apiRoom(), nullptr);
+}
+
+TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
+{
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->showScoresChallenge("old");
+    leaderboard->showScoresChallenge("new");
+    ASSERT_EQ(services->rooms->joins.size(), 2u);
+    EXPECT_EQ(services->rooms->joins[1].request->joinData()["challengeID"].toText(), "new");
+    const auto older = join(CHALLENGE_ROOM);
+    EXPECT_FALSE(older->connected());
+    const auto latest = join(CHALLENGE_ROOM);
+    EXPECT_TRUE(latest->connected());
+    EXPECT_EQ(leaderboard->apiRoom(), latest);
+
+    guessing->joinChallenge("c1");
+    guessing->destroy();
+    EXPECT_FALSE(join(GUESSING_ROOM)->connected());
+    EXPECT_EQ(guessing->apiRoom(), nullptr);
+}
+
+TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
+{
+    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED});
+    // A guest's drawing goes to everyone, with no friends to pick.
+    services->guest = true;
+    const auto room = startDrawing();
+    ASSERT_TRUE(drawing->drawingPopup());
+    drawing->sendDrawing(*drawing);
+    ASSERT_EQ(room->sent.size(), 1u);
+    const auto& sent = room->sent[0];
+    EXPECT_EQ(sent.type(), "sendChallenge");
+    EXPECT_EQ(sent.getString(0), "");
+    EXPECT_EQ(sent.getString(1), "");
+    EXPECT_EQ(sent.getInt(2), 0);
+    EXPECT_EQ(sent.getString(4), "Ann");
+    const auto picture = sent.getByteArray(3);
+    ASSERT_GT(picture.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(picture[0]), 0xFF) << "a JPEG";
+    EXPECT_FALSE(drawing->challengeSent()) << "nothing is confirmed yet";
+    EXPECT_THAT(seen, IsEmpty());
+
+    room->receive("challengeSent");
+    EXPECT_TRUE(drawing->challengeSent());
+    EXPECT_THAT(seen, ElementsAre("requestsent"));
+    drawing->destroy();
+    EXPECT_FALSE(drawing->challengeSent());
+}
+
+TEST_F(Challenges, ClosingTheWordsOrTheDrawingUnsentIsReported)
+{
+    record(*drawing, {DrawChallengeController::REQUEST_SENT, DrawChallengeController::CLOSED});
+    const auto room = startDrawing();
+    press(*drawing->drawingPopup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(drawing->drawingPopup());
+    EXPECT_THAT(seen, ElementsAre("closed"));
+    EXPECT_TRUE(room->sent.empty());
+
+    room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("_|_|_"), 0.0);
+    press(*drawing->wordSelector()->uiContainer(), "close_btn");
+    EXPECT_FALSE(drawing->wordSelector());
+    EXPECT_THAT(seen, ElementsAre("closed", "closed"));
+}
+
+TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
+{
+    record(*guessing, {ChallengeGuessController::ON_WIN});
+    guessing->joinChallenge("c1");
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u) << "the waiting popup";
+    auto room = join(GUESSING_ROOM);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u) << "a completed join keeps it";
+    guessing->destroy();
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+
+    guessing->joinChallenge("c1");
+    room = join(GUESSING_ROOM);
+    room->receive("welcomeChallenge", runtime::Bytes{}, 60, 0, 20, 40, 15, 0, 0);
+    ASSERT_TRUE(guessing->guessView());
+    press(*guessing->guessView()->uiContainer(), "quitBtn");
+    room->receive("endChallenge", true, 10, 0.5, 1);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u) << "the win, without the quit question";
+    guessing->destroy();
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7) + popupsOn(PopupLayoutManager::POPUP_LAYER_2), 0u);
+    runtime::Scheduler::instance().advance(5000);
+    EXPECT_THAT(seen, IsEmpty()) << "the win's callback went with it";
+}
+
+TEST_F(Challenges, AnEndBeforeTheGreetingTakesTheWaitingPopupAway)
+{
+    guessing->joinChallenge("c1");
+    const auto room = join(GUESSING_ROOM);
+    room->receive("endChallenge", false, 0, 0.0, 0);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+}
+
+TEST_F(Challenges, TheListSkipsUnknownStatusesAndReportedRowsAndPutsRewardsFirst)
+{
+    const auto row = [](std::string_view id, int status, bool reported = false) {
+        return fmt::format(R"({{"challengeID": "{}", "creatorName": "Bo", "word": "owl", "invitesCount": 1,
+            "challengeStatusTypeValue": {}, "notify": false, "reported": {}, "createdByMe": false, "timeLeft": 9}})",
+                           id, status, reported);
+    };
+    const auto list =
+        parseChallengeList(fmt::format(R"({{"challenges": [{}, {}, {}, {}, {}, {}, {}]}})", row("a", 4), row("b", 9),
+                                       row("c", 2), row("d", -1), row("a", 6), row("e", 1, true), row("c", 3)));
+    std::vector<std::string> shown;
+    ASSERT_TRUE(list);
+    for (const auto& entry : *list)
+        shown.push_back(entry.challengeID + " " + entry.description());
+    EXPECT_THAT(shown,
+                ElementsAre("a Bo's challenge on \u201cowl\" has ended", "c Bo challenged you to guess a drawing!"));
+    EXPECT_THAT(*parseChallengeList(R"({"challenges": []})"), IsEmpty());
+    EXPECT_THAT(*parseChallengeList("{}"), IsEmpty());
+}
+
+TEST_F(Challenges, AvatarsOfOtherPlayersAreOnlyEverPlainFileNames)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"female", "/avatar/female.jpg"},     {"av_3", "/avatar/av_3.jpg"}, {"", "/avatar/male.jpg"},
+        {"../../secret", "/avatar/male.jpg"}, {"a/b", "/avatar/male.jpg"},  {"male?x=1", "/avatar/male.jpg"},
+        {"kid-2", "/avatar/kid-2.jpg"},       {"f%2e", "/avatar/male.jpg"},
+    };
+    for (const auto& [gender, path] : cases)
+        EXPECT_EQ(ChallengeLeaderboardController::avatarPath(gender), path) << gender;
+}
+
+TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
+{
+    EXPECT_EQ(ChallengeLeaderboardController::profileAddress("1001"), "/1001");
+    EXPECT_EQ(ChallengeLeaderboardController::profileAddress("../me?x=1"), "/..%2Fme%3Fx%3D1");
+
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->showScoresChallenge("c1");
+    const auto room = join(CHALLENGE_ROOM);
+    room->receive("getChallengeData", challengeData("c1", true, false, ""), runtime::Bytes{}, 0.5);
+    FriendSelectorController selector;
+    leaderboard->sentRequestToUser(selector, runtime::Record{{"request", "r1"}, {"to", runtime::List{"11", "12"}}},
+                                   "GUESS");
+    leaderboard->sentRequestToUser(selector, runtime::Record{{"to", "13"}}, "GUESS");
+    ASSERT_EQ(room->sent.size(), 1u);
+    EXPECT_EQ(room->sent[0].type(), "inviteToChallenge");
+    EXPECT_EQ(room->sent[0].getString(0), "c1");
+    EXPECT_EQ(room->sent[0].getString(1), "fb11,fb12");
+    room->receive("inviteToChallenge");
+    ASSERT_EQ(room->sent.size(), 2u);
+    EXPECT_EQ(room->sent[1].type(), "getChallengeData");
+}
+
+TEST_F(Challenges, ARewardClosedMidFlightStillLandsAndIsReportedOnce)
+{
+    record(*leaderboard, {ChallengeLeaderboardController::REQUEST_UPDATE});
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->collectRewardChallenge("c1");
+    const auto room = join(CHALLENGE_ROOM);
+    room->receive(
+        "getChallengeData",
+        challengeData("c1", false, true,
+                      R"({"playerID": "me", "position": 0, "timeGuess": 52, "coinsReward": 5, "playerName": "Ann",
+                             "playerGender": "female"})"),
+        runtime::Bytes{}, 0.5);
+    ASSERT_TRUE(leaderboard->leaderboard());
+    EXPECT_EQ(leaderboard->leaderboard()->playersData().at(0).coinsReward, 30) << "the player's own reward";
+    EXPECT_EQ(leaderboard->xpProgress(), -1) << "not the player's own challenge";
+    frame(5);
+    press(*leaderboard->leaderboard()->uiContainer(), "close_btn");
+    EXPECT_FALSE(leaderboard->leaderboard());
+    EXPECT_THAT(seen, IsEmpty());
+    frame(30);
+    EXPECT_THAT(seen, ElementsAre("updaterequest"));
+    EXPECT_EQ(leaderboard->coinsReward(), 30);
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u) << "no congratulation after the board was closed";
+}
+
+TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeOffered)
+{
+    record(*leaderboard,
+           {ChallengeLeaderboardController::REQUEST_UPDATE, ChallengeLeaderboardController::CREATE_CHALLENGE});
+    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->collectRewardChallenge("c1");
+    join(CHALLENGE_ROOM)->receive("getChallengeData", challengeData("c1", true, true, ""), runtime::Bytes{}, 0.5);
+    EXPECT_THAT(seen, IsEmpty()) << "never before the flight";
+    frame(30);
+    EXPECT_THAT(seen, ElementsAre("updaterequest"));
+    EXPECT_EQ(leaderboard->xpProgress(), 0.5);
+    press(*leaderboard->leaderboard()->uiContainer(), "close_btn");
+    ASSERT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u);
+    const auto offer = popups(PopupLayoutManager::POPUP_LAYER_7).at(0);
+    EXPECT_EQ(offer->symbol(), "congratsPopup");
+    const auto button = offer->childNamed("newChallenge_btn");
+    ASSERT_TRUE(button);
+    click(button->localToGlobal({button->width() / 2, button->height() / 2}));
+    EXPECT_THAT(seen, ElementsAre("updaterequest", "createchallenge"));
+    EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+}
+
+} // namespace
+} // namespace game::testing

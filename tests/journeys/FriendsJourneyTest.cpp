@@ -1,0 +1,107 @@
+#include "support/DrivenClient.h"
+#include "support/ServerProcess.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using support::DrivenClient;
+
+struct FriendsJourney : testing::Test {
+    DrivenClient player(const std::string& name)
+    {
+        return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name});
+    }
+
+    int gold(const std::string& name) const
+    {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT s.gold FROM players p JOIN player_state s ON s.player = p.id "
+                                          "WHERE p.name = ?");
+        query.bind(1, name);
+        if (!query.executeStep())
+            throw std::runtime_error(name + " is not in the database");
+        return query.getColumn(0).getInt();
+    }
+
+    support::ServerProcess m_server;
+};
+
+bool shows(DrivenClient& client, const std::string& path)
+{
+    const auto nodes = client.tree();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
+}
+
+/// Walks the first use with the social login as the sandbox's account at `index`, closes the first challenge unsent
+/// and goes to the rooms.
+void signInSocially(DrivenClient& client, int index)
+{
+    client.waitForPath("guessBtn");
+    client.typeInto("textInput", "dog");
+    client.clickUntil("guessBtn", "continueBtn");
+    client.clickUntil("continueBtn", "signInBtn");
+    // The chooser opens once the accounts have come from the server: a second click meanwhile would land on it.
+    const auto account = "standInDialogs.accountChooser.account" + std::to_string(index);
+    for (int attempt = 0; !shows(client, account); ++attempt) {
+        if (attempt == 5)
+            throw std::runtime_error("the account chooser did not open");
+        client.click("signInBtn");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        while (!shows(client, account) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    client.click(account);
+    client.waitForPath("slot1.check");
+    client.clickUntil("close_btn", "playOnline_btn");
+    client.click("playOnline_btn");
+    client.waitForText("Prev room");
+}
+
+TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAndCollectedOnce)
+{
+    auto leo = player("leo");
+    signInSocially(leo, 1);
+    auto mia = player("mia");
+    signInSocially(mia, 0);
+
+    // Each lists the other, online: Leo heard of Mia as she came in for the first time.
+    mia.waitForText("Leo");
+    leo.waitForText("Mia");
+    EXPECT_TRUE(shows(mia, "friends.friendsList.areaBtn"));
+    EXPECT_TRUE(shows(leo, "friends.friendsList.areaBtn"));
+
+    const int before = gold("Leo");
+    mia.click("friends.friendsList.sendBtn");
+    mia.click("standInDialogs.appRequestDialog.sendBtn");
+    mia.waitFor("the ask button in place of the gift button",
+                [](const DrivenClient::Node& node) { return node.path == "friends.friendsList.askBtn"; });
+
+    leo.click("btnComp.mssgBtn");
+    leo.waitForText("Mia has sent you a gift. Collect it now!");
+    leo.send("shot " + testing::TempDir() + "friends-messages.png");
+    leo.click("messageList.collect_Btn");
+    leo.waitFor("the gift's row gone",
+                [&](const DrivenClient::Node&) { return !shows(leo, "messageList.collect_Btn"); });
+    EXPECT_EQ(gold("Leo"), before + 50);
+    leo.waitForText("1,050");
+
+    // Asked again, the paid gift is not listed any more.
+    leo.click("close_btn");
+    leo.waitFor("the message center closed", [&](const DrivenClient::Node&) { return !shows(leo, "messageList"); });
+    leo.click("btnComp.mssgBtn");
+    leo.waitForPath("messageList");
+    EXPECT_FALSE(shows(leo, "messageList.collect_Btn"));
+    EXPECT_EQ(gold("Leo"), before + 50);
+
+    EXPECT_THAT(mia.errors(), testing::IsEmpty());
+    EXPECT_THAT(leo.errors(), testing::IsEmpty());
+    EXPECT_EQ(mia.quit(), 0);
+    EXPECT_EQ(leo.quit(), 0);
+}
+
+} // namespace
