@@ -54,8 +54,8 @@ const std::vector<std::pair<int, int>> SIZES = {{1024, 768}, {800, 600}, {2560, 
 bool leadsBack(const Node& node)
 {
     static const std::vector<std::string> names = {
-        "okBtn",   "continueBtn", "collectBtn",   "notNow_btn", "closeBtn", "close_btn", "close",
-        "homeBtn", "gobackBtn",   "backMenu_btn", "return_btn", "quitBtn",  "cancelBtn", "playOnline_btn"};
+        "okBtn",   "continueBtn", "collectBtn",   "collect_btn", "notNow_btn", "closeBtn",  "close_btn",     "close",
+        "homeBtn", "gobackBtn",   "backMenu_btn", "return_btn",  "quitBtn",    "cancelBtn", "playOnline_btn"};
     const std::string leaf = node.path.substr(node.path.rfind('.') + 1);
     return node.input && node.width > 0 && node.height > 0 && std::ranges::find(names, leaf) != names.end();
 }
