@@ -87,7 +87,11 @@ runtime::Application::Options MainOptions::window(bool offScreen)
 int MainOptions::run(runtime::Application& application)
 {
     application.stage().addChild(std::make_shared<Main>());
-    return application.run();
+    const int exitCode = application.run();
+    // Singletons such as the loading view hold the stage to the program's very end; the game must go before the
+    // services that its parts leave on their way out, while they still stand.
+    application.stage().removeAllChildren();
+    return exitCode;
 }
 
 } // namespace game

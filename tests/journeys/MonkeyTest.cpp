@@ -53,9 +53,9 @@ const std::vector<std::pair<int, int>> SIZES = {{1024, 768}, {800, 600}, {2560, 
 /// A node that is one of the ways back to the lobby: a dialog's answer, a popup's close, the home button.
 bool leadsBack(const Node& node)
 {
-    static const std::vector<std::string> names = {"okBtn",     "continueBtn", "notNow_btn",    "closeBtn",
-                                                   "close_btn", "close",       "homeBtn",       "gobackBtn",
-                                                   "quitBtn",   "cancelBtn",   "playOnline_btn"};
+    static const std::vector<std::string> names = {
+        "okBtn",   "continueBtn", "collectBtn",   "collect_btn", "notNow_btn", "closeBtn",  "close_btn",     "close",
+        "homeBtn", "gobackBtn",   "backMenu_btn", "return_btn",  "quitBtn",    "cancelBtn", "playOnline_btn"};
     const std::string leaf = node.path.substr(node.path.rfind('.') + 1);
     return node.input && node.width > 0 && node.height > 0 && std::ranges::find(names, leaf) != names.end();
 }
@@ -83,13 +83,15 @@ public:
             act();
             if (m_step % 25 == 24)
                 check();
+            // Now and then one client finds its way back in the middle of the run too.
+            if (m_step % 1'000 == 999) {
+                serverUp();
+                reachLobby(m_players[below(m_players.size())]);
+            }
             if (m_step % 10'000 == 9'999)
                 std::cerr << "monkey: " << m_step + 1 << " actions played\n";
         }
-        if (!m_server.running()) {
-            m_server.restart();
-            note("server: restarted for the end");
-        }
+        serverUp();
         check();
         for (Player& player : m_players)
             reachLobby(player);
@@ -98,7 +100,7 @@ public:
                 throw std::runtime_error(player.name + " ended with " + std::to_string(exitCode));
         std::cerr << "monkey: " << m_actions << " actions on " << m_players.size() << " clients, the server killed "
                   << m_serverKills << " times, a client restarted " << m_clientRestarts << " times, " << m_seen.size()
-                  << " named nodes seen\n";
+                  << " named nodes seen, back in the lobby " << m_lobbyReturns << " times\n";
     }
 
     /// What to reproduce a failure with.
@@ -230,9 +232,11 @@ private:
             // Time for the game to move on: a popup to spring, a turn to pass.
             look(player);
             note(player.name + ": tree");
-        } else if (roll < 990) {
+        } else if (roll < 970) {
             std::this_thread::sleep_for(std::chrono::milliseconds(below(200)));
             note("waited");
+        } else if (roll < 990) {
+            joinRoom(player);
         } else if (roll < 995) {
             restartServer();
         } else {
@@ -250,6 +254,37 @@ private:
         }
         send(player, "resize " + std::to_string(player.width) + " " + std::to_string(player.height));
         player.nodes.clear();
+    }
+
+    void click(Player& player, const Node& node)
+    {
+        const std::string at = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
+        send(player, "press " + at);
+        send(player, "release " + at);
+    }
+
+    /// Sits down in the room in the middle of the list, as one who wants a match does, so that the clients meet in
+    /// matches.
+    void joinRoom(Player& player)
+    {
+        serverUp();
+        reachLobby(player);
+        const auto nodes = player.client->tree();
+        const auto room = std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](const Node& node) {
+            return node.input && node.path.starts_with("rooms.centerRoom.") && node.path.ends_with(".playBtn");
+        });
+        if (room != nodes.rend())
+            click(player, *room);
+        player.nodes.clear();
+    }
+
+    void serverUp()
+    {
+        if (m_serverDownFor == 0)
+            return;
+        m_serverDownFor = 0;
+        m_server.restart();
+        note("server: restarted before a way back to the lobby");
     }
 
     void restartServer()
@@ -296,39 +331,59 @@ private:
     void reachLobby(Player& player)
     {
         const auto deadline = support::secondsFromNow(90);
+        std::string clicked;
         while (std::chrono::steady_clock::now() < deadline) {
             const auto nodes = player.client->tree();
             const auto shows = [&](const std::string& path) {
                 return std::ranges::any_of(nodes, [&](const Node& node) { return node.path == path && node.input; });
             };
-            const auto clickOn = [&](const Node& node) {
-                const std::string at = std::to_string(node.centerX()) + " " + std::to_string(node.centerY());
-                send(player, "press " + at);
-                send(player, "release " + at);
-            };
+            const auto clickOn = [&](const Node& node) { click(player, node); };
             // Popups reuse names: of two nodes at one path, the front one is the one to click.
             const auto click = [&](const std::string& path) {
                 clickOn(*std::ranges::find(nodes.rbegin(), nodes.rend(), path, &Node::path));
             };
             if (shows("rooms.prevBtn")) {
                 note(player.name + ": in the lobby");
+                ++m_lobbyReturns;
                 return;
             }
-            // The first use: the dog to guess, then the guest's sign-in form.
-            if (shows("guessBtn") && shows("textInput")) {
+            // The platform's dialogs lie over everything, the first use too: a sign-in form can wait under a purchase.
+            const auto dialog = std::ranges::find_if(nodes.rbegin(), nodes.rend(), [](const Node& node) {
+                return node.path.starts_with("standInDialogs.") && leadsBack(node);
+            });
+            if (dialog != nodes.rend()) {
+                clickOn(*dialog);
+            } else if (shows("guessBtn") && shows("textInput")) {
+                // The first use: the dog to guess, then the guest's sign-in form.
                 click("textInput");
                 send(player, "key Ctrl+A");
                 send(player, "type dog");
                 click("guessBtn");
-            } else if (shows("typeUsername_label") && shows("playBtn")) {
-                click("typeUsername_label");
-                send(player, "key Ctrl+A");
-                send(player, "type " + player.name);
+            } else if (shows("playBtn")) {
+                if (shows("typeUsername_label")) {
+                    click("typeUsername_label");
+                    send(player, "key Ctrl+A");
+                    send(player, "type " + player.name);
+                }
                 if (shows("checks_2"))
                     click("checks_2");
                 click("playBtn");
+            } else if (const auto tour = std::ranges::find_if(
+                           nodes.rbegin(), nodes.rend(),
+                           [](const Node& node) { return node.symbol.starts_with("StoreTutorial"); });
+                       tour != nodes.rend()) {
+                // The shop's tour waits for its own copy of the button that it points at, before all else.
+                const auto button = std::find_if(tour.base(), nodes.end(), [](const Node& node) {
+                    return node.input && node.width > 0 && node.symbol.empty() && !node.path.empty();
+                });
+                if (button != nodes.end())
+                    clickOn(*button);
             } else if (const auto back = std::ranges::find_if(nodes.rbegin(), nodes.rend(), leadsBack);
                        back != nodes.rend()) {
+                // A player who clicked and saw nothing yet waits for the click's effect before clicking again.
+                if (back->path == clicked)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                clicked = back->path;
                 clickOn(*back);
             } else {
                 send(player, "key Esc");
@@ -349,13 +404,14 @@ private:
     std::uint64_t m_serverDownFor = 0;
     int m_serverKills = 0;
     int m_clientRestarts = 0;
+    int m_lobbyReturns = 0;
     std::set<std::string> m_seen;
 };
 
 // PLUMAROO_MONKEY_SEED and PLUMAROO_MONKEY_ACTIONS choose another run; the seed of a failing run is printed.
 TEST(Monkey, RandomInputOnSeveralClientsWithTheServerKilledRaisesNothingAndEndsInTheLobby)
 {
-    const std::uint64_t seed = setting("PLUMAROO_MONKEY_SEED", 1);
+    const std::uint64_t seed = setting("PLUMAROO_MONKEY_SEED", 4);
     Monkey monkey(seed, setting("PLUMAROO_MONKEY_ACTIONS", 400));
     std::cerr << "monkey seed " << seed << '\n';
     try {

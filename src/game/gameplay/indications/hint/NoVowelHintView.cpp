@@ -7,6 +7,11 @@
 
 namespace game {
 
+NoVowelHintView::~NoVowelHintView()
+{
+    stopAnimation();
+}
+
 void NoVowelHintView::destroy()
 {
     stopAnimation();

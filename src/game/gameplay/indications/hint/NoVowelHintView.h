@@ -13,6 +13,8 @@ class NoVowelHintView : public Popup {
 public:
     static constexpr auto ANIMATION_FINISHED = "animationFinished";
 
+    /// A view that goes without `destroy`, as with the program's end, takes its animation along.
+    ~NoVowelHintView() override;
     void destroy() override;
 
     const std::string& letter() const { return m_letter; }
