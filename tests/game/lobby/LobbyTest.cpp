@@ -1,4 +1,5 @@
 #include "game/gameplay/GameplayManager.h"
+#include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
 #include "game/layout/LayoutManager.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
@@ -448,11 +449,21 @@ TEST_F(Lobby, TheShopsTourFollowsTheServersStepAndItsEndLetsTheRewardsOut)
     EXPECT_EQ(std::ranges::count_if(serviceRoom->sent,
                                     [](const auto& message) { return message.type() == "buybasicpalette"; }),
               2);
+    const auto colourLists = [&] {
+        return std::ranges::count_if(serviceRoom->sent, [](const auto& message) {
+            return message.type() == "getProducts" && message.getString(0) == "CLR";
+        });
+    };
+    const auto listsBefore = colourLists();
     serviceRoom->receive("buybasicpalette");
     const auto congratulation = tour.popup(3);
     ASSERT_TRUE(congratulation);
     EXPECT_FALSE(tour.popup(2));
+    // The palette just given is no longer shown for sale.
+    EXPECT_EQ(colourLists(), listsBefore + 1);
+    ASSERT_TRUE(shop.productList() && shop.productList()->popup() && shop.productList()->popup()->isOnLayer());
     serviceRoom->receive("buybasicpalette");
+    EXPECT_EQ(colourLists(), listsBefore + 1);
     serviceRoom->receive("getstoretutorialstep", 3);
     EXPECT_EQ(tour.popup(3), congratulation) << "a step shown is not shown again";
     press(*congratulation->uiContainer(), "selectedBtn");
