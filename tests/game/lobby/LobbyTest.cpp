@@ -12,6 +12,8 @@
 #include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
+#include "game/menus/dailytickets/DailyTicketsController.h"
+#include "game/menus/dailytickets/DailyTicketsView.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
@@ -545,6 +547,27 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    const auto& daily = *lobby->dailyTicketsController();
+    lobby->levelUp(2, 0, 150, 0);
+    serviceRoom->receive("getDailyTickets", 3, 0, 150);
+    ASSERT_TRUE(daily.shown());
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup()) << "it would lie under the gift";
+
+    frame(10);
+    press(*daily.popup()->uiContainer(), "collectBtn");
+    frame(29);
+    EXPECT_FALSE(daily.popup());
+    ASSERT_TRUE(rewards.goldPopup());
+    EXPECT_TRUE(rewards.goldPopup()->isOnLayer());
 }
 
 TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
