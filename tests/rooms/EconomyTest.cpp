@@ -209,10 +209,12 @@ TEST_F(EconomyTest, AGoalIsPaidForOnceAndItsAchievementAnnouncedBeforeTheReceipt
 {
     const auto buy = [&](const char* goal) { return ann.ask(request::BuyGoal{goal}); };
     const Message noMoney("noMoney");
-    // A prerequisite, a goal whose prerequisite is open, and one that does not exist are never sold.
+    // A prerequisite, a goal whose prerequisite is open, and one that does not exist are never sold, and a
+    // refusal is not passed off as a lack of gold.
     ann.setGold(100'000);
     for (const char* goal : {"inklingSkill.unlockRoomN", "getStarted.winMatch", "nothing.at.all"})
-        EXPECT_EQ(buy(goal), std::vector{noMoney}) << goal;
+        EXPECT_THAT(buy(goal), IsEmpty()) << goal;
+    EXPECT_EQ(lobby.gold(ann.client), 100'000);
     ann.setGold(999);
     EXPECT_EQ(buy("pencilPusher.playFullMatches"), std::vector{noMoney});
     EXPECT_FALSE(row(ann.goals("pencilPusher"), "pencilPusher.playFullMatches").accomplished);

@@ -172,6 +172,10 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->addListener(TopBarView::SHOW_PROFILE, this, [this] { m_stats->openProfile(); });
     m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
                                  &MenusManager::onStoreTutorialComplete);
+    m_dailyTickets->addListener(DailyTicketsController::CLOSED, this, [this] {
+        if (std::exchange(m_rewardsDeferred, false))
+            m_rewardsController->showRewards();
+    });
     // The carousel's achievement window reads the catalogue's records when it shows a room.
     m_achievementWon->setAchievementWonHandler(runtime::bound(this, [this](const std::string& id) {
         m_roomsManager->setAchievementAccomplished(id);
@@ -227,6 +231,7 @@ void MenusManager::start()
     m_firstUseRequested = false;
     m_firstUseOnDevice = false;
     m_dailyTicketsDeferred = false;
+    m_rewardsDeferred = false;
     m_messageCenterForced = false;
     m_built = false;
     const auto ads = vantorix::services().getAdManager();
@@ -873,6 +878,11 @@ void MenusManager::onStoreTutorialComplete()
 {
     m_tutorialController->handleLikeUs();
     m_achievementWon->setEnabled(true);
+    // Under the daily gift the level-up's gold popup would be hidden and its coin fly out of sight.
+    if (m_dailyTickets->shown()) {
+        m_rewardsDeferred = true;
+        return;
+    }
     m_rewardsController->showRewards();
 }
 

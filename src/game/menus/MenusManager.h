@@ -207,6 +207,8 @@ private:
     bool m_firstUseRequested = false;
     bool m_firstUseOnDevice = false;
     bool m_dailyTicketsDeferred = false;
+    /// The level-up rewards wait for the daily gift's popup to close.
+    bool m_rewardsDeferred = false;
     bool m_messageCenterForced = false;
     bool m_storeVisited = false;
     bool m_built = false;

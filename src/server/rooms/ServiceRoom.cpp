@@ -643,8 +643,12 @@ void ServiceRoom::onBuyGoal(const Member& member, const request::BuyGoal& reques
 {
     std::vector<const Achievement*> won;
     const auto purchase = m_context.progress.buyGoal(member.player, request.goal, won);
+    // A goal that is not for sale gets no answer: "noMoney" would offer gold to a player who may have plenty,
+    // and the details window only ever offers goals that are open.
+    if (purchase == Progress::Purchase::Refused)
+        return;
     // The client answers only these two, and recovers from "noMoney".
-    if (purchase != Progress::Purchase::Done)
+    if (purchase == Progress::Purchase::NoGold)
         return tell(member, protocol::goods::NoMoney{});
     // The details window closes on the first, and only if it comes before the second.
     announce(member, won);

@@ -1,4 +1,5 @@
 #include "game/gameplay/GameplayManager.h"
+#include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
 #include "game/layout/LayoutManager.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/MenusManager.h"
@@ -11,6 +12,8 @@
 #include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
+#include "game/menus/dailytickets/DailyTicketsController.h"
+#include "game/menus/dailytickets/DailyTicketsView.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -533,11 +536,21 @@ TEST_F(Lobby, TheShopsTourFollowsTheServersStepAndItsEndLetsTheRewardsOut)
     EXPECT_EQ(std::ranges::count_if(serviceRoom->sent,
                                     [](const auto& message) { return message.type() == "buybasicpalette"; }),
               2);
+    const auto colourLists = [&] {
+        return std::ranges::count_if(serviceRoom->sent, [](const auto& message) {
+            return message.type() == "getProducts" && message.getString(0) == "CLR";
+        });
+    };
+    const auto listsBefore = colourLists();
     serviceRoom->receive("buybasicpalette");
     const auto congratulation = tour.popup(3);
     ASSERT_TRUE(congratulation);
     EXPECT_FALSE(tour.popup(2));
+    // The palette just given is no longer shown for sale.
+    EXPECT_EQ(colourLists(), listsBefore + 1);
+    ASSERT_TRUE(shop.productList() && shop.productList()->popup() && shop.productList()->popup()->isOnLayer());
     serviceRoom->receive("buybasicpalette");
+    EXPECT_EQ(colourLists(), listsBefore + 1);
     serviceRoom->receive("getstoretutorialstep", 3);
     EXPECT_EQ(tour.popup(3), congratulation) << "a step shown is not shown again";
     press(*congratulation->uiContainer(), "selectedBtn");
@@ -619,6 +632,27 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    const auto& daily = *lobby->dailyTicketsController();
+    lobby->levelUp(2, 0, 150, 0);
+    serviceRoom->receive("getDailyTickets", 3, 0, 150);
+    ASSERT_TRUE(daily.shown());
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup()) << "it would lie under the gift";
+
+    frame(10);
+    press(*daily.popup()->uiContainer(), "collectBtn");
+    frame(29);
+    EXPECT_FALSE(daily.popup());
+    ASSERT_TRUE(rewards.goldPopup());
+    EXPECT_TRUE(rewards.goldPopup()->isOnLayer());
 }
 
 TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)

@@ -36,7 +36,13 @@ void DailyTicketsController::openDailyTicketPopup(const vantorix::MultiplayerMes
         send("getplayertickets");
         send("getUserData");
         close();
+        dispatch(CLOSED);
     });
+}
+
+bool DailyTicketsController::shown() const
+{
+    return m_popup && m_popup->isOnLayer();
 }
 
 void DailyTicketsController::close()

@@ -31,6 +31,8 @@ public:
     /// Opens one category; nothing while a list is open.
     void showShop(std::string_view shopType);
     void hide();
+    /// Closes the open product list, if any.
+    void closeList();
     void destroy() override;
     /// Shown while its view lies on a layer.
     bool shown() const;
@@ -47,7 +49,6 @@ public:
 
 private:
     void onOpen(const runtime::Event& event);
-    void closeList();
     void closeMessages();
     void onClockTick();
     void onMatchStatusChange();

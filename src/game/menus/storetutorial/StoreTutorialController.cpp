@@ -70,6 +70,11 @@ void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message
 
 void StoreTutorialController::onBasicPalette()
 {
+    if (isOpen(STEP_4_CONGRATULATE_PLAYER))
+        return;
+    // The palette was just given: the colour list open under the tour still offers it for sale, so it is read anew.
+    if (auto* lobby = MenusManager::instance())
+        lobby->shopController()->closeList();
     openStep(STEP_4_CONGRATULATE_PLAYER);
 }
 
