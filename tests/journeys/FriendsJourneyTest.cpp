@@ -62,7 +62,7 @@ void signInSocially(DrivenClient& client, int index)
     client.waitForText("Prev room");
 }
 
-TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAndCollectedOnce)
+TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAndCollectedOnce)
 {
     auto leo = player("leo");
     signInSocially(leo, 1);
@@ -97,6 +97,24 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAndCollecte
     leo.waitForPath("messageList");
     EXPECT_FALSE(shows(leo, "messageList.collect_Btn"));
     EXPECT_EQ(gold("Leo"), before + 50);
+    leo.click("close_btn");
+    leo.waitFor("the message center closed", [&](const DrivenClient::Node&) { return !shows(leo, "messageList"); });
+
+    // Mia asks for a gift in return; Leo's answer closes the ask and pays Mia once.
+    const int miaBefore = gold("Mia");
+    mia.click("friends.friendsList.askBtn");
+    mia.click("standInDialogs.appRequestDialog.sendBtn");
+    leo.click("btnComp.mssgBtn");
+    leo.waitForText("Mia needs a gift from you. Help him out!");
+    leo.click("messageList.sendBtn");
+    leo.click("standInDialogs.appRequestDialog.sendBtn");
+    leo.waitFor("the ask's row gone", [&](const DrivenClient::Node&) { return !shows(leo, "messageList.sendBtn"); });
+    mia.click("btnComp.mssgBtn");
+    mia.waitForText("Leo has sent you a gift. Collect it now!");
+    mia.click("messageList.collect_Btn");
+    mia.waitFor("the gift's row gone",
+                [&](const DrivenClient::Node&) { return !shows(mia, "messageList.collect_Btn"); });
+    EXPECT_EQ(gold("Mia"), miaBefore + 50);
 
     EXPECT_THAT(mia.errors(), testing::IsEmpty());
     EXPECT_THAT(leo.errors(), testing::IsEmpty());
