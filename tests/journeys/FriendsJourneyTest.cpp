@@ -122,4 +122,34 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     EXPECT_EQ(leo.quit(), 0);
 }
 
+TEST_F(FriendsJourney, AGuestIsOfferedTheSocialLoginForFriends)
+{
+    auto guest = player("guest");
+    guest.waitForPath("guessBtn");
+    guest.typeInto("textInput", "dog");
+    guest.clickUntil("guessBtn", "continueBtn");
+    guest.clickUntil("continueBtn", "notNow_btn");
+    guest.clickUntil("notNow_btn", "typeUsername_label");
+    guest.click("typeUsername_label");
+    guest.type("Annabel");
+    guest.click("checks_2");
+    guest.click("playBtn");
+    guest.waitForPath("slot1.check");
+    guest.clickUntil("close_btn", "playOnline_btn");
+    guest.click("playOnline_btn");
+    guest.waitForPath("friends.guessList.signIn_btn");
+
+    // Sending gifts needs friends: a guest is asked to sign in instead.
+    const auto offer = [&] {
+        const auto nodes = guest.tree();
+        return std::any_of(nodes.begin(), nodes.end(), [](const auto& node) { return node.symbol == "LogIn"; });
+    };
+    EXPECT_FALSE(offer());
+    guest.click("friends.giftsBtn");
+    guest.waitFor("the login offer", [](const DrivenClient::Node& node) { return node.symbol == "LogIn"; });
+
+    EXPECT_THAT(guest.errors(), testing::IsEmpty());
+    EXPECT_EQ(guest.quit(), 0);
+}
+
 } // namespace
