@@ -122,6 +122,38 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     EXPECT_EQ(leo.quit(), 0);
 }
 
+TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
+{
+    auto leo = player("leo");
+    signInSocially(leo, 1);
+    auto mia = player("mia");
+    signInSocially(mia, 0);
+    mia.waitForText("Leo");
+    leo.waitForText("Mia");
+
+    leo.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    // The first match begins with its tutorial.
+    leo.click(leo.waitFor("the tutorial's play button",
+                          [](const DrivenClient::Node& node) { return node.text == "Let's play!"; })
+                  .path);
+    leo.waitFor("the match", [&](const DrivenClient::Node&) { return !shows(leo, "friends.friendsList.areaBtn"); });
+
+    // Over Leo's row, the tooltip offers his match.
+    const auto row = mia.waitForPath("friends.friendsList.areaBtn");
+    mia.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
+    const auto join = mia.waitFor("the tooltip's join button",
+                                  [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); });
+    mia.click(join.path);
+    mia.waitFor("Mia in the match",
+                [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
+    leo.waitForText("Mia");
+
+    EXPECT_THAT(mia.errors(), testing::IsEmpty());
+    EXPECT_THAT(leo.errors(), testing::IsEmpty());
+    EXPECT_EQ(mia.quit(), 0);
+    EXPECT_EQ(leo.quit(), 0);
+}
+
 TEST_F(FriendsJourney, AGuestIsOfferedTheSocialLoginForFriends)
 {
     auto guest = player("guest");
