@@ -1,4 +1,5 @@
 #include "protocol/messages/Challenges.h"
+#include "protocol/messages/Match.h"
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
@@ -188,6 +189,10 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
         lobby.say(reporter, protocol::challenges::request::PlayerReport{picture});
         return reporter.take("playerReport").size();
     };
+    for (FakeClient* reporter : {&ann, &bob, &cat})
+        EXPECT_EQ(report(*reporter), 1u);
+    EXPECT_EQ(status(dan), 0) << "while Dan still chooses his word, nothing of his is on screen";
+    lobby.say(dan, protocol::match::request::ChooseWord{0});
     EXPECT_EQ(report(dan), 1u) << "a drawer's own report is acknowledged and counts for nothing";
     EXPECT_EQ(report(ann, jpeg(800, 600)), 1u) << "a picture of another size counts for nothing";
     EXPECT_EQ(report(ann, {0x89, 0x50, 0x4E, 0x47}), 1u);

@@ -40,6 +40,7 @@ TEST(Rules, AFaultNamesFileLineAndKey)
         {"[match]\n\nmax_players = 11", "changes.toml:3: match.max_players must be a whole number"},
         {"[points]\ndrawer = [1, 2]", "changes.toml:2: points.drawer must have at least 3"},
         {"[times]\ndraw = nan", "changes.toml:2: times.draw must be a number"},
+        {"[team_bonus]\nfriends = [0]\ngold = [10]", "changes.toml:2: team_bonus.friends must end above 0"},
         {"[times", "changes.toml:1:"},
     };
     for (const auto& fault : cases) {

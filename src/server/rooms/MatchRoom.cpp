@@ -452,6 +452,7 @@ void MatchRoom::startDrawing(int hardness)
     m_turn.hardness = hardness;
     m_turn.word = m_turn.offer[hardness];
     const Seat& artist = *drawer();
+    m_shownArtist = artist.member->player;
     m_context.progress.count(artist.member->player, counters::DRAWINGS, 1);
     if (hardness == HARDNESSES - 1)
         m_context.progress.count(artist.member->player, counters::HARD_WORDS, 1);
@@ -853,10 +854,10 @@ bool MatchRoom::accept(Seat& seat, const protocol::Message& message)
 
 void MatchRoom::onPlayerReport(Seat& seat, const protocol::challenges::request::PlayerReport& report)
 {
-    // The report names nobody: it is of the drawing on screen, whose drawer may have left since.
-    if (const Seat* artist = drawer(); artist && artist != &seat)
-        m_context.reports.report(seat.member->player, artist->member->player, report.picture, now(),
-                                 m_context.progress);
+    // The report names nobody: it is of the drawing on screen, whose drawer may have left since. While the next
+    // drawer still chooses a word, that is still the last turn's drawing, not the chooser's.
+    if (!m_shownArtist.empty() && m_shownArtist != seat.member->player)
+        m_context.reports.report(seat.member->player, m_shownArtist, report.picture, now(), m_context.progress);
     send(*seat.member, protocol::toMessage(protocol::challenges::PlayerReported{}));
 }
 

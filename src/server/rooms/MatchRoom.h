@@ -160,6 +160,8 @@ private:
     bool m_firstTurn = true;
     std::set<const Word*> m_dealt;
     Turn m_turn;
+    /// Whose drawing is on screen: the last player whose turn got to drawing, who may have left since.
+    std::string m_shownArtist;
     Sketch m_sketch;
     std::string m_lastWord;
     int m_lastToDraw = 0;

@@ -87,6 +87,9 @@ std::vector<Rules::TeamBonus> readTeamBonus(const DataNode& node)
     for (std::size_t step = 0; step < friends.size(); ++step) {
         if (step > 0 && friends[step] <= friends[step - 1])
             node["friends"].fail("must grow from one entry to the next");
+        // The lobby's progress bar fills towards the last step, so that one needs friends.
+        if (step + 1 == friends.size() && friends[step] <= 0)
+            node["friends"].fail("must end above 0");
         bonuses.push_back({friends[step], gold[step]});
     }
     return bonuses;
