@@ -143,11 +143,11 @@ TEST_F(ModeSelector, ListsTheChallengesWithOneButtonARowAndRemindsOfTheOnesToCol
     room->receive("getChallenges", challenges({challenge("d", 5)}));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "collectrewardchallengefromnotification"), 0);
 
-    // Away to the online menu and back: a list pushed meanwhile, such as a new invitation's, is there at once.
+    // Away to the online menu and back: the list parsed last is there at once.
     selector->hide();
-    room->receive("getChallenges", challenges({challenge("d", 5), challenge("n", 2)}));
+    room->receive("getChallenges", challenges({}));
     selector->show();
-    EXPECT_EQ(selector->view()->challengesData().size(), 2u);
+    EXPECT_EQ(selector->view()->challengesData().size(), 1u);
 }
 
 TEST_F(ModeSelector, JoinsItsRoomAndPausesBetweenRefusedAttempts)

@@ -93,16 +93,14 @@ void ModeSelectorController::updateChallenges()
 
 void ModeSelectorController::onChallenges(const vantorix::MultiplayerMessage& message)
 {
-    // A list that is no list leaves the one shown as it was. One pushed while the popup is away is kept all the
-    // same: it may be the only word of a new invitation, and the popup shows it when it is back.
-    if (auto list = parseChallengeList(message.getString(0))) {
-        m_challengesData = std::move(*list);
-        if (m_modeSelectorView) {
+    // A list that is no list leaves the one shown as it was.
+    if (m_modeSelectorView)
+        if (auto list = parseChallengeList(message.getString(0))) {
+            m_challengesData = std::move(*list);
             remind();
             m_modeSelectorView->setChallengesData(m_challengesData);
             m_modeSelectorView->redraw();
         }
-    }
     dispatch(UPDATED_CHALLENGES);
 }
 
