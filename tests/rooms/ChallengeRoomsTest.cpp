@@ -233,6 +233,22 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     EXPECT_EQ(record["challengePlayers"][0]["position"], 0);
 }
 
+TEST_F(ChallengeRoomsTest, AGuessBeforeThePictureIsAnsweredFreeAndQuittingPushesTheList)
+{
+    rooms.send(ann, "req_1", "2");
+    FakeClient& bobsList = lobby.secondLogin(bob);
+    rooms.openList(bobsList);
+    bobsList.take();
+
+    bob.joinData["challengeID"] = "req_1";
+    lobby.join(bob, lobby.create("GuessingRoomV010300"));
+    bob.take();
+    EXPECT_EQ(rooms.guess(bob, "wrong"), std::vector{protocol::toMessage(challenges::IncorrectGuess{0, 5})});
+
+    lobby.leave(bob);
+    EXPECT_EQ(rooms.rows(bobsList).at("req_1")["challengeStatusTypeValue"], 2);
+}
+
 TEST_F(ChallengeRoomsTest, APublicChallengeCostsGoldAndEndsAfterTheLastAttempt)
 {
     rooms.send(ann, "", "");
