@@ -344,10 +344,14 @@ TEST_F(ChallengeRoomsTest, OnlyTheCreatorInvitesMoreFriends)
     lobby.say(bob, request::InviteToChallenge{"req_1", "fb3"});
     EXPECT_THAT(bob.take(), IsEmpty());
 
+    FakeClient& annsList = lobby.secondLogin(ann);
+    rooms.openList(annsList);
+    annsList.take();
     ASSERT_TRUE(rooms.board(ann, "req_1"));
     lobby.say(ann, request::InviteToChallenge{"req_1", "fb3"});
     EXPECT_THAT(ann.take(), ElementsAre(Message("inviteToChallenge")));
     EXPECT_EQ(rooms.rows(cid).at("req_1")["challengeStatusTypeValue"], 2);
+    EXPECT_EQ(rooms.rows(annsList).at("req_1")["invitesCount"], 2) << "the creator's count follows";
 }
 
 TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTheSenderKnowsWhomItAsked)
