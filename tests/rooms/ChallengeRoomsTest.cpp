@@ -233,6 +233,22 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     EXPECT_EQ(record["challengePlayers"][0]["position"], 0);
 }
 
+TEST_F(ChallengeRoomsTest, AGuessBeforeThePictureIsAnsweredFreeAndQuittingPushesTheList)
+{
+    rooms.send(ann, "req_1", "2");
+    FakeClient& bobsList = lobby.secondLogin(bob);
+    rooms.openList(bobsList);
+    bobsList.take();
+
+    bob.joinData["challengeID"] = "req_1";
+    lobby.join(bob, lobby.create("GuessingRoomV010300"));
+    bob.take();
+    EXPECT_EQ(rooms.guess(bob, "wrong"), std::vector{protocol::toMessage(challenges::IncorrectGuess{0, 5})});
+
+    lobby.leave(bob);
+    EXPECT_EQ(rooms.rows(bobsList).at("req_1")["challengeStatusTypeValue"], 2);
+}
+
 TEST_F(ChallengeRoomsTest, APublicChallengeCostsGoldAndEndsAfterTheLastAttempt)
 {
     rooms.send(ann, "", "");
@@ -328,10 +344,14 @@ TEST_F(ChallengeRoomsTest, OnlyTheCreatorInvitesMoreFriends)
     lobby.say(bob, request::InviteToChallenge{"req_1", "fb3"});
     EXPECT_THAT(bob.take(), IsEmpty());
 
+    FakeClient& annsList = lobby.secondLogin(ann);
+    rooms.openList(annsList);
+    annsList.take();
     ASSERT_TRUE(rooms.board(ann, "req_1"));
     lobby.say(ann, request::InviteToChallenge{"req_1", "fb3"});
     EXPECT_THAT(ann.take(), ElementsAre(Message("inviteToChallenge")));
     EXPECT_EQ(rooms.rows(cid).at("req_1")["challengeStatusTypeValue"], 2);
+    EXPECT_EQ(rooms.rows(annsList).at("req_1")["invitesCount"], 2) << "the creator's count follows";
 }
 
 TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTheSenderKnowsWhomItAsked)

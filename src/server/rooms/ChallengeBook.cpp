@@ -288,6 +288,8 @@ bool ChallengeBook::invite(const std::string& player, const std::string& id, std
         for (const auto& guest : ids)
             database.run("INSERT OR IGNORE INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
     });
+    // The creator's row counts the invited.
+    pushTo(player);
     for (const auto& guest : ids)
         pushTo(guest);
     return true;

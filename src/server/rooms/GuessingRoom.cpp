@@ -71,6 +71,13 @@ void GuessingRoom::onMessage(const Member& member, const protocol::Message& mess
     handlers().dispatch(*this, member, message);
 }
 
+void GuessingRoom::onLeave(const Member& member)
+{
+    m_hints.erase(member.id);
+    // Quitting is a bare disconnect, after which the client shows the list it is pushed.
+    m_book.changed(challengeOf(member), member.player);
+}
+
 void GuessingRoom::onInitChallenge(const Member& member, const challenges::request::InitChallenge&)
 {
     const auto challenge = open(member);
@@ -90,12 +97,11 @@ void GuessingRoom::onGuess(const Member& member, const challenges::request::Gues
     if (!challenge)
         return end(member, false);
     const auto entrant = m_book.entrant(challenge->id, member.player);
-    if (!entrant->started)
-        return;
     const int attempts = m_context.rules().challenges.attempts;
     const Word word{challenge->word, challenge->hint};
-    // A double click sends nothing: it costs no attempt, but the input waits for an answer all the same.
-    if (singleLine(guess.text, guess.text.size()).empty())
+    // A double click sends nothing, and the clock runs only once the picture is shown: neither costs an attempt,
+    // but the input waits for an answer all the same.
+    if (!entrant->started || singleLine(guess.text, guess.text.size()).empty())
         return send(member,
                     protocol::toMessage(challenges::IncorrectGuess{entrant->attempts, attempts - entrant->attempts}));
     const auto after = m_book.guess(*challenge, member.player, word.isGuessedBy(guess.text));

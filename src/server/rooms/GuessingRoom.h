@@ -23,6 +23,7 @@ public:
 protected:
     void onJoin(const Member& member) override;
     void onMessage(const Member& member, const protocol::Message& message) override;
+    void onLeave(const Member& member) override;
 
 private:
     using MemberHandlers = Handlers<GuessingRoom, const Member>;
