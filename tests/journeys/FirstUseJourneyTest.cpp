@@ -33,14 +33,15 @@ between_matches = 10.0
 constexpr auto CHAT = "leftTable.chatHolder.chatLabel.text";
 constexpr auto PLAY = "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn";
 
+void shot(DrivenClient& client, const std::string& name)
+{
+    client.send("shot " + testing::TempDir() + "first-use-" + name + ".png");
+}
+
 struct FirstUseJourney : testing::Test {
     DrivenClient player(const std::string& name)
     {
         return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name});
-    }
-    void shot(DrivenClient& client, const std::string& name)
-    {
-        client.send("shot " + testing::TempDir() + "first-use-" + name + ".png");
     }
 
     support::ServerProcess m_server{SHORT_TIMES};
@@ -71,7 +72,10 @@ void guessDoodleAndSignIn(DrivenClient& client, const std::string& name, const s
     }
     const Node canvas = support::waitAtRest(client, "canvasPlaceholder");
     client.drag("canvasPlaceholder", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
+    shot(client, "1-doodle-" + name);
     clickAtRest(client, "continueBtn");
+    support::waitAtRest(client, "notNow_btn");
+    shot(client, "1-sign-in-" + name);
     clickUntilText(client, "notNow_btn", "Play as a guest");
     client.click("typeUsername_label");
     client.type(name);
@@ -89,7 +93,10 @@ void sendFirstChallenge(DrivenClient& client)
     client.drag("drawingArea", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
     clickAtRest(client, "drawingBar.sendBtn");
     client.waitForText("Got it!");
-    clickUntilText(client, "continueBtn", "Let's go!");
+    shot(client, "2-posted");
+    // The "Challenge posted!" notice that opens over the advice lets the tap through.
+    clickAtRest(client, "continueBtn");
+    client.waitForText("Let's go!");
     clickAtRest(client, "continueBtn");
     client.waitForPath("playOnline_btn");
 }

@@ -350,9 +350,15 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     EXPECT_TRUE(barShown());
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->firstUserExperienceController()->isOnAsynUserExperience());
-    const auto& home = lobby->firstUserExperienceController()->mainMenuTutorialView();
+    const auto home = lobby->firstUserExperienceController()->mainMenuTutorialView();
     ASSERT_TRUE(home);
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*home->display()).symbol(), "userExp_3");
+
+    // The "Challenge posted!" notice opens over it for a few seconds; its button answers at once all the same.
+    press(*home->uiContainer(), "continueBtn");
+    const auto next = lobby->firstUserExperienceController()->mainMenuTutorialView();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(dynamic_cast<runtime::Clip&>(*next->display()).symbol(), "userExp_4");
 }
 
 TEST_F(FirstStart, NewWordsWithoutTicketsOfferTickets)

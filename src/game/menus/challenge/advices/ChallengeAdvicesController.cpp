@@ -5,6 +5,7 @@
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/view/TopBarView.h"
 #include "runtime/core/Callback.h"
+#include "runtime/display/Container.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -21,6 +22,9 @@ constexpr double COIN_SWING = 5;
 void ChallengeAdvicesView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
+    // A notice to read, with nothing to press: taps go on to whatever stands under it.
+    m_uiContainer->setTakesInput(false);
+    m_uiContainer->setChildrenTakeInput(false);
     auto& popup = *uiContainer();
     popup.child<vantorix::UIComponent>("challengePublished")->setVisible(false);
     popup.child<vantorix::UIComponent>("noPublicChallengesAvailable")->setVisible(false);
@@ -64,6 +68,11 @@ bool ChallengeAdvicesController::show()
                                                           PopupLayoutManager::POPUP_LAYER_7);
     if (!m_toast)
         return false;
+    // Its dimming too, or it would swallow for seconds the taps meant for the "Got it!" advice that opens with it.
+    if (const auto& overlay = m_toast->overlay(); overlay && overlay->content()) {
+        overlay->content()->setTakesInput(false);
+        overlay->content()->setChildrenTakeInput(false);
+    }
     m_timer.once(SHOWN_FOR, this, &ChallengeAdvicesController::removeToast);
     return true;
 }
