@@ -12,9 +12,22 @@ namespace {
 
 using support::DrivenClient;
 using Node = DrivenClient::Node;
-using support::clickAtRest;
 using support::clickUntilText;
 using support::waitAtRest;
+
+/// Clicks the node at rest. The reminder of a challenge's end comes up over the screen when it ends, whatever the
+/// player is doing; it is put off first.
+void clickPastReminder(DrivenClient& client, const std::string& path)
+{
+    try {
+        support::clickAtRest(client, path);
+    } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).find("lies under notification") == std::string_view::npos)
+            throw;
+        client.click("standInDialogs.notification.closeBtn");
+        support::clickAtRest(client, path);
+    }
+}
 
 /// The shortest challenge the rules allow, so that one ends while the test waits.
 constexpr auto SHORT_CHALLENGES = "[challenges]\nduration = 60.0\n";
@@ -106,7 +119,7 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
 
     // Ann draws the easy word; as a guest her challenge goes to everyone.
     ann.click("playChallenges_btn");
-    clickAtRest(ann, "slot1.check");
+    clickPastReminder(ann, "slot1.check");
     ann.click("continue_btn");
     const std::string word = ann.waitForPath("drawingArea.roomName_label.text").text;
     ASSERT_FALSE(word.empty());
@@ -119,12 +132,12 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
                  std::to_string(canvas.centerY() + step * 15));
     }
     ann.send("release " + std::to_string(canvas.centerX() + 180) + " " + std::to_string(canvas.centerY() + 90));
-    clickAtRest(ann, "drawingBar.sendBtn");
+    clickPastReminder(ann, "drawingBar.sendBtn");
     ann.waitForText("View");
     // Her first challenge out, the first use's two advices over the home screen follow.
     ann.waitForText("Got it!");
     clickUntilText(ann, "continueBtn", "Let's go!");
-    clickAtRest(ann, "continueBtn");
+    clickPastReminder(ann, "continueBtn");
     const int annAfterPublishing = gold("Ann");
 
     // Bo takes a public challenge, misses once and then guesses it: the board shows his time.
@@ -138,13 +151,13 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
     bo.waitForText("Ongoing Challenge");
     bo.waitForText("Bo");
     bo.send("shot " + testing::TempDir() + "challenge-board.png");
-    clickAtRest(bo, "close_btn");
+    clickPastReminder(bo, "close_btn");
 
     // The notice of the published challenge covers the home screen for a moment.
     waitLongFor(ann, "challengePublished", std::chrono::seconds(10), false);
     clickRowButton(ann, "mssgMenu.challengesList.view_btn", "Ongoing Challenge");
     ann.waitForText("Bo");
-    clickAtRest(ann, "close_btn");
+    clickPastReminder(ann, "close_btn");
 
     // The server goes down and comes back: the challenge, its picture and its clock are kept.
     m_server.kill();
@@ -167,16 +180,16 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
     EXPECT_GT(annReward, 0);
     // The top bar takes the reward once the coin has flown to it.
     ann.waitFor("more gold", [&](const Node& node) { return node.path == GOLD_LABEL && node.text != shownGold; });
-    clickAtRest(ann, "close_btn");
+    clickPastReminder(ann, "close_btn");
     ann.waitForPath("newChallenge_btn");
-    clickAtRest(ann, "close_btn");
+    clickPastReminder(ann, "close_btn");
     EXPECT_FALSE(shows(ann, "mssgMenu.challengesList.collect_btn")) << "a collected row keeps no button";
 
     waitLongFor(bo, "mssgMenu.challengesList.collect_btn", std::chrono::seconds(20));
     const int boBefore = gold("Bo");
     clickRowButton(bo, "mssgMenu.challengesList.collect_btn", "Challenge Over!");
     EXPECT_GT(gold("Bo"), boBefore);
-    clickAtRest(bo, "close_btn");
+    clickPastReminder(bo, "close_btn");
     EXPECT_EQ(gold("Ann") - annAfterPublishing, annReward) << "the creator is paid once";
 
     EXPECT_THAT(ann.errors(), testing::IsEmpty());

@@ -6,6 +6,8 @@
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIMovie.h"
 
+#include <algorithm>
+
 namespace game {
 
 void WordSelectorView::initialize(std::shared_ptr<runtime::Container> container)

@@ -16,8 +16,8 @@ void ShopView::initialize(std::shared_ptr<runtime::Container> container)
         {"canvasBtn", ShopType::CANVAS_SHOP}, {"customizeBtn", ShopType::CUSTOMIZE_SHOP},
         {"penBtn", ShopType::BRUSH_SHOP},     {"goldBtn", ShopType::GOLD_SHOP},
     };
-    for (const auto& [name, shopId] : buttons)
-        shop.onClick(name, this, [this, shopId] { open(shopId); });
+    for (const auto& [name, id] : buttons)
+        shop.onClick(name, this, [this, shopId = id] { open(shopId); });
     if (const auto close = shop.optionalChild<vantorix::UIButton>("closeBtn"))
         close->onClick(this, [this] { dispatch(ShopEvent(ShopEvent::CLOSE, {})); });
 }
