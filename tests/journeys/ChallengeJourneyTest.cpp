@@ -1,8 +1,8 @@
 #include "journeys/AtRest.h"
+#include "journeys/PlayerGold.h"
 #include "support/DrivenClient.h"
 #include "support/ServerProcess.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -39,16 +39,7 @@ struct ChallengeJourney : testing::Test {
         return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name});
     }
 
-    int gold(const std::string& name) const
-    {
-        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(database, "SELECT s.gold FROM players p JOIN player_state s ON s.player = p.id "
-                                          "WHERE p.name = ?");
-        query.bind(1, name);
-        if (!query.executeStep())
-            throw std::runtime_error(name + " is not in the database");
-        return query.getColumn(0).getInt();
-    }
+    int gold(const std::string& name) const { return support::goldInDatabase(m_server.database(), name); }
 
     support::ServerProcess m_server{SHORT_CHALLENGES};
 };

@@ -1,10 +1,7 @@
 #include "support/ChildProcess.h"
 #include "support/DrivenClient.h"
+#include "support/FreePort.h"
 #include "support/Newcomer.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,22 +11,7 @@ namespace {
 
 using support::ChildProcess;
 using support::DrivenClient;
-
-/// A loopback port that nothing listens on now, so that a server started again can take the same one.
-int freePort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(probe);
-    if (!bound)
-        throw std::runtime_error("cannot find a free loopback port");
-    return ntohs(address.sin_port);
-}
+using support::freePort;
 
 /// The real server on a port of its own, with the stand-in social network and store, in a folder of its own.
 struct LobbyJourney : testing::Test {

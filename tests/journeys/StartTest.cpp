@@ -1,10 +1,7 @@
 #include "support/DrivenClient.h"
+#include "support/FreePort.h"
 
 #include <gmock/gmock.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,23 +10,8 @@ namespace {
 
 using support::ChildProcess;
 using support::DrivenClient;
+using support::freePort;
 using testing::IsEmpty;
-
-/// A loopback port that nothing listens on now.
-int freePort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(probe);
-    if (!bound)
-        throw std::runtime_error("cannot find a free loopback port");
-    return ntohs(address.sin_port);
-}
 
 /// The game's server on that port, started for a test and killed after it.
 struct Server {
