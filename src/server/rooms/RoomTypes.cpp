@@ -48,4 +48,21 @@ void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
                                                         true, unlessBanned});
 }
 
+bool roomHandles(std::string_view roomType, std::string_view messageType)
+{
+    if (roomType == ServiceRoom::TYPE)
+        return ServiceRoom::handles(messageType);
+    if (roomType == MatchRoom::TYPE)
+        return MatchRoom::handles(messageType);
+    if (roomType == ChallengeListRoom::TYPE)
+        return ChallengeListRoom::handles(messageType);
+    if (roomType == DrawingRoom::TYPE)
+        return DrawingRoom::handles(messageType);
+    if (roomType == GuessingRoom::TYPE)
+        return GuessingRoom::handles(messageType);
+    if (roomType == ChallengeRoom::TYPE)
+        return ChallengeRoom::handles(messageType);
+    return false;
+}
+
 } // namespace server
