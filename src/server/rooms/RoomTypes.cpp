@@ -10,6 +10,8 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rooms/ServiceRoom.h"
 
+#include <algorithm>
+
 namespace server {
 
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
@@ -50,19 +52,17 @@ void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
 
 bool roomHandles(std::string_view roomType, std::string_view messageType)
 {
-    if (roomType == ServiceRoom::TYPE)
-        return ServiceRoom::handles(messageType);
-    if (roomType == MatchRoom::TYPE)
-        return MatchRoom::handles(messageType);
-    if (roomType == ChallengeListRoom::TYPE)
-        return ChallengeListRoom::handles(messageType);
-    if (roomType == DrawingRoom::TYPE)
-        return DrawingRoom::handles(messageType);
-    if (roomType == GuessingRoom::TYPE)
-        return GuessingRoom::handles(messageType);
-    if (roomType == ChallengeRoom::TYPE)
-        return ChallengeRoom::handles(messageType);
-    return false;
+    using Query = bool (*)(std::string_view);
+    static constexpr std::pair<std::string_view, Query> KINDS[] = {
+        {ServiceRoom::TYPE, &ServiceRoom::handles},
+        {MatchRoom::TYPE, &MatchRoom::handles},
+        {ChallengeListRoom::TYPE, &ChallengeListRoom::handles},
+        {DrawingRoom::TYPE, &DrawingRoom::handles},
+        {GuessingRoom::TYPE, &GuessingRoom::handles},
+        {ChallengeRoom::TYPE, &ChallengeRoom::handles},
+    };
+    const auto* kind = std::ranges::find(KINDS, roomType, &std::pair<std::string_view, Query>::first);
+    return kind != std::end(KINDS) && kind->second(messageType);
 }
 
 } // namespace server
