@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,12 +61,15 @@ const std::vector<Sent> CLIENT_SENDS = {
       "toggleMusic",
       "toggleSound",
       "validateticketscredit"}},
-    {"Zolvane9",
-     {"addTime", "buy", "changeAvatar", "chooseWord", "clear", "getColors", "getProducts", "getRewardID", "getUserData",
-      "guess", "hint", "init", "inroundplay", "lineDraw", "playAgain", "playerReport", "setBackground", "skipRound",
-      "stencilDraw"}},
+    {"Zolvane9", {"addTime",      "buy",           "changeAvatar", "checkStoreAchievements",
+                  "chooseWord",   "clear",         "getColors",    "getProducts",
+                  "getRewardID",  "getUserData",   "guess",        "hint",
+                  "init",         "inroundplay",   "lineDraw",     "playAgain",
+                  "playerReport", "setBackground", "skipRound",    "stencilDraw"}},
     {"ChallengesRoomV010300", {"addToChallenge", "getChallenges"}},
-    {"DrawingRoomV010300", {"buy", "buyWords", "getColors", "getProducts", "sendChallenge"}},
+    {"DrawingRoomV010300",
+     {"buy", "buyWords", "checkStoreAchievements", "clear", "getColors", "getProducts", "getUserData",
+      "sendChallenge"}},
     {"GuessingRoomV010300", {"guess", "hint", "initChallenge", "playerReport"}},
     {"ChallengeRoomV010300", {"getChallengeData", "inviteToChallenge"}},
 };
@@ -90,9 +94,13 @@ TEST(ClientMessages, EveryMessageTheGameSendsHasAHandlerInItsRoom)
         for (const auto type : types)
             EXPECT_TRUE(roomHandles(room, type) || NEEDS_NO_ANSWER.contains({room, type}))
                 << '"' << type << "\" reaches no handler in " << room;
-    for (const auto& [sent, reason] : NEEDS_NO_ANSWER)
+    for (const auto& [sent, reason] : NEEDS_NO_ANSWER) {
         EXPECT_FALSE(roomHandles(sent.first, sent.second))
             << '"' << sent.second << "\" is handled in " << sent.first << " now; take it off the list";
+        const auto room = std::ranges::find(CLIENT_SENDS, sent.first, &Sent::room);
+        EXPECT_TRUE(room != CLIENT_SENDS.end() && room->types.contains(sent.second))
+            << '"' << sent.second << "\" is not sent to " << sent.first << " (" << reason << ")";
+    }
 }
 
 std::string contentsOf(const std::filesystem::path& path)
