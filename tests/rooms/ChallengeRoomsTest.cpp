@@ -4,6 +4,7 @@
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
+#include "rooms/Pictures.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -25,16 +26,10 @@ using ::testing::IsEmpty;
 
 constexpr double DAY = 86'400;
 
-/// A picture as the client encodes it: the start and end markers of a JPEG round some bytes.
-Bytes jpeg(std::size_t size = 64)
+/// A drawing as the client encodes it: a JPEG of the canvas's size.
+Bytes drawing(std::size_t scanBytes = 2)
 {
-    Bytes bytes(size, 0x42);
-    bytes[0] = 0xFF;
-    bytes[1] = 0xD8;
-    bytes[2] = 0xFF;
-    bytes[size - 2] = 0xFF;
-    bytes[size - 1] = 0xD9;
-    return bytes;
+    return jpeg(706, 492, scanBytes);
 }
 
 std::string upperCase(std::string text)
@@ -63,7 +58,7 @@ public:
 
     /// Draws the word of the hardness and sends it; gives what came back.
     std::vector<Message> send(FakeClient& player, const std::string& requestId, const std::string& recipients,
-                              int hardness = 1, const Bytes& picture = jpeg())
+                              int hardness = 1, const Bytes& picture = drawing())
     {
         openDrawing(player);
         lobby.say(player, request::SendChallenge{requestId, recipients, hardness, picture, player.player + "'s name"});
@@ -197,7 +192,7 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     rooms.send(ann, "req_1", "2", 0);
 
     const auto welcome = rooms.openGuessing(bob, "req_1");
-    EXPECT_EQ(first<challenges::WelcomeChallenge>(welcome).picture, jpeg());
+    EXPECT_EQ(first<challenges::WelcomeChallenge>(welcome).picture, drawing());
 
     const int gold = lobby.gold(bob);
     lobby.say(bob, protocol::goods::request::Hint{"HintNumberOfLetters", std::nullopt});
@@ -406,7 +401,7 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
     EXPECT_FALSE(rooms.rows(ann).at("req_1")["reported"]) << "a report carries the picture as the reporter saw it";
 
-    lobby.say(bob, request::PlayerReport{jpeg()});
+    lobby.say(bob, request::PlayerReport{jpeg(271, 181)});
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
     EXPECT_TRUE(rooms.rows(ann).at("req_1")["reported"]);
     EXPECT_TRUE(rooms.board(ann, "req_1")->record["challengeReported"]);
@@ -415,8 +410,7 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
 TEST_F(ChallengeRoomsTest, UnsoundDrawingsAreNotStored)
 {
     rooms.send(ann, "taken", "2");
-    Bytes large = jpeg(protocol::limits::PICTURE_BYTES + 1);
-    Bytes png = jpeg();
+    Bytes png = drawing();
     png[0] = 0x89;
     const struct {
         const char* what;
@@ -425,15 +419,16 @@ TEST_F(ChallengeRoomsTest, UnsoundDrawingsAreNotStored)
         int hardness;
         Bytes picture;
     } cases[] = {
-        {"a hardness past the last", "new_1", "2", 3, jpeg()},
-        {"a hardness below the first", "new_2", "2", -1, jpeg()},
-        {"an oversized picture", "new_3", "2", 0, large},
+        {"a hardness past the last", "new_1", "2", 3, drawing()},
+        {"a hardness below the first", "new_2", "2", -1, drawing()},
+        {"an oversized picture", "new_3", "2", 0, drawing(protocol::limits::PICTURE_BYTES)},
         {"a picture that is no JPEG", "new_4", "2", 0, png},
+        {"a picture of another size", "new_7", "2", 0, jpeg(271, 181)},
         {"an empty picture", "new_5", "2", 0, {}},
-        {"an id that is taken", "taken", "3", 0, jpeg()},
-        {"an id that leaves the folder", "../taken", "2", 0, jpeg()},
-        {"an id with a separator", "a/b", "2", 0, jpeg()},
-        {"recipients that are no social ids", "new_6", "2,x'--", 0, jpeg()},
+        {"an id that is taken", "taken", "3", 0, drawing()},
+        {"an id that leaves the folder", "../taken", "2", 0, drawing()},
+        {"an id with a separator", "a/b", "2", 0, drawing()},
+        {"recipients that are no social ids", "new_6", "2,x'--", 0, drawing()},
     };
     for (const auto& drawing : cases) {
         EXPECT_THAT(rooms.send(ann, drawing.requestId, drawing.recipients, drawing.hardness, drawing.picture),
@@ -468,7 +463,7 @@ TEST(ChallengeRestartTest, ChallengesAttemptsAndTheClockOutliveTheServer)
         Challenges rooms{lobby};
         auto& ann = lobby.client("Ann");
         auto& bob = lobby.client("Bob");
-        EXPECT_EQ(first<challenges::WelcomeChallenge>(rooms.openGuessing(bob, "req_1")).picture, jpeg());
+        EXPECT_EQ(first<challenges::WelcomeChallenge>(rooms.openGuessing(bob, "req_1")).picture, drawing());
         EXPECT_EQ(rooms.guess(bob, "again"), std::vector{protocol::toMessage(challenges::IncorrectGuess{2, 3})});
         rooms.openList(ann);
         EXPECT_EQ(rooms.rows(ann).at("req_1")["timeLeft"], DAY - 60);

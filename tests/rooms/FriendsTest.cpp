@@ -3,6 +3,7 @@
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
+#include "rooms/Pictures.h"
 #include "server/social/Reports.h"
 
 #include <gmock/gmock.h>
@@ -21,16 +22,8 @@ using ::testing::IsEmpty;
 
 constexpr double DAY = 86'400;
 
-/// A JPEG's markers around a frame header of the given size, as the reporting client makes it.
-Bytes jpeg(int width = 271, int height = 181)
-{
-    Bytes bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08};
-    bytes.insert(bytes.end(),
-                 {std::uint8_t(height >> 8), std::uint8_t(height), std::uint8_t(width >> 8), std::uint8_t(width)});
-    bytes.resize(bytes.size() + 10, 0x11);
-    bytes.insert(bytes.end(), {0xFF, 0xDA, 0x00, 0x02, 0x42, 0x42, 0xFF, 0xD9});
-    return bytes;
-}
+/// The report's picture as the reporting client makes it.
+const Bytes REPORT_PICTURE = jpeg(271, 181);
 
 class FriendsTest : public ::testing::Test {
 protected:
@@ -185,7 +178,7 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     lobby.sit(dan, match);
     for (FakeClient* reporter : {&ann, &bob, &cat})
         lobby.sit(*reporter, match);
-    const auto report = [&](FakeClient& reporter, const Bytes& picture = jpeg()) {
+    const auto report = [&](FakeClient& reporter, const Bytes& picture = REPORT_PICTURE) {
         lobby.say(reporter, protocol::challenges::request::PlayerReport{picture});
         return reporter.take("playerReport").size();
     };
@@ -204,7 +197,7 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
 
     EXPECT_EQ(status(dan), int(Reports::WARNED));
     EXPECT_EQ(status(ann), int(Reports::REPORT_PROCESSED));
-    EXPECT_EQ(first<service::WarnData>(lobbyAsk(dan, request::GetWarnData{})).picture, jpeg());
+    EXPECT_EQ(first<service::WarnData>(lobbyAsk(dan, request::GetWarnData{})).picture, REPORT_PICTURE);
     EXPECT_EQ(status(dan), 0) << "answering the warning's picture clears its bit";
     const auto processed = first<service::ReportProcessedData>(lobbyAsk(ann, request::GetReportProcessedData{}));
     EXPECT_EQ(processed.outcome, "warn");

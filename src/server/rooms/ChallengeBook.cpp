@@ -5,6 +5,7 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Counter.h"
+#include "server/rules/Picture.h"
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
@@ -102,13 +103,6 @@ constexpr const char* ENTRANT_COLUMNS =
 
 } // namespace
 
-bool isPicture(const protocol::Bytes& bytes)
-{
-    // Start of image and end of image, with the marker that follows the start.
-    return bytes.size() >= 4 && bytes.size() <= protocol::limits::PICTURE_BYTES && bytes[0] == 0xFF &&
-           bytes[1] == 0xD8 && bytes[2] == 0xFF && bytes[bytes.size() - 2] == 0xFF && bytes.back() == 0xD9;
-}
-
 std::string WordSlots::marks() const
 {
     return fmt::format("{}|{}|{}", used[0] ? "x" : "_", used[1] ? "x" : "_", used[2] ? "x" : "_");
@@ -192,7 +186,8 @@ std::vector<std::string> ChallengeBook::idsOf(std::string_view text)
 std::optional<std::string> ChallengeBook::publish(const std::string& player, const Draft& draft)
 {
     const auto& rules = m_context.rules().challenges;
-    if (draft.hardness < 0 || draft.hardness >= HARDNESSES || !draft.picture || !isPicture(*draft.picture))
+    if (draft.hardness < 0 || draft.hardness >= HARDNESSES || !draft.picture ||
+        !isJpegOf(*draft.picture, rules.picture))
         return std::nullopt;
     const bool isPublic = draft.requestId.empty();
     std::vector<std::string> invited;

@@ -57,9 +57,6 @@ struct WordSlots {
     std::string marks() const;
 };
 
-/// A JPEG picture of a size that a challenge may carry.
-bool isPicture(const protocol::Bytes& bytes);
-
 struct Reward {
     int gold = 0;
     int xp = 0;
