@@ -1,11 +1,9 @@
 #include "journeys/PlayerGold.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -28,27 +26,10 @@ bool shows(DrivenClient& client, const std::string& path)
     return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
 }
 
-/// Walks the first use with the social login as the sandbox's account at `index`, closes the first challenge unsent
-/// and goes to the rooms.
+/// Signs in socially as the sandbox's account at `index` and goes to the rooms.
 void signInSocially(DrivenClient& client, int index)
 {
-    client.waitForPath("guessBtn");
-    client.typeInto("textInput", "dog");
-    client.clickUntil("guessBtn", "continueBtn");
-    client.clickUntil("continueBtn", "signInBtn");
-    // The chooser opens once the accounts have come from the server: a second click meanwhile would land on it.
-    const auto account = "standInDialogs.accountChooser.account" + std::to_string(index);
-    for (int attempt = 0; !shows(client, account); ++attempt) {
-        if (attempt == 5)
-            throw std::runtime_error("the account chooser did not open");
-        client.click("signInBtn");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-        while (!shows(client, account) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    client.click(account);
-    client.waitForPath("slot1.check");
-    client.clickUntil("close_btn", "playOnline_btn");
+    support::comeHomeSocially(client, index);
     client.click("playOnline_btn");
     client.waitForText("Prev room");
 }
