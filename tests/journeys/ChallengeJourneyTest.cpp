@@ -60,22 +60,6 @@ struct ChallengeJourney : testing::Test {
     support::ServerProcess m_server{SHORT_CHALLENGES};
 };
 
-/// A new guest walks the first steps and closes the first challenge unsent, on the way to the home screen.
-void comeIn(DrivenClient& client, const std::string& name)
-{
-    client.waitForPath("guessBtn");
-    client.typeInto("textInput", "dog");
-    client.clickUntil("guessBtn", "continueBtn");
-    client.clickUntil("continueBtn", "notNow_btn");
-    client.clickUntil("notNow_btn", "typeUsername_label");
-    client.click("typeUsername_label");
-    client.type(name);
-    client.click("checks_2");
-    client.click("playBtn");
-    client.waitForPath("slot1.check");
-    client.clickUntil("close_btn", "playOnline_btn");
-}
-
 /// Opens the drawing from the home screen, takes the easy word and draws a stroke at a player's pace, the canvas
 /// following the pointer from frame to frame; presses send and gives the word.
 std::string drawAChallenge(DrivenClient& client)
@@ -164,8 +148,8 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
 {
     auto ann = player("ann");
     auto bo = player("bo");
-    comeIn(ann, "Ann");
-    comeIn(bo, "Bo");
+    support::comeHomeAsANewGuest(ann, "Ann");
+    support::comeHomeAsANewGuest(bo, "Bo");
 
     // Ann draws the easy word; as a guest her challenge goes to everyone.
     const std::string word = drawAChallenge(ann);
