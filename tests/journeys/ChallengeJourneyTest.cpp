@@ -189,6 +189,10 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     bo.waitForText("Bo");
     bo.send("shot " + testing::TempDir() + "challenge-board.png");
     clickPastReminder(bo, "close_btn");
+    // One he played is not offered again, and nothing is charged for asking.
+    const int boAfterWinning = gold("Bo");
+    bo.clickUntil("getChallenge_btn", "noPublicChallengesAvailable");
+    EXPECT_EQ(gold("Bo"), boAfterWinning);
 
     // The notice of the published challenge covers the home screen for a moment.
     waitLongFor(ann, "challengePublished", std::chrono::seconds(10), false);
