@@ -88,13 +88,20 @@ void passTheHomeAdvices(DrivenClient& client)
     clickPastReminder(client, "continueBtn");
 }
 
-/// Types the guess and sends it with Enter; the input empties as it goes.
+/// Types the guess and sends it with Enter; the input empties as it goes, or the screen closes with the last one.
 void guess(DrivenClient& client, const std::string& text)
 {
     client.typeInto("textInput", text);
     client.key("Return");
-    client.waitFor("the guess sent",
-                   [&](const Node& node) { return node.path == "textInput.text" && node.text.empty(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        const auto input = std::ranges::find(nodes, "textInput.text", &Node::path);
+        if (input == nodes.end() || input->text.empty())
+            return;
+    }
+    client.report("the guess " + text + " was not sent");
+    FAIL() << "the guess " << text << " was not sent";
 }
 
 std::string upperCase(std::string text)
