@@ -167,7 +167,9 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
     EXPECT_EQ(sent.getString(4), "Ann");
     const auto picture = sent.getByteArray(3);
     ASSERT_GT(picture.size(), 2u);
-    EXPECT_EQ(static_cast<unsigned char>(picture[0]), 0xFF) << "a JPEG";
+    const auto decoded = runtime::Surface::decode(std::string(picture.begin(), picture.end()), {});
+    EXPECT_EQ(decoded->width(), 706) << "the canvas's size, which the server asks for";
+    EXPECT_EQ(decoded->height(), 492);
     EXPECT_FALSE(drawing->challengeSent()) << "nothing is confirmed yet";
     EXPECT_THAT(seen, IsEmpty());
 
