@@ -207,6 +207,8 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
         }
         if (invited.size() > MOST_INVITES)
             return std::nullopt;
+        // A challenge reaches only the creator's friends; any other id is the client's word alone.
+        std::erase_if(invited, [&](const std::string& guest) { return !m_context.friends.areFriends(player, guest); });
     }
     auto slots = words(player);
     if (slots.used[draft.hardness])
@@ -283,14 +285,18 @@ bool ChallengeBook::invite(const std::string& player, const std::string& id, std
             return guest.starts_with("fb") && isSocialId(std::string_view(guest).substr(2)) && guest != player;
         }))
         return false;
+    std::vector<std::string> guests;
+    for (const auto& guest : ids)
+        if (m_context.friends.areFriends(player, guest))
+            guests.push_back(guest);
     auto& database = m_context.services.database;
     database.transaction([&] {
-        for (const auto& guest : ids)
+        for (const auto& guest : guests)
             database.run("INSERT OR IGNORE INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
     });
     // The creator's row counts the invited.
     pushTo(player);
-    for (const auto& guest : ids)
+    for (const auto& guest : guests)
         pushTo(guest);
     return true;
 }
