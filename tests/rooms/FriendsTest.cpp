@@ -213,6 +213,13 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     for (int warning = 2; warning <= 3; ++warning)
         for (FakeClient* reporter : {&ann, &bob, &cat})
             report(*reporter);
+    // The ban ends Dan's seat and his lobby at once, so that his client starts over into the ban notice; the match
+    // goes on for the others.
+    EXPECT_TRUE(dan.wasPutOut());
+    EXPECT_TRUE(lobbyOf[&dan]->wasPutOut());
+    EXPECT_FALSE(ann.wasPutOut());
+    EXPECT_FALSE(lobbyOf[&ann]->wasPutOut());
+    EXPECT_EQ(lobby.registry.find(match.id()), &match);
     EXPECT_EQ(status(dan) & Reports::BANNED, Reports::BANNED);
     EXPECT_EQ(status(bob), int(Reports::REPORT_PROCESSED));
     EXPECT_EQ(first<service::ReportProcessedData>(lobbyAsk(bob, request::GetReportProcessedData{})).outcome, "ban");
