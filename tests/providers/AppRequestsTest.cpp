@@ -1,5 +1,7 @@
 #include "providers/social/AppRequests.h"
 
+#include <gmock/gmock.h>
+
 namespace providers::social {
 namespace {
 
