@@ -89,6 +89,17 @@ struct Sandbox : LiveServer {
         return *outcome;
     }
 
+    /// Logs in as the account and sends the graph's host to the stand-in; gives the access token.
+    std::string graphTokenOf(const std::string& account)
+    {
+        m_chooser->pick = account;
+        NativeLogin login(m_url, m_chooser);
+        if (logIn(login) != "in")
+            throw std::runtime_error("the stand-in refused the login as " + account);
+        GraphClient::routeToSandbox(m_url);
+        return login.accessToken();
+    }
+
     Value graph(GraphClient& client, const std::string& path, GraphClient::Method method = GraphClient::Method::Get,
                 runtime::TextPairs parameters = {})
     {
@@ -175,17 +186,14 @@ TEST_F(Sandbox, ASocialLoginIsKeptAcrossRunsAndChecksItsToken)
 
 TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
 {
-    m_chooser->pick = "100001";
-    NativeLogin login(m_url, m_chooser);
-    ASSERT_EQ(logIn(login), "in");
-    GraphClient::routeToSandbox(m_url);
+    const auto token = graphTokenOf("100001");
     const auto shared = std::make_shared<GraphClient>();
     auto& client = *shared;
     EXPECT_THAT(refusal([&](auto onDone, auto onError) {
                     client.request("/me", GraphClient::Method::Get, {}, onDone, onError);
                 }),
                 HasSubstr("no access token"));
-    client.init(login.accessToken(), "app");
+    client.init(token, "app");
 
     const auto me = graph(client, "/me", GraphClient::Method::Get, {{"fields", "name,first_name,picture"}});
     EXPECT_EQ(me["id"].toText(), "100001");
@@ -236,12 +244,8 @@ TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
 
 TEST_F(Sandbox, AnAppRequestReachesFriendsWithItsDataAndOpensTheGameOnIt)
 {
-    m_chooser->pick = "100001";
-    NativeLogin login(m_url, m_chooser);
-    ASSERT_EQ(logIn(login), "in");
-    GraphClient::routeToSandbox(m_url);
     const auto graph = std::make_shared<GraphClient>();
-    graph->init(login.accessToken(), "app");
+    graph->init(graphTokenOf("100001"), "app");
     const auto dialog = std::make_shared<RequestDialog>();
     AppRequests requests(dialog, graph);
     std::vector<std::string> answers;
