@@ -1,3 +1,4 @@
+#include "journeys/AtRest.h"
 #include "journeys/PlayerGold.h"
 #include "support/DrivenClient.h"
 #include "support/ServerProcess.h"
@@ -262,6 +263,8 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
 
     // Leo reports Mia's drawing: one report makes a warning here, which Mia sees when her lobby next starts.
     drawNext(*mia, *leo);
+    const auto canvas = mia->waitForPath("drawingArea");
+    mia->drag("drawingArea", canvas.x + 150, canvas.y + 200);
     leo->waitForText("Got it");
     leo->click("continueBtn");
     reportDrawing(*leo);
@@ -270,6 +273,7 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     EXPECT_EQ(mia->quit(), 0);
     mia = std::make_unique<DrivenClient>(options("mia"));
     mia->waitFor("the warning", [](const DrivenClient::Node& node) { return node.symbol == "bewarePlayer"; });
+    support::waitAtRest(*mia, "close_btn");
     mia->send("shot " + testing::TempDir() + "friends-warning.png");
     mia->click("close_btn");
 
@@ -295,7 +299,10 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     leo = std::make_unique<DrivenClient>(options("leo"));
     leo->waitFor("the banned player's notice",
                  [](const DrivenClient::Node& node) { return node.symbol == "playerBanned"; });
-    leo->waitForText("Mia");
+    leo->waitFor("Mia named in the notice", [](const DrivenClient::Node& node) {
+        return node.path.starts_with("playerName") && node.text == "Mia";
+    });
+    support::waitAtRest(*leo, "continueBtn");
     leo->send("shot " + testing::TempDir() + "friends-report-processed.png");
 
     EXPECT_THAT(mia->errors(), testing::IsEmpty());
