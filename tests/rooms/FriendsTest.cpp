@@ -232,6 +232,29 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     EXPECT_NO_THROW(lobby.join(*lobbyOf[&dan], lobby.match()));
 }
 
+TEST_F(FriendsTest, AChallengesReportThatBansItsCreatorPutsTheCreatorOutAtOnce)
+{
+    namespace challenges = protocol::challenges::request;
+    lobby.rules.reports.reporters = 1;
+    lobby.rules.reports.warningsToBan = 1;
+    lobby.befriend(ann, bob);
+    auto& annsLobby = lobby.secondLogin(ann);
+    start(annsLobby);
+    lobby.join(ann, lobby.create("DrawingRoomV010300", {{"gameRoomId", "0"}}));
+    lobby.say(ann, challenges::SendChallenge{"req_1", bare(bob), 0, jpeg(), "Ann"});
+    ASSERT_EQ(ann.take("challengeSent").size(), 1u);
+
+    bob.joinData["challengeID"] = "req_1";
+    lobby.join(bob, lobby.create("GuessingRoomV010300"));
+    lobby.say(bob, challenges::InitChallenge{});
+    lobby.say(bob, challenges::PlayerReport{jpeg()});
+    EXPECT_EQ(bob.take("playerReport").size(), 1u);
+    EXPECT_TRUE(ann.wasPutOut()) << "out of the drawing room";
+    EXPECT_TRUE(annsLobby.wasPutOut());
+    EXPECT_FALSE(bob.wasPutOut());
+    EXPECT_EQ(start(annsLobby) & Reports::BANNED, Reports::BANNED);
+}
+
 TEST_F(FriendsTest, TheWeeklyTeamBonusPaysTheHighestStepOfTheWeekBeforeOnce)
 {
     auto& dan = player("Dan");
