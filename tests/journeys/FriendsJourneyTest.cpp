@@ -156,38 +156,6 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     EXPECT_EQ(leo.quit(), 0);
 }
 
-TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
-{
-    auto leo = player("leo");
-    signInSocially(leo, 1);
-    auto mia = player("mia");
-    signInSocially(mia, 0);
-    mia.waitForText("Leo");
-    leo.waitForText("Mia");
-
-    leo.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
-    // The first match begins with its tutorial.
-    leo.click(leo.waitFor("the tutorial's play button",
-                          [](const DrivenClient::Node& node) { return node.text == "Let's play!"; })
-                  .path);
-    leo.waitFor("the match", [&](const DrivenClient::Node&) { return !shows(leo, "friends.friendsList.areaBtn"); });
-
-    // Over Leo's row, the tooltip offers his match.
-    const auto row = mia.waitForPath("friends.friendsList.areaBtn");
-    mia.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
-    const auto join = mia.waitFor("the tooltip's join button",
-                                  [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); });
-    mia.click(join.path);
-    mia.waitFor("Mia in the match",
-                [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
-    leo.waitForText("Mia");
-
-    EXPECT_THAT(mia.errors(), testing::IsEmpty());
-    EXPECT_THAT(leo.errors(), testing::IsEmpty());
-    EXPECT_EQ(mia.quit(), 0);
-    EXPECT_EQ(leo.quit(), 0);
-}
-
 /// Plays the first room; the first match begins with its tutorial.
 void enterMatch(DrivenClient& client)
 {
@@ -198,6 +166,39 @@ void enterMatch(DrivenClient& client)
                      .path);
     client.waitFor("the match",
                    [&](const DrivenClient::Node&) { return !shows(client, "friends.friendsList.areaBtn"); });
+}
+
+/// Points at the first online friend's row and joins the match that its tooltip offers.
+void joinFromTooltip(DrivenClient& client)
+{
+    const auto row = client.waitForPath("friends.friendsList.areaBtn");
+    client.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
+    client.click(client
+                     .waitFor("the tooltip's join button",
+                              [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); })
+                     .path);
+}
+
+TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
+{
+    auto leo = player("leo");
+    signInSocially(leo, 1);
+    auto mia = player("mia");
+    signInSocially(mia, 0);
+    mia.waitForText("Leo");
+    leo.waitForText("Mia");
+
+    enterMatch(leo);
+    // Over Leo's row, the tooltip offers his match.
+    joinFromTooltip(mia);
+    mia.waitFor("Mia in the match",
+                [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
+    leo.waitForText("Mia");
+
+    EXPECT_THAT(mia.errors(), testing::IsEmpty());
+    EXPECT_THAT(leo.errors(), testing::IsEmpty());
+    EXPECT_EQ(mia.quit(), 0);
+    EXPECT_EQ(leo.quit(), 0);
 }
 
 bool showsText(DrivenClient& client, const std::string& text)
@@ -280,11 +281,7 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     // Back in Leo's match, her next drawing's report makes the second warning, which bans her: she is put out at
     // once, which ends the match and the popups with it, and her lobby starts over into the ban notice.
     mia->click(mia->waitForPath("playOnline_btn").path);
-    const auto row = mia->waitForPath("friends.friendsList.areaBtn");
-    mia->send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
-    mia->click(mia->waitFor("the tooltip's join button",
-                            [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); })
-                   .path);
+    joinFromTooltip(*mia);
     drawNext(*mia, *leo);
     reportDrawing(*leo);
     mia->waitForText("Connection lost");
