@@ -125,6 +125,13 @@ public:
 
 class ChallengeRoomsTest : public ::testing::Test {
 protected:
+    ChallengeRoomsTest()
+    {
+        lobby.befriend(ann, bob);
+        lobby.befriend(ann, cid);
+        lobby.befriend(bob, cid);
+    }
+
     Lobby lobby;
     Challenges rooms{lobby};
     FakeClient& ann = lobby.client("Ann");
@@ -366,25 +373,30 @@ TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTh
             ids.push_back(reply.getString(at));
         return ids;
     };
-    lobby.befriend(ann, bob);
-    lobby.befriend(ann, cid);
-    const auto dan = lobby.client("Dan").player.substr(2);
-    rooms.send(ann, "req_1", bob.player.substr(2) + "," + dan);
+    auto& dan = lobby.client("Dan");
+    // Dan is no friend of Ann's, so naming him neither invites him nor fails the challenge.
+    rooms.send(ann, "req_1", bob.player.substr(2) + "," + dan.player.substr(2));
     const auto bobs = requests(bob);
     ASSERT_EQ(bobs.size(), 1u);
     EXPECT_EQ(bobs[0].requestId, "req_1");
     EXPECT_EQ(bobs[0].sender, ann.player.substr(2));
     EXPECT_EQ(bobs[0].kind, "GUESS");
     EXPECT_THAT(requests(cid), IsEmpty());
+    EXPECT_THAT(requests(dan), IsEmpty());
+    EXPECT_FALSE(rooms.board(dan, "req_1"));
+    rooms.openList(dan);
+    EXPECT_FALSE(rooms.rows(dan).contains("req_1"));
 
     lobby.join(ann, lobby.create("ServiceRoom9"));
     ann.take();
-    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2))) << "Dan is no friend of Ann's";
+    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2)));
 
     ASSERT_TRUE(rooms.board(ann, "req_1"));
-    lobby.say(ann, request::InviteToChallenge{"req_1", cid.player});
-    ann.take();
+    lobby.say(ann, request::InviteToChallenge{"req_1", cid.player + "," + dan.player});
+    EXPECT_THAT(ann.take(), ElementsAre(Message("inviteToChallenge")));
     EXPECT_EQ(requests(cid).at(0).requestId, "req_1");
+    EXPECT_THAT(requests(dan), IsEmpty());
+    EXPECT_FALSE(rooms.board(dan, "req_1")) << "only a friend is let in";
     lobby.join(ann, lobby.create("ServiceRoom9"));
     ann.take();
     EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2), cid.player.substr(2)));
@@ -452,6 +464,7 @@ TEST(ChallengeRestartTest, ChallengesAttemptsAndTheClockOutliveTheServer)
         Challenges rooms{lobby};
         auto& ann = lobby.client("Ann");
         auto& bob = lobby.client("Bob");
+        lobby.befriend(ann, bob);
         rooms.send(ann, "req_1", "2");
         rooms.openGuessing(bob, "req_1");
         rooms.guess(bob, "wrong");

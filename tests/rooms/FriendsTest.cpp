@@ -206,6 +206,13 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     for (int warning = 2; warning <= 3; ++warning)
         for (FakeClient* reporter : {&ann, &bob, &cat})
             report(*reporter);
+    // The ban ends Dan's seat and his lobby at once, so that his client starts over into the ban notice; the match
+    // goes on for the others.
+    EXPECT_TRUE(dan.wasPutOut());
+    EXPECT_TRUE(lobbyOf[&dan]->wasPutOut());
+    EXPECT_FALSE(ann.wasPutOut());
+    EXPECT_FALSE(lobbyOf[&ann]->wasPutOut());
+    EXPECT_EQ(lobby.registry.find(match.id()), &match);
     EXPECT_EQ(status(dan) & Reports::BANNED, Reports::BANNED);
     EXPECT_EQ(status(bob), int(Reports::REPORT_PROCESSED));
     EXPECT_EQ(first<service::ReportProcessedData>(lobbyAsk(bob, request::GetReportProcessedData{})).outcome, "ban");
@@ -216,6 +223,29 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     lobby.advance(7 * DAY + 1);
     EXPECT_EQ(status(dan) & Reports::BANNED, 0) << "a ban lasts seven days";
     EXPECT_NO_THROW(lobby.join(*lobbyOf[&dan], lobby.match()));
+}
+
+TEST_F(FriendsTest, AChallengesReportThatBansItsCreatorPutsTheCreatorOutAtOnce)
+{
+    namespace challenges = protocol::challenges::request;
+    lobby.rules.reports.reporters = 1;
+    lobby.rules.reports.warningsToBan = 1;
+    lobby.befriend(ann, bob);
+    auto& annsLobby = lobby.secondLogin(ann);
+    start(annsLobby);
+    lobby.join(ann, lobby.create("DrawingRoomV010300", {{"gameRoomId", "0"}}));
+    lobby.say(ann, challenges::SendChallenge{"req_1", bare(bob), 0, jpeg(), "Ann"});
+    ASSERT_EQ(ann.take("challengeSent").size(), 1u);
+
+    bob.joinData["challengeID"] = "req_1";
+    lobby.join(bob, lobby.create("GuessingRoomV010300"));
+    lobby.say(bob, challenges::InitChallenge{});
+    lobby.say(bob, challenges::PlayerReport{jpeg()});
+    EXPECT_EQ(bob.take("playerReport").size(), 1u);
+    EXPECT_TRUE(ann.wasPutOut()) << "out of the drawing room";
+    EXPECT_TRUE(annsLobby.wasPutOut());
+    EXPECT_FALSE(bob.wasPutOut());
+    EXPECT_EQ(start(annsLobby) & Reports::BANNED, Reports::BANNED);
 }
 
 TEST_F(FriendsTest, TheWeeklyTeamBonusPaysTheHighestStepOfTheWeekBeforeOnce)

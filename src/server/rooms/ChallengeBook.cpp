@@ -194,14 +194,13 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
     if (!isPublic) {
         if (!isSafeId(draft.requestId))
             return std::nullopt;
-        for (const auto& id : idsOf(draft.recipients)) {
-            if (!isSocialId(id) || "fb" + id == player)
-                return std::nullopt;
-            if (std::ranges::find(invited, "fb" + id) == invited.end())
-                invited.push_back("fb" + id);
-        }
-        if (invited.size() > MOST_INVITES)
+        const auto ids = idsOf(draft.recipients);
+        if (ids.size() > MOST_INVITES ||
+            !std::ranges::all_of(ids, [&](const std::string& id) { return isSocialId(id) && "fb" + id != player; }))
             return std::nullopt;
+        // A challenge reaches only the creator's friends; any other id is the client's word alone.
+        for (const auto& id : m_context.friends.among(player, ids))
+            invited.push_back("fb" + id);
     }
     auto slots = words(player);
     if (slots.used[draft.hardness])
@@ -278,14 +277,21 @@ bool ChallengeBook::invite(const std::string& player, const std::string& id, std
             return guest.starts_with("fb") && isSocialId(std::string_view(guest).substr(2)) && guest != player;
         }))
         return false;
+    std::vector<std::string> socialIds;
+    socialIds.reserve(ids.size());
+    for (const auto& guest : ids)
+        socialIds.push_back(guest.substr(2));
+    std::vector<std::string> guests;
+    for (const auto& id : m_context.friends.among(player, socialIds))
+        guests.push_back("fb" + id);
     auto& database = m_context.services.database;
     database.transaction([&] {
-        for (const auto& guest : ids)
+        for (const auto& guest : guests)
             database.run("INSERT OR IGNORE INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
     });
     // The creator's row counts the invited.
     pushTo(player);
-    for (const auto& guest : ids)
+    for (const auto& guest : guests)
         pushTo(guest);
     return true;
 }

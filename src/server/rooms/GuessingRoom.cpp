@@ -165,7 +165,7 @@ void GuessingRoom::onPlayerReport(const Member& member, const challenges::reques
     if (!challenge || !m_book.entrant(challenge->id, member.player) || !m_context.reports.isPicture(report.picture))
         return acknowledge();
     m_book.report(challenge->id, member.player);
-    m_context.reports.report(member.player, challenge->creator, report.picture, now(), m_context.progress);
+    m_context.report(member.player, challenge->creator, report.picture, now());
     acknowledge();
     m_book.changed(challenge->id, member.player);
 }
