@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
         std::cerr << "plumaroo-server: --listen takes HOST:PORT, not " << listen << "\n";
         return 2;
     }
+    // A write past the largest file that the system allows then fails as one to a full disk does, and only the
+    // change that needed it is refused; the signal's default would end the server with every match on it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Standard output carries only the line that says where the server listens.
     spdlog::set_default_logger(spdlog::stderr_color_st("plumaroo-server"));
     try {

@@ -1,10 +1,10 @@
+#include "StoreProof.h"
 #include "WireClient.h"
 
 #include "protocol/Sandbox.h"
 #include "protocol/messages/Goods.h"
 #include "protocol/messages/Match.h"
 #include "protocol/messages/Service.h"
-#include "server/host/Crypto.h"
 #include "server/host/Server.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Rules.h"
@@ -40,6 +40,8 @@ constexpr int PLAYERS = 6;
 constexpr int IN_MATCH = 2;
 constexpr std::chrono::milliseconds LONGEST_LIFE{400};
 constexpr std::chrono::seconds ANSWER_TIME{10};
+/// Far from the ids that the client gives its own requests.
+constexpr std::uint32_t PROOF_REQUEST = 1'000'000;
 
 int setting(const char* name, int fallback)
 {
@@ -195,10 +197,7 @@ public:
         for (const StoreOffer& offer : m_catalogue.offers())
             if (offer.itemKeys.empty() && (offer.gold > 0 || offer.tickets > 0))
                 m_offers.push_back(&offer);
-        {
-            SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
-            m_storeKey = database.execAndGet("SELECT value FROM secrets WHERE name = 'store_key'").getString();
-        }
+        m_storeKey = storeKeyIn(m_server.database());
         for (int person = 1; person <= PLAYERS; ++person) {
             Player& player = m_players.emplace_back();
             player.socialId = fmt::format("10000{}", person);
@@ -471,15 +470,10 @@ private:
 
     Frame proof(const Step& step) const
     {
-        const auto receipt =
-            fmt::format(R"({{"orderId":"{}","packageName":"{}","productId":"{}.{}","purchaseTime":1,"purchaseState":0,)"
-                        R"("purchaseToken":"t"}})",
-                        step.key, protocol::sandbox::BUNDLE_ID, protocol::sandbox::BUNDLE_ID, step.offer->id);
         return {.kind = FrameKind::UseBuyInfo,
-                .request = 1'000'000,
+                .request = PROOF_REQUEST,
                 .type = "googleplayv2",
-                .data = {{"inapp_signed_data", R"({"orders":[)" + receipt + "]}"},
-                         {"inapp_signature", signatureOf(receipt, m_storeKey)}}};
+                .data = storeProof(m_storeKey, step.key, step.offer->id)};
     }
 
     void start(Player& player, const Step& step)
@@ -552,7 +546,7 @@ private:
     {
         const auto& heard = player.client->heard();
         for (auto at = player.stepFrom; at < heard.size(); ++at) {
-            if (heard[at].request == 1'000'000 &&
+            if (heard[at].request == PROOF_REQUEST &&
                 (heard[at].kind == FrameKind::Done || heard[at].kind == FrameKind::Failed))
                 return heard[at];
         }
