@@ -5,6 +5,7 @@
 #include "protocol/messages/Goods.h"
 #include "protocol/messages/Match.h"
 #include "protocol/messages/Service.h"
+#include "server/host/Crypto.h"
 #include "server/host/Server.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Rules.h"
@@ -98,8 +99,14 @@ struct Step {
 };
 
 struct Player {
+    /// "fb" and the social id, or a guest's opaque id once the database shows it.
+    std::string id;
+    /// A social player's; a guest has neither and cannot send gifts.
     std::string socialId;
     std::string token;
+    std::string device;
+    /// It plays no more, but what it has must stay.
+    bool retired = false;
     Holdings held;
     /// The rewards as last listed, with their gold.
     std::map<std::string, int> pending;
@@ -113,7 +120,6 @@ struct Player {
     /// That step, asked again once the server is back, as a client does.
     std::optional<Step> retry;
 
-    std::string id() const { return "fb" + socialId; }
     bool connected() const { return client && !client->broken(); }
 };
 
@@ -201,17 +207,28 @@ public:
         for (int person = 1; person <= PLAYERS; ++person) {
             Player& player = m_players.emplace_back();
             player.socialId = fmt::format("10000{}", person);
+            player.id = "fb" + player.socialId;
             player.token =
                 field(httpPost(m_port, std::string(protocol::sandbox::LOGIN_PATH), "account=" + player.socialId),
                       "access_token");
-            player.held.gold = m_rules.newPlayer.gold;
-            player.held.tickets = m_rules.newPlayer.tickets;
+            player.held = newcomer();
         }
     }
+
+    Holdings newcomer() const { return {.gold = m_rules.newPlayer.gold, .tickets = m_rules.newPlayer.tickets}; }
 
     /// Plays until the server is killed, starts it again and checks what it kept.
     void liveAndDie(int round)
     {
+        // Friends run out of what is new to them; a new guest each time has all of the shop, the goals, the rewards
+        // and the day's grant before it.
+        if (std::ssize(m_players) > PLAYERS) {
+            m_players.back().retired = true;
+            m_players.back().client.reset();
+        }
+        Player& guest = m_players.emplace_back();
+        guest.device = fmt::format("{:040}", round + 1);
+        guest.held = newcomer();
         std::jthread killer([this] {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_lifetimes(m_random)));
             m_server.kill();
@@ -228,8 +245,10 @@ public:
         int steps = 0;
         play(-1, [&] { return ++steps > 40; });
         for (Player& player : m_players) {
-            ASSERT_TRUE(player.connected()) << player.id();
-            EXPECT_FALSE(player.unsure.has_value()) << player.id();
+            if (player.retired)
+                continue;
+            ASSERT_TRUE(player.connected()) << player.id;
+            EXPECT_FALSE(player.unsure.has_value()) << player.id;
         }
         check("at the end");
         for (Player& player : m_players)
@@ -267,13 +286,21 @@ private:
     void play(int round, const std::function<bool()>& enough)
     {
         for (Player& player : m_players)
-            connect(player);
+            if (!player.retired)
+                connect(player);
         setUpMatch(round);
         while (std::ranges::any_of(m_players, &Player::connected) && !enough())
             playStep();
         for (Player& player : m_players) {
             if (!player.step)
                 continue;
+            // What was answered holds even when the request after it went unanswered.
+            if (ownAnswerCame(player)) {
+                settle(player, *player.step);
+                ++m_answered[player.step->kind];
+                player.step.reset();
+                continue;
+            }
             if (player.step->kind == Step::Kind::Store)
                 keepProof(player);
             player.unsure = std::exchange(player.step, std::nullopt);
@@ -287,19 +314,30 @@ private:
     {
         player.client = std::make_unique<WireClient>(m_port);
         player.match = 0;
-        const auto login = player.client->request(
-            {.kind = FrameKind::SocialLogin, .version = protocol::VERSION, .id = "plumaroo", .text = player.token});
+        player.lobby = 0;
+        const bool guest = !player.device.empty();
+        const auto login = player.client->request({.kind = guest ? FrameKind::GuestLogin : FrameKind::SocialLogin,
+                                                   .version = protocol::VERSION,
+                                                   .id = "plumaroo",
+                                                   .text = guest ? player.device : player.token});
         if (!login || login->kind != FrameKind::Done)
             return;
-        player.lobby = player.client
-                           ->join({.kind = FrameKind::CreateJoinRoom,
-                                   .type = "ServiceRoom9",
-                                   .visible = true,
-                                   .joinData = {{"first_name", player.socialId},
-                                                {"platform", "FB"},
-                                                {"version", "40"},
-                                                {"site", "mobile"}}})
-                           .value_or(0);
+        if (player.id.empty()) {
+            SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+            SQLite::Statement row(database, "SELECT id FROM players WHERE device_hash = ?");
+            row.bind(1, hashOf(player.device));
+            ASSERT_TRUE(row.executeStep());
+            player.id = row.getColumn(0).getString();
+        }
+        const protocol::Pairs joinData =
+            guest ? protocol::Pairs{{"name", "Guest"}, {"gender", "female"}, {"version", "40"}}
+                  : protocol::Pairs{
+                        {"first_name", player.socialId}, {"platform", "FB"}, {"version", "40"}, {"site", "mobile"}};
+        player.lobby =
+            player.client
+                ->join(
+                    {.kind = FrameKind::CreateJoinRoom, .type = "ServiceRoom9", .visible = true, .joinData = joinData})
+                .value_or(0);
     }
 
     void setUpMatch(int round)
@@ -359,7 +397,7 @@ private:
             for (int index = 0; index < IN_MATCH; ++index)
                 m_marks[static_cast<std::size_t>(index)] = seat(index).client->heard().size();
         }
-        for (int index = 0; index < PLAYERS; ++index) {
+        for (int index = 0; index < std::ssize(m_players); ++index) {
             Player& player = seat(index);
             if (!player.connected() || player.lobby == 0)
                 continue;
@@ -446,7 +484,7 @@ private:
                     .key = fmt::format("SANDBOX.TEST{}", ++m_lastOrder),
                     .offer = m_offers[pick(m_offers.size())]};
         }
-        if (roll < 0.6) {
+        if (roll < 0.6 && !player.socialId.empty()) {
             const auto& to = seat(static_cast<int>(pick(PLAYERS))).socialId;
             return {.kind = Gift, .key = fmt::format("gift{}", ++m_lastGift), .detail = to};
         }
@@ -454,7 +492,7 @@ private:
             std::vector<std::string> mine;
             for (const Player& sender : m_players)
                 for (const auto& sent : sender.held.giftsSent)
-                    if (sent.ends_with(">" + player.id()))
+                    if (sent.ends_with(">" + player.id))
                         mine.push_back(sent);
             if (!mine.empty())
                 return {.kind = TakeGift, .key = mine[pick(mine.size())]};
@@ -617,8 +655,10 @@ private:
             }
             break;
         case Hint:
-            after.gold -= step.price;
-            possible.push_back(after);
+            if (!m_bought.contains(purchaseOf(player, step)) && before.gold >= step.price) {
+                after.gold -= step.price;
+                possible.push_back(after);
+            }
             break;
         case ListRewards:
         case Choose:
@@ -652,8 +692,8 @@ private:
         Holdings& held = player.held;
         const bool inMatch = isMatchStep(step);
         const auto messages = said(player, inMatch ? player.match : player.lobby, player.stepFrom);
-        const int gold = barrier(player)->getInt(0);
-        const auto context = fmt::format("{} asked for {} {} {} with {}", player.id(), static_cast<int>(step.kind),
+        const auto* told = barrier(player);
+        const auto context = fmt::format("{} asked for {} {} {} with {}", player.id, static_cast<int>(step.kind),
                                          step.key, step.detail, describe(held));
         switch (step.kind) {
         case Buy:
@@ -736,16 +776,58 @@ private:
             m_phase = Phase::Between;
             break;
         }
-        EXPECT_EQ(gold, held.gold) << context;
-        held.gold = gold;
+        if (told) {
+            EXPECT_EQ(told->getInt(0), held.gold) << context;
+        }
+    }
+
+    /// The step's own answer, which those that change something with an answer give before the barrier's.
+    bool ownAnswerCame(const Player& player) const
+    {
+        using enum Step::Kind;
+        const Step& step = *player.step;
+        const auto messages = said(player, isMatchStep(step) ? player.match : player.lobby, player.stepFrom);
+        const auto came = [&](std::string_view type) { return find(messages, type) != nullptr; };
+        switch (step.kind) {
+        case Buy:
+        case BuyGoal:
+            return came(goods::TransactionCompleted::TYPE) || came(goods::NoMoney::TYPE);
+        case Store:
+            return came(service::PurchasesApplied::TYPE);
+        case TakeGift:
+            return came(service::GiftAccepted::TYPE);
+        case Daily:
+            return came(service::DailyTickets::TYPE);
+        case ListRewards:
+            return came(service::PendingAchievementRewards::TYPE);
+        case Hint:
+            // The drawer's phrase for all reaches the guesser too; the payer's own answer ends in "-1".
+            return std::ranges::any_of(messages, [&](const Message* message) {
+                return message->type() == goods::NoMoney::TYPE ||
+                       (step.key == "AddTime"
+                            ? message->type() == protocol::match::AddTime::TYPE
+                            : message->type().starts_with("hint") && message->getString(message->size() - 1) == "-1");
+            });
+        case Gift:
+        case Collect:
+        case Choose:
+        case Skip:
+            return false;
+        }
+        return false;
+    }
+
+    /// The drawer's purchases are the turn's, a guesser's its own.
+    static std::string purchaseOf(const Player& player, const Step& step)
+    {
+        const bool drawers = step.key == "HintPhraseAll" || step.key == "AddTime";
+        return (drawers ? "" : player.socialId + ":") + step.key + step.detail;
     }
 
     void settleHint(Player& player, const Step& step, const std::vector<const Message*>& messages,
                     const std::string& context)
     {
-        // The drawer's purchases are the turn's, a guesser's its own.
-        const bool drawers = step.key == "HintPhraseAll" || step.key == "AddTime";
-        const auto purchase = (drawers ? "" : player.socialId + ":") + step.key + step.detail;
+        const auto purchase = purchaseOf(player, step);
         static const std::map<std::string, std::vector<std::string_view>, std::less<>> ANSWERS{
             {"HintPhrase", {goods::HintPhrase::TYPE}},
             {"HintPhraseAll", {goods::HintPhrase::TYPE}},
@@ -783,13 +865,13 @@ private:
         Holdings held;
         const auto each = [&](const char* sql, std::set<std::string>& into, bool pair = false) {
             SQLite::Statement rows(database, sql);
-            rows.bind(1, player.id());
+            rows.bind(1, player.id);
             while (rows.executeStep())
                 into.insert(pair ? rows.getColumn(0).getString() + ">" + rows.getColumn(1).getString()
                                  : rows.getColumn(0).getString());
         };
         SQLite::Statement state(database, "SELECT gold, tickets, daily_day FROM player_state WHERE player = ?");
-        state.bind(1, player.id());
+        state.bind(1, player.id);
         if (state.executeStep())
             held = {state.getColumn(0).getInt(), state.getColumn(1).getInt(), state.getColumn(2).getInt64()};
         else
@@ -818,10 +900,13 @@ private:
         SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
         EXPECT_EQ(database.execAndGet("PRAGMA integrity_check").getString(), "ok") << when;
         for (Player& player : m_players) {
+            // A guest whose login went unanswered every time has done nothing.
+            if (player.id.empty())
+                continue;
             const auto stored = inDatabase(database, player);
             const auto possible = player.unsure ? outcomes(player, *player.unsure) : std::vector{player.held};
             EXPECT_THAT(possible, testing::Contains(stored))
-                << when << ", " << player.id() << " has " << describe(stored) << " but was booked with "
+                << when << ", " << player.id << " has " << describe(stored) << " but was booked with "
                 << describe(player.held)
                 << (player.unsure ? fmt::format(" and one unanswered step of kind {} for {}",
                                                 static_cast<int>(player.unsure->kind), player.unsure->key)

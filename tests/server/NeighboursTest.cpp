@@ -4,6 +4,7 @@
 #include "support/ServerProcess.h"
 
 #include <dirent.h>
+#include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iostream>
@@ -67,7 +68,9 @@ struct SilentClient {
     explicit SilentClient(std::uint16_t port)
     {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        // One that the server has not taken yet still connects: the system holds it until the server can.
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
         const std::string upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                                     "Connection: Upgrade\r\nSec-WebSocket-Key: cGx1bWFyb28tdGVzdC0xMjM=\r\n"
                                     "Sec-WebSocket-Version: 13\r\n\r\n";
@@ -142,9 +145,8 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
         players.push_back(guest());
         channels.push_back(sit(*players.back(), name));
     }
-    std::vector<WireClient*> everyone;
-    for (const auto& player : players)
-        everyone.push_back(player.get());
+    std::vector<WireClient*> everyone(players.size());
+    std::ranges::transform(players, everyone.begin(), &std::unique_ptr<WireClient>::get);
     ASSERT_TRUE(WireClient::pump(everyone, Clock::now() + 10s, [&] {
         return std::ranges::any_of(players, [](const auto& player) { return heard(*player, "draw"); });
     }));
@@ -164,11 +166,11 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
     const auto floodChannel = sit(*flooder, "Flood");
     rlimit descriptors{};
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &descriptors), 0);
-    descriptors.rlim_cur = static_cast<rlim_t>(descriptorsOf(server.pid()) + FREE_DESCRIPTORS);
+    descriptors.rlim_cur = static_cast<rlim_t>(descriptorsOf(server.pid())) + FREE_DESCRIPTORS;
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &descriptors, nullptr), 0);
-    std::vector<std::unique_ptr<SilentClient>> silent;
-    for (int count = 0; count < SILENT; ++count)
-        silent.push_back(std::make_unique<SilentClient>(port));
+    std::vector<std::unique_ptr<SilentClient>> silent(SILENT);
+    for (auto& client : silent)
+        client = std::make_unique<SilentClient>(port);
     for (int count = 0; count < FLOOD && !flooder->broken(); ++count)
         flooder->sendMessage(floodChannel, Message("guess", "spam"));
     everyone.push_back(flooder.get());
