@@ -11,6 +11,7 @@
 #include <numeric>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace server {
 namespace {
@@ -171,6 +172,10 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
     std::vector<std::unique_ptr<SilentClient>> silent(SILENT);
     for (auto& client : silent)
         client = std::make_unique<SilentClient>(port);
+    // With its descriptors taken and nothing to do, the server has nothing to spend its time on.
+    const double quietFrom = processorSeconds(server.pid());
+    std::this_thread::sleep_for(1s);
+    const double quietShare = processorSeconds(server.pid()) - quietFrom;
     for (int count = 0; count < FLOOD && !flooder->broken(); ++count)
         flooder->sendMessage(floodChannel, Message("guess", "spam"));
     everyone.push_back(flooder.get());
@@ -198,7 +203,6 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
         }
     };
     const auto began = Clock::now();
-    const double processorBefore = processorSeconds(server.pid());
     int asked = 0;
     while (Clock::now() < began + PLAYING) {
         const auto elapsed = std::chrono::duration<double>(Clock::now() - began).count();
@@ -213,8 +217,6 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
         for (const auto& client : silent)
             client->look();
     }
-    const double processorShare = (processorSeconds(server.pid()) - processorBefore) /
-                                  std::chrono::duration<double>(Clock::now() - began).count();
     WireClient::pump(everyone, Clock::now() + 5s, [&] {
         take();
         return std::ranges::all_of(received, [&](const auto& lines) { return lines.size() == sentAt.size(); });
@@ -225,7 +227,7 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
     for (const auto& lines : received)
         EXPECT_EQ(lines, all) << "every line, in order";
     EXPECT_LT(slowest, 1s) << "no line waited long";
-    EXPECT_LT(processorShare, 0.5) << "the server does not spin while it has no descriptor left";
+    EXPECT_LT(quietShare, 0.5) << "the server does not spin while it has no descriptor left";
     EXPECT_TRUE(heard(*receivers.front(), "left", "Deaf")) << "the one that stopped reading was dropped";
     EXPECT_THAT(flooder->closeReason().value_or(""), testing::HasSubstr("Too many frames"));
     EXPECT_TRUE(heard(*receivers.front(), "left", "Flood"));
@@ -238,11 +240,11 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
         ++dropped;
     }
     EXPECT_GE(dropped, FREE_DESCRIPTORS / 2) << "the server took clients until it had no descriptor left";
-    std::cout << fmt::format("{} lines to {} players, the slowest in {} ms; the server busy {:.0f}% of the time; "
-                             "{} silent clients dropped\n",
-                             sentAt.size(), receivers.size(),
-                             std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(),
-                             100 * processorShare, dropped);
+    std::cout << fmt::format(
+        "{} lines to {} players, the slowest in {} ms; the server busy {:.0f}% of a quiet second without descriptors; "
+        "{} silent clients dropped\n",
+        sentAt.size(), receivers.size(), std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(),
+        100 * quietShare, dropped);
     EXPECT_TRUE(guest()) << "and takes new ones once those are gone";
 }
 
