@@ -98,12 +98,23 @@ struct Step {
     const StoreOffer* offer = nullptr;
 };
 
+const char* nameOf(Step::Kind kind)
+{
+    using enum Step::Kind;
+    static const std::map<Step::Kind, const char*> NAMES{
+        {Buy, "gold purchase"},   {BuyGoal, "goal purchase"},   {Store, "store purchase"},     {Gift, "gift"},
+        {TakeGift, "gift taken"}, {ListRewards, "reward list"}, {Collect, "reward collected"}, {Daily, "daily grant"},
+        {Hint, "hint"},           {Choose, "word chosen"},      {Skip, "turn given up"}};
+    return NAMES.at(kind);
+}
+
 struct Player {
     /// "fb" and the social id, or a guest's opaque id once the database shows it.
     std::string id;
-    /// A social player's; a guest has neither and cannot send gifts.
+    /// A social player's id at the network and access token; a guest has neither, and no friends to give to.
     std::string socialId;
     std::string token;
+    /// A guest's, by which it logs in.
     std::string device;
     /// It plays no more, but what it has must stay.
     bool retired = false;
@@ -258,20 +269,9 @@ public:
     /// What was played, for the log.
     std::string summary() const
     {
-        static const std::map<Step::Kind, const char*> NAMES{{Step::Kind::Buy, "gold purchases"},
-                                                             {Step::Kind::BuyGoal, "goal purchases"},
-                                                             {Step::Kind::Store, "store purchases"},
-                                                             {Step::Kind::Gift, "gifts sent"},
-                                                             {Step::Kind::TakeGift, "gifts taken"},
-                                                             {Step::Kind::ListRewards, "reward lists"},
-                                                             {Step::Kind::Collect, "rewards collected"},
-                                                             {Step::Kind::Daily, "daily grants asked"},
-                                                             {Step::Kind::Hint, "hints"},
-                                                             {Step::Kind::Choose, "turns"},
-                                                             {Step::Kind::Skip, "turns ended"}};
         std::vector<std::string> counts;
         for (const auto& [kind, count] : m_answered)
-            counts.push_back(fmt::format("{} {}", count, NAMES.at(kind)));
+            counts.push_back(fmt::format("{} {}", nameOf(kind), count));
         return fmt::format("{} kills; {} steps cut short by one; answered: {}", m_kills, m_unsure,
                            fmt::join(counts, ", "));
     }
@@ -497,8 +497,10 @@ private:
             if (!mine.empty())
                 return {.kind = TakeGift, .key = mine[pick(mine.size())]};
         }
-        if (roll < 0.85 || player.pending.empty())
-            return roll < 0.95 ? Step{.kind = ListRewards} : Step{.kind = Daily};
+        if (roll >= 0.93)
+            return {.kind = Daily};
+        if (roll < 0.8 || player.pending.empty())
+            return {.kind = ListRewards};
         const auto& reward =
             *std::next(player.pending.begin(), static_cast<std::ptrdiff_t>(pick(player.pending.size())));
         return {.kind = Collect, .key = reward.first, .price = reward.second};
@@ -693,8 +695,8 @@ private:
         const bool inMatch = isMatchStep(step);
         const auto messages = said(player, inMatch ? player.match : player.lobby, player.stepFrom);
         const auto* told = barrier(player);
-        const auto context = fmt::format("{} asked for {} {} {} with {}", player.id, static_cast<int>(step.kind),
-                                         step.key, step.detail, describe(held));
+        const auto context = fmt::format("{} asked for a {} {} {} with {}", player.id, nameOf(step.kind), step.key,
+                                         step.detail, describe(held));
         switch (step.kind) {
         case Buy:
         case BuyGoal: {
@@ -908,9 +910,13 @@ private:
             EXPECT_THAT(possible, testing::Contains(stored))
                 << when << ", " << player.id << " has " << describe(stored) << " but was booked with "
                 << describe(player.held)
-                << (player.unsure ? fmt::format(" and one unanswered step of kind {} for {}",
-                                                static_cast<int>(player.unsure->kind), player.unsure->key)
-                                  : "");
+                << (player.unsure
+                        ? fmt::format(" and one unanswered {} of {}", nameOf(player.unsure->kind), player.unsure->key)
+                        : "");
+            // Only a kill ends a connection here: the server closes none of these players' on its own.
+            if (player.client) {
+                EXPECT_EQ(player.client->closeReason(), std::nullopt) << when << ", " << player.id;
+            }
             player.held = stored;
             if (player.unsure && !isMatchStep(*player.unsure))
                 player.retry = player.unsure;
