@@ -8,6 +8,7 @@
 #include "server/host/Crypto.h"
 #include "server/host/Server.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Levels.h"
 #include "server/rules/Rules.h"
 #include "support/ServerProcess.h"
 
@@ -31,10 +32,10 @@ using Clock = std::chrono::steady_clock;
 namespace goods = protocol::goods;
 namespace service = protocol::service;
 
-/// Turns go by quickly, and only the test ends them; a match lasts longer than any stretch between two kills.
+/// Only the test ends a turn, and what follows it goes by quickly: a match is two turns.
 constexpr const char* RULES = "[times]\nchoose = 600.0\ndraw = 600.0\nhint_advice = 600.0\nafter_turn = 0.05\n"
-                              "[match]\nsmall_match_rounds = 10\n";
-constexpr int TURNS_PER_MATCH = 15;
+                              "all_guessed = 0.05\nbetween_matches = 0.05\n[match]\nsmall_match_rounds = 1\n";
+constexpr int TURNS_PER_MATCH = 2;
 /// The six people of the stand-in network who all know each other.
 constexpr int PLAYERS = 6;
 /// The two of them who play a match as well.
@@ -62,6 +63,9 @@ std::int64_t today()
 struct Holdings {
     int gold = 0;
     int tickets = 0;
+    int xp = 0;
+    /// The highest level whose reward was paid.
+    int levelPaid = 1;
     std::int64_t dailyDay = 0;
     /// Of the products and goals that the test buys.
     std::set<std::string> goods;
@@ -79,22 +83,24 @@ struct Holdings {
 
 std::string describe(const Holdings& held)
 {
-    return fmt::format("gold {} tickets {} daily {} goods {} goals {} proved {} delivered {} sent {} taken {} "
-                       "collected {}",
-                       held.gold, held.tickets, held.dailyDay, held.goods, held.goals, held.proved, held.delivered,
-                       held.giftsSent, held.giftsTaken, held.rewardsCollected);
+    return fmt::format("gold {} tickets {} xp {} level paid {} daily {} goods {} goals {} proved {} delivered {} "
+                       "sent {} taken {} collected {}",
+                       held.gold, held.tickets, held.xp, held.levelPaid, held.dailyDay, held.goods, held.goals,
+                       held.proved, held.delivered, held.giftsSent, held.giftsTaken, held.rewardsCollected);
 }
 
 /// One thing that a player asks for, followed by a request that is always answered, so that its answer shows
 /// that the server has done all that the player asked before it.
 struct Step {
-    enum class Kind { Buy, BuyGoal, Store, Gift, TakeGift, ListRewards, Collect, Daily, Hint, Choose, Skip };
+    enum class Kind { Buy, BuyGoal, Store, Gift, TakeGift, ListRewards, Collect, Daily, Hint, Choose, Skip, Guess };
     Kind kind;
     /// The product, goal, order, request, reward or hint.
     std::string key;
     /// The vowel of a vowel hint; the recipient of a gift.
     std::string detail;
     int price = 0;
+    /// A reward's XP.
+    int xp = 0;
     const StoreOffer* offer = nullptr;
 };
 
@@ -104,7 +110,7 @@ const char* nameOf(Step::Kind kind)
     static const std::map<Step::Kind, const char*> NAMES{
         {Buy, "gold purchase"},   {BuyGoal, "goal purchase"},   {Store, "store purchase"},     {Gift, "gift"},
         {TakeGift, "gift taken"}, {ListRewards, "reward list"}, {Collect, "reward collected"}, {Daily, "daily grant"},
-        {Hint, "hint"},           {Choose, "word chosen"},      {Skip, "turn given up"}};
+        {Hint, "hint"},           {Choose, "word chosen"},      {Skip, "turn given up"},       {Guess, "word guessed"}};
     return NAMES.at(kind);
 }
 
@@ -119,8 +125,11 @@ struct Player {
     /// It plays no more, but what it has must stay.
     bool retired = false;
     Holdings held;
-    /// The rewards as last listed, with their gold.
-    std::map<std::string, int> pending;
+    /// The rewards as last listed, with their gold and XP.
+    std::map<std::string, std::pair<int, int>> pending;
+    /// What the match that the player's last turn ended pays, once the server says so.
+    std::optional<Holdings> matchPay;
+    std::size_t matchPayFrom = 0;
     std::unique_ptr<WireClient> client;
     std::uint32_t lobby = 0;
     std::uint32_t match = 0;
@@ -183,9 +192,10 @@ std::string field(const std::string& json, const std::string& name)
     return json.substr(begin + key.size(), json.find('"', begin + key.size()) - begin - key.size());
 }
 
-/// Plays six friends against the real server, which is killed at random moments and started again on its folder.
-/// Every answer that a player got is booked; after each start the database must hold exactly what was booked, and
-/// of a step whose answer never came either all or nothing.
+/// Plays six friends and a new guest each time against the real server, which is killed at random moments and
+/// started again on its folder; two of the friends play matches to their end meanwhile. Every answer that a player
+/// got is booked; after each start the database must hold exactly what was booked, and of a step whose answer never
+/// came, or a match whose board never came, either all or nothing.
 class KillRun {
 public:
     explicit KillRun(unsigned seed)
@@ -272,8 +282,8 @@ public:
         std::vector<std::string> counts;
         for (const auto& [kind, count] : m_answered)
             counts.push_back(fmt::format("{} {}", nameOf(kind), count));
-        return fmt::format("{} kills; {} steps cut short by one; answered: {}", m_kills, m_unsure,
-                           fmt::join(counts, ", "));
+        return fmt::format("{} kills; {} steps cut short by one; answered: {}; {} matches paid", m_kills, m_unsure,
+                           fmt::join(counts, ", "), m_matchesPaid);
     }
 
 private:
@@ -292,6 +302,8 @@ private:
         while (std::ranges::any_of(m_players, &Player::connected) && !enough())
             playStep();
         for (Player& player : m_players) {
+            if (player.matchPay)
+                awaitMatchPay(player);
             if (!player.step)
                 continue;
             // What was answered holds even when the request after it went unanswered.
@@ -303,6 +315,8 @@ private:
             }
             if (player.step->kind == Step::Kind::Store)
                 keepProof(player);
+            if (player.step->kind == Step::Kind::Skip || player.step->kind == Step::Kind::Guess)
+                endTurn(*player.step, nullptr, "");
             player.unsure = std::exchange(player.step, std::nullopt);
             ++m_unsure;
         }
@@ -344,6 +358,7 @@ private:
     {
         m_phase = Phase::Between;
         m_turns = 0;
+        m_scores = {};
         const auto id = fmt::format("match-{}", round + 1);
         for (int seat = 0; seat < IN_MATCH; ++seat) {
             Player& player = m_players[static_cast<std::size_t>(seat)];
@@ -369,7 +384,7 @@ private:
     bool matchIsOn()
     {
         return seat(0).connected() && seat(1).connected() && seat(0).match != 0 && seat(1).match != 0 &&
-               m_turns < TURNS_PER_MATCH;
+               !seat(0).matchPay && !seat(1).matchPay;
     }
 
     /// Whoever was dealt words since the last turn ended chooses next.
@@ -377,9 +392,11 @@ private:
     {
         for (int index = 0; index < IN_MATCH; ++index) {
             Player& player = seat(index);
-            if (find(said(player, player.match, m_marks[static_cast<std::size_t>(index)]), "draw")) {
+            if (const auto* dealt =
+                    find(said(player, player.match, m_marks[static_cast<std::size_t>(index)]), "draw")) {
                 m_phase = Phase::Choosing;
                 m_drawer = index;
+                m_word = dealt->getString(0);
                 ++m_turns;
             }
         }
@@ -387,34 +404,48 @@ private:
 
     void playStep()
     {
+        for (Player& player : m_players)
+            if (player.matchPay)
+                awaitMatchPay(player);
         if (m_phase == Phase::Between && matchIsOn())
             lookForChooser();
         const bool matchStep = matchIsOn() && m_phase != Phase::Between;
         // A turn ends only in a step of its own, so that no hint is sent after it in the belief that it still runs.
         const bool ending = matchStep && m_phase == Phase::Drawing && m_chance(m_random) < 0.15;
+        m_guesserEnds = m_chance(m_random) < 0.5;
         if (ending) {
             // The next turn's words come after this.
             for (int index = 0; index < IN_MATCH; ++index)
                 m_marks[static_cast<std::size_t>(index)] = seat(index).client->heard().size();
         }
+        const bool lastTurnEnds = ending && m_turns >= TURNS_PER_MATCH;
         for (int index = 0; index < std::ssize(m_players); ++index) {
             Player& player = seat(index);
-            if (!player.connected() || player.lobby == 0)
+            // The pay of a match comes by itself: nothing that the player asks meanwhile may hear of it.
+            if (!player.connected() || player.lobby == 0 || player.matchPay)
                 continue;
-            auto next = std::exchange(player.retry, std::nullopt);
-            if (!next && matchStep && index < IN_MATCH)
+            std::optional<Step> next;
+            if (matchStep && index < IN_MATCH) {
                 next = matchMove(index, ending);
+                if (!next && lastTurnEnds)
+                    continue;
+            }
+            if (!next)
+                next = std::exchange(player.retry, std::nullopt);
             if (!next)
                 next = lobbyMove(player);
             start(player, *next);
         }
         std::vector<WireClient*> clients;
         for (Player& player : m_players)
-            if (player.step)
+            if (player.step || player.matchPay)
                 clients.push_back(player.client.get());
         const bool answered = WireClient::pump(clients, Clock::now() + ANSWER_TIME, [&] {
             return std::ranges::all_of(m_players, [&](const Player& player) {
-                return !player.step || player.client->broken() || barrierCame(player);
+                if (!player.step && !player.matchPay)
+                    return true;
+                return player.client->broken() ||
+                       ((!player.step || barrierCame(player)) && (!player.matchPay || boardOf(player)));
             });
         });
         ASSERT_TRUE(answered || std::ranges::any_of(m_players, [](const Player& p) { return !p.connected(); }))
@@ -431,7 +462,7 @@ private:
     static bool isMatchStep(const Step& step)
     {
         using enum Step::Kind;
-        return step.kind == Hint || step.kind == Choose || step.kind == Skip;
+        return step.kind == Hint || step.kind == Choose || step.kind == Skip || step.kind == Guess;
     }
 
     std::optional<Step> matchMove(int index, bool ending)
@@ -441,7 +472,7 @@ private:
         if (m_phase == Phase::Choosing)
             return drawer ? std::optional(Step{.kind = Choose}) : std::nullopt;
         if (ending)
-            return drawer ? std::optional(Step{.kind = Skip}) : std::nullopt;
+            return drawer == m_guesserEnds ? std::nullopt : std::optional(Step{.kind = drawer ? Skip : Guess});
         if (m_chance(m_random) < 0.3)
             return std::nullopt;
         if (drawer) {
@@ -469,7 +500,8 @@ private:
             const Product* product = m_products[pick(m_products.size())];
             return {.kind = Buy, .key = product->key, .price = product->goldPrice};
         }
-        if (roll < 0.3 && !m_goals.empty()) {
+        // Those who play matches meet goals by playing.
+        if (roll < 0.3 && !m_goals.empty() && !isSeated(player)) {
             const Goal* goal = m_goals[pick(m_goals.size())];
             return {.kind = BuyGoal, .key = goal->id, .price = goal->price};
         }
@@ -503,7 +535,7 @@ private:
             return {.kind = ListRewards};
         const auto& reward =
             *std::next(player.pending.begin(), static_cast<std::ptrdiff_t>(pick(player.pending.size())));
-        return {.kind = Collect, .key = reward.first, .price = reward.second};
+        return {.kind = Collect, .key = reward.first, .price = reward.second.first, .xp = reward.second.second};
     }
 
     std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random); }
@@ -565,6 +597,9 @@ private:
             break;
         case Skip:
             match(Message("skipRound"));
+            break;
+        case Guess:
+            match(Message("guess", m_word));
             break;
         }
         if (isMatchStep(step))
@@ -645,6 +680,7 @@ private:
             if (!after.rewardsCollected.contains(step.key)) {
                 after.rewardsCollected.insert(step.key);
                 after.gold += step.price;
+                after.xp += step.xp;
                 possible.push_back(after);
             }
             break;
@@ -665,6 +701,7 @@ private:
         case ListRewards:
         case Choose:
         case Skip:
+        case Guess:
             break;
         }
         return possible;
@@ -746,13 +783,14 @@ private:
             if (const auto list = listed ? protocol::parse<service::PendingAchievementRewards>(*listed) : std::nullopt)
                 for (const auto& reward : list->rewards) {
                     EXPECT_FALSE(held.rewardsCollected.contains(reward.id)) << context << ": collected, yet pending";
-                    player.pending[reward.id] = reward.gold;
+                    player.pending[reward.id] = {reward.gold, reward.xp};
                 }
             break;
         }
         case Collect:
             if (!held.rewardsCollected.contains(step.key)) {
                 held.gold += step.price;
+                held.xp += step.xp;
                 held.rewardsCollected.insert(step.key);
             }
             player.pending.erase(step.key);
@@ -775,7 +813,8 @@ private:
             m_bought.clear();
             break;
         case Skip:
-            m_phase = Phase::Between;
+        case Guess:
+            endTurn(step, find(messages, protocol::match::Correct::TYPE), context);
             break;
         }
         if (told) {
@@ -814,9 +853,86 @@ private:
         case Collect:
         case Choose:
         case Skip:
+        case Guess:
             return false;
         }
         return false;
+    }
+
+    bool isSeated(const Player& player) const { return &player == &m_players[0] || &player == &m_players[1]; }
+
+    /// A turn ends with a right guess or when the drawer gives up; the match's last one makes the server pay.
+    /// A step that went unanswered may have ended the turn all the same.
+    void endTurn(const Step& step, const Message* correct, const std::string& context)
+    {
+        m_phase = Phase::Between;
+        const auto drawer = static_cast<std::size_t>(m_drawer);
+        if (step.kind == Step::Kind::Guess) {
+            const int points = m_rules.points.firstGuess[0];
+            if (!context.empty()) {
+                ASSERT_TRUE(correct) << context;
+                EXPECT_EQ(correct->getInt(0), points) << context;
+            }
+            m_scores[1 - drawer] += points;
+            m_scores[drawer] += m_rules.points.drawer[0];
+        }
+        if (m_turns >= TURNS_PER_MATCH)
+            payMatch();
+    }
+
+    /// What the server pays both once the last turn is over, which may not have come to pass if it was killed.
+    void payMatch()
+    {
+        // Places go by score, and the one who sat down first is ahead of a tie.
+        const bool scored = m_scores[0] > 0 || m_scores[1] > 0;
+        const std::size_t first = m_scores[1] > m_scores[0] ? 1 : 0;
+        const auto& rewards = m_rules.rewards;
+        for (std::size_t index = 0; index < IN_MATCH; ++index) {
+            Player& seated = m_players[index];
+            const std::size_t place = index == first || m_scores[0] == m_scores[1] ? 0 : 1;
+            Holdings paid = seated.held;
+            if (scored) {
+                const auto share = [&](const std::vector<int>& amounts) {
+                    return static_cast<int>(std::lround(amounts[place] * m_catalogue.room(0)->payout));
+                };
+                paid.gold += share(rewards.gold);
+                paid.xp += share(rewards.xp);
+                paid.tickets += index == first ? rewards.winnerTickets : 0;
+            }
+            for (const int level = m_levels.at(paid.xp).level; paid.levelPaid < level;)
+                paid.gold += m_levels.goldFor(++paid.levelPaid);
+            seated.matchPay = paid;
+            seated.matchPayFrom = m_marks[index];
+        }
+        m_turns = 0;
+        m_scores = {};
+    }
+
+    const Message* boardOf(const Player& player) const
+    {
+        return find(said(player, player.match, player.matchPayFrom), protocol::match::Win::TYPE);
+    }
+
+    /// The match's pay is booked when the board that shows it arrives, which the server sends once it has paid.
+    void awaitMatchPay(Player& player)
+    {
+        const auto* board = boardOf(player);
+        if (!board)
+            return;
+        const auto messages = said(player, player.match, player.matchPayFrom);
+        const Holdings& paid = *player.matchPay;
+        const auto context = fmt::format("{} ends a match with {}", player.id, describe(player.held));
+        int told = 0;
+        for (std::size_t row = 0; row + 10 <= board->size(); row += 10) {
+            if (board->getString(row + 6) == player.id)
+                told = static_cast<int>(board->getNumber(row + 7));
+        }
+        const auto* levelUp = find(messages, protocol::match::LevelUp::TYPE);
+        EXPECT_EQ(told + (levelUp ? levelUp->getInt(4) : 0), paid.gold - player.held.gold) << context;
+        EXPECT_EQ(levelUp != nullptr, paid.levelPaid > player.held.levelPaid) << context;
+        player.held = paid;
+        player.matchPay.reset();
+        ++m_matchesPaid;
     }
 
     /// The drawer's purchases are the turn's, a guesser's its own.
@@ -872,21 +988,23 @@ private:
                 into.insert(pair ? rows.getColumn(0).getString() + ">" + rows.getColumn(1).getString()
                                  : rows.getColumn(0).getString());
         };
-        SQLite::Statement state(database, "SELECT gold, tickets, daily_day FROM player_state WHERE player = ?");
+        SQLite::Statement state(database,
+                                "SELECT gold, tickets, xp, level_paid, daily_day FROM player_state WHERE player = ?");
         state.bind(1, player.id);
+        held = newcomer();
         if (state.executeStep())
-            held = {state.getColumn(0).getInt(), state.getColumn(1).getInt(), state.getColumn(2).getInt64()};
-        else
-            held = {m_rules.newPlayer.gold, m_rules.newPlayer.tickets};
+            held = {state.getColumn(0).getInt(), state.getColumn(1).getInt(), state.getColumn(2).getInt(),
+                    state.getColumn(3).getInt(), state.getColumn(4).getInt64()};
         std::set<std::string> goods;
         each("SELECT item FROM goods WHERE player = ?", goods);
         for (const Product* product : m_products)
             if (goods.contains(product->key))
                 held.goods.insert(product->key);
+        // Those who play matches meet goals by playing, and buy none.
         std::set<std::string> goals;
         each("SELECT goal FROM goals_met WHERE player = ?", goals);
         for (const Goal* goal : m_goals)
-            if (goals.contains(goal->id))
+            if (goals.contains(goal->id) && !isSeated(player))
                 held.goals.insert(goal->id);
         each("SELECT order_id FROM vault WHERE player = ?", held.proved);
         each("SELECT order_id FROM vault WHERE player = ? AND consumed = 1", held.delivered);
@@ -906,7 +1024,10 @@ private:
             if (player.id.empty())
                 continue;
             const auto stored = inDatabase(database, player);
-            const auto possible = player.unsure ? outcomes(player, *player.unsure) : std::vector{player.held};
+            auto possible = player.unsure ? outcomes(player, *player.unsure) : std::vector{player.held};
+            // A match whose pay was not told yet may have been paid; the player asked nothing meanwhile.
+            if (player.matchPay)
+                possible.push_back(*player.matchPay);
             EXPECT_THAT(possible, testing::Contains(stored))
                 << when << ", " << player.id << " has " << describe(stored) << " but was booked with "
                 << describe(player.held)
@@ -918,6 +1039,7 @@ private:
                 EXPECT_EQ(player.client->closeReason(), std::nullopt) << when << ", " << player.id;
             }
             player.held = stored;
+            player.matchPay.reset();
             if (player.unsure && !isMatchStep(*player.unsure))
                 player.retry = player.unsure;
             player.unsure.reset();
@@ -944,11 +1066,17 @@ private:
     Phase m_phase = Phase::Between;
     int m_drawer = 0;
     int m_turns = 0;
+    std::string m_word;
+    std::array<int, IN_MATCH> m_scores{};
+    /// Whether a turn that ends in this step ends with the guesser's right guess, or with the drawer giving up.
+    bool m_guesserEnds = false;
+    Levels m_levels{m_rules.levels};
     std::array<std::size_t, IN_MATCH> m_marks{};
     std::set<std::string> m_bought;
     int m_kills = 0;
     int m_unsure = 0;
     std::map<Step::Kind, int> m_answered;
+    int m_matchesPaid = 0;
 };
 
 TEST(Kills, NothingAnsweredIsLostNothingPaysTwiceAndTheDatabaseStaysSound)
