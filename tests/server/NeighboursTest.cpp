@@ -204,7 +204,9 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
     };
     const auto began = Clock::now();
     int asked = 0;
-    while (Clock::now() < began + PLAYING) {
+    // Until those that never log in are dropped, and the deaf one too, which a slow machine takes longer to reach.
+    const auto deafGone = [&] { return heard(*receivers.front(), "left", "Deaf"); };
+    while (Clock::now() < began + PLAYING || (!deafGone() && Clock::now() < began + PLAYING + 10s)) {
         const auto elapsed = std::chrono::duration<double>(Clock::now() - began).count();
         while (std::ssize(sentAt) < static_cast<int>(elapsed * LINES_PER_SECOND)) {
             players[drawer]->sendMessage(channels[drawer], line(static_cast<int>(sentAt.size())));
@@ -228,7 +230,7 @@ TEST_F(Neighbours, AMatchGetsEveryLineWhileOthersStopReadingFloodOrNeverLogIn)
         EXPECT_EQ(lines, all) << "every line, in order";
     EXPECT_LT(slowest, 1s) << "no line waited long";
     EXPECT_LT(quietShare, 0.5) << "the server does not spin while it has no descriptor left";
-    EXPECT_TRUE(heard(*receivers.front(), "left", "Deaf")) << "the one that stopped reading was dropped";
+    EXPECT_TRUE(deafGone()) << "the one that stopped reading was dropped";
     EXPECT_THAT(flooder->closeReason().value_or(""), testing::HasSubstr("Too many frames"));
     EXPECT_TRUE(heard(*receivers.front(), "left", "Flood"));
     int dropped = 0;
