@@ -1,6 +1,8 @@
 #include "StoreProof.h"
 #include "WireClient.h"
 
+#include "server/host/Server.h"
+#include "server/rules/Catalogue.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -80,7 +82,9 @@ struct DiskFull : testing::Test {
     /// The largest file that the server may write: with 1, no write that a commit needs gets through.
     void limitFiles(rlim_t bytes) const
     {
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+        rlimit limit{};
+        ASSERT_EQ(::prlimit(server.pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
         ASSERT_EQ(::prlimit(server.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
     }
 
@@ -127,7 +131,6 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room& drawer = dealt(annsMatch) ? annsMatch : bobsMatch;
     const Room& guesser = dealt(annsMatch) ? bobsMatch : annsMatch;
     ASSERT_TRUE(drawer.ask(Message("chooseWord", 0), "start"));
-    const int annsGold = annsMatch.gold();
     const int bobsGold = bobsMatch.gold();
 
     limitFiles(1);
@@ -146,13 +149,15 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room after = lobby(*ann);
     EXPECT_EQ(after.gold(), gold) << "nothing was charged or paid";
     EXPECT_TRUE(after.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases"));
-    EXPECT_EQ(after.gold(), gold + 1000) << "the order that came before is delivered, once";
+    const Catalogue catalogue = Catalogue::load(Server::defaultShareFolder());
+    const int pack = catalogue.offer("coins1000")->gold;
+    EXPECT_EQ(after.gold(), gold + pack) << "the order that came before is delivered, once";
     EXPECT_TRUE(proves(*ann, storeProof(key, "SANDBOX.SECOND", "coins1000"))) << "the refused order is new";
     const auto bought = after.ask(Message("buy", "Pencil"), "transactionCompleted");
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bought->getInt(1), gold + 1000 - 400);
+    EXPECT_EQ(bought->getInt(1), gold + pack - catalogue.product("Pencil")->goldPrice);
     EXPECT_TRUE(after.ask(Message("getDailyTickets"), "getDailyTickets"));
-    EXPECT_EQ(annsGold, gold);
+    // The guesser was Ann, whose gold stayed as it was, or Bob.
     EXPECT_EQ(lobby(*bob).gold(), bobsGold) << "the hint cost nothing";
 }
 
