@@ -419,13 +419,13 @@ void MenusManager::buildLobby()
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
                                           parameters["redirectGameRoomID"].toText());
     } else {
-        m_friends->receivedReports()->handleReportingStatus();
         if (!m_firstUseRequested) {
             send(TicketsMessages::GET_DAILY_TICKETS);
             send(GET_GIFT_MESSAGE, "GIFT|ASK|GUESS");
         } else {
             m_dailyTicketsDeferred = true;
         }
+        m_friends->receivedReports()->handleReportingStatus();
     }
     // Also for a lobby opened into a match: the bar's message button asks for its requests all session long.
     addMessageHandler(GIFT_MESSAGE, this, &MenusManager::onGiftMessage);
