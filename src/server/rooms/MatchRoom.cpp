@@ -704,6 +704,13 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
         m_order.push_back(seat.id());
         ++m_turnsTotal;
     }
+    if (seat.waiting) {
+        // In the round, the player is no longer waiting: everyone's list shows its points, and its own list all.
+        seat.waiting = false;
+        match::WaitingPlayersJoined admitted;
+        admitted.ids.push_back(seat.id());
+        tellAll(admitted);
+    }
     if (m_phase == Phase::Drawing)
         tell(seat, match::InRoundPlay{m_turn.drawer, m_turn.hardness, secondsLeft()});
     else if (m_phase == Phase::Choosing)
