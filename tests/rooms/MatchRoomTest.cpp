@@ -337,7 +337,7 @@ TEST_F(MatchRoomTest, ALateJoinerGetsTheDrawingSoFarAndMayJoinTheRound)
     lobby.say(cid, match::request::InRoundPlay{});
     lobby.say(cid, match::request::InRoundPlay{});
     const auto admitted = cid.take();
-    EXPECT_THAT(typesOf(admitted), ElementsAre("waitingPlayersJoined", "inroundplay", "inroundplay"));
+    EXPECT_THAT(typesOf(admitted), ElementsAre("inroundplay", "waitingPlayersJoined", "inroundplay"));
     EXPECT_EQ(first<match::InRoundPlay>(admitted).drawerId, 1);
     // The others' lists show the newcomer's points from now on.
     EXPECT_THAT(first<match::WaitingPlayersJoined>(bea.take()).ids, ElementsAre(3));
