@@ -141,7 +141,6 @@ std::string encode(const Frame& frame)
 std::string encodeMessage(std::uint32_t channel, const Message& message)
 {
     std::string out;
-    out.reserve(wire_format::roughSize(message));
     wire_format::writeMessage(out, channel, message);
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace protocol::wire_format {
 namespace {
@@ -114,57 +115,106 @@ std::uint32_t zigzag(std::int32_t integer)
     return (static_cast<std::uint32_t>(integer) << 1) ^ static_cast<std::uint32_t>(integer >> 31);
 }
 
-/// A value as a nested message of the given field. The chosen field of its oneof is written even when it holds 0.
-/// Values are most of what a room sends, so each is written in place, its length worked out beforehand.
-void putValue(std::string& out, std::uint32_t field, const Value& value)
+/// Writes into room made beforehand. A message's values are most of what a room sends, so they are written this way,
+/// their sizes worked out first.
+class Cursor {
+public:
+    explicit Cursor(char* at) : m_at(at) {}
+
+    void varint(std::uint64_t value)
+    {
+        while (value >= 0x80) {
+            *m_at++ = static_cast<char>(value | 0x80);
+            value >>= 7;
+        }
+        *m_at++ = static_cast<char>(value);
+    }
+    void fixed64(std::uint64_t bits)
+    {
+        for (int shift = 0; shift < 64; shift += 8)
+            *m_at++ = static_cast<char>(bits >> shift);
+    }
+    void bytes(std::string_view piece)
+    {
+        std::copy(piece.begin(), piece.end(), m_at);
+        m_at += piece.size();
+    }
+
+private:
+    char* m_at;
+};
+
+std::string_view asText(const Bytes& bytes)
 {
-    const auto withLength = [&](std::uint32_t inner, WireType type, std::size_t payload) {
-        putTag(out, field, LENGTH);
-        putVarint(out, 1 + payload);
-        putTag(out, inner, type);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// What a value's nested message holds: the tag of its one field and what follows it.
+std::size_t valueSize(const Value& value)
+{
+    struct Size {
+        std::size_t operator()(std::int32_t integer) const { return 1 + varintSize(zigzag(integer)); }
+        std::size_t operator()(std::uint32_t natural) const { return 1 + varintSize(natural); }
+        std::size_t operator()(double) const { return 1 + 8; }
+        std::size_t operator()(bool) const { return 1 + 1; }
+        std::size_t operator()(const std::string& text) const { return 1 + varintSize(text.size()) + text.size(); }
+        std::size_t operator()(const Bytes& bytes) const { return 1 + varintSize(bytes.size()) + bytes.size(); }
     };
+    return std::visit(Size{}, value);
+}
+
+std::size_t fieldSize(std::uint32_t field, std::size_t size)
+{
+    return varintSize(tag(field, LENGTH)) + varintSize(size) + size;
+}
+
+/// A value as a nested message of the given field. The chosen field of its oneof is written even when it holds 0.
+void putValue(Cursor& out, std::uint32_t field, const Value& value, std::size_t size)
+{
+    out.varint(tag(field, LENGTH));
+    out.varint(size);
     struct Writer {
-        std::string& out;
-        const decltype(withLength)& head;
+        Cursor& out;
 
         void operator()(std::int32_t integer) const
         {
-            const auto number = zigzag(integer);
-            head(INTEGER, VARINT, varintSize(number));
-            putVarint(out, number);
+            out.varint(tag(INTEGER, VARINT));
+            out.varint(zigzag(integer));
         }
         void operator()(std::uint32_t natural) const
         {
-            head(NATURAL, VARINT, varintSize(natural));
-            putVarint(out, natural);
+            out.varint(tag(NATURAL, VARINT));
+            out.varint(natural);
         }
         void operator()(double real) const
         {
-            head(REAL, FIXED64, 8);
-            std::array<char, 8> bytes{};
-            const auto bits = std::bit_cast<std::uint64_t>(real);
-            for (std::size_t index = 0; index < bytes.size(); ++index)
-                bytes[index] = static_cast<char>(bits >> (8 * index));
-            out.append(bytes.data(), bytes.size());
+            out.varint(tag(REAL, FIXED64));
+            out.fixed64(std::bit_cast<std::uint64_t>(real));
         }
         void operator()(bool flag) const
         {
-            head(FLAG, VARINT, 1);
-            out += static_cast<char>(flag ? 1 : 0);
+            out.varint(tag(FLAG, VARINT));
+            out.varint(flag ? 1 : 0);
         }
-        void operator()(const std::string& text) const { bytes(TEXT_VALUE, text); }
-        void operator()(const Bytes& data) const
+        void operator()(const std::string& text) const { piece(TEXT_VALUE, text); }
+        void operator()(const Bytes& data) const { piece(BYTES, asText(data)); }
+        void piece(std::uint32_t inner, std::string_view bytes) const
         {
-            bytes(BYTES, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-        }
-        void bytes(std::uint32_t inner, std::string_view piece) const
-        {
-            head(inner, LENGTH, varintSize(piece.size()) + piece.size());
-            putVarint(out, piece.size());
-            out += piece;
+            out.varint(tag(inner, LENGTH));
+            out.varint(bytes.size());
+            out.bytes(bytes);
         }
     };
-    std::visit(Writer{out, withLength}, value);
+    std::visit(Writer{out}, value);
+}
+
+void putValue(std::string& out, std::uint32_t field, const Value& value)
+{
+    const std::size_t size = valueSize(value);
+    const std::size_t start = out.size();
+    out.resize(start + fieldSize(field, size));
+    Cursor cursor(out.data() + start);
+    putValue(cursor, field, value, size);
 }
 
 /// Reads the schema's fields as its parser does, or reports that it is not sure to.
@@ -177,6 +227,12 @@ public:
     /// At most 32 bits: the parser cuts a longer number to its low bits, which is left to it.
     bool varint(std::uint32_t& value)
     {
+        // Tags, lengths and small numbers: nearly every varint.
+        if (!m_bytes.empty() && static_cast<std::uint8_t>(m_bytes.front()) < 0x80) {
+            value = static_cast<std::uint8_t>(m_bytes.front());
+            m_bytes.remove_prefix(1);
+            return true;
+        }
         value = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             if (m_bytes.empty())
@@ -197,8 +253,11 @@ public:
         if (m_bytes.size() < 8)
             return false;
         value = 0;
-        for (int index = 7; index >= 0; --index)
-            value = value << 8 | static_cast<std::uint8_t>(m_bytes[static_cast<std::size_t>(index)]);
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&value, m_bytes.data(), sizeof value);
+        else
+            for (int index = 7; index >= 0; --index)
+                value = value << 8 | static_cast<std::uint8_t>(m_bytes[static_cast<std::size_t>(index)]);
         m_bytes.remove_prefix(8);
         return true;
     }
@@ -279,22 +338,22 @@ bool readValue(std::string_view bytes, Value& value)
         case tag(INTEGER, VARINT):
             if (!reader.varint(number))
                 return false;
-            value = static_cast<std::int32_t>((number >> 1) ^ (~(number & 1) + 1));
+            value.emplace<std::int32_t>(static_cast<std::int32_t>((number >> 1) ^ (~(number & 1) + 1)));
             break;
         case tag(NATURAL, VARINT):
             if (!reader.varint(number))
                 return false;
-            value = number;
+            value.emplace<std::uint32_t>(number);
             break;
         case tag(REAL, FIXED64):
             if (!reader.fixed64(bits))
                 return false;
-            value = std::bit_cast<double>(bits);
+            value.emplace<double>(std::bit_cast<double>(bits));
             break;
         case tag(FLAG, VARINT):
             if (!reader.varint(number))
                 return false;
-            value = number != 0;
+            value.emplace<bool>(number != 0);
             break;
         case tag(TEXT_VALUE, LENGTH): {
             std::string text;
@@ -319,23 +378,28 @@ bool readValue(std::string_view bytes, Value& value)
 
 } // namespace
 
-std::size_t roughSize(const Message& message)
-{
-    std::size_t size = 16 + message.type().size();
-    for (const Value& value : message.values()) {
-        const auto* text = std::get_if<std::string>(&value);
-        const auto* bytes = std::get_if<Bytes>(&value);
-        size += 13 + (text ? text->size() : 0) + (bytes ? bytes->size() : 0);
-    }
-    return size;
-}
-
 void writeMessage(std::string& out, std::uint32_t channel, const Message& message)
 {
-    putNumber(out, CHANNEL, channel);
-    putText(out, MESSAGE_TYPE, message.type());
+    const std::string& type = message.type();
+    std::size_t size = channel == 0 ? 0 : varintSize(tag(CHANNEL, VARINT)) + varintSize(channel);
+    if (!type.empty())
+        size += fieldSize(MESSAGE_TYPE, type.size());
     for (const Value& value : message.values())
-        putValue(out, VALUES, value);
+        size += fieldSize(VALUES, valueSize(value));
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    Cursor cursor(out.data() + start);
+    if (channel != 0) {
+        cursor.varint(tag(CHANNEL, VARINT));
+        cursor.varint(channel);
+    }
+    if (!type.empty()) {
+        cursor.varint(tag(MESSAGE_TYPE, LENGTH));
+        cursor.varint(type.size());
+        cursor.bytes(type);
+    }
+    for (const Value& value : message.values())
+        putValue(cursor, VALUES, value, valueSize(value));
 }
 
 void writeHead(std::string& out, const Frame& frame)
@@ -368,7 +432,8 @@ void writeRooms(std::string& out, const std::vector<RoomInfo>& rooms)
 std::string write(const Frame& frame)
 {
     std::string out;
-    out.reserve(roughSize(frame.message) + frame.id.size() + frame.type.size() + frame.text.size());
+    out.reserve(32 + frame.message.type().size() + 12 * frame.message.size() + frame.id.size() + frame.type.size() +
+                frame.text.size());
     writeHead(out, frame);
     writeRooms(out, frame.rooms);
     if (frame.record)

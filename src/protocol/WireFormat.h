@@ -11,8 +11,6 @@ namespace protocol::wire_format {
 
 /// Every field in the order of its number, as the schema's own serializer writes it; pairs in the order of the map.
 std::string write(const Frame& frame);
-/// Room enough for the message in most cases.
-std::size_t roughSize(const Message& message);
 /// Appends the rooms of a listing as they lie inside a frame.
 void writeRooms(std::string& out, const std::vector<RoomInfo>& rooms);
 /// Appends the channel and the message: what a room message holds.
