@@ -857,7 +857,7 @@ void MatchRoom::onPlayerReport(Seat& seat, const protocol::challenges::request::
     // The report names nobody: it is of the drawing on screen, whose drawer may have left since. While the next
     // drawer still chooses a word, that is still the last turn's drawing, not the chooser's.
     if (!m_shownArtist.empty() && m_shownArtist != seat.member->player)
-        m_context.reports.report(seat.member->player, m_shownArtist, report.picture, now(), m_context.progress);
+        m_context.report(seat.member->player, m_shownArtist, report.picture, now());
     send(*seat.member, protocol::toMessage(protocol::challenges::PlayerReported{}));
 }
 
