@@ -103,10 +103,10 @@ void putNested(std::string& out, std::uint32_t field, Write write)
 
 void putPairs(std::string& out, std::uint32_t field, const Pairs& pairs)
 {
-    for (const auto& [key, value] : pairs)
+    for (const auto& pair : pairs)
         putNested(out, field, [&](std::string& entry) {
-            putBytes(entry, ENTRY_KEY, key);
-            putBytes(entry, ENTRY_VALUE, value);
+            putBytes(entry, ENTRY_KEY, pair.first);
+            putBytes(entry, ENTRY_VALUE, pair.second);
         });
 }
 
@@ -438,10 +438,10 @@ std::string write(const Frame& frame)
     writeRooms(out, frame.rooms);
     if (frame.record)
         putNested(out, RECORD, [&](std::string& record) {
-            for (const auto& [name, value] : *frame.record)
+            for (const auto& field : *frame.record)
                 putNested(record, RECORD_FIELDS, [&](std::string& entry) {
-                    putBytes(entry, ENTRY_KEY, name);
-                    putValue(entry, ENTRY_VALUE, value);
+                    putBytes(entry, ENTRY_KEY, field.first);
+                    putValue(entry, ENTRY_VALUE, field.second);
                 });
         });
     putText(out, PARTNER, frame.partner);
