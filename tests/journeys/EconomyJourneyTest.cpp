@@ -1,4 +1,5 @@
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -124,27 +125,10 @@ void clickAway(DrivenClient& client, const std::string& at)
     throw std::runtime_error(at + " stayed");
 }
 
-/// A new guest's first steps (the dog, the doodle, the choice of login), then home, closing the first challenge
-/// unsent.
-void walkTheFirstUse(DrivenClient& game)
-{
-    game.waitForPath("guessBtn");
-    game.typeInto("textInput", "dog");
-    game.clickUntil("guessBtn", "continueBtn");
-    game.clickUntil("continueBtn", "notNow_btn");
-    game.clickUntil("notNow_btn", "typeUsername_label");
-    game.click("typeUsername_label");
-    game.type("Annabel");
-    game.click("checks_2");
-    game.click("playBtn");
-    game.waitForPath("slot1.check");
-    game.clickUntil("close_btn", "playOnline_btn");
-}
-
 TEST_F(EconomyJourney, AGuestTakesTheShopsTourBuysAnAvatarAndCollectsAnAchievementBoughtWithGold)
 {
     auto game = client();
-    walkTheFirstUse(game);
+    support::comeHomeAsANewGuest(game, "Annabel");
     waitForTextAt(game, GOLD, "1,000");
 
     // The first press of the store button starts the tour at the colours, which ends with the free basic set.

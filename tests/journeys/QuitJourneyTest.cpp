@@ -1,4 +1,5 @@
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -13,17 +14,7 @@ TEST(QuitJourney, AClientEndsCleanlyWithAChallengeNoticeOnTheScreen)
 {
     support::ServerProcess server;
     DrivenClient game({"--server=" + server.url(), "--profile=" + server.folder() + "/client"});
-    game.waitForPath("guessBtn");
-    game.typeInto("textInput", "dog");
-    game.clickUntil("guessBtn", "continueBtn");
-    game.clickUntil("continueBtn", "notNow_btn");
-    game.clickUntil("notNow_btn", "typeUsername_label");
-    game.click("typeUsername_label");
-    game.type("Annabel");
-    game.click("checks_2");
-    game.click("playBtn");
-    game.waitForPath("slot1.check");
-    game.clickUntil("close_btn", "playOnline_btn");
+    support::comeHomeAsANewGuest(game, "Annabel");
 
     game.clickUntil("getChallenge_btn", "noPublicChallengesAvailable");
     EXPECT_THAT(game.errors(), testing::IsEmpty());
