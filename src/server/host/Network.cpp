@@ -29,6 +29,8 @@ using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
 constexpr std::chrono::milliseconds TICK{20};
+/// How long the loop waits before it takes connections again once it has no descriptor left for them.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 constexpr std::chrono::seconds IDLE_CHECK{1};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
@@ -56,6 +58,7 @@ struct Network::Impl {
     /// After the loop, which they report to, and before the sockets, which they write.
     SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.endTurn(); }); }};
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
     asio::steady_timer ticker{io};
     asio::steady_timer idleCheck{io};
     asio::steady_timer deadline{io};
@@ -423,6 +426,16 @@ void Network::Impl::accept()
     acceptor.async_accept([self = this](ErrorCode error, tcp::socket socket) {
         if (self->stopping)
             return;
+        // The connection stays waiting, so asking again at once would only fail again, as fast as the loop can
+        // turn. The others' sockets are served meanwhile, and a connection that ends gives its descriptor back.
+        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+            error == asio::error::no_memory || error == boost::system::errc::too_many_files_open_in_system) {
+            self->acceptPause.expires_after(ACCEPT_PAUSE);
+            return self->acceptPause.async_wait([self](ErrorCode paused) {
+                if (!paused && !self->stopping)
+                    self->accept();
+            });
+        }
         // Past the limit the connection is closed unread, which costs the least.
         if (!error && self->webConnections < limits::CLIENTS)
             std::make_shared<HttpSession>(*self, std::move(socket))->read();
@@ -474,6 +487,7 @@ void Network::Impl::shutDown()
         return;
     ErrorCode ignored;
     acceptor.close(ignored);
+    acceptPause.cancel();
     ticker.cancel();
     idleCheck.cancel();
     signals.cancel();

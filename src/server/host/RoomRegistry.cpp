@@ -133,6 +133,14 @@ void RoomRegistry::contain(std::uint32_t channel, const std::function<void()>& w
     }
 }
 
+void RoomRegistry::expelPlayer(const std::string& player)
+{
+    for (const auto& [channel, entry] : m_rooms)
+        for (const auto& member : entry.room->members())
+            if (member.player == player)
+                expel(channel, member.id);
+}
+
 void RoomRegistry::settle()
 {
     while (!m_expelled.empty()) {

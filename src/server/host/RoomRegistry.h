@@ -41,6 +41,8 @@ public:
     /// Runs a room's code; an exception ends that room.
     void guard(std::uint32_t channel, const std::function<void()>& work);
     void expel(std::uint32_t channel, int memberId) { m_expelled.emplace_back(channel, memberId); }
+    /// Puts every connection of the player out of every room, once the running handler is over.
+    void expelPlayer(const std::string& player);
 
 private:
     struct Entry {

@@ -708,6 +708,14 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
         tell(seat, match::InRoundPlay{m_turn.drawer, m_turn.hardness, secondsLeft()});
     else if (m_phase == Phase::Choosing)
         tell(seat, match::InRoundPlay{m_turn.drawer, 0, m_context.rules().times.draw});
+    if (seat.waiting) {
+        // In the round, the player waits no more: every list shows its points, and its own list everyone's. It hears
+        // this after its admission, which ends a wait for the next match that it may have chosen before.
+        seat.waiting = false;
+        match::WaitingPlayersJoined admitted;
+        admitted.ids.push_back(seat.id());
+        tellAll(admitted);
+    }
 }
 
 void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)
@@ -857,7 +865,7 @@ void MatchRoom::onPlayerReport(Seat& seat, const protocol::challenges::request::
     // The report names nobody: it is of the drawing on screen, whose drawer may have left since. While the next
     // drawer still chooses a word, that is still the last turn's drawing, not the chooser's.
     if (!m_shownArtist.empty() && m_shownArtist != seat.member->player)
-        m_context.reports.report(seat.member->player, m_shownArtist, report.picture, now(), m_context.progress);
+        m_context.report(seat.member->player, m_shownArtist, report.picture, now());
     send(*seat.member, protocol::toMessage(protocol::challenges::PlayerReported{}));
 }
 

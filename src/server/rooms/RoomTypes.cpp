@@ -15,6 +15,7 @@ namespace server {
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
 {
     const auto context = std::make_shared<RoomContext>(services);
+    context->expel = [&registry](const std::string& player) { registry.expelPlayer(player); };
     // A banned player keeps its lobby, which tells it so, and enters no other room.
     const auto unlessBanned = [context, &registry](const Member& candidate) {
         if (context->reports.isBanned(candidate.player, registry.scheduler().now()))

@@ -141,5 +141,17 @@ TEST_F(ScoreTest, AWinnerWhoClosesTheBoardEarlyIsCreditedOnceAndALevelUpIsNotCar
     EXPECT_THAT(lobby.calls, ::testing::Contains("updateXP 10"));
 }
 
+TEST_F(ScoreTest, ABoardLeftOpenUntilTheNextBoardIsCreditedWithItsOwnAmounts)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}}, 0);
+    win({{1, "Bea", 60, 60, 250, 2}, {2, "Ann", 40}});
+    frame(3000);
+    win({{2, "Ann", 50, 30, 100}, {1, "Bea", 20, 10, 40}});
+    frame(3000);
+    frames(25);
+    EXPECT_EQ(lobby.topBarGold, 250 + 40);
+    EXPECT_EQ(lobby.topBarTickets, 2);
+}
+
 } // namespace
 } // namespace game

@@ -110,6 +110,8 @@ void ScoreController::onMatchOverTimer()
     m_matchOverTimer.stop();
     if (m_win.empty())
         return;
+    // A board still shown is credited with its own amounts before this one's are read.
+    closeBoard();
     m_rows.clear();
     bool winner = false;
     m_xpToCredit = 0;
@@ -141,7 +143,6 @@ void ScoreController::onMatchOverTimer()
     }
     m_win.clear();
     closeMatchOver();
-    closeBoard();
     auto* popups = PopupLayoutManager::instance();
     const auto* assets = AssetManager::instance();
     const auto results = assets ? assets->getAsset(AssetManager::RESULTS_SCREEN) : nullptr;
