@@ -26,6 +26,8 @@ public:
         double width = 0;
         double height = 0;
         bool input = false;
+        /// A text that does not show whole: cut short by an ellipsis, or with lines below its box.
+        bool cut = false;
 
         double centerX() const { return x + width / 2; }
         double centerY() const { return y + height / 2; }
