@@ -95,6 +95,40 @@ const std::set<std::string>& artPaths()
     return paths;
 }
 
+std::string textOf(const fs::path& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The names of the rows of one list of the catalogue, in order.
+std::vector<std::string> catalogueNames(const std::string& list)
+{
+    const auto text = textOf(SOURCE / "data/catalogue.toml");
+    const auto start = text.find("\n" + list + " = [");
+    if (start == std::string::npos)
+        return {};
+    const auto rows = text.substr(start, text.find("\n]", start) - start);
+    const std::regex name(R"re(name = "([^"]+)")re");
+    std::vector<std::string> names;
+    for (std::sregex_iterator match(rows.begin(), rows.end(), name), end; match != end; ++match)
+        names.push_back((*match)[1].str());
+    return names;
+}
+
+/// The title of each drawing, in the order given.
+std::vector<std::string> titlesOf(const std::vector<fs::path>& drawings)
+{
+    const std::regex title("<title>([^<]*)</title>");
+    std::vector<std::string> titles;
+    for (const auto& drawing : drawings) {
+        const auto text = textOf(drawing);
+        std::smatch match;
+        titles.push_back(std::regex_search(text, match, title) ? match[1].str() : drawing.filename().string());
+    }
+    return titles;
+}
+
 std::vector<std::string> numbered(const std::string& format, int first, int last)
 {
     std::vector<std::string> names;
@@ -229,11 +263,8 @@ TEST(Names, EveryPictureThatTheCodeFetchesIsPainted)
     for (const auto& gender : {"male", "female"})
         fetched.push_back({"a gender's picture", std::string("/avatar/") + gender + ".jpg"});
     // An avatar's code is its row in the catalogue, counted from 1.
-    std::ifstream catalogue(SOURCE / "data/catalogue.toml");
-    std::string text{std::istreambuf_iterator<char>(catalogue), {}};
-    const auto list = text.substr(text.find("\navatars = ["));
-    const auto avatars = std::count(list.begin(), list.begin() + list.find("\n]"), '{');
-    ASSERT_GT(avatars, 0);
+    const auto avatars = catalogueNames("avatars").size();
+    ASSERT_GT(avatars, 0u);
     for (const auto& name : numbered("/avatar/av_#.jpg", 1, static_cast<int>(avatars)))
         fetched.push_back({"data/catalogue.toml", name});
     for (const auto& name : numbered("/ui/rooms/ipad/background#.jpg", 1, 6))
@@ -245,6 +276,23 @@ TEST(Names, EveryPictureThatTheCodeFetchesIsPainted)
                                    fs::exists(source);
                         }),
                 testing::IsEmpty());
+}
+
+TEST(Names, EachStencilAndBackgroundIsThePictureThatItsRowOfTheCatalogueNames)
+{
+    // Row n of a list is frame n + 1 of the stencils and background n: what a player buys is what is drawn.
+    const auto stencils = catalogueNames("stencils");
+    const auto backgrounds = catalogueNames("backgrounds");
+    ASSERT_FALSE(stencils.empty());
+    ASSERT_FALSE(backgrounds.empty());
+    std::vector<fs::path> stencilDrawings;
+    for (std::size_t frame = 1; frame <= stencils.size(); ++frame)
+        stencilDrawings.push_back(SOURCE / fmt::format("assets/drawing/stencils/stencil_{:02}.svg", frame));
+    std::vector<fs::path> backgroundDrawings;
+    for (std::size_t row = 0; row < backgrounds.size(); ++row)
+        backgroundDrawings.push_back(SOURCE / fmt::format("assets/drawing/backgrounds/bg_{}.svg", row));
+    EXPECT_EQ(titlesOf(stencilDrawings), stencils);
+    EXPECT_EQ(titlesOf(backgroundDrawings), backgrounds);
 }
 
 } // namespace
