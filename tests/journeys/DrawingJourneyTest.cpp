@@ -22,6 +22,8 @@ first_xp = 10000
 [daily]
 tickets = 0
 gold = 0
+[new_player]
+gold = 1200
 [times]
 choose = 30.0
 draw = 120.0
@@ -93,6 +95,23 @@ int differing(const runtime::Surface& one, const runtime::Surface& other, const 
     return count;
 }
 
+/// Pixels close to a colour.
+int near(const runtime::Surface& picture, const Area& area, runtime::Argb color)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const runtime::Argb pixel = picture.pixel(x, y);
+            int distance = 0;
+            for (const int shift : {0, 8, 16})
+                distance +=
+                    std::abs(static_cast<int>((pixel >> shift) & 0xff) - static_cast<int>((color >> shift) & 0xff));
+            if (distance < 60)
+                ++count;
+        }
+    return count;
+}
+
 int notWhite(const runtime::Surface& picture, const Area& area)
 {
     int count = 0;
@@ -128,18 +147,18 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     // Each list is the server's catalogue in its order; a row bought is chosen at once and its icon shows on the bar.
     drawer->click(bar + "penTool_toggle");
     drawer->click("slot_2.buyBtn");
-    waitForGold(*drawer, "600");
+    waitForGold(*drawer, "800");
     drawer->waitFor("the pencil on the pen's icon",
                     [&](const Node& node) { return node.path == bar + "penTool_toggle.toolIcon" && node.frame == 2; });
     slowDrag(*drawer, canvas.x + 120, canvas.y + 200, canvas.x + 400, canvas.y + 300);
 
     drawer->click(bar + "bgTool_toggle");
     drawer->click("slot_2.buyBtn");
-    waitForGold(*drawer, "300");
+    waitForGold(*drawer, "500");
 
     drawer->click(bar + "shapeTool_toggle");
     drawer->click("slot_1.buyBtn");
-    waitForGold(*drawer, "150");
+    waitForGold(*drawer, "350");
     slowDrag(*drawer, canvas.x + 300, canvas.y + 320, canvas.x + 420, canvas.y + 440);
 
     // The eraser turns size and colour off until the pen comes back, which opens its list again.
@@ -147,12 +166,17 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     slowDrag(*drawer, canvas.x + 200, canvas.y + 150, canvas.x + 200, canvas.y + 400);
     drawer->click(bar + "penTool_toggle");
     drawer->click("slot_1");
+    // A set of colours bought in the match is a palette at once.
     drawer->click(bar + "colorTool_toggle");
-    drawer->click("colorSelect_single.blackChip");
+    drawer->click("colorSelect_single.addColor_btn");
+    drawer->click("slot_1.buyBtn");
+    waitForGold(*drawer, "150");
+    drawer->click("colorSelect_comp.palettes.p1.colorSquare_4");
     slowDrag(*drawer, canvas.x + 500, canvas.y + 200, canvas.x + 560, canvas.y + 420);
 
     const auto drawn = shot(*drawer, testing::TempDir() + "drawer.png");
     EXPECT_GT(notWhite(*drawn, area), 20000) << "the notebook, the strokes and the circle";
+    EXPECT_GT(near(*drawn, area, 0x1E78F0), 300) << "the last stroke in the blue of the set bought";
     // The guesser replays at the drawer's pace: the picture comes together within seconds.
     int apart = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
