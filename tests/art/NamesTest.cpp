@@ -295,4 +295,22 @@ TEST(Names, EachStencilAndBackgroundIsThePictureThatItsRowOfTheCatalogueNames)
     EXPECT_EQ(titlesOf(backgroundDrawings), backgrounds);
 }
 
+TEST(Names, EveryTextThatTheCodeOrTheServerNamesIsInTheLanguageFile)
+{
+    // A key that the language file lacks shows as "####".
+    std::set<std::string> keys;
+    const auto file = textOf(SOURCE / "assets/content/localization/english/text.xml");
+    const std::regex entry(R"re(<textEntry key="([^"]+)")re");
+    for (std::sregex_iterator match(file.begin(), file.end(), entry), end; match != end; ++match)
+        keys.insert((*match)[1].str());
+    auto named = uses(R"re(localized\(\s*"([^"]+)"\s*[,)])re");
+    // The server sends an achievement's name and each goal's kind as the keys of their texts.
+    const auto achievements = textOf(SOURCE / "data/achievements.toml");
+    const std::regex key(R"re((?:name|kind) = "([^"]+)")re");
+    for (std::sregex_iterator match(achievements.begin(), achievements.end(), key), end; match != end; ++match)
+        named.push_back({"data/achievements.toml", (*match)[1].str()});
+    ASSERT_GT(named.size(), 20u);
+    EXPECT_THAT(missing(named, [&](const std::string& name) { return keys.contains(name); }), testing::IsEmpty());
+}
+
 } // namespace
