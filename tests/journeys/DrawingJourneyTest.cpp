@@ -122,6 +122,19 @@ int notWhite(const runtime::Surface& picture, const Area& area)
     return count;
 }
 
+/// How far the guesser's canvas stays from the drawer's picture, once it has caught up or given a few seconds.
+int apartFromGuesser(const runtime::Surface& drawn, DrivenClient& guesser, const Area& area)
+{
+    int apart = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        apart = differing(drawn, *shot(guesser, testing::TempDir() + "guesser.png"), area);
+        if (apart < 400)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return apart;
+}
+
 TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePicture)
 {
     DrivenClient annabel = player("Annabel");
@@ -178,14 +191,16 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     EXPECT_GT(notWhite(*drawn, area), 20000) << "the notebook, the strokes and the circle";
     EXPECT_GT(near(*drawn, area, 0x1E78F0), 300) << "the last stroke in the blue of the set bought";
     // The guesser replays at the drawer's pace: the picture comes together within seconds.
-    int apart = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        apart = differing(*drawn, *shot(guesser, testing::TempDir() + "guesser.png"), area);
-        if (apart < 400)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    EXPECT_LT(apart, 400) << "pixels of the canvas that differ between the drawer and the guesser";
+    EXPECT_LT(apartFromGuesser(*drawn, guesser, area), 400)
+        << "pixels of the canvas that differ between the drawer and the guesser";
+
+    // Clearing takes every stroke and stencil off both canvases; the background stays.
+    drawer->click(bar + "resetBtn");
+    const auto cleared = shot(*drawer, testing::TempDir() + "drawer.png");
+    EXPECT_EQ(near(*cleared, area, 0x1E78F0), 0) << "a stroke outlived the clear";
+    EXPECT_GT(notWhite(*cleared, area), 10000) << "the notebook went with the drawing";
+    EXPECT_LT(apartFromGuesser(*cleared, guesser, area), 400)
+        << "pixels of the canvas that differ between the drawer and the guesser after the clear";
 
     EXPECT_EQ(support::goldInDatabase(m_server.database(), drawer == &annabel ? "Annabel" : "Bruno"), 150);
     for (DrivenClient* client : {&annabel, &bruno}) {
