@@ -194,6 +194,14 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     EXPECT_LT(apartFromGuesser(*drawn, guesser, area), 400)
         << "pixels of the canvas that differ between the drawer and the guesser";
 
+    // A player who comes in now sees the whole picture at once, background and stencil too.
+    DrivenClient cecile = player("Cecile");
+    support::enterFirstRoom(cecile, "Cecile");
+    cecile.click("joinBtn");
+    cecile.waitForPath("bottonBar.guessingBar.wordHint.buyBtn");
+    EXPECT_LT(apartFromGuesser(*drawn, cecile, area), 400)
+        << "pixels of the canvas that differ between the drawer and the late joiner";
+
     // Clearing takes every stroke and stencil off both canvases; the background stays.
     drawer->click(bar + "resetBtn");
     const auto cleared = shot(*drawer, testing::TempDir() + "drawer.png");
@@ -203,7 +211,7 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
         << "pixels of the canvas that differ between the drawer and the guesser after the clear";
 
     EXPECT_EQ(support::goldInDatabase(m_server.database(), drawer == &annabel ? "Annabel" : "Bruno"), 150);
-    for (DrivenClient* client : {&annabel, &bruno}) {
+    for (DrivenClient* client : {&annabel, &bruno, &cecile}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());
         EXPECT_EQ(client->quit(), 0);
     }
