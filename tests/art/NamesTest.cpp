@@ -14,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -276,6 +277,34 @@ TEST(Names, EveryPictureThatTheCodeFetchesIsPainted)
                                    fs::exists(source);
                         }),
                 testing::IsEmpty());
+}
+
+TEST(Names, EveryProductSoldInTheStoreHasItsPurchasePicture)
+{
+    // A purchase in the store names the picture of the product: the content folder's facebook/buy/TYPE/KEY.png.
+    const auto catalogue = textOf(SOURCE / "data/catalogue.toml");
+    const std::pair<const char*, const char*> lists[] = {
+        {"brushes", "BRSH"}, {"size_sets", "STK"},  {"backgrounds", "BG"}, {"stencils", "STENCIL"},
+        {"colors", "CLR"},   {"avatars", "AVATAR"}, {"clocks", "CLOCK"}};
+    std::vector<std::string> named;
+    for (const auto& [list, type] : lists) {
+        const auto start = catalogue.find(fmt::format("\n{} = [", list));
+        ASSERT_NE(start, std::string::npos) << list;
+        std::istringstream rows(catalogue.substr(start, catalogue.find("\n]", start) - start));
+        const std::regex soldInTheStore(R"re(key = "([^"]+)".*store = )re");
+        for (std::string row; std::getline(rows, row);)
+            if (std::smatch match; std::regex_search(row, match, soldInTheStore))
+                named.push_back(fmt::format("facebook/buy/{}/{}.png", type, match[1].str()));
+    }
+    ASSERT_GT(named.size(), 30u);
+    for (const auto& room : numbered("facebook/buy/Rooms/room0#.png", 1, 6))
+        named.push_back(room);
+    named.emplace_back("facebook/buy/goldShare.jpg");
+    std::vector<std::string> absent;
+    std::ranges::copy_if(named, std::back_inserter(absent), [](const std::string& path) {
+        return !fs::exists(SOURCE / "assets/content" / (path + ".art"));
+    });
+    EXPECT_THAT(absent, testing::IsEmpty());
 }
 
 TEST(Names, EachStencilAndBackgroundIsThePictureThatItsRowOfTheCatalogueNames)
