@@ -127,7 +127,7 @@ int apartFromGuesser(const runtime::Surface& drawn, DrivenClient& guesser, const
 {
     int apart = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
-        apart = differing(drawn, *shot(guesser, testing::TempDir() + "guesser.png"), area);
+        apart = differing(drawn, *shot(guesser, testing::TempDir() + "tools-journey-guesser.png"), area);
         if (apart < 400)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -187,7 +187,7 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     drawer->click("colorSelect_comp.palettes.p1.colorSquare_4");
     slowDrag(*drawer, canvas.x + 500, canvas.y + 200, canvas.x + 560, canvas.y + 420);
 
-    const auto drawn = shot(*drawer, testing::TempDir() + "drawer.png");
+    const auto drawn = shot(*drawer, testing::TempDir() + "tools-journey-drawer.png");
     EXPECT_GT(notWhite(*drawn, area), 20000) << "the notebook, the strokes and the circle";
     EXPECT_GT(near(*drawn, area, 0x1E78F0), 300) << "the last stroke in the blue of the set bought";
     // The guesser replays at the drawer's pace: the picture comes together within seconds.
@@ -204,7 +204,7 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
 
     // Clearing takes every stroke and stencil off both canvases; the background stays.
     drawer->click(bar + "resetBtn");
-    const auto cleared = shot(*drawer, testing::TempDir() + "drawer.png");
+    const auto cleared = shot(*drawer, testing::TempDir() + "tools-journey-drawer.png");
     EXPECT_EQ(near(*cleared, area, 0x1E78F0), 0) << "a stroke outlived the clear";
     EXPECT_GT(notWhite(*cleared, area), 10000) << "the notebook went with the drawing";
     EXPECT_LT(apartFromGuesser(*cleared, guesser, area), 400)
