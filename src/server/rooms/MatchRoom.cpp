@@ -718,6 +718,14 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
         tell(seat, match::InRoundPlay{m_turn.drawer, m_turn.hardness, secondsLeft()});
     else if (m_phase == Phase::Choosing)
         tell(seat, match::InRoundPlay{m_turn.drawer, 0, m_context.rules().times.draw});
+    if (seat.waiting) {
+        // In the round, the player waits no more: every list shows its points, and its own list everyone's. It hears
+        // this after its admission, which ends a wait for the next match that it may have chosen before.
+        seat.waiting = false;
+        match::WaitingPlayersJoined admitted;
+        admitted.ids.push_back(seat.id());
+        tellAll(admitted);
+    }
 }
 
 void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)
