@@ -156,7 +156,7 @@ std::set<std::string> typesInSources()
             const bool isLayout = argument.ends_with("::TYPE");
             const std::string path = isLayout ? argument.substr(0, argument.size() - 6) : argument;
             const std::string name = path.substr(path.rfind(':') + 1);
-            if (!isLayout && !std::isupper(static_cast<unsigned char>(name.front())))
+            if (name.empty() || (!isLayout && !std::isupper(static_cast<unsigned char>(name.front()))))
                 continue;
             const auto [first, last] = (isLayout ? layouts : constants).equal_range(name);
             EXPECT_NE(first, last) << argument;
