@@ -14,6 +14,11 @@ constexpr std::string_view LOGIN_PATH = "/sandbox/social/login";
 constexpr std::string_view LOGOUT_PATH = "/sandbox/social/logout";
 /// GET `account`: what was posted as that account, oldest first.
 constexpr std::string_view POSTS_PATH = "/sandbox/social/posts";
+/// GET `account`: the app requests sent to that account, newest first, each with the launch parameters that open the
+/// game on it. The graph's POST "/me/apprequests" (`to`, `message`, `title`, `data`) sends one.
+constexpr std::string_view REQUESTS_PATH = "/sandbox/social/requests";
+/// The address of the game's page on the social network, which a followed request opens with its ids in the query.
+constexpr std::string_view GAME_PAGE = "https://apps.social.test/plumaroo/";
 /// POST `product`: a signed receipt of its purchase.
 constexpr std::string_view PURCHASE_PATH = "/sandbox/store/purchase";
 

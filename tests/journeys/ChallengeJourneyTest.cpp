@@ -1,10 +1,14 @@
 #include "journeys/AtRest.h"
 #include "journeys/PlayerGold.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -41,33 +45,79 @@ struct ChallengeJourney : testing::Test {
 
     int gold(const std::string& name) const { return support::goldInDatabase(m_server.database(), name); }
 
+    /// The guesses that the server counted of a player in the challenges of a creator, by their backend ids.
+    int attempts(const std::string& creator, const std::string& player) const
+    {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT sum(p.attempts) FROM challenge_players p JOIN challenges c ON "
+                                          "c.id = p.challenge WHERE c.creator = ? AND p.player = ?");
+        query.bind(1, creator);
+        query.bind(2, player);
+        query.executeStep();
+        return query.getColumn(0).getInt();
+    }
+
     support::ServerProcess m_server{SHORT_CHALLENGES};
 };
 
-/// A new guest walks the first steps and closes the first challenge unsent, on the way to the home screen.
-void comeIn(DrivenClient& client, const std::string& name)
+/// Opens the drawing from the home screen, takes the easy word and draws a stroke at a player's pace, the canvas
+/// following the pointer from frame to frame; presses send and gives the word.
+std::string drawAChallenge(DrivenClient& client)
 {
-    client.waitForPath("guessBtn");
-    client.typeInto("textInput", "dog");
-    client.clickUntil("guessBtn", "continueBtn");
-    client.clickUntil("continueBtn", "notNow_btn");
-    client.clickUntil("notNow_btn", "typeUsername_label");
-    client.click("typeUsername_label");
-    client.type(name);
-    client.click("checks_2");
-    client.click("playBtn");
-    client.waitForPath("slot1.check");
-    client.clickUntil("close_btn", "playOnline_btn");
+    client.click("playChallenges_btn");
+    clickPastReminder(client, "slot1.check");
+    client.click("continue_btn");
+    std::string word = client.waitForPath("drawingArea.roomName_label.text").text;
+    const Node canvas = waitAtRest(client, "drawingArea");
+    client.send("press " + std::to_string(canvas.centerX()) + " " + std::to_string(canvas.centerY()));
+    for (int step = 1; step <= 6; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        client.send("move " + std::to_string(canvas.centerX() + step * 30) + " " +
+                    std::to_string(canvas.centerY() + step * 15));
+    }
+    client.send("release " + std::to_string(canvas.centerX() + 180) + " " + std::to_string(canvas.centerY() + 90));
+    clickPastReminder(client, "drawingBar.sendBtn");
+    return word;
 }
 
-/// A row's button: its node also holds the row's picture at the far left, under the row's text, so the click goes
-/// to the button at its right end.
+/// A player's first challenge out, the first use's two advices over the home screen follow.
+void passTheHomeAdvices(DrivenClient& client)
+{
+    client.waitForText("Got it!");
+    clickUntilText(client, "continueBtn", "Let's go!");
+    clickPastReminder(client, "continueBtn");
+}
+
+/// Types the guess and sends it with Enter; the input empties as it goes, or the screen closes with the last one.
+void guess(DrivenClient& client, const std::string& text)
+{
+    client.typeInto("textInput", text);
+    client.key("Return");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        const auto input = std::ranges::find(nodes, "textInput.text", &Node::path);
+        if (input == nodes.end() || input->text.empty())
+            return;
+    }
+    client.report("the guess " + text + " was not sent");
+    FAIL() << "the guess " << text << " was not sent";
+}
+
+std::string upperCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+/// Clicks a row's button until a node shows the text or stands at that path. The button's node also holds the row's
+/// picture at the far left, under the row's text, so the click goes to the button at its right end.
 void clickRowButton(DrivenClient& client, const std::string& path, const std::string& text)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         const auto nodes = client.tree();
-        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.text == text; }))
+        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.text == text || node.path == text; }))
             return;
         const auto button = std::ranges::find(nodes, path, &Node::path);
         if (button == nodes.end())
@@ -101,48 +151,55 @@ void waitLongFor(DrivenClient& client, const std::string& path, std::chrono::sec
     }
 }
 
-TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnceItEndedAcrossARestart)
+TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPaidOnceAcrossARestart)
 {
     auto ann = player("ann");
     auto bo = player("bo");
-    comeIn(ann, "Ann");
-    comeIn(bo, "Bo");
+    support::comeHomeAsANewGuest(ann, "Ann");
+    support::comeHomeAsANewGuest(bo, "Bo");
 
     // Ann draws the easy word; as a guest her challenge goes to everyone.
-    ann.click("playChallenges_btn");
-    clickPastReminder(ann, "slot1.check");
-    ann.click("continue_btn");
-    const std::string word = ann.waitForPath("drawingArea.roomName_label.text").text;
+    const std::string word = drawAChallenge(ann);
     ASSERT_FALSE(word.empty());
-    const Node canvas = waitAtRest(ann, "drawingArea");
-    // A stroke at a player's pace: the canvas follows the pointer from frame to frame.
-    ann.send("press " + std::to_string(canvas.centerX()) + " " + std::to_string(canvas.centerY()));
-    for (int step = 1; step <= 6; ++step) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ann.send("move " + std::to_string(canvas.centerX() + step * 30) + " " +
-                 std::to_string(canvas.centerY() + step * 15));
-    }
-    ann.send("release " + std::to_string(canvas.centerX() + 180) + " " + std::to_string(canvas.centerY() + 90));
-    clickPastReminder(ann, "drawingBar.sendBtn");
     ann.waitForText("View");
-    // Her first challenge out, the first use's two advices over the home screen follow.
-    ann.waitForText("Got it!");
-    clickUntilText(ann, "continueBtn", "Let's go!");
-    clickPastReminder(ann, "continueBtn");
+    passTheHomeAdvices(ann);
     const int annAfterPublishing = gold("Ann");
 
-    // Bo takes a public challenge, misses once and then guesses it: the board shows his time.
+    // Bo takes a public challenge and buys the word's length and its first letter, the first with a double click,
+    // which pays once. The bar spells what they revealed, and the top bar follows the balance.
     bo.click("getChallenge_btn");
-    for (const std::string& guess : {"not " + word, word}) {
-        bo.typeInto("textInput", guess);
-        bo.key("Return");
-        bo.waitFor("the guess sent",
-                   [&](const Node& node) { return node.path == "textInput.text" && node.text.empty(); });
+    waitAtRest(bo, "guessingBar.wordLength.buyBtn");
+    const int boAtTheStart = gold("Bo");
+    const Node length = bo.waitForPath("guessingBar.wordLength.buyBtn");
+    const std::string lengthAt = std::to_string(length.centerX()) + " " + std::to_string(length.centerY());
+    for (int click = 0; click < 2; ++click) {
+        bo.send("press " + lengthAt);
+        bo.send("release " + lengthAt);
     }
+    bo.click("guessingBar.revealLetter.buyBtn");
+    std::string revealed(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    revealed += " ";
+    for (std::size_t letter = 1; letter < word.size(); ++letter)
+        revealed += "_ ";
+    bo.waitFor("the length and the first letter",
+               [&](const Node& node) { return node.path == "guesWord_label.text" && node.text == revealed; });
+    const int hints = boAtTheStart - gold("Bo");
+    EXPECT_EQ(hints, 20 + 40) << "each hint is paid once";
+    bo.waitFor("the balance after the hints", [&](const Node& node) {
+        return node.path == GOLD_LABEL && node.text == std::to_string(boAtTheStart - hints);
+    });
+
+    // He misses once and then guesses it: the board shows his time.
+    for (const std::string& each : {"not " + word, word})
+        guess(bo, each);
     bo.waitForText("Ongoing Challenge");
     bo.waitForText("Bo");
     bo.send("shot " + testing::TempDir() + "challenge-board.png");
     clickPastReminder(bo, "close_btn");
+    // One he played is not offered again, and nothing is charged for asking.
+    const int boAfterWinning = gold("Bo");
+    bo.clickUntil("getChallenge_btn", "noPublicChallengesAvailable");
+    EXPECT_EQ(gold("Bo"), boAfterWinning);
 
     // The notice of the published challenge covers the home screen for a moment.
     waitLongFor(ann, "challengePublished", std::chrono::seconds(10), false);
@@ -161,6 +218,44 @@ TEST_F(ChallengeJourney, OneDrawsAnotherGuessesBothSeeTheBoardAndEachCollectsOnc
         each->send("press " + point);
         each->send("release " + point);
         each->waitForPath("playOnline_btn");
+    }
+
+    // Meanwhile Mia draws for her friends. Leo finds her challenge among his, guesses wrong twice, leaves, comes back
+    // and runs out of attempts on the third: he is done with it and may only look.
+    {
+        auto mia = player("mia");
+        auto leo = player("leo");
+        support::comeHomeSocially(mia, 0);
+        support::comeHomeSocially(leo, 1);
+        const std::string miasWord = drawAChallenge(mia);
+        clickPastReminder(mia, "sendBtn");
+        mia.click("standInDialogs.appRequestDialog.sendBtn");
+        mia.waitForText("View");
+        passTheHomeAdvices(mia);
+        EXPECT_THAT(mia.errors(), testing::IsEmpty());
+        EXPECT_EQ(mia.quit(), 0);
+
+        leo.waitForText("Mia challenged you to guess a drawing!");
+        clickRowButton(leo, "mssgMenu.challengesList.guess_btn", "guessBtn");
+        for (int attempt = 1; attempt <= 2; ++attempt)
+            guess(leo, "not " + miasWord);
+        clickPastReminder(leo, "quitBtn");
+        clickPastReminder(leo, "continueBtn");
+        leo.waitForText("You participe in Mia's challenge");
+        clickRowButton(leo, "mssgMenu.challengesList.guess_btn", "guessBtn");
+        for (int attempt = 3; attempt <= 5; ++attempt)
+            guess(leo, "not " + miasWord);
+        leo.waitForText("You participated in Mia's challenge");
+        EXPECT_FALSE(shows(leo, "guessBtn")) << "no guess after the last attempt";
+        EXPECT_FALSE(shows(leo, "mssgMenu.challengesList.guess_btn"));
+        EXPECT_EQ(attempts("fb100001", "fb100002"), 5);
+        // Having finished, he sees the word on the board, with no time of his own.
+        clickRowButton(leo, "mssgMenu.challengesList.view_btn", "The word is \"" + upperCase(miasWord) + "\"");
+        leo.waitForText("-----");
+        leo.send("shot " + testing::TempDir() + "challenge-out-of-attempts.png");
+        clickPastReminder(leo, "close_btn");
+        EXPECT_THAT(leo.errors(), testing::IsEmpty());
+        EXPECT_EQ(leo.quit(), 0);
     }
 
     // Once the challenge has ended, each collects from the list: the reward reaches the database once.

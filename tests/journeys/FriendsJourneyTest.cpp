@@ -1,25 +1,69 @@
+#include "journeys/AtRest.h"
 #include "journeys/PlayerGold.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
 
 using support::DrivenClient;
 
+/// One report makes a warning and the second warning a ban, so that two players can see both.
+constexpr auto QUICK_BANS = R"(
+[reports]
+reporters = 1
+warnings_to_ban = 2
+)";
+
+constexpr auto LEO = "100002";
+
 struct FriendsJourney : testing::Test {
-    DrivenClient player(const std::string& name)
+    std::vector<std::string> options(const std::string& name, const std::vector<std::string>& more = {}) const
     {
-        return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name});
+        std::vector<std::string> all{"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + name};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
     }
+
+    DrivenClient player(const std::string& name) { return DrivenClient(options(name)); }
 
     int gold(const std::string& name) const { return support::goldInDatabase(m_server.database(), name); }
 
-    support::ServerProcess m_server;
+    /// What the social network opens the game with when the account follows the latest request that carries data.
+    std::vector<std::string> invitationFor(const std::string& account) const
+    {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT launch FROM sandbox_requests WHERE recipient = ? AND data != '' "
+                                          "ORDER BY rowid DESC LIMIT 1");
+        query.bind(1, account);
+        if (!query.executeStep())
+            throw std::runtime_error("no request reached " + account);
+        std::vector<std::string> parameters;
+        const auto launch = nlohmann::json::parse(query.getColumn(0).getString());
+        for (const auto& [name, value] : launch.items())
+            parameters.push_back("--param=" + name + "=" + value.get<std::string>());
+        return parameters;
+    }
+
+    /// How many rows of the table name the player of that name.
+    int rowsOf(const std::string& table, const std::string& name) const
+    {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT count(*) FROM " + table +
+                                              " t JOIN players p ON p.id = t.player WHERE p.name = ?");
+        query.bind(1, name);
+        query.executeStep();
+        return query.getColumn(0).getInt();
+    }
+
+    support::ServerProcess m_server{QUICK_BANS};
 };
 
 bool shows(DrivenClient& client, const std::string& path)
@@ -28,27 +72,10 @@ bool shows(DrivenClient& client, const std::string& path)
     return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
 }
 
-/// Walks the first use with the social login as the sandbox's account at `index`, closes the first challenge unsent
-/// and goes to the rooms.
+/// Signs in socially as the sandbox's account at `index` and goes to the rooms.
 void signInSocially(DrivenClient& client, int index)
 {
-    client.waitForPath("guessBtn");
-    client.typeInto("textInput", "dog");
-    client.clickUntil("guessBtn", "continueBtn");
-    client.clickUntil("continueBtn", "signInBtn");
-    // The chooser opens once the accounts have come from the server: a second click meanwhile would land on it.
-    const auto account = "standInDialogs.accountChooser.account" + std::to_string(index);
-    for (int attempt = 0; !shows(client, account); ++attempt) {
-        if (attempt == 5)
-            throw std::runtime_error("the account chooser did not open");
-        client.click("signInBtn");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-        while (!shows(client, account) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    client.click(account);
-    client.waitForPath("slot1.check");
-    client.clickUntil("close_btn", "playOnline_btn");
+    support::comeHomeSocially(client, index);
     client.click("playOnline_btn");
     client.waitForText("Prev room");
 }
@@ -113,6 +140,29 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     EXPECT_EQ(leo.quit(), 0);
 }
 
+/// Plays the first room; the first match begins with its tutorial.
+void enterMatch(DrivenClient& client)
+{
+    client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    client.click(client
+                     .waitFor("the tutorial's play button",
+                              [](const DrivenClient::Node& node) { return node.text == "Let's play!"; })
+                     .path);
+    client.waitFor("the match",
+                   [&](const DrivenClient::Node&) { return !shows(client, "friends.friendsList.areaBtn"); });
+}
+
+/// Points at the first online friend's row and joins the match that its tooltip offers.
+void joinFromTooltip(DrivenClient& client)
+{
+    const auto row = client.waitForPath("friends.friendsList.areaBtn");
+    client.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
+    client.click(client
+                     .waitFor("the tooltip's join button",
+                              [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); })
+                     .path);
+}
+
 TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
 {
     auto leo = player("leo");
@@ -122,19 +172,9 @@ TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
     mia.waitForText("Leo");
     leo.waitForText("Mia");
 
-    leo.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
-    // The first match begins with its tutorial.
-    leo.click(leo.waitFor("the tutorial's play button",
-                          [](const DrivenClient::Node& node) { return node.text == "Let's play!"; })
-                  .path);
-    leo.waitFor("the match", [&](const DrivenClient::Node&) { return !shows(leo, "friends.friendsList.areaBtn"); });
-
+    enterMatch(leo);
     // Over Leo's row, the tooltip offers his match.
-    const auto row = mia.waitForPath("friends.friendsList.areaBtn");
-    mia.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
-    const auto join = mia.waitFor("the tooltip's join button",
-                                  [](const DrivenClient::Node& node) { return node.path.ends_with("joinBtn"); });
-    mia.click(join.path);
+    joinFromTooltip(mia);
     mia.waitFor("Mia in the match",
                 [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
     leo.waitForText("Mia");
@@ -143,6 +183,113 @@ TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
     EXPECT_THAT(leo.errors(), testing::IsEmpty());
     EXPECT_EQ(mia.quit(), 0);
     EXPECT_EQ(leo.quit(), 0);
+}
+
+bool showsText(DrivenClient& client, const std::string& text)
+{
+    const auto nodes = client.tree();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& node) { return node.text == text; });
+}
+
+/// Lets the match go on until `drawer` is offered the words, and has it draw the easy one. The other gives up any turn
+/// of its own, and either closes the guessers' help when it shows.
+void drawNext(DrivenClient& drawer, DrivenClient& other)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (DrivenClient* client : {&drawer, &other})
+            if (showsText(*client, "Got it"))
+                client->click("continueBtn");
+        if (drawer.shows("easyBtn")) {
+            drawer.click("easyBtn");
+            return;
+        }
+        if (other.shows("easyBtn")) {
+            other.click("easyBtn");
+            other.click("bottonBar.drawingBar.giveupBtn");
+        }
+    }
+    drawer.report("was never offered the words");
+    throw std::runtime_error("no turn to draw came");
+}
+
+/// Reports the drawing on screen: the warning button, then the confirmation.
+void reportDrawing(DrivenClient& client)
+{
+    client.click("bottonBar.guessingBar.warnBtn");
+    client.click(client.waitForPath("report_btn").path);
+}
+
+TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWarningAndABan)
+{
+    auto mia = std::make_unique<DrivenClient>(options("mia"));
+    signInSocially(*mia, 0);
+    auto leo = std::make_unique<DrivenClient>(options("leo"));
+    signInSocially(*leo, 1);
+    mia->waitForText("Leo");
+
+    // Mia waits alone in a match and invites Leo into it.
+    enterMatch(*mia);
+    mia->click(mia->waitForPath("inviteBtn").path);
+    mia->click(mia->waitForText("Leo Castellan").path);
+    mia->send("shot " + testing::TempDir() + "friends-invite.png");
+    mia->click("sendBtn");
+    mia->click("standInDialogs.appRequestDialog.sendBtn");
+
+    // Leo follows the invitation: the game opens on the launch parameters that it carries, straight into the match.
+    EXPECT_EQ(leo->quit(), 0);
+    leo = std::make_unique<DrivenClient>(options("leo", invitationFor(LEO)));
+    leo->waitFor("Mia's row in the match", [](const DrivenClient::Node& node) {
+        return node.path.starts_with("leftTable.friendsHolder.") && node.text == "Mia";
+    });
+    mia->waitFor("Leo's row in the match", [](const DrivenClient::Node& node) {
+        return node.path.starts_with("leftTable.friendsHolder.") && node.text == "Leo";
+    });
+
+    // Leo reports Mia's drawing: one report makes a warning here, which Mia sees when her lobby next starts.
+    drawNext(*mia, *leo);
+    const auto canvas = mia->waitForPath("drawingArea");
+    mia->drag("drawingArea", canvas.x + 150, canvas.y + 200);
+    leo->waitForText("Got it");
+    leo->click("continueBtn");
+    reportDrawing(*leo);
+    leo->click(leo->waitForPath("continueBtn").path);
+    EXPECT_EQ(rowsOf("warnings", "Mia"), 1);
+    EXPECT_EQ(mia->quit(), 0);
+    mia = std::make_unique<DrivenClient>(options("mia"));
+    mia->waitFor("the warning", [](const DrivenClient::Node& node) { return node.symbol == "bewarePlayer"; });
+    support::waitAtRest(*mia, "close_btn");
+    mia->send("shot " + testing::TempDir() + "friends-warning.png");
+    mia->click("close_btn");
+
+    // Back in Leo's match, her next drawing's report makes the second warning, which bans her: she is put out at
+    // once, which ends the match and the popups with it, and her lobby starts over into the ban notice.
+    mia->click(mia->waitForPath("playOnline_btn").path);
+    joinFromTooltip(*mia);
+    drawNext(*mia, *leo);
+    reportDrawing(*leo);
+    mia->waitForText("Connection lost");
+    mia->click("standInDialogs.alert.okBtn");
+    mia->waitFor("the ban notice", [](const DrivenClient::Node& node) { return node.symbol == "Banned"; });
+    mia->send("shot " + testing::TempDir() + "friends-banned.png");
+    EXPECT_EQ(rowsOf("warnings", "Mia"), 2);
+    EXPECT_EQ(rowsOf("bans", "Mia"), 1);
+
+    // Leo learns at his next start that the player he reported was banned.
+    EXPECT_EQ(leo->quit(), 0);
+    leo = std::make_unique<DrivenClient>(options("leo"));
+    leo->waitFor("the banned player's notice",
+                 [](const DrivenClient::Node& node) { return node.symbol == "playerBanned"; });
+    leo->waitFor("Mia named in the notice", [](const DrivenClient::Node& node) {
+        return node.path.starts_with("playerName") && node.text == "Mia";
+    });
+    support::waitAtRest(*leo, "continueBtn");
+    leo->send("shot " + testing::TempDir() + "friends-report-processed.png");
+
+    EXPECT_THAT(mia->errors(), testing::IsEmpty());
+    EXPECT_THAT(leo->errors(), testing::IsEmpty());
+    EXPECT_EQ(mia->quit(), 0);
+    EXPECT_EQ(leo->quit(), 0);
 }
 
 TEST_F(FriendsJourney, AGuestIsOfferedTheSocialLoginForFriends)

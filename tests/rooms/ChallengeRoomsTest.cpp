@@ -4,6 +4,7 @@
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
+#include "rooms/Pictures.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -25,16 +26,10 @@ using ::testing::IsEmpty;
 
 constexpr double DAY = 86'400;
 
-/// A picture as the client encodes it: the start and end markers of a JPEG round some bytes.
-Bytes jpeg(std::size_t size = 64)
+/// A drawing as the client encodes it: a JPEG of the canvas's size.
+Bytes drawing(std::size_t scanBytes = 2)
 {
-    Bytes bytes(size, 0x42);
-    bytes[0] = 0xFF;
-    bytes[1] = 0xD8;
-    bytes[2] = 0xFF;
-    bytes[size - 2] = 0xFF;
-    bytes[size - 1] = 0xD9;
-    return bytes;
+    return jpeg(706, 492, scanBytes);
 }
 
 std::string upperCase(std::string text)
@@ -63,7 +58,7 @@ public:
 
     /// Draws the word of the hardness and sends it; gives what came back.
     std::vector<Message> send(FakeClient& player, const std::string& requestId, const std::string& recipients,
-                              int hardness = 1, const Bytes& picture = jpeg())
+                              int hardness = 1, const Bytes& picture = drawing())
     {
         openDrawing(player);
         lobby.say(player, request::SendChallenge{requestId, recipients, hardness, picture, player.player + "'s name"});
@@ -130,6 +125,13 @@ public:
 
 class ChallengeRoomsTest : public ::testing::Test {
 protected:
+    ChallengeRoomsTest()
+    {
+        lobby.befriend(ann, bob);
+        lobby.befriend(ann, cid);
+        lobby.befriend(bob, cid);
+    }
+
     Lobby lobby;
     Challenges rooms{lobby};
     FakeClient& ann = lobby.client("Ann");
@@ -197,7 +199,7 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     rooms.send(ann, "req_1", "2", 0);
 
     const auto welcome = rooms.openGuessing(bob, "req_1");
-    EXPECT_EQ(first<challenges::WelcomeChallenge>(welcome).picture, jpeg());
+    EXPECT_EQ(first<challenges::WelcomeChallenge>(welcome).picture, drawing());
 
     const int gold = lobby.gold(bob);
     lobby.say(bob, protocol::goods::request::Hint{"HintNumberOfLetters", std::nullopt});
@@ -371,25 +373,30 @@ TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTh
             ids.push_back(reply.getString(at));
         return ids;
     };
-    lobby.befriend(ann, bob);
-    lobby.befriend(ann, cid);
-    const auto dan = lobby.client("Dan").player.substr(2);
-    rooms.send(ann, "req_1", bob.player.substr(2) + "," + dan);
+    auto& dan = lobby.client("Dan");
+    // Dan is no friend of Ann's, so naming him neither invites him nor fails the challenge.
+    rooms.send(ann, "req_1", bob.player.substr(2) + "," + dan.player.substr(2));
     const auto bobs = requests(bob);
     ASSERT_EQ(bobs.size(), 1u);
     EXPECT_EQ(bobs[0].requestId, "req_1");
     EXPECT_EQ(bobs[0].sender, ann.player.substr(2));
     EXPECT_EQ(bobs[0].kind, "GUESS");
     EXPECT_THAT(requests(cid), IsEmpty());
+    EXPECT_THAT(requests(dan), IsEmpty());
+    EXPECT_FALSE(rooms.board(dan, "req_1"));
+    rooms.openList(dan);
+    EXPECT_FALSE(rooms.rows(dan).contains("req_1"));
 
     lobby.join(ann, lobby.create("ServiceRoom9"));
     ann.take();
-    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2))) << "Dan is no friend of Ann's";
+    EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2)));
 
     ASSERT_TRUE(rooms.board(ann, "req_1"));
-    lobby.say(ann, request::InviteToChallenge{"req_1", cid.player});
-    ann.take();
+    lobby.say(ann, request::InviteToChallenge{"req_1", cid.player + "," + dan.player});
+    EXPECT_THAT(ann.take(), ElementsAre(Message("inviteToChallenge")));
     EXPECT_EQ(requests(cid).at(0).requestId, "req_1");
+    EXPECT_THAT(requests(dan), IsEmpty());
+    EXPECT_FALSE(rooms.board(dan, "req_1")) << "only a friend is let in";
     lobby.join(ann, lobby.create("ServiceRoom9"));
     ann.take();
     EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2), cid.player.substr(2)));
@@ -406,7 +413,7 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
     EXPECT_FALSE(rooms.rows(ann).at("req_1")["reported"]) << "a report carries the picture as the reporter saw it";
 
-    lobby.say(bob, request::PlayerReport{jpeg()});
+    lobby.say(bob, request::PlayerReport{jpeg(271, 181)});
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
     EXPECT_TRUE(rooms.rows(ann).at("req_1")["reported"]);
     EXPECT_TRUE(rooms.board(ann, "req_1")->record["challengeReported"]);
@@ -415,8 +422,7 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
 TEST_F(ChallengeRoomsTest, UnsoundDrawingsAreNotStored)
 {
     rooms.send(ann, "taken", "2");
-    Bytes large = jpeg(protocol::limits::PICTURE_BYTES + 1);
-    Bytes png = jpeg();
+    Bytes png = drawing();
     png[0] = 0x89;
     const struct {
         const char* what;
@@ -425,15 +431,16 @@ TEST_F(ChallengeRoomsTest, UnsoundDrawingsAreNotStored)
         int hardness;
         Bytes picture;
     } cases[] = {
-        {"a hardness past the last", "new_1", "2", 3, jpeg()},
-        {"a hardness below the first", "new_2", "2", -1, jpeg()},
-        {"an oversized picture", "new_3", "2", 0, large},
+        {"a hardness past the last", "new_1", "2", 3, drawing()},
+        {"a hardness below the first", "new_2", "2", -1, drawing()},
+        {"an oversized picture", "new_3", "2", 0, drawing(protocol::limits::PICTURE_BYTES)},
         {"a picture that is no JPEG", "new_4", "2", 0, png},
+        {"a picture of another size", "new_7", "2", 0, jpeg(271, 181)},
         {"an empty picture", "new_5", "2", 0, {}},
-        {"an id that is taken", "taken", "3", 0, jpeg()},
-        {"an id that leaves the folder", "../taken", "2", 0, jpeg()},
-        {"an id with a separator", "a/b", "2", 0, jpeg()},
-        {"recipients that are no social ids", "new_6", "2,x'--", 0, jpeg()},
+        {"an id that is taken", "taken", "3", 0, drawing()},
+        {"an id that leaves the folder", "../taken", "2", 0, drawing()},
+        {"an id with a separator", "a/b", "2", 0, drawing()},
+        {"recipients that are no social ids", "new_6", "2,x'--", 0, drawing()},
     };
     for (const auto& drawing : cases) {
         EXPECT_THAT(rooms.send(ann, drawing.requestId, drawing.recipients, drawing.hardness, drawing.picture),
@@ -457,6 +464,7 @@ TEST(ChallengeRestartTest, ChallengesAttemptsAndTheClockOutliveTheServer)
         Challenges rooms{lobby};
         auto& ann = lobby.client("Ann");
         auto& bob = lobby.client("Bob");
+        lobby.befriend(ann, bob);
         rooms.send(ann, "req_1", "2");
         rooms.openGuessing(bob, "req_1");
         rooms.guess(bob, "wrong");
@@ -468,7 +476,7 @@ TEST(ChallengeRestartTest, ChallengesAttemptsAndTheClockOutliveTheServer)
         Challenges rooms{lobby};
         auto& ann = lobby.client("Ann");
         auto& bob = lobby.client("Bob");
-        EXPECT_EQ(first<challenges::WelcomeChallenge>(rooms.openGuessing(bob, "req_1")).picture, jpeg());
+        EXPECT_EQ(first<challenges::WelcomeChallenge>(rooms.openGuessing(bob, "req_1")).picture, drawing());
         EXPECT_EQ(rooms.guess(bob, "again"), std::vector{protocol::toMessage(challenges::IncorrectGuess{2, 3})});
         rooms.openList(ann);
         EXPECT_EQ(rooms.rows(ann).at("req_1")["timeLeft"], DAY - 60);

@@ -3,6 +3,7 @@
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
+#include "rooms/Pictures.h"
 #include "server/social/Reports.h"
 
 #include <gmock/gmock.h>
@@ -21,16 +22,8 @@ using ::testing::IsEmpty;
 
 constexpr double DAY = 86'400;
 
-/// A JPEG's markers around a frame header of the given size, as the reporting client makes it.
-Bytes jpeg(int width = 271, int height = 181)
-{
-    Bytes bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08};
-    bytes.insert(bytes.end(),
-                 {std::uint8_t(height >> 8), std::uint8_t(height), std::uint8_t(width >> 8), std::uint8_t(width)});
-    bytes.resize(bytes.size() + 10, 0x11);
-    bytes.insert(bytes.end(), {0xFF, 0xDA, 0x00, 0x02, 0x42, 0x42, 0xFF, 0xD9});
-    return bytes;
-}
+/// The report's picture as the reporting client makes it.
+const Bytes REPORT_PICTURE = jpeg(271, 181);
 
 class FriendsTest : public ::testing::Test {
 protected:
@@ -185,7 +178,7 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     lobby.sit(dan, match);
     for (FakeClient* reporter : {&ann, &bob, &cat})
         lobby.sit(*reporter, match);
-    const auto report = [&](FakeClient& reporter, const Bytes& picture = jpeg()) {
+    const auto report = [&](FakeClient& reporter, const Bytes& picture = REPORT_PICTURE) {
         lobby.say(reporter, protocol::challenges::request::PlayerReport{picture});
         return reporter.take("playerReport").size();
     };
@@ -204,7 +197,7 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
 
     EXPECT_EQ(status(dan), int(Reports::WARNED));
     EXPECT_EQ(status(ann), int(Reports::REPORT_PROCESSED));
-    EXPECT_EQ(first<service::WarnData>(lobbyAsk(dan, request::GetWarnData{})).picture, jpeg());
+    EXPECT_EQ(first<service::WarnData>(lobbyAsk(dan, request::GetWarnData{})).picture, REPORT_PICTURE);
     EXPECT_EQ(status(dan), 0) << "answering the warning's picture clears its bit";
     const auto processed = first<service::ReportProcessedData>(lobbyAsk(ann, request::GetReportProcessedData{}));
     EXPECT_EQ(processed.outcome, "warn");
@@ -213,6 +206,13 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     for (int warning = 2; warning <= 3; ++warning)
         for (FakeClient* reporter : {&ann, &bob, &cat})
             report(*reporter);
+    // The ban ends Dan's seat and his lobby at once, so that his client starts over into the ban notice; the match
+    // goes on for the others.
+    EXPECT_TRUE(dan.wasPutOut());
+    EXPECT_TRUE(lobbyOf[&dan]->wasPutOut());
+    EXPECT_FALSE(ann.wasPutOut());
+    EXPECT_FALSE(lobbyOf[&ann]->wasPutOut());
+    EXPECT_EQ(lobby.registry.find(match.id()), &match);
     EXPECT_EQ(status(dan) & Reports::BANNED, Reports::BANNED);
     EXPECT_EQ(status(bob), int(Reports::REPORT_PROCESSED));
     EXPECT_EQ(first<service::ReportProcessedData>(lobbyAsk(bob, request::GetReportProcessedData{})).outcome, "ban");
@@ -223,6 +223,29 @@ TEST_F(FriendsTest, ThreeReportersMakeAWarningAndTheThirdWarningABanThatEveryRoo
     lobby.advance(7 * DAY + 1);
     EXPECT_EQ(status(dan) & Reports::BANNED, 0) << "a ban lasts seven days";
     EXPECT_NO_THROW(lobby.join(*lobbyOf[&dan], lobby.match()));
+}
+
+TEST_F(FriendsTest, AChallengesReportThatBansItsCreatorPutsTheCreatorOutAtOnce)
+{
+    namespace challenges = protocol::challenges::request;
+    lobby.rules.reports.reporters = 1;
+    lobby.rules.reports.warningsToBan = 1;
+    lobby.befriend(ann, bob);
+    auto& annsLobby = lobby.secondLogin(ann);
+    start(annsLobby);
+    lobby.join(ann, lobby.create("DrawingRoomV010300", {{"gameRoomId", "0"}}));
+    lobby.say(ann, challenges::SendChallenge{"req_1", bare(bob), 0, jpeg(706, 492), "Ann"});
+    ASSERT_EQ(ann.take("challengeSent").size(), 1u);
+
+    bob.joinData["challengeID"] = "req_1";
+    lobby.join(bob, lobby.create("GuessingRoomV010300"));
+    lobby.say(bob, challenges::InitChallenge{});
+    lobby.say(bob, challenges::PlayerReport{REPORT_PICTURE});
+    EXPECT_EQ(bob.take("playerReport").size(), 1u);
+    EXPECT_TRUE(ann.wasPutOut()) << "out of the drawing room";
+    EXPECT_TRUE(annsLobby.wasPutOut());
+    EXPECT_FALSE(bob.wasPutOut());
+    EXPECT_EQ(start(annsLobby) & Reports::BANNED, Reports::BANNED);
 }
 
 TEST_F(FriendsTest, TheWeeklyTeamBonusPaysTheHighestStepOfTheWeekBeforeOnce)

@@ -1,6 +1,7 @@
 #include "LiveServer.h"
 
 #include "protocol/Sandbox.h"
+#include "providers/social/AppRequests.h"
 #include "providers/social/Feeds.h"
 #include "providers/social/GraphClient.h"
 #include "providers/social/NativeLogin.h"
@@ -15,6 +16,7 @@ namespace server {
 namespace {
 
 using providers::social::AccountChoice;
+using providers::social::AppRequests;
 using providers::social::Feeds;
 using providers::social::GraphClient;
 using providers::social::NativeLogin;
@@ -47,6 +49,21 @@ struct FeedDialog : providers::social::FeedDialog {
     }
 };
 
+/// Keeps the request it was shown and the player's two answers to it.
+struct RequestDialog : providers::social::AppRequestDialog {
+    void show(const providers::social::AppRequest& request, std::function<void(const std::vector<std::string>&)> onSent,
+              std::function<void()> onCancelled) override
+    {
+        shown = request;
+        sent = std::move(onSent);
+        cancelled = std::move(onCancelled);
+    }
+
+    providers::social::AppRequest shown;
+    std::function<void(const std::vector<std::string>&)> sent;
+    std::function<void()> cancelled;
+};
+
 /// Buys, or cancels when told to.
 struct Dialog : providers::store::PurchaseDialog {
     void confirm(const std::string&, std::function<void()> onBuy, std::function<void()> onCancel) override
@@ -70,6 +87,17 @@ struct Sandbox : LiveServer {
                             .onFailed = [&](const std::string& error) { outcome = error; }});
         waitUntil([&] { return outcome.has_value(); });
         return *outcome;
+    }
+
+    /// Logs in as the account and sends the graph's host to the stand-in; gives the access token.
+    std::string graphTokenOf(const std::string& account)
+    {
+        m_chooser->pick = account;
+        NativeLogin login(m_url, m_chooser);
+        if (logIn(login) != "in")
+            throw std::runtime_error("the stand-in refused the login as " + account);
+        GraphClient::routeToSandbox(m_url);
+        return login.accessToken();
     }
 
     Value graph(GraphClient& client, const std::string& path, GraphClient::Method method = GraphClient::Method::Get,
@@ -158,17 +186,14 @@ TEST_F(Sandbox, ASocialLoginIsKeptAcrossRunsAndChecksItsToken)
 
 TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
 {
-    m_chooser->pick = "100001";
-    NativeLogin login(m_url, m_chooser);
-    ASSERT_EQ(logIn(login), "in");
-    GraphClient::routeToSandbox(m_url);
+    const auto token = graphTokenOf("100001");
     const auto shared = std::make_shared<GraphClient>();
     auto& client = *shared;
     EXPECT_THAT(refusal([&](auto onDone, auto onError) {
                     client.request("/me", GraphClient::Method::Get, {}, onDone, onError);
                 }),
                 HasSubstr("no access token"));
-    client.init(login.accessToken(), "app");
+    client.init(token, "app");
 
     const auto me = graph(client, "/me", GraphClient::Method::Get, {{"fields", "name,first_name,picture"}});
     EXPECT_EQ(me["id"].toText(), "100001");
@@ -215,6 +240,62 @@ TEST_F(Sandbox, TheGraphAnswersProfilesFriendsPostsAndPictures)
     EXPECT_EQ(profile->toJson(), R"({"first_name":"Ava","id":"100003"})");
     EXPECT_EQ(fetch("https://" + host + "/999/picture").status, 404);
     runtime::routeHost(host, "");
+}
+
+TEST_F(Sandbox, AnAppRequestReachesFriendsWithItsDataAndOpensTheGameOnIt)
+{
+    const auto graph = std::make_shared<GraphClient>();
+    graph->init(graphTokenOf("100001"), "app");
+    const auto dialog = std::make_shared<RequestDialog>();
+    AppRequests requests(dialog, graph);
+    std::vector<std::string> answers;
+    const auto handlers = [&]() -> AppRequests::Handlers {
+        return {.onFinished = [&](const Value& data) { answers.push_back(data.toJson()); },
+                .onCancelled = [&] { answers.emplace_back("cancelled"); },
+                .onFailed = [&](const std::string& error) { answers.push_back(error); }};
+    };
+    const auto requestsOf = [&](const std::string& account) {
+        return (*Value::fromJson(
+            fetch(m_url + std::string(protocol::sandbox::REQUESTS_PATH) + "?account=" + account).body))["data"]
+            .list();
+    };
+
+    // Lena (100011) is no friend of Mia's; an id with "&" in it stays whole.
+    requests.show("Come join us", "Come play", "redirectRoomID=a%26b&redirectGameRoomID=2", "[100002,100011,100007]",
+                  handlers());
+    EXPECT_THAT(dialog->shown.recipients, testing::ElementsAre("100002", "100011", "100007"));
+    dialog->sent(dialog->shown.recipients);
+    dialog->cancelled();
+    waitUntil([&] { return !answers.empty(); });
+    ASSERT_TRUE(answers.at(0).starts_with("{")) << answers.at(0);
+    const auto sent = *Value::fromJson(answers.at(0));
+    const auto id = sent["request"].toText();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(sent.toJson(),
+              Value(runtime::Record{{"request", id}, {"to[0]", "100002"}, {"to[1]", "100007"}}).toJson());
+
+    const auto leos = requestsOf("100002");
+    ASSERT_EQ(leos.size(), 1u);
+    EXPECT_EQ(leos[0]["id"].toText(), id);
+    EXPECT_EQ(leos[0]["from"].toText(), "100001");
+    EXPECT_EQ(leos[0]["message"].toText(), "Come join us");
+    const auto& launch = leos[0]["launch"];
+    EXPECT_EQ(launch["http_referer"].toText(), std::string(protocol::sandbox::GAME_PAGE) + "?request_ids=" + id);
+    EXPECT_EQ(launch["querystring_redirectRoomID"].toText(), "a&b");
+    EXPECT_EQ(launch["querystring_redirectGameRoomID"].toText(), "2");
+    EXPECT_THAT(requestsOf("100011"), testing::IsEmpty());
+
+    // A dialog left open by an earlier request answers nobody.
+    auto stale = dialog->cancelled;
+    requests.show("A gift", "Gift", "", "", handlers());
+    stale();
+    dialog->sent({});
+    waitUntil([&] { return answers.size() > 1; });
+    const auto second = *Value::fromJson(answers.at(1));
+    EXPECT_NE(second["request"].toText(), id);
+    EXPECT_EQ(second.record().size(), 1u) << "a request that names nobody goes to nobody";
+    EXPECT_EQ(requestsOf("100002").size(), 1u);
+    runtime::routeHost(GraphClient::host(), "");
 }
 
 TEST_F(Sandbox, APurchasePaysOnceAndThePackCanBeBoughtAgain)

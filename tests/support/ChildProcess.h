@@ -32,6 +32,8 @@ public:
     /// The exit code if the program has ended by itself (128 plus the signal for one that a signal ended), without
     /// waiting.
     std::optional<int> exited();
+    /// The program's process id, for reading what the system counts of it.
+    int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;

@@ -9,6 +9,9 @@ namespace support {
 void signInAsANewGuest(DrivenClient& client, const std::string& name);
 /// Then closes the first challenge unsent, which brings the home screen.
 void comeHomeAsANewGuest(DrivenClient& client, const std::string& name);
+/// A client on its first start, signed in through the social network as the sandbox's account at `index`: the
+/// first-use steps and the first challenge closed unsent, which brings the home screen.
+void comeHomeSocially(DrivenClient& client, int index);
 /// Then sits down in the first room of the carousel, past the help before the first match.
 void enterFirstRoom(DrivenClient& client, const std::string& name);
 

@@ -1,18 +1,9 @@
 #include "providers/social/AppRequests.h"
 
 #include "runtime/core/Scheduler.h"
-#include "runtime/services/Random.h"
 
 namespace providers::social {
 namespace {
-
-std::string newRequestId()
-{
-    std::string id;
-    for (const auto byte : runtime::randomBytes(8))
-        id += static_cast<char>('0' + byte % 10);
-    return id.front() == '0' ? "1" + id.substr(1) : id;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -45,26 +36,52 @@ void AppRequests::show(const std::string& message, const std::string& title, con
 {
     m_handlers = std::move(handlers);
     const auto serial = ++m_lastRequest;
-    if (!m_dialog)
+    if (!m_dialog || !m_graph)
         return runtime::later(this, [this] { runtime::callOnce(m_handlers.onFailed, std::string("No dialog")); });
-    const auto mine = [this, serial] { return serial == m_lastRequest; };
-    m_dialog->show({message, title, data, recipientsIn(recipients)},
+    AppRequest request{message, title, data, recipientsIn(recipients)};
+    m_dialog->show(request,
                    runtime::bound(this,
-                                  [this, mine](const std::vector<std::string>& to) {
-                                      if (!mine())
+                                  [this, request, serial](const std::vector<std::string>& to) {
+                                      if (serial != m_lastRequest)
                                           return;
-                                      runtime::Value eventData(runtime::Record{{"request", newRequestId()}});
-                                      for (std::size_t at = 0; at < to.size(); ++at)
-                                          eventData.set("to[" + std::to_string(at) + "]", to[at]);
                                       m_handlers.onCancelled = nullptr;
-                                      runtime::callOnce(m_handlers.onFinished, eventData);
+                                      send(request, to, serial);
                                   }),
-                   runtime::bound(this, [this, mine] {
-                       if (!mine())
+                   runtime::bound(this, [this, serial] {
+                       // After a send, only the network answers.
+                       if (serial != m_lastRequest || !m_handlers.onCancelled)
                            return;
                        m_handlers.onFinished = nullptr;
                        runtime::callOnce(m_handlers.onCancelled);
                    }));
+}
+
+void AppRequests::send(const AppRequest& request, const std::vector<std::string>& to, int serial)
+{
+    std::string recipients;
+    for (const auto& id : to)
+        recipients += (recipients.empty() ? "" : ",") + id;
+    const auto mine = [this, serial] { return serial == m_lastRequest; };
+    m_graph->request(
+        "/me/apprequests", GraphClient::Method::Post,
+        {{"to", recipients}, {"message", request.message}, {"title", request.title}, {"data", request.data}},
+        runtime::bound(this,
+                       [this, mine](const runtime::Value& answer) {
+                           if (!mine())
+                               return;
+                           runtime::Value eventData(runtime::Record{{"request", answer["request"].toText()}});
+                           const auto& sentTo = answer["to"];
+                           const auto count = sentTo.isList() ? sentTo.list().size() : 0;
+                           for (std::size_t at = 0; at < count; ++at)
+                               eventData.set("to[" + std::to_string(at) + "]", sentTo.list()[at].toText());
+                           runtime::callOnce(m_handlers.onFinished, eventData);
+                       }),
+        runtime::bound(this, [this, mine](const std::string& error) {
+            if (!mine())
+                return;
+            m_handlers.onFinished = nullptr;
+            runtime::callOnce(m_handlers.onFailed, error);
+        }));
 }
 
 } // namespace providers::social

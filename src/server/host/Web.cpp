@@ -114,6 +114,14 @@ std::optional<WebRequest> WebRequest::parse(Method method, std::string_view targ
     return request;
 }
 
+std::optional<protocol::Pairs> decodeForm(std::string_view form)
+{
+    protocol::Pairs pairs;
+    if (!addPairs(form, pairs))
+        return std::nullopt;
+    return pairs;
+}
+
 const std::string& WebRequest::parameter(const std::string& name) const
 {
     static const std::string none;

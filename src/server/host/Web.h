@@ -34,6 +34,8 @@ struct WebResponse {
 /// Percent-decodes a component of an address; nothing if it is malformed or not UTF-8.
 std::optional<std::string> decodeComponent(std::string_view text);
 std::string encodeComponent(std::string_view text);
+/// The pairs of a query or form, "a=1&b=2", decoded; nothing if any is malformed.
+std::optional<protocol::Pairs> decodeForm(std::string_view form);
 bool isValidUtf8(std::string_view text);
 
 } // namespace server

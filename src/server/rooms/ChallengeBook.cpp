@@ -5,6 +5,7 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Counter.h"
+#include "server/rules/Picture.h"
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
@@ -102,13 +103,6 @@ constexpr const char* ENTRANT_COLUMNS =
 
 } // namespace
 
-bool isPicture(const protocol::Bytes& bytes)
-{
-    // Start of image and end of image, with the marker that follows the start.
-    return bytes.size() >= 4 && bytes.size() <= protocol::limits::PICTURE_BYTES && bytes[0] == 0xFF &&
-           bytes[1] == 0xD8 && bytes[2] == 0xFF && bytes[bytes.size() - 2] == 0xFF && bytes.back() == 0xD9;
-}
-
 std::string WordSlots::marks() const
 {
     return fmt::format("{}|{}|{}", used[0] ? "x" : "_", used[1] ? "x" : "_", used[2] ? "x" : "_");
@@ -192,21 +186,21 @@ std::vector<std::string> ChallengeBook::idsOf(std::string_view text)
 std::optional<std::string> ChallengeBook::publish(const std::string& player, const Draft& draft)
 {
     const auto& rules = m_context.rules().challenges;
-    if (draft.hardness < 0 || draft.hardness >= HARDNESSES || !draft.picture || !isPicture(*draft.picture))
+    if (draft.hardness < 0 || draft.hardness >= HARDNESSES || !draft.picture ||
+        !isJpegOf(*draft.picture, rules.picture))
         return std::nullopt;
     const bool isPublic = draft.requestId.empty();
     std::vector<std::string> invited;
     if (!isPublic) {
         if (!isSafeId(draft.requestId))
             return std::nullopt;
-        for (const auto& id : idsOf(draft.recipients)) {
-            if (!isSocialId(id) || "fb" + id == player)
-                return std::nullopt;
-            if (std::ranges::find(invited, "fb" + id) == invited.end())
-                invited.push_back("fb" + id);
-        }
-        if (invited.size() > MOST_INVITES)
+        const auto ids = idsOf(draft.recipients);
+        if (ids.size() > MOST_INVITES ||
+            !std::ranges::all_of(ids, [&](const std::string& id) { return isSocialId(id) && "fb" + id != player; }))
             return std::nullopt;
+        // A challenge reaches only the creator's friends; any other id is the client's word alone.
+        for (const auto& id : m_context.friends.among(player, ids))
+            invited.push_back("fb" + id);
     }
     auto slots = words(player);
     if (slots.used[draft.hardness])
@@ -283,14 +277,21 @@ bool ChallengeBook::invite(const std::string& player, const std::string& id, std
             return guest.starts_with("fb") && isSocialId(std::string_view(guest).substr(2)) && guest != player;
         }))
         return false;
+    std::vector<std::string> socialIds;
+    socialIds.reserve(ids.size());
+    for (const auto& guest : ids)
+        socialIds.push_back(guest.substr(2));
+    std::vector<std::string> guests;
+    for (const auto& id : m_context.friends.among(player, socialIds))
+        guests.push_back("fb" + id);
     auto& database = m_context.services.database;
     database.transaction([&] {
-        for (const auto& guest : ids)
+        for (const auto& guest : guests)
             database.run("INSERT OR IGNORE INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
     });
     // The creator's row counts the invited.
     pushTo(player);
-    for (const auto& guest : ids)
+    for (const auto& guest : guests)
         pushTo(guest);
     return true;
 }

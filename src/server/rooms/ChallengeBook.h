@@ -57,9 +57,6 @@ struct WordSlots {
     std::string marks() const;
 };
 
-/// A JPEG picture of a size that a challenge may carry.
-bool isPicture(const protocol::Bytes& bytes);
-
 struct Reward {
     int gold = 0;
     int xp = 0;
@@ -86,6 +83,7 @@ public:
         std::string senderName;
     };
     /// Stores the challenge, uses up its word and pays the creator; gives its id, or nothing if the draft is unsound.
+    /// Of the recipients, only the creator's friends are invited.
     std::optional<std::string> publish(const std::string& player, const Draft& draft);
     /// Picks a stranger's open public challenge and charges for it; gives the id and the balance afterwards.
     struct Joined {
@@ -95,7 +93,8 @@ public:
     enum class JoinFailure { NoneOpen, NoMoney };
     std::variant<Joined, JoinFailure> joinPublic(const std::string& player, std::string_view name,
                                                  std::string_view gender);
-    /// Invites players ("fb" and a social id) to one's own challenge; false if it is not the player's own.
+    /// Invites players ("fb" and a social id) who are the player's friends to its own challenge; false if it is not
+    /// the player's own.
     bool invite(const std::string& player, const std::string& id, std::string_view players);
     /// The ids of a list joined by ",".
     static std::vector<std::string> idsOf(std::string_view list);

@@ -162,10 +162,10 @@ void GuessingRoom::onPlayerReport(const Member& member, const challenges::reques
     // Always acknowledged: the client leaves the room only then.
     const auto acknowledge = [&] { send(member, protocol::toMessage(challenges::PlayerReported{})); };
     const auto challenge = m_book.find(challengeOf(member));
-    if (!challenge || !m_book.entrant(challenge->id, member.player) || !isPicture(report.picture))
+    if (!challenge || !m_book.entrant(challenge->id, member.player) || !m_context.reports.isPicture(report.picture))
         return acknowledge();
     m_book.report(challenge->id, member.player);
-    m_context.reports.report(member.player, challenge->creator, report.picture, now(), m_context.progress);
+    m_context.report(member.player, challenge->creator, report.picture, now());
     acknowledge();
     m_book.changed(challenge->id, member.player);
 }

@@ -9,6 +9,7 @@
 #include "server/social/Reports.h"
 #include "server/social/RequestBook.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace server {
@@ -55,6 +56,16 @@ struct RoomContext {
             requests.recordGuess(challenge, sender, recipients, Friends::dayOf(now));
     }
 
+    /// Counts a report of the accused's drawing. A report that bans the accused puts them out of every room at once:
+    /// their client starts over, and meets the ban where the lobby begins.
+    void report(const std::string& reporter, const std::string& accused, const protocol::Bytes& picture, Seconds now)
+    {
+        if (reports.report(reporter, accused, picture, now, progress) == Reports::Outcome::Ban && expel)
+            expel(accused);
+    }
+
+    /// Puts every connection of a player out of every room; set by whoever registers the rooms.
+    std::function<void(const std::string& player)> expel;
     /// A copy, so that the rooms depend only on what it refers to.
     RoomServices services;
     Wallet wallet;

@@ -1,5 +1,6 @@
 #include "server/rules/Rules.h"
 
+#include "protocol/Limits.h"
 #include "server/rules/DataNode.h"
 #include "server/rules/WordList.h"
 
@@ -95,14 +96,19 @@ std::vector<Rules::TeamBonus> readTeamBonus(const DataNode& node)
     return bonuses;
 }
 
+Rules::Picture readPicture(const DataNode& node)
+{
+    return {.width = node["picture_width"].integer(1, 4096),
+            .height = node["picture_height"].integer(1, 4096),
+            .bytes = node["picture_bytes"].integer(1024, static_cast<int>(protocol::limits::PICTURE_BYTES))};
+}
+
 Rules::Reports readReports(const DataNode& node)
 {
     return {.reporters = node["reporters"].integer(1, 100),
             .warningsToBan = node["warnings_to_ban"].integer(1, 100),
             .banDays = node["ban_days"].number(0, 3650),
-            .pictureWidth = node["picture_width"].integer(1, 4096),
-            .pictureHeight = node["picture_height"].integer(1, 4096),
-            .pictureBytes = node["picture_bytes"].integer(1024, 512 * 1024)};
+            .picture = readPicture(node)};
 }
 
 Rules::Challenges readChallenges(const DataNode& node)
@@ -116,7 +122,8 @@ Rules::Challenges readChallenges(const DataNode& node)
             .xp = node["xp"].integers(),
             .hardness = node["hardness"].integers(HARDNESSES, HARDNESSES),
             .creatorGold = node["creator_gold"].integer(),
-            .creatorXp = node["creator_xp"].integer()};
+            .creatorXp = node["creator_xp"].integer(),
+            .picture = readPicture(node)};
 }
 
 } // namespace

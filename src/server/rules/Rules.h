@@ -47,10 +47,14 @@ struct Rules {
     std::vector<TeamBonus> teamBonus;
     int maxChatLineLength;
     int giftGold;
+    /// A JPEG that a client sends must be of exactly this size, in pixels, and no larger than `bytes`.
+    struct Picture {
+        int width, height, bytes;
+    };
     struct Reports {
         int reporters, warningsToBan;
         double banDays;
-        int pictureWidth, pictureHeight, pictureBytes;
+        Picture picture;
     } reports;
     /// Rewards go by place, the last entry serving all further places, and are multiplied by `hardness`.
     struct Challenges {
@@ -58,6 +62,7 @@ struct Rules {
         int attempts, wordsTickets, publishGold, publicPrice;
         std::vector<int> gold, xp, hardness;
         int creatorGold, creatorXp;
+        Picture picture;
     } challenges;
 
     /// Reads `file`, with `changesFile` laid over it unless that is empty. Throws DataError.

@@ -16,6 +16,8 @@ using nlohmann::json;
 namespace paths = protocol::sandbox;
 
 constexpr std::size_t TOKEN_BYTES = 24;
+/// After the leading 1, so that an id never starts with 0.
+constexpr int REQUEST_ID_DIGITS = 14;
 constexpr int PICTURE_SIZE = 100;
 constexpr std::uint32_t FIGURE = 0xFFF4E6;
 
@@ -151,6 +153,8 @@ std::optional<WebResponse> SocialNetwork::answer(const WebRequest& request)
         return answerLogout(request);
     if (path == paths::POSTS_PATH)
         return answerPosts(request);
+    if (path == paths::REQUESTS_PATH)
+        return answerRequests(request);
     return std::nullopt;
 }
 
@@ -235,7 +239,63 @@ WebResponse SocialNetwork::post(const SocialAccount& account, std::string_view p
     recorded.erase("access_token");
     m_database.run("INSERT INTO sandbox_posts (account, path, parameters) VALUES (?, ?, ?)", account.id,
                    "/me/" + std::string(path), recorded.dump());
+    if (path == "apprequests")
+        return sendRequest(account, parameters);
     return WebResponse::json(json{{"success", true}}.dump());
+}
+
+WebResponse SocialNetwork::sendRequest(const SocialAccount& account, const protocol::Pairs& parameters)
+{
+    const auto parameter = [&](const std::string& name) {
+        const auto found = parameters.find(name);
+        return found == parameters.end() ? std::string() : found->second;
+    };
+    const auto data = parameter("data");
+    const auto pairs = decodeForm(data);
+    if (!pairs)
+        return WebResponse::error(400, "The request's data is not a query");
+    const auto friends = friendsOf(account);
+    std::vector<std::string> to;
+    const auto recipients = parameter("to");
+    for (std::string_view list = recipients; !list.empty();) {
+        const auto comma = std::min(list.find(','), list.size());
+        const std::string id(list.substr(0, comma));
+        list.remove_prefix(std::min(comma + 1, list.size()));
+        if (std::ranges::find(friends, id, &SocialAccount::id) != friends.end() &&
+            std::ranges::find(to, id) == to.end())
+            to.push_back(id);
+    }
+    std::string id = "1";
+    for (int digit = 0; digit < REQUEST_ID_DIGITS; ++digit)
+        id += static_cast<char>('0' + randomBelow(10));
+    // What the game's page passes on to the game: its own query, the request's ids and the request's data.
+    json launch{{"http_referer", fmt::format("{}?request_ids={}", paths::GAME_PAGE, id)},
+                {"querystring_request_ids", id}};
+    for (const auto& [name, value] : *pairs)
+        launch["querystring_" + name] = value;
+    m_database.transaction([&] {
+        for (const auto& recipient : to)
+            m_database.run("INSERT INTO sandbox_requests (id, sender, recipient, title, message, data, launch) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?)",
+                           id, account.id, recipient, parameter("title"), parameter("message"), data, launch.dump());
+    });
+    return WebResponse::json(json{{"request", id}, {"to", to}}.dump());
+}
+
+WebResponse SocialNetwork::answerRequests(const WebRequest& request) const
+{
+    json data = json::array();
+    auto rows = m_database.query(
+        "SELECT id, sender, title, message, data, launch FROM sandbox_requests WHERE recipient = ? ORDER BY rowid DESC",
+        request.parameter("account"));
+    while (rows.executeStep())
+        data.push_back({{"id", rows.getColumn(0).getString()},
+                        {"from", rows.getColumn(1).getString()},
+                        {"title", rows.getColumn(2).getString()},
+                        {"message", rows.getColumn(3).getString()},
+                        {"data", rows.getColumn(4).getString()},
+                        {"launch", json::parse(rows.getColumn(5).getString())}});
+    return WebResponse::json(json{{"data", data}}.dump());
 }
 
 WebResponse SocialNetwork::answerPosts(const WebRequest& request) const

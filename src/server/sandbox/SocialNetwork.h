@@ -48,7 +48,10 @@ private:
     WebResponse answerLogin(const WebRequest& request);
     WebResponse answerLogout(const WebRequest& request);
     WebResponse answerPosts(const WebRequest& request) const;
+    WebResponse answerRequests(const WebRequest& request) const;
     WebResponse post(const SocialAccount& account, std::string_view path, const protocol::Pairs& parameters);
+    /// Sends an app request to those of `to` who are the account's friends.
+    WebResponse sendRequest(const SocialAccount& account, const protocol::Pairs& parameters);
     bool playsGame(const SocialAccount& account) const;
 
     Database& m_database;

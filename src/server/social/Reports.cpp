@@ -1,6 +1,7 @@
 #include "server/social/Reports.h"
 
 #include "server/rules/Counter.h"
+#include "server/rules/Picture.h"
 #include "server/rules/Progress.h"
 #include "server/storage/Database.h"
 
@@ -9,44 +10,11 @@ namespace {
 
 constexpr double SECONDS_PER_DAY = 86'400;
 
-/// The picture's size from its frame header, if the bytes are a JPEG that has one.
-std::optional<std::pair<int, int>> jpegSize(const protocol::Bytes& bytes)
-{
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[bytes.size() - 2] != 0xFF ||
-        bytes.back() != 0xD9)
-        return std::nullopt;
-    std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (bytes[at] != 0xFF)
-            return std::nullopt;
-        const int marker = bytes[at + 1];
-        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
-        if (length < 2)
-            return std::nullopt;
-        // Any start of frame but the define-huffman, JPEG-extension and arithmetic-coding markers.
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) {
-            if (at + 9 > bytes.size())
-                return std::nullopt;
-            const int height = (bytes[at + 5] << 8) | bytes[at + 6];
-            const int width = (bytes[at + 7] << 8) | bytes[at + 8];
-            return std::pair{width, height};
-        }
-        if (marker == 0xDA)
-            return std::nullopt;
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool Reports::isPicture(const protocol::Bytes& bytes) const
 {
-    if (bytes.size() > static_cast<std::size_t>(m_rules.pictureBytes))
-        return false;
-    const auto size = jpegSize(bytes);
-    return size && size->first == m_rules.pictureWidth && size->second == m_rules.pictureHeight;
+    return isJpegOf(bytes, m_rules.picture);
 }
 
 Reports::Outcome Reports::report(const std::string& reporter, const std::string& accused,

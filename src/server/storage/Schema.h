@@ -148,6 +148,18 @@ inline constexpr std::array MIGRATIONS = {
            kind TEXT NOT NULL,
            name TEXT NOT NULL,
            seen INTEGER NOT NULL DEFAULT 0);)",
+    // The stand-in social network's app requests, a row for each recipient, with the launch parameters that the
+    // game's page hands the game when the recipient follows the request.
+    R"(CREATE TABLE sandbox_requests (
+           id TEXT NOT NULL,
+           sender TEXT NOT NULL,
+           recipient TEXT NOT NULL,
+           title TEXT NOT NULL,
+           message TEXT NOT NULL,
+           data TEXT NOT NULL,
+           launch TEXT NOT NULL,
+           UNIQUE (id, recipient));
+       CREATE INDEX sandbox_requests_by_recipient ON sandbox_requests (recipient);)",
 };
 
 } // namespace server

@@ -5,6 +5,7 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "runtime/paint/Surface.h"
 #include "vantorix/ui/components/UIContainer.h"
 
 #include <functional>
@@ -166,7 +167,9 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
     EXPECT_EQ(sent.getString(4), "Ann");
     const auto picture = sent.getByteArray(3);
     ASSERT_GT(picture.size(), 2u);
-    EXPECT_EQ(static_cast<unsigned char>(picture[0]), 0xFF) << "a JPEG";
+    const auto decoded = runtime::Surface::decode(std::string(picture.begin(), picture.end()), {});
+    EXPECT_EQ(decoded->width(), 706) << "the canvas's size, which the server asks for";
+    EXPECT_EQ(decoded->height(), 492);
     EXPECT_FALSE(drawing->challengeSent()) << "nothing is confirmed yet";
     EXPECT_THAT(seen, IsEmpty());
 
@@ -213,6 +216,24 @@ TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
     EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7) + popupsOn(PopupLayoutManager::POPUP_LAYER_2), 0u);
     runtime::Scheduler::instance().advance(5000);
     EXPECT_THAT(seen, IsEmpty()) << "the win's callback went with it";
+}
+
+TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDecoding)
+{
+    guessing->joinChallenge("c1");
+    const auto room = join(GUESSING_ROOM);
+    // A drawing of the canvas's size, black in its lower right corner alone.
+    runtime::Surface drawn(706, 492, 0xFFFFFFFF);
+    drawn.draw(runtime::Surface(100, 100, 0xFF000000), runtime::Matrix{}.translated(606, 392));
+    const auto jpeg = drawn.encodeJpeg();
+    room->receive("welcomeChallenge", runtime::Bytes(jpeg.begin(), jpeg.end()), 60, 0, 20, 40, 15, 0, 0);
+    frame(3);
+    ASSERT_TRUE(guessing->guessView());
+    const auto& shown = *guessing->guessView()->bitmapData();
+    ASSERT_EQ(shown.width(), 720);
+    ASSERT_EQ(shown.height(), 404);
+    EXPECT_EQ(shown.pixel(715, 400) & 0xFFFFFF, 0u) << "the corner is stretched to the area's corner";
+    EXPECT_EQ(shown.pixel(400, 200) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(Challenges, AnEndBeforeTheGreetingTakesTheWaitingPopupAway)

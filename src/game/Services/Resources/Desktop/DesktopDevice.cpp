@@ -35,9 +35,11 @@ std::shared_ptr<providers::dialogs::DialogHost> DesktopDevice::install(runtime::
     auto& device = DeviceServices::current();
     device.socialLogin = std::make_shared<SandboxSocialLogin>(
         std::make_shared<social::NativeLogin>(server, std::make_shared<dialogs::SandboxAccountChooser>(host)));
-    device.graph = std::make_shared<SandboxGraph>(std::make_shared<social::GraphClient>());
+    // One graph client, which the login gives its token, serves the graph calls and the app requests alike.
+    const auto graph = std::make_shared<social::GraphClient>();
+    device.graph = std::make_shared<SandboxGraph>(graph);
     device.socialDialogs = std::make_shared<SandboxSocialDialogs>(
-        std::make_shared<social::AppRequests>(std::make_shared<dialogs::SandboxAppRequestDialog>(host)),
+        std::make_shared<social::AppRequests>(std::make_shared<dialogs::SandboxAppRequestDialog>(host), graph),
         std::make_shared<dialogs::SandboxFeedDialog>(host));
     device.store = std::make_shared<SandboxStore>(std::make_shared<providers::store::StoreBilling>(
         server, std::make_shared<dialogs::SandboxPurchaseDialog>(host)));

@@ -39,7 +39,9 @@ void ChallengeGuessView::initialize(std::shared_ptr<runtime::Container> containe
             dispatch(GUESS);
     });
     setEnabled(false);
-    m_bitmap = challenges::stretchedOntoWhite(nullptr, m_placeholder->width(), m_placeholder->height());
+    m_placeholderWidth = m_placeholder->width();
+    m_placeholderHeight = m_placeholder->height();
+    m_bitmap = challenges::stretchedOntoWhite(nullptr, m_placeholderWidth, m_placeholderHeight);
     m_clock->setText("0");
     m_started = runtime::Scheduler::instance().now();
     m_clockTimer.every(CLOCK_TICK, this, &ChallengeGuessView::tick);
@@ -53,7 +55,7 @@ void ChallengeGuessView::tick()
 
 void ChallengeGuessView::setBitmapData(const runtime::Surface& picture)
 {
-    m_bitmap = challenges::stretchedOntoWhite(&picture, m_placeholder->width(), m_placeholder->height());
+    m_bitmap = challenges::stretchedOntoWhite(&picture, m_placeholderWidth, m_placeholderHeight);
     challenges::showInPlaceholder(*m_placeholder, m_bitmap);
 }
 

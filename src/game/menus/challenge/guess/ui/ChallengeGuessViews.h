@@ -33,7 +33,7 @@ public:
     using Popup::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
     void destroy() override;
-    /// Stretched onto white at the placeholder's size.
+    /// Stretched onto white at the placeholder's size at rest: the popup springs open while the picture decodes.
     void setBitmapData(const runtime::Surface& picture);
     /// The picture as shown; white until one has been decoded, so that a report always has one.
     const std::shared_ptr<runtime::Surface>& bitmapData() const { return m_bitmap; }
@@ -50,6 +50,8 @@ private:
     std::shared_ptr<vantorix::UITextInput> m_input;
     std::shared_ptr<vantorix::UILabel> m_clock;
     std::shared_ptr<vantorix::UIContainer> m_placeholder;
+    double m_placeholderWidth = 0;
+    double m_placeholderHeight = 0;
     std::shared_ptr<runtime::Surface> m_bitmap;
     runtime::Milliseconds m_started = 0;
     runtime::Timer m_clockTimer;
