@@ -31,22 +31,30 @@ PIOMPersistenceObject::PIOMPersistenceObject(const std::string& table, std::stri
 {
 }
 
+template <class Load>
+void PIOMPersistenceObject::withClient(Load load)
+{
+    if (const auto client = m_client.lock())
+        return load(*client);
+    runtime::later(this, [this, self = shared_from_this()] { runtime::callOnce(m_onLoaded, nullptr); });
+}
+
 void PIOMPersistenceObject::createOrLoad(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->loadOrCreate(table(), key(), loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.loadOrCreate(table(), key(), loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::load(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->load(table(), key(), loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.load(table(), key(), loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::loadPlayerObject(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->loadMyPlayerObject(loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.loadMyPlayerObject(loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::commitCommands(Callback)
