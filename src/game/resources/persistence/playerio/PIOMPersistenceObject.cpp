@@ -26,8 +26,8 @@ runtime::Value valueOf(const protocol::Value& stored)
 } // namespace
 
 PIOMPersistenceObject::PIOMPersistenceObject(const std::string& table, std::string key,
-                                             std::shared_ptr<providers::BackendClient> client)
-    : PersistenceObject(table.empty() ? PLAYER_OBJECTS : table, std::move(key)), m_client(std::move(client))
+                                             const std::shared_ptr<providers::BackendClient>& client)
+    : PersistenceObject(table.empty() ? PLAYER_OBJECTS : table, std::move(key)), m_client(client)
 {
 }
 

@@ -16,7 +16,8 @@ public:
     static constexpr auto PLAYER_OBJECTS = "PlayerObjects";
 
     /// An empty table means the players' own.
-    PIOMPersistenceObject(const std::string& table, std::string key, std::shared_ptr<providers::BackendClient> client);
+    PIOMPersistenceObject(const std::string& table, std::string key,
+                          const std::shared_ptr<providers::BackendClient>& client);
 
     void createOrLoad(Callback onDone) override;
     void load(Callback onDone) override;
