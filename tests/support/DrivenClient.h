@@ -66,6 +66,8 @@ public:
     int quit();
     /// The exit code if the client has ended by itself, without waiting.
     std::optional<int> exited() { return m_process.exited(); }
+    /// The client's process id, for reading its memory and CPU time.
+    int pid() const { return m_process.pid(); }
 
     /// Prints the tree and saves a screenshot, naming the file.
     void report(const std::string& reason);

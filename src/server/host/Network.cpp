@@ -13,7 +13,9 @@
 #include <boost/beast/websocket.hpp>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -265,19 +267,38 @@ private:
                 return sendClose(control ? websocket::close_code::protocol_error : websocket::close_code::too_big, "");
             if (available < header + length)
                 return;
-            std::string payload(reinterpret_cast<const char*>(bytes + header), length);
-            for (std::size_t index = 0; index < length; ++index)
-                payload[index] = static_cast<char>(payload[index] ^ bytes[2 + lengthBytes + index % 4]);
+            // Unmasked where it lies: a message in one frame, which is nearly every one, goes to the host from there.
+            auto* payload = static_cast<std::uint8_t*>(m_input.data().data()) + header;
+            unmask(payload, length, bytes + 2 + lengthBytes);
+            handleFrame(opcode, final, std::string_view(reinterpret_cast<const char*>(payload), length));
             m_input.consume(header + length);
-            handleFrame(opcode, final, std::move(payload));
         }
     }
 
-    void handleFrame(std::uint8_t opcode, bool final, std::string payload)
+    /// Undoes the client's mask, eight bytes at a time.
+    static void unmask(std::uint8_t* payload, std::size_t length, const std::uint8_t* key)
+    {
+        std::array<std::uint8_t, 8> twice{};
+        for (std::size_t index = 0; index < twice.size(); ++index)
+            twice[index] = key[index % 4];
+        std::uint64_t mask = 0;
+        std::memcpy(&mask, twice.data(), sizeof mask);
+        std::size_t index = 0;
+        for (; index + sizeof mask <= length; index += sizeof mask) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, payload + index, sizeof word);
+            word ^= mask;
+            std::memcpy(payload + index, &word, sizeof word);
+        }
+        for (; index < length; ++index)
+            payload[index] ^= key[index % 4];
+    }
+
+    void handleFrame(std::uint8_t opcode, bool final, std::string_view payload)
     {
         switch (opcode) {
         case PING:
-            return queue(PONG, std::make_shared<std::string>(std::move(payload)));
+            return queue(PONG, std::make_shared<std::string>(payload));
         case PONG:
             return;
         case CLOSE:
@@ -291,7 +312,9 @@ private:
         case BINARY:
             if (m_inMessage)
                 return sendClose(websocket::close_code::protocol_error, "");
-            m_message = std::move(payload);
+            if (final)
+                return m_network.host.receive(*m_client, payload);
+            m_message = payload;
             m_inMessage = true;
             break;
         default:
