@@ -240,7 +240,7 @@ TEST_F(FriendsTest, AChallengesReportThatBansItsCreatorPutsTheCreatorOutAtOnce)
     bob.joinData["challengeID"] = "req_1";
     lobby.join(bob, lobby.create("GuessingRoomV010300"));
     lobby.say(bob, challenges::InitChallenge{});
-    lobby.say(bob, challenges::PlayerReport{jpeg(271, 181)});
+    lobby.say(bob, challenges::PlayerReport{REPORT_PICTURE});
     EXPECT_EQ(bob.take("playerReport").size(), 1u);
     EXPECT_TRUE(ann.wasPutOut()) << "out of the drawing room";
     EXPECT_TRUE(annsLobby.wasPutOut());

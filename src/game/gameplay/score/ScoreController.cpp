@@ -116,7 +116,8 @@ void ScoreController::onMatchOverTimer()
     bool winner = false;
     m_xpToCredit = 0;
     m_goldToCredit = 0;
-    const Result& block = m_win.front();
+    // A copy: the results are cleared below, before the board shows the winner's.
+    const Result block = m_win.front();
     int scoreToPost = 0;
     for (std::size_t index = 0; index < m_win.size(); ++index) {
         const Result& result = m_win[index];
