@@ -60,15 +60,13 @@ struct Room {
 
 struct DiskFull : testing::Test {
     support::ServerProcess server;
-    std::uint16_t port = static_cast<std::uint16_t>(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+    std::uint16_t port = server.port();
 
     std::unique_ptr<WireClient> guest(const std::string& device)
     {
         auto client = std::make_unique<WireClient>(port);
-        const auto login = client->request(
-            {.kind = FrameKind::GuestLogin, .version = protocol::VERSION, .id = "plumaroo", .text = device});
-        if (!login || login->kind != FrameKind::Done)
-            throw std::runtime_error("no login: " + (login ? login->text : "no answer"));
+        if (!client->logInAsGuest(device))
+            throw std::runtime_error("no login");
         return client;
     }
 

@@ -166,19 +166,18 @@ const Message* find(const std::vector<const Message*>& messages, std::string_vie
 
 std::string httpPost(std::uint16_t port, const std::string& path, const std::string& body)
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
-    const auto request = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                                     path, body.size(), body);
-    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t count = 0; (count = ::recv(socket, buffer, sizeof buffer, 0)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(count));
-    ::close(socket);
+    support::Peer peer(support::Peer::connectTo(port));
+    peer.send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                          path, body.size(), body));
+    // The server closes the connection after its answer.
+    for (const auto deadline = Clock::now() + ANSWER_TIME; peer.receive() && Clock::now() < deadline;) {
+        peer.flush();
+        pollfd waiting{.fd = peer.descriptor(),
+                       .events = static_cast<short>(POLLIN | (peer.hasOutput() ? POLLOUT : 0))};
+        ::poll(&waiting, 1, 100);
+    }
+    const auto& answer = peer.input();
     return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
 }
 
@@ -204,7 +203,7 @@ public:
           m_rules(Rules::load(Server::defaultShareFolder() + "/rules.toml", m_server.folder() + "/rules.toml")),
           m_catalogue(Catalogue::load(Server::defaultShareFolder()))
     {
-        m_port = static_cast<std::uint16_t>(std::stoi(m_server.url().substr(m_server.url().rfind(':') + 1)));
+        m_port = m_server.port();
         for (const auto* type : {&ProductType::BRUSH, &ProductType::STROKE_ITEM, &ProductType::CANVAS,
                                  &ProductType::STENCIL, &ProductType::COLOR}) {
             for (const Product* product : m_catalogue.products(*type))
