@@ -104,14 +104,32 @@ struct Step {
     const StoreOffer* offer = nullptr;
 };
 
-const char* nameOf(Step::Kind kind)
+/// What each kind of step is called, where it is asked, and the answers of its own that it may get before the
+/// barrier's.
+struct KindOfStep {
+    const char* name;
+    bool inMatch;
+    std::vector<std::string_view> answers;
+};
+
+const KindOfStep& kindOf(Step::Kind kind)
 {
     using enum Step::Kind;
-    static const std::map<Step::Kind, const char*> NAMES{
-        {Buy, "gold purchase"},   {BuyGoal, "goal purchase"},   {Store, "store purchase"},     {Gift, "gift"},
-        {TakeGift, "gift taken"}, {ListRewards, "reward list"}, {Collect, "reward collected"}, {Daily, "daily grant"},
-        {Hint, "hint"},           {Choose, "word chosen"},      {Skip, "turn given up"},       {Guess, "word guessed"}};
-    return NAMES.at(kind);
+    namespace match = protocol::match;
+    static const std::map<Step::Kind, KindOfStep> KINDS{
+        {Buy, {"gold purchase", false, {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        {BuyGoal, {"goal purchase", false, {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        {Store, {"store purchase", false, {service::PurchasesApplied::TYPE}}},
+        {Gift, {"gift", false, {}}},
+        {TakeGift, {"gift taken", false, {service::GiftAccepted::TYPE}}},
+        {ListRewards, {"reward list", false, {service::PendingAchievementRewards::TYPE}}},
+        {Collect, {"reward collected", false, {}}},
+        {Daily, {"daily grant", false, {service::DailyTickets::TYPE}}},
+        {Hint, {"hint", true, {goods::NoMoney::TYPE}}},
+        {Choose, {"word chosen", true, {}}},
+        {Skip, {"turn given up", true, {}}},
+        {Guess, {"word guessed", true, {}}}};
+    return KINDS.at(kind);
 }
 
 struct Player {
@@ -280,7 +298,7 @@ public:
     {
         std::vector<std::string> counts;
         for (const auto& [kind, count] : m_answered)
-            counts.push_back(fmt::format("{} {}", nameOf(kind), count));
+            counts.push_back(fmt::format("{} {}", kindOf(kind).name, count));
         return fmt::format("{} kills; {} steps cut short by one; answered: {}; {} matches paid", m_kills, m_unsure,
                            fmt::join(counts, ", "), m_matchesPaid);
     }
@@ -458,11 +476,7 @@ private:
         }
     }
 
-    static bool isMatchStep(const Step& step)
-    {
-        using enum Step::Kind;
-        return step.kind == Hint || step.kind == Choose || step.kind == Skip || step.kind == Guess;
-    }
+    static bool isMatchStep(const Step& step) { return kindOf(step.kind).inMatch; }
 
     std::optional<Step> matchMove(int index, bool ending)
     {
@@ -636,51 +650,38 @@ private:
         }
     }
 
-    /// What the step may have changed, of which the database must show one.
-    std::vector<Holdings> outcomes(const Player& player, const Step& step) const
+    /// What the step does to the books if the server does it: the one ledger of every kind's change. A step that
+    /// can change nothing leaves them as they are.
+    Holdings effect(const Player& player, const Step& step) const
     {
         using enum Step::Kind;
-        const Holdings& before = player.held;
-        std::vector<Holdings> possible{before};
-        Holdings after = before;
+        Holdings after = player.held;
         switch (step.kind) {
         case Buy:
         case BuyGoal: {
             auto& owned = step.kind == Buy ? after.goods : after.goals;
-            if (!owned.contains(step.key) && before.gold >= step.price) {
+            if (!owned.contains(step.key) && after.gold >= step.price) {
                 owned.insert(step.key);
                 after.gold -= step.price;
-                possible.push_back(after);
             }
             break;
         }
         case Store:
-            if (!after.proved.contains(step.key)) {
-                after.proved.insert(step.key);
-                possible.push_back(after);
-            }
+            after.proved.insert(step.key);
             deliver(after);
-            possible.push_back(after);
             break;
         case Gift:
-            if (!sentTo(player, step.detail) && step.detail != player.socialId) {
+            if (!sentTo(player, step.detail) && step.detail != player.socialId)
                 after.giftsSent.insert(step.key + ">fb" + step.detail);
-                possible.push_back(after);
-            }
             break;
         case TakeGift:
-            if (!after.giftsTaken.contains(step.key)) {
-                after.giftsTaken.insert(step.key);
+            if (after.giftsTaken.insert(step.key).second)
                 after.gold += m_rules.giftGold;
-                possible.push_back(after);
-            }
             break;
         case Collect:
-            if (!after.rewardsCollected.contains(step.key)) {
-                after.rewardsCollected.insert(step.key);
+            if (after.rewardsCollected.insert(step.key).second) {
                 after.gold += step.price;
                 after.xp += step.xp;
-                possible.push_back(after);
             }
             break;
         case Daily:
@@ -688,20 +689,29 @@ private:
                 after.dailyDay = today();
                 after.gold += m_rules.daily.gold;
                 after.tickets += m_rules.daily.tickets;
-                possible.push_back(after);
             }
             break;
         case Hint:
-            if (!m_bought.contains(purchaseOf(player, step)) && before.gold >= step.price) {
+            if (!m_bought.contains(purchaseOf(player, step)) && after.gold >= step.price)
                 after.gold -= step.price;
-                possible.push_back(after);
-            }
             break;
         case ListRewards:
         case Choose:
         case Skip:
         case Guess:
             break;
+        }
+        return after;
+    }
+
+    /// Of a step whose answer never came, the database must show the books before it or after it; a store
+    /// purchase may also have stopped between the vault and the delivery.
+    std::vector<Holdings> outcomes(const Player& player, const Step& step) const
+    {
+        std::vector<Holdings> possible{player.held, effect(player, step)};
+        if (step.kind == Step::Kind::Store && !player.held.proved.contains(step.key)) {
+            possible.push_back(player.held);
+            possible.back().proved.insert(step.key);
         }
         return possible;
     }
@@ -723,90 +733,70 @@ private:
                                    [&](const std::string& sent) { return sent.ends_with(">fb" + socialId); });
     }
 
-    /// Books an answered step, checking the answer against the books.
+    /// Books an answered step, checking the answers against the books.
     void settle(Player& player, const Step& step)
     {
         using enum Step::Kind;
-        Holdings& held = player.held;
-        const bool inMatch = isMatchStep(step);
-        const auto messages = said(player, inMatch ? player.match : player.lobby, player.stepFrom);
-        const auto* told = barrier(player);
-        const auto context = fmt::format("{} asked for a {} {} {} with {}", player.id, nameOf(step.kind), step.key,
-                                         step.detail, describe(held));
+        const Holdings after = effect(player, step);
+        const bool changes = after != player.held;
+        const auto messages = said(player, isMatchStep(step) ? player.match : player.lobby, player.stepFrom);
+        const auto context = fmt::format("{} asked for a {} {} {} with {}", player.id, kindOf(step.kind).name, step.key,
+                                         step.detail, describe(player.held));
+        const auto* noMoney = find(messages, goods::NoMoney::TYPE);
         switch (step.kind) {
         case Buy:
         case BuyGoal: {
-            auto& owned = step.kind == Buy ? held.goods : held.goals;
+            // Buying what one has already completes too, for nothing.
             const auto* completed = find(messages, goods::TransactionCompleted::TYPE);
-            if (owned.contains(step.key) || held.gold >= step.price) {
-                EXPECT_TRUE(completed) << context;
-                if (!owned.contains(step.key))
-                    held.gold -= step.price;
-                owned.insert(step.key);
-            } else {
-                EXPECT_TRUE(find(messages, goods::NoMoney::TYPE)) << context;
-            }
+            const bool owned = (step.kind == Buy ? after.goods : after.goals).contains(step.key);
+            EXPECT_EQ(completed != nullptr, owned) << context;
+            EXPECT_EQ(noMoney != nullptr, !owned) << context;
             if (completed) {
-                EXPECT_EQ(protocol::parse<goods::TransactionCompleted>(*completed)->gold, held.gold) << context;
+                EXPECT_EQ(protocol::parse<goods::TransactionCompleted>(*completed)->gold, after.gold) << context;
             }
             break;
         }
-        case Store: {
+        case Store:
             keepProof(player);
             EXPECT_TRUE(proofAnswer(player)) << context;
             EXPECT_TRUE(find(messages, service::PurchasesApplied::TYPE)) << context;
-            deliver(held);
-            break;
-        }
-        case Gift:
-            if (!sentTo(player, step.detail) && step.detail != player.socialId)
-                held.giftsSent.insert(step.key + ">fb" + step.detail);
             break;
         case TakeGift: {
             const auto* accepted = find(messages, service::GiftAccepted::TYPE);
-            EXPECT_TRUE(accepted) << context;
             const auto answer = accepted ? protocol::parse<service::GiftAccepted>(*accepted) : std::nullopt;
-            if (!held.giftsTaken.contains(step.key)) {
-                held.gold += m_rules.giftGold;
-                held.giftsTaken.insert(step.key);
-                EXPECT_TRUE(answer && answer->gold == held.gold) << context;
-            } else {
-                EXPECT_TRUE(answer && !answer->gold) << context << ": a gift pays once";
-            }
+            ASSERT_TRUE(answer) << context;
+            // A repeat is answered with the request alone.
+            EXPECT_EQ(answer->gold, changes ? std::optional(after.gold) : std::nullopt) << context << ": pays once";
             break;
         }
         case ListRewards: {
             const auto* listed = find(messages, service::PendingAchievementRewards::TYPE);
-            EXPECT_TRUE(listed) << context;
+            const auto list = listed ? protocol::parse<service::PendingAchievementRewards>(*listed) : std::nullopt;
+            ASSERT_TRUE(list) << context;
             player.pending.clear();
-            if (const auto list = listed ? protocol::parse<service::PendingAchievementRewards>(*listed) : std::nullopt)
-                for (const auto& reward : list->rewards) {
-                    EXPECT_FALSE(held.rewardsCollected.contains(reward.id)) << context << ": collected, yet pending";
-                    player.pending[reward.id] = {reward.gold, reward.xp};
-                }
+            for (const auto& reward : list->rewards) {
+                EXPECT_FALSE(after.rewardsCollected.contains(reward.id)) << context << ": collected, yet pending";
+                player.pending[reward.id] = {reward.gold, reward.xp};
+            }
             break;
         }
         case Collect:
-            if (!held.rewardsCollected.contains(step.key)) {
-                held.gold += step.price;
-                held.xp += step.xp;
-                held.rewardsCollected.insert(step.key);
-            }
             player.pending.erase(step.key);
             break;
-        case Daily: {
-            const auto* granted = find(messages, service::DailyTickets::TYPE);
-            EXPECT_EQ(granted != nullptr, held.dailyDay < today()) << context;
-            if (granted) {
-                held.dailyDay = today();
-                held.gold += m_rules.daily.gold;
-                held.tickets += m_rules.daily.tickets;
+        case Daily:
+            EXPECT_EQ(find(messages, service::DailyTickets::TYPE) != nullptr, changes) << context;
+            break;
+        case Hint: {
+            const auto* answer = hintAnswer(messages, step);
+            EXPECT_EQ(answer != nullptr, changes) << context << ": sold once a turn, and only for the gold";
+            EXPECT_EQ(noMoney != nullptr, !changes && !m_bought.contains(purchaseOf(player, step))) << context;
+            if (answer) {
+                m_bought.insert(purchaseOf(player, step));
+                // The hints' gold stands before their id; extra time's is its last value.
+                EXPECT_EQ(answer->getInt(answer->size() - (step.key == "AddTime" ? 1 : 2)), after.gold) << context;
             }
             break;
         }
-        case Hint:
-            settleHint(player, step, messages, context);
-            break;
         case Choose:
             m_phase = Phase::Drawing;
             m_bought.clear();
@@ -815,47 +805,43 @@ private:
         case Guess:
             endTurn(step, find(messages, protocol::match::Correct::TYPE), context);
             break;
+        case Gift:
+            break;
         }
-        if (told) {
-            EXPECT_EQ(told->getInt(0), held.gold) << context;
+        player.held = after;
+        if (const auto* told = barrier(player)) {
+            EXPECT_EQ(told->getInt(0), after.gold) << context;
         }
     }
 
     /// The step's own answer, which those that change something with an answer give before the barrier's.
     bool ownAnswerCame(const Player& player) const
     {
-        using enum Step::Kind;
         const Step& step = *player.step;
         const auto messages = said(player, isMatchStep(step) ? player.match : player.lobby, player.stepFrom);
-        const auto came = [&](std::string_view type) { return find(messages, type) != nullptr; };
-        switch (step.kind) {
-        case Buy:
-        case BuyGoal:
-            return came(goods::TransactionCompleted::TYPE) || came(goods::NoMoney::TYPE);
-        case Store:
-            return came(service::PurchasesApplied::TYPE);
-        case TakeGift:
-            return came(service::GiftAccepted::TYPE);
-        case Daily:
-            return came(service::DailyTickets::TYPE);
-        case ListRewards:
-            return came(service::PendingAchievementRewards::TYPE);
-        case Hint:
-            // The drawer's phrase for all reaches the guesser too; the payer's own answer ends in "-1".
-            return std::ranges::any_of(messages, [&](const Message* message) {
-                return message->type() == goods::NoMoney::TYPE ||
-                       (step.key == "AddTime"
-                            ? message->type() == protocol::match::AddTime::TYPE
-                            : message->type().starts_with("hint") && message->getString(message->size() - 1) == "-1");
-            });
-        case Gift:
-        case Collect:
-        case Choose:
-        case Skip:
-        case Guess:
-            return false;
+        return (step.kind == Step::Kind::Hint && hintAnswer(messages, step)) ||
+               std::ranges::any_of(kindOf(step.kind).answers,
+                                   [&](std::string_view type) { return find(messages, type) != nullptr; });
+    }
+
+    /// What the payer of a hint or of extra time is told. The drawer's phrase for all reaches the guesser too,
+    /// with another id: the payer's own answer ends in "-1".
+    static const Message* hintAnswer(const std::vector<const Message*>& messages, const Step& step)
+    {
+        static const std::map<std::string, std::vector<std::string_view>, std::less<>> ANSWERS{
+            {"HintPhrase", {goods::HintPhrase::TYPE}},
+            {"HintPhraseAll", {goods::HintPhrase::TYPE}},
+            {"HintNumberOfLetters", {goods::HintNumberOfLetters::TYPE}},
+            {"HintLetter", {goods::HintLetter::TYPE}},
+            {"HintVowel", {goods::HintVowel::TYPE, goods::HintVowelNotFound::TYPE}},
+            {"AddTime", {protocol::match::AddTime::TYPE}},
+        };
+        for (const auto* message : messages) {
+            const bool own = step.key == "AddTime" || message->getString(message->size() - 1) == "-1";
+            if (own && std::ranges::find(ANSWERS.at(step.key), message->type()) != ANSWERS.at(step.key).end())
+                return message;
         }
-        return false;
+        return nullptr;
     }
 
     bool isSeated(const Player& player) const { return &player == &m_players[0] || &player == &m_players[1]; }
@@ -941,42 +927,6 @@ private:
         return (drawers ? "" : player.socialId + ":") + step.key + step.detail;
     }
 
-    void settleHint(Player& player, const Step& step, const std::vector<const Message*>& messages,
-                    const std::string& context)
-    {
-        const auto purchase = purchaseOf(player, step);
-        static const std::map<std::string, std::vector<std::string_view>, std::less<>> ANSWERS{
-            {"HintPhrase", {goods::HintPhrase::TYPE}},
-            {"HintPhraseAll", {goods::HintPhrase::TYPE}},
-            {"HintNumberOfLetters", {goods::HintNumberOfLetters::TYPE}},
-            {"HintLetter", {goods::HintLetter::TYPE}},
-            {"HintVowel", {goods::HintVowel::TYPE, goods::HintVowelNotFound::TYPE}},
-            {"AddTime", {protocol::match::AddTime::TYPE}},
-        };
-        const Message* answer = nullptr;
-        for (const auto* message : messages) {
-            // What a payer is told ends in "-1"; the drawer's own extra time is the one that carries gold.
-            const bool own = step.key == "AddTime" || message->getString(message->size() - 1) == "-1";
-            if (own && std::ranges::find(ANSWERS.at(step.key), message->type()) != ANSWERS.at(step.key).end())
-                answer = message;
-        }
-        if (m_bought.contains(purchase)) {
-            EXPECT_FALSE(answer) << context << ": sold once a turn";
-            EXPECT_FALSE(find(messages, goods::NoMoney::TYPE)) << context;
-            return;
-        }
-        if (player.held.gold < step.price) {
-            EXPECT_TRUE(find(messages, goods::NoMoney::TYPE)) << context;
-            return;
-        }
-        ASSERT_TRUE(answer) << context;
-        m_bought.insert(purchase);
-        player.held.gold -= step.price;
-        // The hints' gold stands before their id; extra time's is its last value.
-        const int told = answer->getInt(answer->size() - (step.key == "AddTime" ? 1 : 2));
-        EXPECT_EQ(told, player.held.gold) << context;
-    }
-
     Holdings inDatabase(SQLite::Database& database, const Player& player) const
     {
         Holdings held;
@@ -1030,9 +980,9 @@ private:
             EXPECT_THAT(possible, testing::Contains(stored))
                 << when << ", " << player.id << " has " << describe(stored) << " but was booked with "
                 << describe(player.held)
-                << (player.unsure
-                        ? fmt::format(" and one unanswered {} of {}", nameOf(player.unsure->kind), player.unsure->key)
-                        : "");
+                << (player.unsure ? fmt::format(" and one unanswered {} of {}", kindOf(player.unsure->kind).name,
+                                                player.unsure->key)
+                                  : "");
             // Only a kill ends a connection here: the server closes none of these players' on its own.
             if (player.client) {
                 EXPECT_EQ(player.client->closeReason(), std::nullopt) << when << ", " << player.id;
