@@ -145,7 +145,9 @@ private:
 
     void readFrames()
     {
-        m_broken = !m_peer->receive();
+        // What came before the end is still read.
+        if (!m_peer->receive())
+            m_broken = true;
         auto& input = m_peer->input();
         std::size_t used = 0;
         while (const auto frame = support::firstFrame(std::string_view(input).substr(used))) {
