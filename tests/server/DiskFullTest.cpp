@@ -48,6 +48,8 @@ struct Room {
         return found;
     }
 
+    void tell(Message message) const { client->sendMessage(channel, std::move(message)); }
+
     bool ended() const
     {
         return std::ranges::any_of(client->heard(), [&](const Frame& frame) {
@@ -104,6 +106,12 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room buying = lobby(*ann);
     const Room delivering = lobby(*ann);
     const Room granting = lobby(*ann);
+    const Room collecting = lobby(*ann);
+    // Buying its goals wins an achievement, whose reward waits.
+    const Catalogue catalogue = Catalogue::load(Server::defaultShareFolder());
+    const Achievement& achievement = catalogue.achievements().all().front();
+    for (const Goal& goal : achievement.goals)
+        ASSERT_TRUE(collecting.ask(Message("buyGoal", goal.id), "transactionCompleted"));
     const int gold = buying.gold();
     const auto matchOf = [&](WireClient& client, FrameKind kind) {
         const auto channel = client.join({.kind = kind,
@@ -138,6 +146,9 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     EXPECT_FALSE(delivering.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases")) << "a delivery";
     EXPECT_FALSE(granting.ask(Message("getDailyTickets"), "getDailyTickets")) << "a daily grant";
     EXPECT_FALSE(guesser.ask(Message("hint", "HintLetter", ""), "hintLetter")) << "a hint";
+    // Collecting is answered with nothing; the next request's answer would tell that it went through.
+    collecting.tell(Message("collectAchievementReward", achievement.id));
+    EXPECT_FALSE(collecting.ask(Message("getUserData"), "getUserData")) << "a reward";
     EXPECT_THROW(guest("c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0"), std::runtime_error) << "a new player";
     // Nothing that writes nothing is refused meanwhile.
     EXPECT_TRUE(guest("a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0"));
@@ -147,13 +158,17 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room after = lobby(*ann);
     EXPECT_EQ(after.gold(), gold) << "nothing was charged or paid";
     EXPECT_TRUE(after.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases"));
-    const Catalogue catalogue = Catalogue::load(Server::defaultShareFolder());
     const int pack = catalogue.offer("coins1000")->gold;
     EXPECT_EQ(after.gold(), gold + pack) << "the order that came before is delivered, once";
+    const auto pending = after.ask(Message("pendingAchievementRewards"), "pendingAchievementRewards");
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->getString(0), achievement.id) << "the reward still waits";
+    after.tell(Message("collectAchievementReward", achievement.id));
+    EXPECT_EQ(after.gold(), gold + pack + achievement.gold);
     EXPECT_TRUE(proves(*ann, storeProof(key, "SANDBOX.SECOND", "coins1000"))) << "the refused order is new";
     const auto bought = after.ask(Message("buy", "Pencil"), "transactionCompleted");
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bought->getInt(1), gold + pack - catalogue.product("Pencil")->goldPrice);
+    EXPECT_EQ(bought->getInt(1), gold + pack + achievement.gold - catalogue.product("Pencil")->goldPrice);
     EXPECT_TRUE(after.ask(Message("getDailyTickets"), "getDailyTickets"));
     // The guesser was Ann, whose gold stayed as it was, or Bob.
     EXPECT_EQ(lobby(*bob).gold(), bobsGold) << "the hint cost nothing";
