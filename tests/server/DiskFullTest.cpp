@@ -1,8 +1,9 @@
-#include "StoreProof.h"
+#include "StandIns.h"
 #include "WireClient.h"
 
 #include "server/host/Server.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Rules.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +73,19 @@ struct DiskFull : testing::Test {
         return client;
     }
 
+    /// One of the stand-in social network's people, who are all friends.
+    std::unique_ptr<WireClient> friendOf(const std::string& account)
+    {
+        auto client = std::make_unique<WireClient>(port);
+        const auto login = client->request({.kind = FrameKind::SocialLogin,
+                                            .version = protocol::VERSION,
+                                            .id = "plumaroo",
+                                            .text = socialToken(port, account)});
+        if (!login || login->kind != FrameKind::Done)
+            throw std::runtime_error("no login");
+        return client;
+    }
+
     Room lobby(WireClient& client) const
     {
         const auto channel = client.join(
@@ -113,6 +127,14 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     for (const Goal& goal : achievement.goals)
         ASSERT_TRUE(collecting.ask(Message("buyGoal", goal.id), "transactionCompleted"));
     const int gold = buying.gold();
+    // A friend's gift waits for Leo.
+    const auto mia = friendOf("100001");
+    const auto leo = friendOf("100002");
+    const Room giving = lobby(*mia);
+    giving.tell(Message("addFBRequest", "gift1", "100002", "GIFT"));
+    giving.gold();
+    const Room taking = lobby(*leo);
+    const int leosGold = taking.gold();
     const auto matchOf = [&](WireClient& client, FrameKind kind) {
         const auto channel = client.join({.kind = kind,
                                           .id = "full",
@@ -146,6 +168,7 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     EXPECT_FALSE(delivering.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases")) << "a delivery";
     EXPECT_FALSE(granting.ask(Message("getDailyTickets"), "getDailyTickets")) << "a daily grant";
     EXPECT_FALSE(guesser.ask(Message("hint", "HintLetter", ""), "hintLetter")) << "a hint";
+    EXPECT_FALSE(taking.ask(Message("acceptGift", "gift1"), "acceptGift")) << "a gift taken";
     // Collecting is answered with nothing; the next request's answer would tell that it went through.
     collecting.tell(Message("collectAchievementReward", achievement.id));
     EXPECT_FALSE(collecting.ask(Message("getUserData"), "getUserData")) << "a reward";
@@ -170,6 +193,12 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->getInt(1), gold + pack + achievement.gold - catalogue.product("Pencil")->goldPrice);
     EXPECT_TRUE(after.ask(Message("getDailyTickets"), "getDailyTickets"));
+    const Room leosLobby = lobby(*leo);
+    const auto taken = leosLobby.ask(Message("acceptGift", "gift1"), "acceptGift");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->getInt(1), leosGold + Rules::load(Server::defaultShareFolder() + "/rules.toml").giftGold)
+        << "the gift pays once it can";
+    EXPECT_EQ(leosLobby.ask(Message("acceptGift", "gift1"), "acceptGift")->size(), 1U) << "and only once";
     // The guesser was Ann, whose gold stayed as it was, or Bob.
     EXPECT_EQ(lobby(*bob).gold(), bobsGold) << "the hint cost nothing";
 }

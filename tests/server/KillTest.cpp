@@ -1,4 +1,4 @@
-#include "StoreProof.h"
+#include "StandIns.h"
 #include "WireClient.h"
 
 #include "protocol/Sandbox.h"
@@ -182,33 +182,6 @@ const Message* find(const std::vector<const Message*>& messages, std::string_vie
     return nullptr;
 }
 
-std::string httpPost(std::uint16_t port, const std::string& path, const std::string& body)
-{
-    support::Peer peer(support::Peer::connectTo(port));
-    peer.send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                          path, body.size(), body));
-    // The server closes the connection after its answer.
-    for (const auto deadline = Clock::now() + ANSWER_TIME; peer.receive() && Clock::now() < deadline;) {
-        peer.flush();
-        pollfd waiting{.fd = peer.descriptor(),
-                       .events = static_cast<short>(POLLIN | (peer.hasOutput() ? POLLOUT : 0))};
-        ::poll(&waiting, 1, 100);
-    }
-    const auto& answer = peer.input();
-    return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
-}
-
-/// The text of a JSON field in a flat answer.
-std::string field(const std::string& json, const std::string& name)
-{
-    const auto key = "\"" + name + "\":\"";
-    const auto begin = json.find(key);
-    if (begin == std::string::npos)
-        throw std::runtime_error("no " + name + " in " + json);
-    return json.substr(begin + key.size(), json.find('"', begin + key.size()) - begin - key.size());
-}
-
 /// Plays six friends and a new guest each time against the real server, which is killed at random moments and
 /// started again on its folder; two of the friends play matches to their end meanwhile. Every answer that a player
 /// got is booked; after each start the database must hold exactly what was booked, and of a step whose answer never
@@ -246,9 +219,7 @@ public:
             Player& player = m_players.emplace_back();
             player.socialId = fmt::format("10000{}", person);
             player.id = "fb" + player.socialId;
-            player.token =
-                field(httpPost(m_port, std::string(protocol::sandbox::LOGIN_PATH), "account=" + player.socialId),
-                      "access_token");
+            player.token = socialToken(m_port, player.socialId);
             player.held = newcomer();
         }
     }
