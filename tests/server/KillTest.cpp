@@ -109,6 +109,8 @@ struct Step {
 struct KindOfStep {
     const char* name;
     bool inMatch;
+    /// The request, which the barrier's follows.
+    Message (*request)(const Step&);
     std::vector<std::string_view> answers;
 };
 
@@ -117,18 +119,52 @@ const KindOfStep& kindOf(Step::Kind kind)
     using enum Step::Kind;
     namespace match = protocol::match;
     static const std::map<Step::Kind, KindOfStep> KINDS{
-        {Buy, {"gold purchase", false, {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
-        {BuyGoal, {"goal purchase", false, {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
-        {Store, {"store purchase", false, {service::PurchasesApplied::TYPE}}},
-        {Gift, {"gift", false, {}}},
-        {TakeGift, {"gift taken", false, {service::GiftAccepted::TYPE}}},
-        {ListRewards, {"reward list", false, {service::PendingAchievementRewards::TYPE}}},
-        {Collect, {"reward collected", false, {}}},
-        {Daily, {"daily grant", false, {service::DailyTickets::TYPE}}},
-        {Hint, {"hint", true, {goods::NoMoney::TYPE}}},
-        {Choose, {"word chosen", true, {}}},
-        {Skip, {"turn given up", true, {}}},
-        {Guess, {"word guessed", true, {}}}};
+        {Buy,
+         {"gold purchase",
+          false,
+          [](const Step& step) { return Message("buy", step.key); },
+          {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        {BuyGoal,
+         {"goal purchase",
+          false,
+          [](const Step& step) { return Message("buyGoal", step.key); },
+          {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        // The proof goes to the vault first; this delivers it.
+        {Store,
+         {"store purchase",
+          false,
+          [](const Step&) { return Message("checkAndroidPurchases"); },
+          {service::PurchasesApplied::TYPE}}},
+        {Gift,
+         {"gift", false, [](const Step& step) { return Message("addFBRequest", step.key, step.detail, "GIFT"); }, {}}},
+        {TakeGift,
+         {"gift taken",
+          false,
+          [](const Step& step) { return Message("acceptGift", step.key.substr(0, step.key.find('>'))); },
+          {service::GiftAccepted::TYPE}}},
+        {ListRewards,
+         {"reward list",
+          false,
+          [](const Step&) { return Message("pendingAchievementRewards"); },
+          {service::PendingAchievementRewards::TYPE}}},
+        {Collect,
+         {"reward collected",
+          false,
+          [](const Step& step) { return Message("collectAchievementReward", step.key); },
+          {}}},
+        {Daily,
+         {"daily grant", false, [](const Step&) { return Message("getDailyTickets"); }, {service::DailyTickets::TYPE}}},
+        {Hint,
+         {"hint",
+          true,
+          [](const Step& step) {
+              return step.key == "AddTime" ? Message("addTime") : Message("hint", step.key, step.detail);
+          },
+          {goods::NoMoney::TYPE}}},
+        {Choose, {"word chosen", true, [](const Step&) { return Message("chooseWord", 0); }, {}}},
+        {Skip, {"turn given up", true, [](const Step&) { return Message("skipRound"); }, {}}},
+        // The guesser has seen the drawer's words.
+        {Guess, {"word guessed", true, [](const Step& step) { return Message("guess", step.detail); }, {}}}};
     return KINDS.at(kind);
 }
 
@@ -456,7 +492,8 @@ private:
         if (m_phase == Phase::Choosing)
             return drawer ? std::optional(Step{.kind = Choose}) : std::nullopt;
         if (ending)
-            return drawer == m_guesserEnds ? std::nullopt : std::optional(Step{.kind = drawer ? Skip : Guess});
+            return drawer == m_guesserEnds ? std::nullopt
+                                           : std::optional(Step{.kind = drawer ? Skip : Guess, .detail = m_word});
         if (m_chance(m_random) < 0.3)
             return std::nullopt;
         if (drawer) {
@@ -534,62 +571,16 @@ private:
 
     void start(Player& player, const Step& step)
     {
-        using enum Step::Kind;
         auto& client = *player.client;
         player.step = step;
         player.stepFrom = client.heard().size();
-        const auto lobby = [&](Message message) { client.sendMessage(player.lobby, std::move(message)); };
-        const auto match = [&](Message message) { client.sendMessage(player.match, std::move(message)); };
-        if (step.kind == Store)
+        if (step.kind == Step::Kind::Store) {
             m_orders[step.key] = step.offer;
-        switch (step.kind) {
-        case Buy:
-            lobby(Message("buy", step.key));
-            break;
-        case BuyGoal:
-            lobby(Message("buyGoal", step.key));
-            break;
-        case Store:
             client.send(proof(step));
-            lobby(Message("checkAndroidPurchases"));
-            break;
-        case Gift:
-            lobby(Message("addFBRequest", step.key, step.detail, "GIFT"));
-            break;
-        case TakeGift:
-            lobby(Message("acceptGift", step.key.substr(0, step.key.find('>'))));
-            break;
-        case ListRewards:
-            lobby(Message("pendingAchievementRewards"));
-            break;
-        case Collect:
-            lobby(Message("collectAchievementReward", step.key));
-            break;
-        case Daily:
-            lobby(Message("getDailyTickets"));
-            break;
-        case Hint:
-            if (step.key == "AddTime")
-                match(Message("addTime"));
-            else if (step.key == "HintVowel")
-                match(Message("hint", step.key, step.detail));
-            else
-                match(Message("hint", step.key, ""));
-            break;
-        case Choose:
-            match(Message("chooseWord", 0));
-            break;
-        case Skip:
-            match(Message("skipRound"));
-            break;
-        case Guess:
-            match(Message("guess", m_word));
-            break;
         }
-        if (isMatchStep(step))
-            match(Message("getUserData"));
-        else
-            lobby(Message("getUserData"));
+        const auto channel = isMatchStep(step) ? player.match : player.lobby;
+        client.sendMessage(channel, kindOf(step.kind).request(step));
+        client.sendMessage(channel, Message("getUserData"));
     }
 
     const Message* barrier(const Player& player) const
