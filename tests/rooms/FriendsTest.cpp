@@ -234,13 +234,13 @@ TEST_F(FriendsTest, AChallengesReportThatBansItsCreatorPutsTheCreatorOutAtOnce)
     auto& annsLobby = lobby.secondLogin(ann);
     start(annsLobby);
     lobby.join(ann, lobby.create("DrawingRoomV010300", {{"gameRoomId", "0"}}));
-    lobby.say(ann, challenges::SendChallenge{"req_1", bare(bob), 0, jpeg(), "Ann"});
+    lobby.say(ann, challenges::SendChallenge{"req_1", bare(bob), 0, jpeg(706, 492), "Ann"});
     ASSERT_EQ(ann.take("challengeSent").size(), 1u);
 
     bob.joinData["challengeID"] = "req_1";
     lobby.join(bob, lobby.create("GuessingRoomV010300"));
     lobby.say(bob, challenges::InitChallenge{});
-    lobby.say(bob, challenges::PlayerReport{jpeg()});
+    lobby.say(bob, challenges::PlayerReport{REPORT_PICTURE});
     EXPECT_EQ(bob.take("playerReport").size(), 1u);
     EXPECT_TRUE(ann.wasPutOut()) << "out of the drawing room";
     EXPECT_TRUE(annsLobby.wasPutOut());
