@@ -47,14 +47,16 @@ void BackgroundManager::reset()
 
 void BackgroundManager::layout()
 {
-    const auto& config = *vantorix::DisplayConfig::i();
-    const double width = config.width();
-    const double height = config.height();
-    if (width / height < m_ratio)
-        m_background->setSize(height * m_ratio, height);
+    // The bands beside a scaled design are background too.
+    const runtime::Rect window = vantorix::DisplayConfig::i()->windowArea();
+    if (window.isEmpty())
+        return;
+    if (window.width / window.height < m_ratio)
+        m_background->setSize(window.height * m_ratio, window.height);
     else
-        m_background->setSize(width, width / m_ratio);
-    m_background->setPosition({(width - m_background->width()) / 2, (height - m_background->height()) / 2});
+        m_background->setSize(window.width, window.width / m_ratio);
+    m_background->setPosition({window.x + (window.width - m_background->width()) / 2,
+                               window.y + (window.height - m_background->height()) / 2});
 }
 
 void BackgroundManager::setBackgroundImage(const vantorix::UIImageHolder& holder)

@@ -1,4 +1,6 @@
 #include "game/MainOptions.h"
+#include "runtime/sound/Mixer.h"
+#include "runtime/sound/SoundDevice.h"
 
 #include <iostream>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
         return *exitCode;
     try {
         runtime::Application application(game::MainOptions::window(false));
+        const runtime::SoundDevice speakers(runtime::Mixer::instance());
         return game::MainOptions::run(application);
     } catch (const std::exception& error) {
         std::cerr << "plumaroo: " << error.what() << '\n';

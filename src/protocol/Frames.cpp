@@ -1,6 +1,7 @@
 #include "protocol/Frames.h"
 
 #include "protocol/Limits.h"
+#include "protocol/WireFormat.h"
 
 #include "wire.pb.h"
 
@@ -8,17 +9,6 @@ namespace protocol {
 namespace {
 
 static_assert(static_cast<int>(FrameKind::Failed) == wire::Kind_MAX);
-
-struct ValueWriter {
-    wire::Value& out;
-
-    void operator()(std::int32_t value) { out.set_integer(value); }
-    void operator()(std::uint32_t value) { out.set_natural(value); }
-    void operator()(double value) { out.set_real(value); }
-    void operator()(bool value) { out.set_flag(value); }
-    void operator()(const std::string& value) { out.set_text(value); }
-    void operator()(const Bytes& value) { out.set_data(std::string(value.begin(), value.end())); }
-};
 
 Value read(const wire::Value& value)
 {
@@ -36,22 +26,6 @@ Value read(const wire::Value& value)
     default:
         return value.integer();
     }
-}
-
-void writeResults(const Frame& frame, wire::Frame& out)
-{
-    for (const auto& room : frame.rooms) {
-        auto& entry = *out.add_rooms();
-        entry.set_id(room.id);
-        entry.set_type(room.type);
-        entry.mutable_data()->insert(room.data.begin(), room.data.end());
-        entry.set_online_users(room.onlineUsers);
-    }
-    if (!frame.record)
-        return;
-    auto& fields = *out.mutable_record()->mutable_fields();
-    for (const auto& [name, value] : *frame.record)
-        std::visit(ValueWriter{fields[name]}, value);
 }
 
 void readResults(const wire::Frame& in, Frame& frame)
@@ -99,6 +73,22 @@ std::string_view problemWith(const wire::Frame& in)
     return {};
 }
 
+/// The same bounds for a frame read without the schema's parser, which has nothing but a message.
+std::string_view problemWith(const Message& message)
+{
+    using namespace limits;
+    if (message.type().size() > NAME_BYTES)
+        return "A name is too long";
+    const auto fits = [](const Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        const auto* bytes = std::get_if<Bytes>(&value);
+        return (!text || text->size() <= TEXT_BYTES) && (!bytes || bytes->size() <= PICTURE_BYTES);
+    };
+    if (message.size() > CLIENT_VALUES || !std::ranges::all_of(message.values(), fits))
+        return "Too many or too large values";
+    return {};
+}
+
 Frame fromWire(const wire::Frame& in)
 {
     Frame frame{.kind = static_cast<FrameKind>(in.kind()),
@@ -130,6 +120,11 @@ ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes)
     [[maybe_unused]] static auto* const previousHandler = google::protobuf::SetLogHandler(nullptr);
     if (bytes.size() > maxBytes)
         return {.problem = "The frame is too large"};
+    if (auto plain = wire_format::readPlain(bytes)) {
+        if (const auto problem = problemWith(plain->message); !problem.empty())
+            return {.problem = std::string(problem)};
+        return {.frame = std::move(plain)};
+    }
     wire::Frame in;
     if (!in.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !wire::Kind_IsValid(in.kind()))
         return {.problem = "The frame is unreadable"};
@@ -140,35 +135,49 @@ ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes)
 
 std::string encode(const Frame& frame)
 {
-    wire::Frame out;
-    out.set_kind(static_cast<wire::Kind>(frame.kind));
-    out.set_request(frame.request);
-    out.set_channel(frame.channel);
-    out.set_message_type(frame.message.type());
-    for (const auto& value : frame.message.values())
-        std::visit(ValueWriter{*out.add_values()}, value);
-    out.set_version(frame.version);
-    out.set_id(frame.id);
-    out.set_type(frame.type);
-    out.set_text(frame.text);
-    out.set_visible(frame.visible);
-    out.mutable_data()->insert(frame.data.begin(), frame.data.end());
-    out.mutable_join_data()->insert(frame.joinData.begin(), frame.joinData.end());
-    out.set_offset(frame.offset);
-    out.set_limit(frame.limit);
-    out.set_partner(frame.partner);
-    for (const auto& segment : frame.segments)
-        out.add_segments(segment);
-    writeResults(frame, out);
-    return out.SerializeAsString();
+    return wire_format::write(frame);
+}
+
+std::string encodeMessage(std::uint32_t channel, const Message& message)
+{
+    std::string out;
+    wire_format::writeMessage(out, channel, message);
+    return out;
+}
+
+std::string encodeRooms(const std::vector<RoomInfo>& rooms)
+{
+    std::string out;
+    wire_format::writeRooms(out, rooms);
+    return out;
+}
+
+std::string encodeListing(std::uint32_t request, std::string_view rooms)
+{
+    std::string out;
+    out.reserve(rooms.size() + 8);
+    wire_format::writeHead(out, {.kind = FrameKind::Done, .request = request});
+    out += rooms;
+    return out;
 }
 
 std::optional<Frame> decode(std::string_view bytes)
+{
+    if (auto plain = wire_format::readPlain(bytes))
+        return plain;
+    return detail::decodeBySchema(bytes);
+}
+
+namespace detail {
+
+std::optional<Frame> decodeBySchema(std::string_view bytes)
 {
     wire::Frame in;
     if (!in.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !wire::Kind_IsValid(in.kind()))
         return std::nullopt;
     return fromWire(in);
 }
+
+} // namespace detail
 
 } // namespace protocol

@@ -65,11 +65,24 @@ std::string encode(const Frame& frame);
 /// Nothing if the bytes are not a frame. Texts are valid UTF-8 in every frame that decodes.
 std::optional<Frame> decode(std::string_view bytes);
 
+/// The bytes of encode() for a room message on this channel, made from the message where it lies.
+std::string encodeMessage(std::uint32_t channel, const Message& message);
+/// The rooms of a listing as they travel, so that many answers can share one encoding.
+std::string encodeRooms(const std::vector<RoomInfo>& rooms);
+/// The bytes of encode() for a DONE frame that answers `request` with these rooms, from encodeRooms().
+std::string encodeListing(std::uint32_t request, std::string_view rooms);
+
 /// A frame from a client, or why it is refused: too large, unreadable, or a length out of limits::.
 struct ClientFrame {
     std::optional<Frame> frame;
     std::string problem;
 };
 ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes);
+
+namespace detail {
+/// The schema's generated parser alone. decode() reads the common frames without it and leaves it every other; a
+/// test holds the two against each other.
+std::optional<Frame> decodeBySchema(std::string_view bytes);
+} // namespace detail
 
 } // namespace protocol

@@ -16,6 +16,8 @@ public:
         add(std::forward<Values>(values)...);
     }
 
+    Message(std::string type, std::vector<Value> values) : m_type(std::move(type)), m_values(std::move(values)) {}
+
     template <class... Values>
     void add(Values&&... values)
     {

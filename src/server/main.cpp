@@ -1,11 +1,15 @@
 #include "cli/CommandLine.h"
+#include "protocol/Limits.h"
 #include "server/host/Server.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,6 +43,18 @@ bool splitListen(const std::string& listen, server::Server::Options& options)
     }
 }
 
+/// Each socket and each connection for web pages holds a descriptor, and a system's first allowance is often a
+/// small part of what the server is meant to hold; the hard limit stays the operator's to set.
+void allowDescriptors()
+{
+    constexpr auto WANTED = static_cast<rlim_t>(2 * protocol::limits::CLIENTS + 64);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < WANTED) {
+        limit.rlim_cur = std::min(WANTED, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +75,10 @@ int main(int argc, char** argv)
         std::cerr << "plumaroo-server: --listen takes HOST:PORT, not " << listen << "\n";
         return 2;
     }
+    // A write past the largest file that the system allows then fails as one to a full disk does, and only the
+    // change that needed it is refused; the signal's default would end the server with every match on it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    allowDescriptors();
     // Standard output carries only the line that says where the server listens.
     spdlog::set_default_logger(spdlog::stderr_color_st("plumaroo-server"));
     try {

@@ -1,5 +1,6 @@
 // The wire decoder: any bytes from a client either decode into a frame that survives encoding and decoding again, or
-// are refused with a reason; nothing that decodes carries text that is not UTF-8.
+// are refused with a reason; nothing that decodes carries text that is not UTF-8. The common frames, which are read
+// without the schema's parser, read as that parser reads them.
 
 #include "protocol/Frames.h"
 #include "server/host/Web.h"
@@ -92,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto fromClient = protocol::decodeFromClient(bytes, 64 * 1024);
     require(fromClient.frame.has_value() != !fromClient.problem.empty());
 
-    if (const auto frame = protocol::decode(bytes)) {
+    const auto frame = protocol::decode(bytes);
+    const auto bySchema = protocol::detail::decodeBySchema(bytes);
+    require(frame.has_value() == bySchema.has_value() && (!frame || sameFrame(*frame, *bySchema)));
+    if (frame) {
         require(textsAreUtf8(*frame));
         const auto again = protocol::decode(protocol::encode(*frame));
         require(again.has_value() && sameFrame(*frame, *again));

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -111,6 +112,14 @@ int inkOnCanvas(DrivenClient& client, const std::string& file)
     return ink;
 }
 
+/// Whether the client shows one of the advice cards, which no message of a match brings.
+bool showsAdvice(DrivenClient& client)
+{
+    return std::ranges::any_of(client.tree(), [](const Node& node) {
+        return node.symbol == "guessUserNext" || node.symbol == "guessUserStart" || node.symbol == "drawUserStart";
+    });
+}
+
 std::string withThousands(int amount)
 {
     std::string digits = std::to_string(amount);
@@ -141,6 +150,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
     const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
     ASSERT_FALSE(word.empty());
+    EXPECT_FALSE(showsAdvice(first) || showsAdvice(second)) << "an advice card at the start of a turn";
 
     first.waitForPath("bottonBar.drawingBar.penTool_toggle");
     const Node canvas = first.waitForPath("drawingArea");
@@ -178,6 +188,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     // The second turn: the other player chooses and gives up.
     DrivenClient& next = chooser({&annabel, &bruno});
     ASSERT_EQ(&next, &second);
+    EXPECT_FALSE(showsAdvice(first) || showsAdvice(cecile)) << "an advice card while the next drawer chooses";
     second.click("mediumBtn");
     second.click("bottonBar.drawingBar.giveupBtn");
     // The turn is over: its clock reads nothing left under the notice of the word.

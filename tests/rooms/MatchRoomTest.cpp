@@ -337,8 +337,10 @@ TEST_F(MatchRoomTest, ALateJoinerGetsTheDrawingSoFarAndMayJoinTheRound)
     lobby.say(cid, match::request::InRoundPlay{});
     lobby.say(cid, match::request::InRoundPlay{});
     const auto admitted = cid.take();
-    EXPECT_THAT(typesOf(admitted), ElementsAre("inroundplay", "inroundplay"));
+    EXPECT_THAT(typesOf(admitted), ElementsAre("inroundplay", "waitingPlayersJoined", "inroundplay"));
     EXPECT_EQ(first<match::InRoundPlay>(admitted).drawerId, 1);
+    // The others' lists show the newcomer's points from now on.
+    EXPECT_THAT(first<match::WaitingPlayersJoined>(bea.take()).ids, ElementsAre(3));
     lobby.say(cid, Guess{word});
     lobby.say(bea, Guess{word});
     EXPECT_EQ(first<match::Correct>(cid.take()).points, 15);

@@ -99,6 +99,7 @@ TEST_F(Host, RoomsAreJoinedListedAndRefused)
     };
     EXPECT_EQ(joinRefusal(*bob, "nowhere"), "No such room");
     const auto second = join(*bob, id, "Echo");
+    EXPECT_EQ(list({{"gameRoomId", "3"}}, 0).at(0).onlineUsers, 2u) << "the same listing again shows the join";
     EXPECT_EQ(joinRefusal(*guest("0000000000000000000000000000000000000000"), id), "The room is full");
     EXPECT_EQ(
         refusal([&](auto onDone, auto onError) { bob->createJoinRoom("", "Nothing", true, {}, {}, onDone, onError); }),

@@ -24,6 +24,8 @@ public:
     /// The full path of a program on the PATH, or nothing.
     static std::optional<std::string> find(const std::string& program);
 
+    int pid() const { return m_pid; }
+
     void writeLine(const std::string& line);
     /// Nothing when the output ended or the deadline passed first.
     std::optional<std::string> readLine(Deadline deadline);
@@ -32,6 +34,8 @@ public:
     /// The exit code if the program has ended by itself (128 plus the signal for one that a signal ended), without
     /// waiting.
     std::optional<int> exited();
+    /// The program's process id, for reading what the system counts of it.
+    int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;

@@ -31,7 +31,8 @@ DrivenClient::Node nodeOf(const nlohmann::json& json)
             .y = number(1),
             .width = number(2),
             .height = number(3),
-            .input = json.at("input").get<bool>()};
+            .input = json.at("input").get<bool>(),
+            .cut = json.at("cut").get<bool>()};
 }
 
 std::string screenshotPath()

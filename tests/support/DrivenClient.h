@@ -26,6 +26,8 @@ public:
         double width = 0;
         double height = 0;
         bool input = false;
+        /// A text that does not show whole: cut short by an ellipsis, or with lines below its box.
+        bool cut = false;
 
         double centerX() const { return x + width / 2; }
         double centerY() const { return y + height / 2; }
@@ -64,6 +66,8 @@ public:
     int quit();
     /// The exit code if the client has ended by itself, without waiting.
     std::optional<int> exited() { return m_process.exited(); }
+    /// The client's process id, for reading its memory and CPU time.
+    int pid() const { return m_process.pid(); }
 
     /// Prints the tree and saves a screenshot, naming the file.
     void report(const std::string& reason);

@@ -22,6 +22,9 @@ public:
     const std::string& folder() const { return m_folder; }
     std::string database() const { return m_folder + "/data/plumaroo.db"; }
 
+    /// The process while it runs; 0 once it was killed.
+    int pid() const { return m_process ? m_process->pid() : 0; }
+
     /// Ends the server with SIGKILL, as a power cut would.
     void kill();
     /// Starts the server again on the same folder and port, once it is down.

@@ -1,6 +1,7 @@
 #include "bench/ServerBench.h"
 
 #include "bench/Crowd.h"
+#include "bench/ProcessFigures.h"
 #include "bench/Relay.h"
 
 #include <fmt/format.h>
@@ -10,9 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -120,31 +119,6 @@ private:
     int m_output = -1;
     std::uint16_t m_port = 0;
 };
-
-/// User and system time of a process so far.
-double cpuSeconds(pid_t pid)
-{
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    // The fields after the name, which may hold spaces, are state, ppid, ..., utime (the 12th) and stime.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int skipped = 0; skipped < 11; ++skipped)
-        fields >> field;
-    double user = 0;
-    double system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-double residentKilobytes(pid_t pid)
-{
-    std::ifstream file(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(line.find_first_of("0123456789")));
-    throw std::runtime_error("no resident size for the server");
-}
 
 double percentile(std::vector<float> values, double share)
 {

@@ -2,6 +2,7 @@
 #include "bench/LateJoinBench.h"
 #include "bench/ListBench.h"
 #include "bench/LobbyBench.h"
+#include "bench/PlayBench.h"
 #include "bench/ServerBench.h"
 #include "runtime/core/Scheduler.h"
 
@@ -25,18 +26,55 @@ std::vector<bench::Figure> clientSuite(const std::string& shot)
     return figures;
 }
 
+std::vector<bench::Figure> playSuite(const std::string& /*shot*/)
+{
+    std::vector<bench::Figure> figures;
+    tools::benchPlay([&](std::string_view name, double value) { figures.push_back({std::string(name), value}); });
+    return figures;
+}
+
 std::vector<bench::Figure> serverSuite(const std::string& /*shot*/)
 {
     return bench::serverFigures();
 }
 
-const std::map<std::string, Suite> SUITES{{"client", &clientSuite}, {"server", &serverSuite}};
+const std::map<std::string, Suite> SUITES{{"client", &clientSuite}, {"play", &playSuite}, {"server", &serverSuite}};
+
+/// What a figure must reach: at most or at least so much.
+struct Limit {
+    double value = 0;
+    bool atLeast = false;
+
+    bool holds(double figure) const { return atLeast ? figure >= value : figure <= value; }
+};
+
+const std::map<std::string, Limit, std::less<>> LIMITS{
+    {"frame_drawing_ratio", {3}},   {"frame_full_ratio", {12}}, {"resting_repainted_pixels", {0}},
+    {"late_join_ratio", {6}},       {"stroke_new_pieces", {0}}, {"start_to_lobby_ms", {1000}},
+    {"idle_cpu_percent", {2}},      {"client_rss_mb", {150}},   {"client_rss_growth", {1.05}},
+    {"relay_ratio", {0.7, true}},   {"relay_p99_ms", {5}},      {"relay_lost", {0}},
+    {"server_kb_per_player", {40}},
+};
+
+/// `name value`, and for a figure with a limit the limit and whether it holds.
+std::string line(const bench::Figure& figure, bool& failed)
+{
+    const auto limit = LIMITS.find(figure.name);
+    if (limit == LIMITS.end())
+        return fmt::format("{} {:.3g}", figure.name, figure.value);
+    const bool holds = limit->second.holds(figure.value);
+    failed = failed || !holds;
+    return fmt::format("{} {:.3g} {}{:g} {}", figure.name, figure.value,
+                       limit->second.atLeast ? ">=" : "<=", limit->second.value, holds ? "pass" : "fail");
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Measures the game's speed; prints one `name value` line per figure", "plumaroo-bench");
+    CLI::App app("Measures the game's speed; prints one `name value` line per figure, followed by its limit and "
+                 "`pass` or `fail` where it has one, and ends with 1 if any fails",
+                 "plumaroo-bench");
     app.set_version_flag("--version", std::string("plumaroo-bench ") + PLUMAROO_VERSION);
     std::vector<std::string> suites;
     std::vector<std::string> known;
@@ -61,14 +99,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = 1;
     QGuiApplication qt(count, argv);
+    bool failed = false;
     try {
         for (const std::string& suite : suites)
-            for (const auto& [name, value] : SUITES.at(suite)(shot))
-                std::cout << fmt::format("{} {:.3g}", name, value) << std::endl;
+            for (const auto& figure : SUITES.at(suite)(shot))
+                std::cout << line(figure, failed) << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "plumaroo-bench: " << error.what() << '\n';
         return 1;
     }
     runtime::Scheduler::instance().reset();
-    return 0;
+    return failed ? 1 : 0;
 }

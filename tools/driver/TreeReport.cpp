@@ -34,7 +34,8 @@ struct Walk {
                              {"text", text},
                              {"frame", clip ? clip->currentFrame() : 1},
                              {"rect", {rect.x, rect.y, rect.width, rect.height}},
-                             {"input", parentPassesInput && node.takesInput() && node.isInteractive()}});
+                             {"input", parentPassesInput && node.takesInput() && node.isInteractive()},
+                             {"cut", field && field->cut()}});
         }
         if (runtime::Container* container = node.asContainer()) {
             const bool passes = parentPassesInput && container->childrenTakeInput();

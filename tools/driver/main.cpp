@@ -2,8 +2,12 @@
 #include "driver/LineReader.h"
 #include "game/MainOptions.h"
 #include "runtime/display/Stage.h"
+#include "runtime/services/Environment.h"
+#include "runtime/sound/Mixer.h"
+#include "runtime/sound/SoundDevice.h"
 
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -13,6 +17,10 @@ int main(int argc, char** argv)
     try {
         runtime::Application application(game::MainOptions::window(true));
         driver::Driver driver(application);
+        // Tests stay silent; PLUMAROO_SPEAKERS=1 plays the game's sound, to listen to it or record it.
+        std::optional<runtime::SoundDevice> speakers;
+        if (runtime::Environment::setting("SPEAKERS") == "1")
+            speakers.emplace(runtime::Mixer::instance());
         driver::LineReader reader(
             [&](std::string_view line) {
                 std::cout << driver.run(line).dump() << std::endl;

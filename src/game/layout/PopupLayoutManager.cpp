@@ -1,7 +1,6 @@
 #include "game/layout/PopupLayoutManager.h"
 
 #include "runtime/display/Clip.h"
-#include "runtime/services/Environment.h"
 #include "vantorix/display/DisplayConfig.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UILayerManager.h"
@@ -9,6 +8,7 @@
 #include "vantorix/ui/components/UIContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -34,17 +34,16 @@ runtime::Rect displayArea()
                   : runtime::Rect{};
 }
 
-/// The overlays cover the stage, and never less than the display area, which a small stage would leave undimmed.
+/// The overlays cover the whole window, bands beside the design included, in whole units that leave no seam.
 runtime::Rect overlayArea()
 {
-    const auto* config = vantorix::DisplayConfig::i();
+    auto* config = vantorix::DisplayConfig::i();
     if (!config)
         return {};
-    const bool android = runtime::Environment::current().platform.starts_with("AND");
-    const runtime::Rect area = displayArea();
-    const double width = std::max<double>(android ? config->movieWidth() : config->stageWidth(), area.width);
-    const double height = std::max<double>(android ? config->movieHeight() : config->stageHeight(), area.height);
-    return {(area.width - width) / 2, (area.height - height) / 2, width, height};
+    const runtime::Rect window = config->windowArea();
+    const double left = std::floor(window.x);
+    const double top = std::floor(window.y);
+    return {left, top, std::ceil(window.right()) - left, std::ceil(window.bottom()) - top};
 }
 
 void cover(vantorix::UIComponent& overlay, const runtime::Rect& area)
@@ -65,11 +64,15 @@ PopupLayoutManager::PopupLayoutManager(vantorix::IOCManager& iocManager, vantori
     m_layerManager.addComponent(OVERLAY_LAYER, m_overlay.get());
     for (const auto& [name, index] : POPUP_LAYERS)
         m_layerManager.addLayer(name, index);
+    if (auto* config = vantorix::DisplayConfig::i())
+        config->addListener(runtime::Event::RESIZE, this, &PopupLayoutManager::coverAll);
     s_instance = this;
 }
 
 PopupLayoutManager::~PopupLayoutManager()
 {
+    if (auto* config = vantorix::DisplayConfig::i())
+        config->removeListener(runtime::Event::RESIZE, this, &PopupLayoutManager::coverAll);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -160,6 +163,16 @@ void PopupLayoutManager::alignPopup(Popup& popup)
     cover(*m_overlay, area);
     if (popup.overlay())
         cover(*popup.overlay(), area);
+}
+
+void PopupLayoutManager::coverAll()
+{
+    const runtime::Rect area = overlayArea();
+    cover(*m_overlay, area);
+    for (const auto& popup : m_popups) {
+        if (popup->overlay())
+            cover(*popup->overlay(), area);
+    }
 }
 
 void PopupLayoutManager::removePopup(const std::shared_ptr<Popup>& popup)

@@ -71,6 +71,8 @@ private:
     void alignPopup(Popup& popup);
     void springIn(const Popup& popup);
     void alignAll();
+    /// Fits the overlays to the window again, which a resize leaves short.
+    void coverAll();
     runtime::Rect anchorRectangle(const Popup& popup) const;
     void takeOff(const Popup& popup);
     void takeOffOverlay(const Popup& popup);

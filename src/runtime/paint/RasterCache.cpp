@@ -7,8 +7,10 @@ namespace runtime {
 
 namespace {
 
-/// What is kept of rasters that are not on show, for buttons that change state and popups that return.
-constexpr qsizetype SPARE_BYTES = 32 << 20;
+/// What is kept of rasters that are not on show, for buttons that change state and popups that return: as many
+/// pixels as three windows hold. More only holds memory: a popup that returns after many others had their turn is
+/// painted again in a frame's time.
+constexpr double SPARE_WINDOWS = 3;
 constexpr std::size_t SPARE_RASTERS = 256;
 
 Matrix withoutTranslation(const Matrix& matrix)
@@ -96,10 +98,11 @@ void RasterCache::trim()
         if (raster->second.lastUsed != m_pass)
             spare.push_back(raster);
     std::sort(spare.begin(), spare.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
-    qsizetype bytes = 0;
+    const double spareBytes = SPARE_WINDOWS * m_window.width * m_window.height * sizeof(QRgb);
+    double bytes = 0;
     for (std::size_t index = 0; index < spare.size(); ++index) {
-        bytes += spare[index]->second.image.sizeInBytes();
-        if (bytes > SPARE_BYTES || index >= SPARE_RASTERS)
+        bytes += static_cast<double>(spare[index]->second.image.sizeInBytes());
+        if (bytes > spareBytes || index >= SPARE_RASTERS)
             m_rasters.erase(spare[index]);
     }
 }

@@ -3,12 +3,17 @@
 #include "runtime/sound/Voice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
 namespace {
 
 constexpr std::size_t REMEMBERED_NAMES = 1000;
+/// Sounds that meet may add up past full scale. Rather than clip, the mix is turned down at once to stay under
+/// -1 dBFS, and comes back up to full over 50 ms.
+constexpr float CEILING = 0.891F * 32767;
+constexpr float RELEASE = 1.F / (0.05F * Sound::SAMPLE_RATE);
 
 } // namespace
 
@@ -53,8 +58,12 @@ void Mixer::mix(std::span<std::int16_t> buffer)
     const std::lock_guard lock(m_voicesMutex);
     m_sum.assign(buffer.size(), 0);
     std::erase_if(m_voices, [this](const auto& voice) { return !voice->addTo(m_sum); });
-    std::transform(m_sum.begin(), m_sum.end(), buffer.begin(),
-                   [](float value) { return static_cast<std::int16_t>(std::clamp(value, -32768.F, 32767.F)); });
+    std::transform(m_sum.begin(), m_sum.end(), buffer.begin(), [this](float value) {
+        m_limit = std::min(1.F, m_limit + RELEASE);
+        if (std::abs(value) * m_limit > CEILING)
+            m_limit = CEILING / std::abs(value);
+        return static_cast<std::int16_t>(std::lround(value * m_limit));
+    });
 }
 
 void Mixer::forget(const SoundChannel& channel)

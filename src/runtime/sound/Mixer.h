@@ -39,6 +39,8 @@ private:
     bool m_audible = false;
     std::vector<std::shared_ptr<Voice>> m_voices;
     std::vector<float> m_sum;
+    /// The limiter's gain, which keeps the sum under the ceiling.
+    float m_limit = 1;
 };
 
 } // namespace runtime

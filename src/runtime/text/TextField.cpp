@@ -125,6 +125,11 @@ void TextField::setScrollV(int line)
         contentChanged();
 }
 
+bool TextField::cut() const
+{
+    return m_box.flow == TextFlow::Wrapped ? maxScrollV() > 1 : layout().cut();
+}
+
 int TextField::maxScrollV() const
 {
     const int lines = layout().lineCount();

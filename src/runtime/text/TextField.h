@@ -37,6 +37,8 @@ public:
     int scrollV() const { return std::min(m_scrollV, maxScrollV()); }
     void setScrollV(int line);
     int maxScrollV() const;
+    /// Whether the text does not show whole: a single line cut short by an ellipsis, or wrapped lines below the box.
+    bool cut() const;
 
     bool editable() const { return m_editable; }
     void setEditable(bool editable);

@@ -12,11 +12,13 @@ namespace {
 constexpr int SMALLEST_SIZE = 14;
 constexpr Color SELECTION{0x5CC2FF, 0.45};
 
-void fit(QString& text, QFont& font, double width)
+/// Shrinks the font, then ends the text in an ellipsis, until it fits; true when it had to be cut.
+bool fit(QString& text, QFont& font, double width)
 {
     while (font.pixelSize() > SMALLEST_SIZE && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
-    text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    const QString whole = std::exchange(text, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+    return text != whole;
 }
 
 } // namespace
@@ -33,7 +35,7 @@ TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, 
     }
     QFont font = native::toQt(format.font);
     if (fitted && !wrapped)
-        fit(shown, font, box.width);
+        m_cut = fit(shown, font, box.width);
     m_layout.setText(shown);
     m_layout.setFont(font);
 

@@ -20,6 +20,8 @@ public:
                bool fitted, std::pair<int, int> underlined = {});
 
     int lineCount() const { return m_layout.lineCount(); }
+    /// Whether a fitted line ends in an ellipsis.
+    bool cut() const { return m_cut; }
     double lineHeight() const { return m_lineHeight; }
     int lineOf(int index) const;
     /// The top of a caret that stands before this character.
@@ -41,6 +43,7 @@ private:
     /// Where each character, and the end, lies in Qt's UTF-16.
     std::vector<int> m_units{0};
     double m_lineHeight = 0;
+    bool m_cut = false;
 };
 
 } // namespace runtime

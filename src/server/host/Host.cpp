@@ -97,7 +97,8 @@ void Host::handle(Client& client, const Frame& frame)
         return join(client, m_registry.create(frame, client.player), frame);
     }
     case FrameKind::ListRooms:
-        return done({.rooms = m_registry.list(frame)});
+        return client.link.send(
+            std::make_shared<std::string>(protocol::encodeListing(frame.request, m_registry.encodedList(frame))));
     case FrameKind::LoadMyObject:
         return done({.record = m_accounts.playerObject(client.player)});
     case FrameKind::LoadObject:

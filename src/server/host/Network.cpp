@@ -13,7 +13,9 @@
 #include <boost/beast/websocket.hpp>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -29,6 +31,8 @@ using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
 constexpr std::chrono::milliseconds TICK{20};
+/// How long the loop waits before it takes connections again once it has no descriptor left for them.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 constexpr std::chrono::seconds IDLE_CHECK{1};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
@@ -56,6 +60,7 @@ struct Network::Impl {
     /// After the loop, which they report to, and before the sockets, which they write.
     SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.endTurn(); }); }};
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
     asio::steady_timer ticker{io};
     asio::steady_timer idleCheck{io};
     asio::steady_timer deadline{io};
@@ -262,19 +267,38 @@ private:
                 return sendClose(control ? websocket::close_code::protocol_error : websocket::close_code::too_big, "");
             if (available < header + length)
                 return;
-            std::string payload(reinterpret_cast<const char*>(bytes + header), length);
-            for (std::size_t index = 0; index < length; ++index)
-                payload[index] = static_cast<char>(payload[index] ^ bytes[2 + lengthBytes + index % 4]);
+            // Unmasked where it lies: a message in one frame, which is nearly every one, goes to the host from there.
+            auto* payload = static_cast<std::uint8_t*>(m_input.data().data()) + header;
+            unmask(payload, length, bytes + 2 + lengthBytes);
+            handleFrame(opcode, final, std::string_view(reinterpret_cast<const char*>(payload), length));
             m_input.consume(header + length);
-            handleFrame(opcode, final, std::move(payload));
         }
     }
 
-    void handleFrame(std::uint8_t opcode, bool final, std::string payload)
+    /// Undoes the client's mask, eight bytes at a time.
+    static void unmask(std::uint8_t* payload, std::size_t length, const std::uint8_t* key)
+    {
+        std::array<std::uint8_t, 8> twice{};
+        for (std::size_t index = 0; index < twice.size(); ++index)
+            twice[index] = key[index % 4];
+        std::uint64_t mask = 0;
+        std::memcpy(&mask, twice.data(), sizeof mask);
+        std::size_t index = 0;
+        for (; index + sizeof mask <= length; index += sizeof mask) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, payload + index, sizeof word);
+            word ^= mask;
+            std::memcpy(payload + index, &word, sizeof word);
+        }
+        for (; index < length; ++index)
+            payload[index] ^= key[index % 4];
+    }
+
+    void handleFrame(std::uint8_t opcode, bool final, std::string_view payload)
     {
         switch (opcode) {
         case PING:
-            return queue(PONG, std::make_shared<std::string>(std::move(payload)));
+            return queue(PONG, std::make_shared<std::string>(payload));
         case PONG:
             return;
         case CLOSE:
@@ -288,7 +312,9 @@ private:
         case BINARY:
             if (m_inMessage)
                 return sendClose(websocket::close_code::protocol_error, "");
-            m_message = std::move(payload);
+            if (final)
+                return m_network.host.receive(*m_client, payload);
+            m_message = payload;
             m_inMessage = true;
             break;
         default:
@@ -423,6 +449,16 @@ void Network::Impl::accept()
     acceptor.async_accept([self = this](ErrorCode error, tcp::socket socket) {
         if (self->stopping)
             return;
+        // The connection stays waiting, so asking again at once would only fail again, as fast as the loop can
+        // turn. The others' sockets are served meanwhile, and a connection that ends gives its descriptor back.
+        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+            error == asio::error::no_memory || error == boost::system::errc::too_many_files_open_in_system) {
+            self->acceptPause.expires_after(ACCEPT_PAUSE);
+            return self->acceptPause.async_wait([self](ErrorCode paused) {
+                if (!paused && !self->stopping)
+                    self->accept();
+            });
+        }
         // Past the limit the connection is closed unread, which costs the least.
         if (!error && self->webConnections < limits::CLIENTS)
             std::make_shared<HttpSession>(*self, std::move(socket))->read();
@@ -474,6 +510,7 @@ void Network::Impl::shutDown()
         return;
     ErrorCode ignored;
     acceptor.close(ignored);
+    acceptPause.cancel();
     ticker.cancel();
     idleCheck.cancel();
     signals.cancel();

@@ -4,27 +4,27 @@
 
 namespace server {
 
-Packet Room::pack(protocol::Message message) const
+Packet Room::pack(const protocol::Message& message) const
 {
-    return std::make_shared<std::string>(protocol::encode({.channel = channel(), .message = std::move(message)}));
+    return std::make_shared<std::string>(protocol::encodeMessage(channel(), message));
 }
 
-void Room::send(const Member& member, protocol::Message message) const
+void Room::send(const Member& member, const protocol::Message& message) const
 {
-    member.link.send(pack(std::move(message)));
+    member.link.send(pack(message));
 }
 
-void Room::broadcast(protocol::Message message, const Member* except) const
+void Room::broadcast(const protocol::Message& message, const Member* except) const
 {
-    const auto packet = pack(std::move(message));
+    const auto packet = pack(message);
     for (const auto& member : m_members)
         if (&member != except)
             member.link.send(packet);
 }
 
-void Room::broadcastTo(protocol::Message message, std::span<const Member* const> to) const
+void Room::broadcastTo(const protocol::Message& message, std::span<const Member* const> to) const
 {
-    const auto packet = pack(std::move(message));
+    const auto packet = pack(message);
     for (const Member* member : to)
         member->link.send(packet);
 }

@@ -49,10 +49,10 @@ public:
     std::uint32_t channel() const { return m_setup.channel; }
     const std::list<Member>& members() const { return m_members; }
 
-    void send(const Member& member, protocol::Message message) const;
-    void broadcast(protocol::Message message, const Member* except = nullptr) const;
+    void send(const Member& member, const protocol::Message& message) const;
+    void broadcast(const protocol::Message& message, const Member* except = nullptr) const;
     /// To each of these members, encoded once.
-    void broadcastTo(protocol::Message message, std::span<const Member* const> to) const;
+    void broadcastTo(const protocol::Message& message, std::span<const Member* const> to) const;
     /// Puts the member out once the running handler is over; onLeave follows.
     void disconnect(const Member& member);
 
@@ -70,7 +70,7 @@ protected:
 private:
     friend class RoomRegistry;
 
-    Packet pack(protocol::Message message) const;
+    Packet pack(const protocol::Message& message) const;
 
     Setup m_setup;
     std::list<Member> m_members;

@@ -12,6 +12,9 @@ namespace {
 
 using protocol::FrameKind;
 
+/// Listings kept at once; a client could ask for ever new ones.
+constexpr std::size_t KEPT_LISTINGS = 64;
+
 void tell(const Member& member, const protocol::Frame& frame)
 {
     member.link.send(std::make_shared<std::string>(encode(frame)));
@@ -48,6 +51,7 @@ Room& RoomRegistry::create(const protocol::Frame& request, const std::string& cr
                 m_scheduler.after(protocol::limits::EMPTY_ROOM_TIMEOUT, [this, channel] { end(channel); })};
     auto& room = *m_rooms.emplace(channel, std::move(entry)).first->second.room;
     m_byId[id] = &room;
+    m_listings.clear();
     if (request.visible)
         for (const auto& key : listKeys(room))
             m_listed[key].insert(channel);
@@ -68,6 +72,7 @@ void RoomRegistry::join(Room& room, Member member, std::uint32_t request)
 
     entry.expiry.reset();
     const auto& joined = room.m_members.emplace_back(std::move(member));
+    m_listings.clear();
     tell(joined, {.kind = FrameKind::Done, .request = request, .channel = room.channel(), .id = room.id()});
     guard(room.channel(), [&] { room.onJoin(joined); });
 }
@@ -92,6 +97,16 @@ std::vector<protocol::RoomInfo> RoomRegistry::list(const protocol::Frame& reques
             rooms.push_back({room.id(), room.type(), room.data(), static_cast<std::uint32_t>(room.members().size())});
     }
     return rooms;
+}
+
+const std::string& RoomRegistry::encodedList(const protocol::Frame& request) const
+{
+    ListRequest key{request.type, request.data, request.offset, request.limit};
+    if (const auto kept = m_listings.find(key); kept != m_listings.end())
+        return kept->second;
+    if (m_listings.size() >= KEPT_LISTINGS)
+        m_listings.clear();
+    return m_listings.emplace(std::move(key), protocol::encodeRooms(list(request))).first->second;
 }
 
 const Member* RoomRegistry::findMember(std::uint32_t channel, const Link& link) const
@@ -157,6 +172,7 @@ void RoomRegistry::remove(Room& room, int memberId)
         return;
     std::list<Member> gone;
     gone.splice(gone.end(), room.m_members, member);
+    m_listings.clear();
     tell(gone.front(), {.kind = FrameKind::Leave, .channel = room.channel()});
     room.onLeave(gone.front());
     if (room.m_members.empty())
@@ -166,6 +182,7 @@ void RoomRegistry::remove(Room& room, int memberId)
 void RoomRegistry::end(std::uint32_t channel)
 {
     const auto entry = m_rooms.extract(channel);
+    m_listings.clear();
     const auto& room = *entry.mapped().room;
     for (const auto& member : room.members())
         tell(member, {.kind = FrameKind::Leave, .channel = channel});

@@ -33,6 +33,9 @@ public:
     void join(Room& room, Member member, std::uint32_t request);
     /// Oldest first.
     std::vector<protocol::RoomInfo> list(const protocol::Frame& request) const;
+    /// The same, encoded for protocol::encodeListing. Players in the lobby ask for the same list again and again, so
+    /// it is kept until a room is made, joined, left or ended.
+    const std::string& encodedList(const protocol::Frame& request) const;
 
     void deliver(std::uint32_t channel, const Link& from, const protocol::Message& message);
     void leave(std::uint32_t channel, const Link& link);
@@ -52,6 +55,8 @@ private:
     };
     /// A room type and one pair of room data, or an empty pair for all rooms of the type.
     using ListKey = std::tuple<std::string, std::string, std::string>;
+    /// What a listing asks for: type, room data, offset and limit.
+    using ListRequest = std::tuple<std::string, protocol::Pairs, std::uint32_t, std::uint32_t>;
 
     static std::vector<ListKey> listKeys(const Room& room);
     void contain(std::uint32_t channel, const std::function<void()>& work);
@@ -64,6 +69,7 @@ private:
     std::unordered_map<std::uint32_t, Entry> m_rooms;
     std::unordered_map<std::string, Room*> m_byId;
     std::map<ListKey, std::set<std::uint32_t>> m_listed;
+    mutable std::map<ListRequest, std::string> m_listings;
     std::deque<std::pair<std::uint32_t, int>> m_expelled;
     std::uint32_t m_lastChannel = 0;
 };

@@ -13,6 +13,9 @@ class ChallengeListRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "ChallengesRoomV010300";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType) { return handlers().handles(messageType); }
+
     ChallengeListRoom(Setup setup, ChallengeBook& book);
     ~ChallengeListRoom() override;
 

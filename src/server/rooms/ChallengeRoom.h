@@ -14,6 +14,9 @@ class ChallengeRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "ChallengeRoomV010300";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType) { return handlers().handles(messageType); }
+
     ChallengeRoom(Setup setup, RoomContext& context, ChallengeBook& book);
 
 protected:

@@ -16,6 +16,9 @@ class DrawingRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "DrawingRoomV010300";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType) { return handlers().handles(messageType); }
+
     DrawingRoom(Setup setup, RoomContext& context, ChallengeBook& book);
 
 protected:

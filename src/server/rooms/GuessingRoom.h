@@ -18,6 +18,9 @@ class GuessingRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "GuessingRoomV010300";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType) { return handlers().handles(messageType); }
+
     GuessingRoom(Setup setup, RoomContext& context, ChallengeBook& book);
 
 protected:

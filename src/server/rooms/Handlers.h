@@ -22,6 +22,8 @@ public:
         return *this;
     }
 
+    bool handles(std::string_view type) const { return m_handlers.contains(type); }
+
     void dispatch(Owner& owner, Sender& sender, const protocol::Message& message) const
     {
         if (const auto handler = m_handlers.find(message.type()); handler != m_handlers.end())

@@ -43,6 +43,14 @@ std::string joinValue(const Member& member, const std::string& key)
     return value == member.joinData.end() ? std::string() : value->second;
 }
 
+/// Drawing is relayed as it comes, outside the table of requests.
+bool isDrawing(std::string_view type)
+{
+    namespace drawing = protocol::drawing;
+    return type == drawing::LineDraw::TYPE || type == drawing::StencilDraw::TYPE ||
+           type == drawing::SetBackground::TYPE || type == drawing::Clear::TYPE;
+}
+
 bool isSocial(const std::string& player)
 {
     return player.starts_with("fb");
@@ -231,15 +239,17 @@ void MatchRoom::dress(Seat& seat) const
     seat.avatar = avatar > 0 ? avatar : female ? GUEST_FEMALE : GUEST_MALE;
 }
 
+bool MatchRoom::handles(std::string_view messageType)
+{
+    return isDrawing(messageType) || handlers().handles(messageType);
+}
+
 void MatchRoom::onMessage(const Member& member, const protocol::Message& message)
 {
     Seat* sender = seat(member.id);
     if (!sender || sender->gone)
         return;
-    if (sender->ready &&
-        (message.type() == protocol::drawing::LineDraw::TYPE ||
-         message.type() == protocol::drawing::StencilDraw::TYPE ||
-         message.type() == protocol::drawing::SetBackground::TYPE || message.type() == protocol::drawing::Clear::TYPE))
+    if (sender->ready && isDrawing(message.type()))
         return onDrawing(*sender, message);
     if (sender->ready || message.type() == request::Init::TYPE)
         handlers().dispatch(*this, *sender, message);
@@ -708,6 +718,14 @@ void MatchRoom::onInRoundPlay(Seat& seat, const request::InRoundPlay&)
         tell(seat, match::InRoundPlay{m_turn.drawer, m_turn.hardness, secondsLeft()});
     else if (m_phase == Phase::Choosing)
         tell(seat, match::InRoundPlay{m_turn.drawer, 0, m_context.rules().times.draw});
+    if (seat.waiting) {
+        // In the round, the player waits no more: every list shows its points, and its own list everyone's. It hears
+        // this after its admission, which ends a wait for the next match that it may have chosen before.
+        seat.waiting = false;
+        match::WaitingPlayersJoined admitted;
+        admitted.ids.push_back(seat.id());
+        tellAll(admitted);
+    }
 }
 
 void MatchRoom::onPlayAgain(Seat& seat, const request::PlayAgain&)

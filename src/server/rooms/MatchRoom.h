@@ -23,6 +23,9 @@ class MatchRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "Zolvane9";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType);
+
     /// Throws a Refusal for room data that names no lobby room.
     MatchRoom(Setup setup, RoomContext& context);
     ~MatchRoom() override;

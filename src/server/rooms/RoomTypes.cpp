@@ -10,6 +10,8 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rooms/ServiceRoom.h"
 
+#include <algorithm>
+
 namespace server {
 
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
@@ -47,6 +49,21 @@ void registerRoomTypes(RoomRegistry& registry, RoomServices& services)
                                                                                                    *context, *book);
                                                         },
                                                         true, unlessBanned});
+}
+
+bool roomHandles(std::string_view roomType, std::string_view messageType)
+{
+    using Query = bool (*)(std::string_view);
+    static constexpr std::pair<std::string_view, Query> KINDS[] = {
+        {ServiceRoom::TYPE, &ServiceRoom::handles},
+        {MatchRoom::TYPE, &MatchRoom::handles},
+        {ChallengeListRoom::TYPE, &ChallengeListRoom::handles},
+        {DrawingRoom::TYPE, &DrawingRoom::handles},
+        {GuessingRoom::TYPE, &GuessingRoom::handles},
+        {ChallengeRoom::TYPE, &ChallengeRoom::handles},
+    };
+    const auto* kind = std::ranges::find(KINDS, roomType, &std::pair<std::string_view, Query>::first);
+    return kind != std::end(KINDS) && kind->second(messageType);
 }
 
 } // namespace server

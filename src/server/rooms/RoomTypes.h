@@ -24,4 +24,7 @@ struct RoomServices {
 /// Adds the lobby's service room, the match room and the four challenge rooms to the registry.
 void registerRoomTypes(RoomRegistry& registry, RoomServices& services);
 
+/// Whether a room of that type has a handler for messages of that type; false for a type of room that is not there.
+bool roomHandles(std::string_view roomType, std::string_view messageType);
+
 } // namespace server

@@ -18,6 +18,9 @@ class ServiceRoom : public Room {
 public:
     static constexpr std::string_view TYPE = "ServiceRoom9";
 
+    /// Whether a message of this type reaches a handler here; any other is dropped.
+    static bool handles(std::string_view messageType) { return handlers().handles(messageType); }
+
     ServiceRoom(Setup setup, RoomContext& context);
     ~ServiceRoom() override;
 

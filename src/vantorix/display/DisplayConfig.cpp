@@ -109,6 +109,15 @@ const DisplayMetrics& DisplayConfig::getDisplayMetrics()
     return m_metrics;
 }
 
+runtime::Rect DisplayConfig::windowArea()
+{
+    const DisplayMetrics& metrics = getDisplayMetrics();
+    if (metrics.scaleX <= 0 || metrics.scaleY <= 0)
+        return {};
+    return {-metrics.x / metrics.scaleX, -metrics.y / metrics.scaleY, metrics.stageWidth / metrics.scaleX,
+            metrics.stageHeight / metrics.scaleY};
+}
+
 void DisplayConfig::onStageChanged(Event& event)
 {
     m_metricsChanged = true;

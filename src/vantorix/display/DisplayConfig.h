@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/geometry/Geometry.h"
 
 namespace runtime {
 class Stage;
@@ -63,6 +64,9 @@ public:
 
     /// Always the same record, brought up to date by each call.
     const DisplayMetrics& getDisplayMetrics();
+    /// The whole stage in the design's units, where the scaled design area lies from (0, 0): wider or taller than
+    /// the design when the stage's shape leaves bands beside it.
+    runtime::Rect windowArea();
 
 private:
     void onStageChanged(runtime::Event& event);

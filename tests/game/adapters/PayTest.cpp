@@ -108,6 +108,32 @@ TEST_F(Pay, OverlappingPurchasesEachAnswerForThemselves)
     EXPECT_EQ(m_store->m_asked.at(1), "net.plumaroo.game.itemtickets_combo2");
 }
 
+TEST_F(Pay, APurchaseWhoseRoomWasLostSucceedsWithTheNextOneAndNeitherAnswersForTheOther)
+{
+    buy("gold", 1000, "first");
+    m_store->pay(0, R"({"orderId":"o4"})");
+    // The connection drops before the proof is back: its check goes nowhere, and the lobby joins a new room.
+    m_serviceRoom->disconnect();
+    ScriptedServer::settle();
+    m_resolver->getRoomsManager()->createJoinRoom(
+        std::make_shared<vantorix::Room>("", "ServiceRoom9"), [this](const auto& room) { m_serviceRoom = room; },
+        nullptr);
+    ScriptedServer::settle();
+    EXPECT_TRUE(m_heard.empty());
+
+    buy("gold", 5000, "second");
+    m_store->pay(1, R"({"orderId":"o5"})");
+    ScriptedServer::settle();
+    // The server applies both proofs at the new room's check.
+    EXPECT_EQ(checksSent(), 1u);
+    EXPECT_THAT(m_heard, ElementsAre("first bought", "second bought"));
+
+    buy("gold", 10000, "third");
+    m_store->pay(2, R"({"orderId":"o6"})");
+    ScriptedServer::settle();
+    EXPECT_THAT(m_heard, ElementsAre("first bought", "second bought", "third bought"));
+}
+
 TEST_F(Pay, AProofTheVaultRefusesFailsThePurchase)
 {
     m_server.m_failing = {FrameKind::UseBuyInfo};

@@ -51,6 +51,7 @@ struct Services : vantorix::ServiceResolver {
 struct Match : runtime::Object, IndicationsDelegate {
     std::string getPlayerNameById(Controller&, int id) override { return names.contains(id) ? names[id] : ""; }
     std::string getPlayerImageURL(Controller&, int) override { return ""; }
+    bool isPlayerDrawing(Controller&) override { return drawing; }
     std::string getSelectedWordText(Controller&) override { return selectedWord; }
     void leftToMainMenu(Controller&) override { calls.emplace_back("leftToMainMenu"); }
     void inviteFriends(Controller&) override { calls.emplace_back("inviteFriends"); }
@@ -65,6 +66,7 @@ struct Match : runtime::Object, IndicationsDelegate {
     vantorix::UIContainer* toolBar() override { return bar.get(); }
 
     std::map<int, std::string> names{{1, "Anna"}, {2, "Bob"}, {3, "Cleo"}};
+    bool drawing = false;
     std::string selectedWord = "lighthouse";
     std::vector<PlayerCard> players;
     int gold = 0;

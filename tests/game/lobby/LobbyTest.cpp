@@ -23,6 +23,7 @@
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
@@ -311,6 +312,46 @@ TEST_F(Lobby, ALostConnectionStartsOneCleanLobbyAgain)
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_EQ(textOf(*lobby->topBarView()->uiContainer(), "gold.addgoldLabel"), "1,200");
     EXPECT_EQ(layers->layer("foreground")->children().size(), 1u) << "one main menu";
+}
+
+TEST_F(Lobby, AStartThatHangsOffersAReloadEveryHalfMinuteUntilThePlayersDataHasCome)
+{
+    const auto view = std::make_shared<LoadingViewiPad>();
+    LoadingViewBase::init(view, stage);
+    lobby->restartGame();
+    auto& clock = runtime::Scheduler::instance();
+    const auto press = [&](const char* name) {
+        const auto panel = std::static_pointer_cast<runtime::Container>(
+            std::static_pointer_cast<runtime::Container>(stage->children().back())->childNamed("connectionTimeOut"));
+        const auto button = panel->childNamed(name);
+        click(button->localToGlobal({button->contentBounds().width / 2, button->contentBounds().height / 2}));
+    };
+
+    clock.advance(29'900);
+    EXPECT_FALSE(view->connectionTimeOutShown());
+    clock.advance(200);
+    ASSERT_TRUE(view->connectionTimeOutShown());
+    press("waitBtn");
+    EXPECT_FALSE(view->connectionTimeOutShown());
+    clock.advance(30'000);
+    ASSERT_TRUE(view->connectionTimeOutShown()) << "waiting only puts the offer off";
+    press("reloadBtn");
+    EXPECT_EQ(services->logins.size(), 3u) << "the reload logs in afresh";
+
+    // The player's data ends the watch, though the rooms are still being counted.
+    std::exchange(services->onLoggedIn, nullptr)();
+    services->social->onMe(services->me);
+    serviceRoom = std::make_shared<support::LoopbackRoom>("service", "ServiceRoom9");
+    services->rooms->takeJoin("ServiceRoom9").onOk(serviceRoom);
+    serviceRoom->receive("init", 7, 0, false, 4, false);
+    services->social->onFriends(std::vector<std::shared_ptr<vantorix::SocialPlayerHandler>>{});
+    serviceRoom->receive("weeklyProgressData", 1, 100);
+    clock.advance(20'000);
+    serviceRoom->receive("getUserData", 1200, 40, 100, 0.4, 3);
+    clock.advance(60'000);
+    EXPECT_FALSE(view->connectionTimeOutShown());
+    EXPECT_EQ(services->logins.size(), 3u);
+    LoadingViewBase::reset();
 }
 
 TEST_F(Lobby, AServiceRoomJoinedForAnEarlierStartIsLeft)

@@ -124,6 +124,15 @@ TEST_F(PlayersTest, ScoresAreZeroedOnceWhenTheWaitingLocalPlayerIsLetIn)
     EXPECT_EQ(manager->getPlayerNameById(*manager->playersController(), 99), "");
 }
 
+TEST_F(PlayersTest, ALocalPlayerWhoWaitedAndThenJoinsTheRunningRoundKeepsThePoints)
+{
+    enter(4, {{4, "me", 0, true}, {7, "B", 50}});
+    manager->resetScores(*manager->playersController());
+    room->receive("inroundplay", 7, 1, 40.0);
+    room->receive("waitingPlayersJoined", 4);
+    EXPECT_EQ(points(1), "50 pts");
+}
+
 TEST_F(PlayersTest, TheStartOfEachMatchIsReportedOnceToAnAnalyticsService)
 {
     struct Events : vantorix::AnalyticManager {

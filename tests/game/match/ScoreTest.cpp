@@ -49,8 +49,11 @@ struct ScoreTest : testing::MatchFixture {
 
 TEST_F(ScoreTest, TheBoardFollowsTheMatchOverNoticeAndRanksTheOthers)
 {
-    enter(2, {{1, "Bea"}, {2, "Ann"}, {3, "Omar"}, {4, "Lin"}});
-    win({{1, "Bea", 60, 60, 250, 2}, {2, "Ann", 40}, {3, "Omar", 40}, {4, "Lin", 20}});
+    // The winner's name is too long to be kept inside the string itself, so that a copy of a name already gone
+    // shows.
+    const std::string winner = "Maximilianaxbartholomewina";
+    enter(2, {{1, winner}, {2, "Ann"}, {3, "Omar"}, {4, "Lin"}});
+    win({{1, winner, 60, 60, 250, 2}, {2, "Ann", 40}, {3, "Omar", 40}, {4, "Lin", 20}});
     ASSERT_TRUE(manager->scoreController()->matchOver());
     EXPECT_EQ(board(), nullptr);
     frame(2999);
@@ -59,7 +62,7 @@ TEST_F(ScoreTest, TheBoardFollowsTheMatchOverNoticeAndRanksTheOthers)
     ASSERT_TRUE(board());
     EXPECT_FALSE(manager->scoreController()->matchOver());
     EXPECT_THAT(places(), ElementsAre("2", "2", "3"));
-    EXPECT_EQ(label("playerWin_label"), "Bea");
+    EXPECT_EQ(label("playerWin_label"), winner);
     EXPECT_EQ(label("pointsCounter_label"), "60 points");
     EXPECT_EQ(label("coinsCounter_label"), "250");
     EXPECT_FALSE(board()->youWin());
@@ -136,6 +139,18 @@ TEST_F(ScoreTest, AWinnerWhoClosesTheBoardEarlyIsCreditedOnceAndALevelUpIsNotCar
     frames(25);
     EXPECT_THAT(lobby.calls, ::testing::Not(::testing::Contains("updateLevel 6")));
     EXPECT_THAT(lobby.calls, ::testing::Contains("updateXP 10"));
+}
+
+TEST_F(ScoreTest, ABoardLeftOpenUntilTheNextBoardIsCreditedWithItsOwnAmounts)
+{
+    enter(1, {{1, "Bea"}, {2, "Ann"}}, 0);
+    win({{1, "Bea", 60, 60, 250, 2}, {2, "Ann", 40}});
+    frame(3000);
+    win({{2, "Ann", 50, 30, 100}, {1, "Bea", 20, 10, 40}});
+    frame(3000);
+    frames(25);
+    EXPECT_EQ(lobby.topBarGold, 250 + 40);
+    EXPECT_EQ(lobby.topBarTickets, 2);
 }
 
 } // namespace

@@ -73,18 +73,23 @@ TEST_F(ScreensTest, EverySlotOfADeviceHoldsTheEmbeddedBundle)
     EXPECT_THROW(embedded->instantiateSubcomponent("noSuchSymbol"), runtime::BundleError);
 }
 
-TEST_F(ScreensTest, TheBackgroundCoversTheAreaAtAnyShapeAndFadesItsPicture)
+TEST_F(ScreensTest, TheBackgroundCoversTheWindowAtAnyShape)
 {
     BackgroundManager::init(*std::make_shared<EmbeddedContentAsset>());
     const auto& background = *BackgroundManager::instance()->background();
-    EXPECT_EQ(background.getRect(nullptr).width, 1024);
-    EXPECT_EQ(background.position(), (runtime::Point{0, 0}));
+    const auto onStage = [&] { return background.content()->bounds(background.content()->globalMatrix()); };
+    EXPECT_EQ(onStage(), (runtime::Rect{0, 0, 1024, 768}));
+
+    // Wider than the design, which stands scaled in the middle: the bands beside it are covered, cut evenly above
+    // and below.
+    stage->resize(2560, 1440);
+    EXPECT_DOUBLE_EQ(onStage().x, 0);
+    EXPECT_DOUBLE_EQ(onStage().width, 2560);
+    EXPECT_DOUBLE_EQ(onStage().y, -(2560 * 0.75 - 1440) / 2);
 
     vantorix::DisplayConfig::i()->setScaleMode(vantorix::ScaleMode::NO_SCALE);
     stage->resize(2000, 500);
-    EXPECT_DOUBLE_EQ(background.width(), 2000);
-    EXPECT_DOUBLE_EQ(background.height(), 1500);
-    EXPECT_DOUBLE_EQ(background.y(), -500) << "cut evenly above and below";
+    EXPECT_EQ(onStage(), (runtime::Rect{0, -500, 2000, 1500}));
 
     BackgroundManager::init(*std::make_shared<EmbeddedContentAsset>());
     EXPECT_EQ(BackgroundManager::instance()->background().get(), &background) << "the first stays";

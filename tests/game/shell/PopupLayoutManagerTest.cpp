@@ -1,7 +1,6 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/layout/LayoutManager.h"
 #include "game/shell/ShellFixture.h"
-#include "runtime/services/Environment.h"
 
 namespace game {
 namespace {
@@ -126,29 +125,31 @@ TEST_F(PopupLayoutManagerTest, AlignsOnTheAnchorWithWholeOffsets)
     }
 }
 
-TEST_F(PopupLayoutManagerTest, OverlaysCoverTheStageAndAtLeastTheDesignArea)
+TEST_F(PopupLayoutManagerTest, OverlaysCoverTheWholeWindowOfAnyShape)
 {
-    const std::string platform = runtime::Environment::current().platform;
     struct Case {
-        const char* platform;
         int stageWidth;
         int stageHeight;
         runtime::Rect expected;
     };
     const Case cases[] = {
-        {"IOS 1,0", 640, 480, {0, 0, 1024, 768}},
-        {"IOS 1,0", 2000, 768, {-488, 0, 2000, 768}},
-        {"AND 1,0", 640, 480, {0, 0, 1024, 768}},
-        {"AND 1,0", 2000, 768, {0, 0, 1024, 768}},
+        {640, 480, {0, 0, 1024, 768}},
+        {2000, 768, {-488, 0, 2000, 768}},
+        // Scaled up by 1.875, with bands of 170.7 units beside the design, rounded outwards.
+        {2560, 1440, {-171, 0, 1366, 768}},
+        {1024, 1000, {0, -116, 1024, 1000}},
     };
-    for (const auto& [on, width, height, expected] : cases) {
-        runtime::Environment::current().platform = on;
+    for (const auto& [width, height, expected] : cases) {
         stage->resize(width, height);
         const auto popup = popups.createPopup(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER, true);
-        EXPECT_EQ(onLayers(*popup->overlay()), expected) << on << " " << width;
+        EXPECT_EQ(onLayers(*popup->overlay()), expected) << width << " by " << height;
         EXPECT_EQ(layerAt(6).children()[0]->boundsIn(*layers), expected) << "the shared overlay lies the same";
     }
-    runtime::Environment::current().platform = platform;
+
+    // A popup shown before the window changes shape dims the whole of the new window too.
+    const auto popup = popups.createPopup(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER, true);
+    stage->resize(2000, 768);
+    EXPECT_EQ(onLayers(*popup->overlay()), (runtime::Rect{-488, 0, 2000, 768}));
 }
 
 TEST_F(PopupLayoutManagerTest, APopupOnAnUnknownLayerIsListedButNotShown)

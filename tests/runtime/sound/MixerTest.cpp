@@ -26,11 +26,17 @@ protected:
     Mixer m_mixer;
 };
 
-TEST_F(MixerTest, AddsOverlappingSoundsWithoutWrappingAround)
+TEST_F(MixerTest, AddsOverlappingSoundsAndTurnsDownWhatWouldClip)
 {
     play({100, 30'000, 300});
     play({40, 20'000}, 0.5, 2);
-    EXPECT_THAT(next(5), ElementsAre(120, 32'767, 320, 10'000, 0));
+    const auto mixed = next(5);
+    EXPECT_THAT(mixed, ElementsAre(120, testing::_, testing::Lt(320), testing::Lt(10'000), 0));
+    EXPECT_NEAR(mixed[1], 29'195, 1) << "-1 dBFS, not 40,000 wrapped or cut flat";
+
+    // A steady sound after the loud moment comes back to its own level within 50 ms.
+    play(Sound::Samples(Sound::SAMPLE_RATE / 10, 1000));
+    EXPECT_EQ(next(Sound::SAMPLE_RATE / 10).back(), 1000);
 }
 
 TEST_F(MixerTest, ALoopGlidesToANewVolumeAndFadesWhenStopped)

@@ -226,6 +226,9 @@ void CanvasView::setEnabled(bool enabled)
     m_canvas->setEnabled(enabled);
     if (m_cursorShape)
         m_cursorShape->setVisible(enabled);
+    // Shown where the pointer is, not where the ring was made, until the pointer moves.
+    if (enabled && m_cursorShape && m_layerManager)
+        placeCursor({m_layerManager->mouseX(), m_layerManager->mouseY()});
 }
 
 void CanvasView::clear()
@@ -338,7 +341,11 @@ void CanvasView::onPointerMove(const runtime::Event& event)
 {
     if (!m_canvas || !m_canvas->enabled() || !m_cursorShape)
         return;
-    const Point pointer = m_layerManager->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    placeCursor(m_layerManager->globalToLocal(static_cast<const PointerEvent&>(event).position));
+}
+
+void CanvasView::placeCursor(Point pointer)
+{
     m_cursorShape->setPosition({pointer.x - m_cursorShape->height() / 2, pointer.y - m_cursorShape->width() / 2});
 }
 

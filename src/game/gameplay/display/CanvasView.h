@@ -88,6 +88,8 @@ private:
     void onStencilTraced();
     void onPointerMove(const runtime::Event& event);
     void drawCursor();
+    /// Centres the ring on the pointer, in the layers' units.
+    void placeCursor(runtime::Point pointer);
 
     vantorix::UILayerManager* m_layerManager = nullptr;
     std::shared_ptr<Canvas> m_canvas;

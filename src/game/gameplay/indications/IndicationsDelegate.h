@@ -27,6 +27,8 @@ public:
     virtual std::string getPlayerNameById(Controller& sender, int playerId) = 0;
     /// "" for an id that is not in the players list.
     virtual std::string getPlayerImageURL(Controller& sender, int playerId) = 0;
+    /// Whether the local player draws the current word.
+    virtual bool isPlayerDrawing(Controller& sender) = 0;
     /// The text of the word that the local drawer chose.
     virtual std::string getSelectedWordText(Controller& sender) = 0;
     virtual void leftToMainMenu(Controller& sender) = 0;

@@ -252,6 +252,8 @@ void PlayersController::onDrawOrTurn(const vantorix::MultiplayerMessage& message
 
 void PlayersController::onInRoundPlay(const vantorix::MultiplayerMessage& message)
 {
+    // Let into the running match, the player waits no more: the points of this match are its own, not to be zeroed.
+    m_pendingReset = false;
     setDrawer(M::getInt(message, P::ID));
     redraw();
 }

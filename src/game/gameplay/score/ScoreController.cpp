@@ -110,11 +110,14 @@ void ScoreController::onMatchOverTimer()
     m_matchOverTimer.stop();
     if (m_win.empty())
         return;
+    // A board still shown is credited with its own amounts before this one's are read.
+    closeBoard();
     m_rows.clear();
     bool winner = false;
     m_xpToCredit = 0;
     m_goldToCredit = 0;
-    const Result& block = m_win.front();
+    // A copy: the results are cleared below, before the board shows the winner's.
+    const Result block = m_win.front();
     int scoreToPost = 0;
     for (std::size_t index = 0; index < m_win.size(); ++index) {
         const Result& result = m_win[index];
@@ -140,7 +143,6 @@ void ScoreController::onMatchOverTimer()
     }
     m_win.clear();
     closeMatchOver();
-    closeBoard();
     auto* popups = PopupLayoutManager::instance();
     const auto* assets = AssetManager::instance();
     const auto results = assets ? assets->getAsset(AssetManager::RESULTS_SCREEN) : nullptr;

@@ -8,9 +8,11 @@
 #include "game/menus/view/TopbarGoldAnimation.h"
 #include "game/util/PlayOnceAnimatorHelper.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Tween.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/display/DisplayConfig.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/text/DecimalFormat.h"
 #include "vantorix/ui/UIFactory.h"
@@ -113,9 +115,26 @@ void TopBarView::init(vantorix::DoneCallback musicToggle, vantorix::DoneCallback
 
     m_starAnimation->setVisible(false);
     m_barExplosion->setVisible(false);
+    if (auto* config = vantorix::DisplayConfig::i()) {
+        config->removeListener(runtime::Event::RESIZE, this, &TopBarView::fitGround);
+        config->addListener(runtime::Event::RESIZE, this, &TopBarView::fitGround);
+    }
+    fitGround();
     showGold(m_goldValue);
     setTickets(m_ticketsValue);
     m_cleanTimer.every(CLEAN_INTERVAL, this, &TopBarView::clean);
+}
+
+void TopBarView::fitGround()
+{
+    auto* config = vantorix::DisplayConfig::i();
+    const auto ground = uiContainer() ? uiContainer()->content()->childNamed("ground") : nullptr;
+    if (!config || !ground)
+        return;
+    const runtime::Rect window = config->windowArea();
+    ground->setX(window.x - uiContainer()->x());
+    // The art draws the ground as wide as the design.
+    ground->setScaleX(window.width / config->movieWidth());
 }
 
 void TopBarView::moveToLayer(std::string_view layer)
@@ -278,6 +297,7 @@ void TopBarView::enableGoHome(bool enabled)
 void TopBarView::setPosition(double x, double y)
 {
     View::setPosition(m_offset + runtime::Point{x, y});
+    fitGround();
 }
 
 void TopBarView::handleToNormalScreenMode()
@@ -389,6 +409,8 @@ void TopBarView::clean()
 
 void TopBarView::destroy()
 {
+    if (auto* config = vantorix::DisplayConfig::i())
+        config->removeListener(runtime::Event::RESIZE, this, &TopBarView::fitGround);
     stopGoldCounts();
     if (m_progressBar)
         runtime::Tween::cancelAllOf(*m_progressBar);

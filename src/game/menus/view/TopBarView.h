@@ -107,6 +107,8 @@ private:
     void showXP(double progress);
     void leaveFullScreen();
     void clean();
+    /// Runs the bar's ground across the whole width of the window.
+    void fitGround();
 
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     std::shared_ptr<vantorix::Room> m_room;

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t AT_ONCE = 2;
-
 enum class Kind { Bundle, Picture, Document };
 
 std::string extensionOf(const std::string& url)
@@ -73,7 +71,7 @@ void BatchLoaderContentManager::loadAssets(const std::vector<std::string>& urls,
         runtime::later(this, [batch] { runtime::callOnce(batch->onComplete, batch->assets); });
         return;
     }
-    for (std::size_t started = 0; started < AT_ONCE; ++started)
+    for (int started = 0; started < std::max(m_maxConnections, 1); ++started)
         loadNext(batch);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Loads documents, pictures and asset bundles, two at a time, by the extension of their addresses.
+/// Loads documents, pictures and asset bundles, by default two at a time, by the extension of their addresses.
 class BatchLoaderContentManager : public vantorix::ContentManager {
 public:
     /// The extension that marks an asset bundle.
@@ -16,6 +16,10 @@ public:
     void loadAsset(const std::string& url, AssetCallback onComplete, vantorix::ProgressCallback onProgress,
                    vantorix::ErrorCallback onError) override;
 
+    /// How many files of one batch are fetched at the same time.
+    int maxConnections() const { return m_maxConnections; }
+    void setMaxConnections(int connections) { m_maxConnections = connections; }
+
 private:
     struct Batch;
 
@@ -23,6 +27,8 @@ private:
     void onLoaded(const std::shared_ptr<Batch>& batch, std::size_t index,
                   std::shared_ptr<vantorix::ContentAsset> asset);
     void onFailed(const std::shared_ptr<Batch>& batch, const std::string& url, const std::string& error);
+
+    int m_maxConnections = 2;
 };
 
 } // namespace game

@@ -89,18 +89,23 @@ void AndroidPayManager::onProved(const std::shared_ptr<Purchase>& purchase)
         m_room = room;
         room->addMessageHandler(CHECK_PURCHASES, this, &AndroidPayManager::onApplied);
     }
-    m_applying.push_back(purchase);
+    m_applying.push_back({purchase, room});
     room->send(CHECK_PURCHASES);
 }
 
 void AndroidPayManager::onApplied()
 {
-    if (m_applying.empty())
-        return;
-    const auto purchase = m_applying.front();
-    m_applying.pop_front();
-    purchase->onErr = nullptr;
-    runtime::callOnce(purchase->onOk);
+    // The server applies every purchase that the vault holds, so a reply also answers for those whose room was lost
+    // before its own reply came; it ends with the purchase that this room asked about.
+    while (!m_applying.empty()) {
+        const auto [purchase, room] = m_applying.front();
+        m_applying.pop_front();
+        const bool askedHere = !room.owner_before(m_room) && !m_room.owner_before(room);
+        purchase->onErr = nullptr;
+        runtime::callOnce(purchase->onOk);
+        if (askedHere)
+            break;
+    }
 }
 
 void AndroidPayManager::fail(const std::shared_ptr<Purchase>& purchase)

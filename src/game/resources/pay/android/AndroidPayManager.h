@@ -50,8 +50,13 @@ private:
     static void fail(const std::shared_ptr<Purchase>& purchase);
 
     std::shared_ptr<providers::BackendClient> m_client;
+    /// A proved purchase and the room that was asked to apply it.
+    struct Applying {
+        std::shared_ptr<Purchase> purchase;
+        std::weak_ptr<vantorix::Room> room;
+    };
     /// Proved purchases, oldest first, each waiting for the server to say it has applied one.
-    std::deque<std::shared_ptr<Purchase>> m_applying;
+    std::deque<Applying> m_applying;
     std::weak_ptr<vantorix::Room> m_room;
 };
 

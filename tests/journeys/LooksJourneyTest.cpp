@@ -1,0 +1,97 @@
+#include "support/DrivenClient.h"
+#include "support/Newcomer.h"
+#include "support/ServerProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using support::DrivenClient;
+using Node = DrivenClient::Node;
+
+/// Balances in the millions from the start, and a match that begins at once.
+constexpr auto RICH_PLAYERS = R"(
+[new_player]
+gold = 12345678
+tickets = 2500000
+[times]
+choose = 30.0
+)";
+
+constexpr auto LONG_NAME = "Maximilianaxbartholomewina";
+
+std::string lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::tolower(each); });
+    return text;
+}
+
+/// What does not show whole on the screen now, by path and text. A long name may end in an ellipsis, with what is
+/// said around it, and the chat scrolls; nothing else may be cut.
+std::vector<std::string> cutTexts(DrivenClient& client)
+{
+    std::vector<std::string> cut;
+    for (const Node& node : client.tree()) {
+        const bool mayBeCut =
+            lower(node.text).find(lower(LONG_NAME)) != std::string::npos || node.path.ends_with("chatLabel.text");
+        if (node.cut && !mayBeCut)
+            cut.push_back(node.path + " \"" + node.text + "\"");
+    }
+    return cut;
+}
+
+/// The one of the players who is offered the words first.
+DrivenClient& chooser(DrivenClient& one, DrivenClient& other)
+{
+    const auto deadline = support::secondsFromNow(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (DrivenClient* client : {&one, &other}) {
+            if (client->shows("easyBtn"))
+                return *client;
+        }
+    }
+    throw std::runtime_error("Nobody was offered the words");
+}
+
+TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
+{
+    support::ServerProcess server(RICH_PLAYERS);
+    const auto player = [&](const std::string& profile) {
+        return DrivenClient({"--server=" + server.url(), "--profile=" + server.folder() + "/" + profile});
+    };
+    DrivenClient rich = player("rich");
+    support::comeHomeAsANewGuest(rich, LONG_NAME);
+    rich.resize(800, 600);
+    rich.waitFor("the tickets in the millions", [](const Node& node) {
+        return node.path == "ticket.addTicket_label.text" && node.text == "2,500,000";
+    });
+    EXPECT_THAT(cutTexts(rich), testing::IsEmpty()) << "at home";
+
+    rich.click("playOnline_btn");
+    rich.waitForText("Prev room");
+    EXPECT_THAT(cutTexts(rich), testing::IsEmpty()) << "among the rooms";
+    rich.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    rich.waitForText("Let's play!");
+    rich.click("continueBtn");
+
+    DrivenClient other = player("other");
+    support::enterFirstRoom(other, "Bo");
+    DrivenClient& drawer = chooser(rich, other);
+    EXPECT_THAT(cutTexts(drawer), testing::IsEmpty()) << "over the words to choose";
+    drawer.click("hardBtn");
+    drawer.waitForPath("bottonBar.drawingBar.giveupBtn");
+    DrivenClient& guesser = &drawer == &rich ? other : rich;
+    guesser.waitForPath("bottonBar.guessingBar.wordHint.buyBtn");
+    for (DrivenClient* client : {&rich, &other})
+        EXPECT_THAT(cutTexts(*client), testing::IsEmpty()) << (client == &drawer ? "drawing" : "guessing");
+
+    for (DrivenClient* client : {&rich, &other}) {
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+        EXPECT_EQ(client->quit(), 0);
+    }
+}
+
+} // namespace
