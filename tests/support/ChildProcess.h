@@ -24,8 +24,6 @@ public:
     /// The full path of a program on the PATH, or nothing.
     static std::optional<std::string> find(const std::string& program);
 
-    int pid() const { return m_pid; }
-
     void writeLine(const std::string& line);
     /// Nothing when the output ended or the deadline passed first.
     std::optional<std::string> readLine(Deadline deadline);
