@@ -252,7 +252,6 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
         // Having finished, he sees the word on the board, with no time of his own.
         clickRowButton(leo, "mssgMenu.challengesList.view_btn", "The word is \"" + upperCase(miasWord) + "\"");
         leo.waitForText("-----");
-        leo.send("shot " + testing::TempDir() + "challenge-out-of-attempts.png");
         clickPastReminder(leo, "close_btn");
         EXPECT_THAT(leo.errors(), testing::IsEmpty());
         EXPECT_EQ(leo.quit(), 0);

@@ -22,9 +22,9 @@ TEST(PictureTest, OnlyAWholeJpegOfTheRuledSizeAndBytesPasses)
     const Bytes good = jpeg(706, 492);
     // The segments that an encoder writes before the frame: its application header and a huffman table.
     const Bytes headers{0xFF, 0xE0, 0x00, 0x07, 'J', 'F', 'I', 'F', 0x00, 0xFF, 0xC4, 0x00, 0x03, 0x00};
+    // The frame header's length, after the start of image and the frame's marker.
     Bytes cutFrame = good;
-    cutFrame[5] = 0x00;
-    cutFrame[6] = 0x07;
+    cutFrame[5] = 0x07;
     Bytes longSegment = good;
     longSegment[5] = 0xFF;
     const Bytes cutEnd(good.begin(), good.end() - 1);
