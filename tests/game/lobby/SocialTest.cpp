@@ -348,6 +348,13 @@ TEST_F(Warned, OnlyTheWarningIsAskedForAndItShowsTheDrawingOnceDecoded)
         frame();
     }
     EXPECT_GT(holder.children().size(), before);
+    // Decoded while the popup sprang open, the drawing still fills the holder as it stands at rest.
+    for (int settle = 0; settle < 60; ++settle)
+        frame();
+    const auto& atRest = *warning->uiContainer()->child<vantorix::UIContainer>("report_holder");
+    ASSERT_TRUE(warning->bitmapData());
+    EXPECT_EQ(warning->bitmapData()->width(), static_cast<int>(atRest.width()));
+    EXPECT_EQ(warning->bitmapData()->height(), static_cast<int>(atRest.height()));
     press(*warning->uiContainer(), "close_btn");
     EXPECT_FALSE(lobby->friends()->receivedReports()->warning());
 }

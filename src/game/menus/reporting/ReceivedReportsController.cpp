@@ -32,12 +32,15 @@ void BewarePopup::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
     uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
+    const auto holder = uiContainer()->child<vantorix::UIContainer>("report_holder");
+    m_holderWidth = holder->width();
+    m_holderHeight = holder->height();
 }
 
 void BewarePopup::setBitmapData(const runtime::Surface& picture)
 {
-    auto& holder = *uiContainer()->child<vantorix::UIContainer>("report_holder");
-    challenges::showInPlaceholder(holder, challenges::stretchedOntoWhite(&picture, holder.width(), holder.height()));
+    m_bitmap = challenges::stretchedOntoWhite(&picture, m_holderWidth, m_holderHeight);
+    challenges::showInPlaceholder(*uiContainer()->child<vantorix::UIContainer>("report_holder"), m_bitmap);
 }
 
 void ReportProcessedPopup::initialize(std::shared_ptr<runtime::Container> container)
