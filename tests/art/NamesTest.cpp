@@ -307,6 +307,21 @@ TEST(Names, EveryProductSoldInTheStoreHasItsPurchasePicture)
     EXPECT_THAT(absent, testing::IsEmpty());
 }
 
+TEST(Names, TheBrushesAndSizesStandInTheOrderOfTheCanvasTables)
+{
+    // A pick from a list is its row: brush ids 0 to 3 and sizes 8, 16, 32, 48 and 64 follow the rows.
+    EXPECT_EQ(catalogueNames("brushes"), (std::vector<std::string>{"Pen", "Pencil", "Brush", "Highlighter"}));
+    const auto catalogue = textOf(SOURCE / "data/catalogue.toml");
+    const auto start = catalogue.find("\nsizes = [");
+    ASSERT_NE(start, std::string::npos);
+    const auto rows = catalogue.substr(start, catalogue.find("\n]", start) - start);
+    const std::regex key(R"re(key = "Size([0-9]+)")re");
+    std::vector<int> sizes;
+    for (std::sregex_iterator match(rows.begin(), rows.end(), key), end; match != end; ++match)
+        sizes.push_back(std::stoi((*match)[1].str()));
+    EXPECT_EQ(sizes, (std::vector<int>{8, 16, 32, 48, 64}));
+}
+
 TEST(Names, EachStencilAndBackgroundIsThePictureThatItsRowOfTheCatalogueNames)
 {
     // Row n of a list is frame n + 1 of the stencils and background n: what a player buys is what is drawn.

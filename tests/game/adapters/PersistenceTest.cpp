@@ -64,5 +64,37 @@ TEST_F(Persistence, CommandsCommitAsOneTextAndOnlyOverAConnection)
     EXPECT_EQ(m_server.m_received.back().message, protocol::Message("save", std::string("a[SEPI]1[SEPO]b[SEPI]x")));
 }
 
+// A load still waiting when the game ends must not keep its own client, and so itself, alive for good.
+TEST(PersistenceLoads, AWaitingLoadLetsGoOfItsClientAndALoadWithoutOneAnswersNullLater)
+{
+    std::weak_ptr<providers::BackendClient> client;
+    std::weak_ptr<vantorix::PersistenceObject> waiting;
+    std::shared_ptr<vantorix::PersistenceObject> orphan;
+    {
+        // A server that never answers.
+        const auto silent = std::make_shared<providers::BackendClient>(
+            [](const runtime::WebSocket::Handlers&) -> providers::BackendLink::Sender {
+                return [](std::string_view) {};
+            });
+        client = silent;
+        PIOMPersistenceFactory factory{silent};
+        const auto object = factory.createPlayerObject("fb1");
+        waiting = object;
+        object->load(nullptr);
+        orphan = factory.createPlayerObject("fb2");
+    }
+    EXPECT_TRUE(client.expired());
+    EXPECT_TRUE(waiting.expired());
+
+    int answers = 0;
+    orphan->load([&](const auto& loaded) {
+        EXPECT_EQ(loaded, nullptr);
+        ++answers;
+    });
+    EXPECT_EQ(answers, 0) << "never inside the call";
+    ScriptedServer::settle();
+    EXPECT_EQ(answers, 1);
+}
+
 } // namespace
 } // namespace game

@@ -26,27 +26,35 @@ runtime::Value valueOf(const protocol::Value& stored)
 } // namespace
 
 PIOMPersistenceObject::PIOMPersistenceObject(const std::string& table, std::string key,
-                                             std::shared_ptr<providers::BackendClient> client)
-    : PersistenceObject(table.empty() ? PLAYER_OBJECTS : table, std::move(key)), m_client(std::move(client))
+                                             const std::shared_ptr<providers::BackendClient>& client)
+    : PersistenceObject(table.empty() ? PLAYER_OBJECTS : table, std::move(key)), m_client(client)
 {
+}
+
+template <class Load>
+void PIOMPersistenceObject::withClient(Load load)
+{
+    if (const auto client = m_client.lock())
+        return load(*client);
+    runtime::later(this, [this, self = shared_from_this()] { runtime::callOnce(m_onLoaded, nullptr); });
 }
 
 void PIOMPersistenceObject::createOrLoad(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->loadOrCreate(table(), key(), loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.loadOrCreate(table(), key(), loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::load(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->load(table(), key(), loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.load(table(), key(), loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::loadPlayerObject(Callback onDone)
 {
     m_onLoaded = std::move(onDone);
-    m_client->loadMyPlayerObject(loaded(), failed());
+    withClient([this](providers::BackendClient& client) { client.loadMyPlayerObject(loaded(), failed()); });
 }
 
 void PIOMPersistenceObject::commitCommands(Callback)
