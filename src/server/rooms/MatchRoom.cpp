@@ -831,7 +831,7 @@ void MatchRoom::onBuy(Seat& seat, const protocol::goods::request::Buy& request)
 {
     auto answer = m_goods.buy(seat.member->player, request.itemKey);
     seat.goods = m_context.wallet.goods(seat.member->player);
-    send(*seat.member, std::move(answer));
+    send(*seat.member, answer);
 }
 
 void MatchRoom::onGetUserData(Seat& seat, const protocol::service::request::GetUserData&)

@@ -305,7 +305,7 @@ void ServiceRoom::onGetFBRequestsOfDay(const Member& member, const request::GetF
     if (known)
         for (auto& id : m_context.requests.sentOn(member.player, request.kind, today()))
             reply.add(std::move(id));
-    send(member, std::move(reply));
+    send(member, reply);
 }
 
 void ServiceRoom::onAddFBRequest(const Member& member, const request::AddFBRequest& request)
