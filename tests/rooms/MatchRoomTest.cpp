@@ -348,6 +348,19 @@ TEST_F(MatchRoomTest, ALateJoinerGetsTheDrawingSoFarAndMayJoinTheRound)
     EXPECT_THAT(typesOf(ann.take()), ::testing::Contains("allGuessed"));
 }
 
+TEST_F(MatchRoomTest, WhoCameInDuringTheMatchIsAskedAgainOnceTheNextWordIsChosen)
+{
+    startTurn();
+    FakeClient& cid = lobby.client("Cid");
+    lobby.sit(cid, room);
+    cid.take();
+    lobby.say(ann, match::request::SkipRound{});
+    lobby.advance(3);
+    EXPECT_THAT(typesOf(cid.take()), ElementsAre("skip", "timeOver", "setClockTime", "reset", "turn"));
+    lobby.say(bea, ChooseWord{0});
+    EXPECT_THAT(typesOf(cid.take()), ElementsAre("hardness", "start", "roundInfo"));
+}
+
 TEST_F(MatchRoomTest, LeaversEndTheTurnOrTheMatch)
 {
     FakeClient& cid = lobby.client("Cid");

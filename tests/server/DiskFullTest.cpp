@@ -1,8 +1,9 @@
-#include "StoreProof.h"
+#include "StandIns.h"
 #include "WireClient.h"
 
 #include "server/host/Server.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Rules.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,8 @@ struct Room {
         return found;
     }
 
+    void tell(Message message) const { client->sendMessage(channel, std::move(message)); }
+
     bool ended() const
     {
         return std::ranges::any_of(client->heard(), [&](const Frame& frame) {
@@ -60,15 +63,26 @@ struct Room {
 
 struct DiskFull : testing::Test {
     support::ServerProcess server;
-    std::uint16_t port = static_cast<std::uint16_t>(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+    std::uint16_t port = server.port();
 
     std::unique_ptr<WireClient> guest(const std::string& device)
     {
         auto client = std::make_unique<WireClient>(port);
-        const auto login = client->request(
-            {.kind = FrameKind::GuestLogin, .version = protocol::VERSION, .id = "plumaroo", .text = device});
+        if (!client->logInAsGuest(device))
+            throw std::runtime_error("no login");
+        return client;
+    }
+
+    /// One of the stand-in social network's people, who are all friends.
+    std::unique_ptr<WireClient> friendOf(const std::string& account)
+    {
+        auto client = std::make_unique<WireClient>(port);
+        const auto login = client->request({.kind = FrameKind::SocialLogin,
+                                            .version = protocol::VERSION,
+                                            .id = "plumaroo",
+                                            .text = socialToken(port, account)});
         if (!login || login->kind != FrameKind::Done)
-            throw std::runtime_error("no login: " + (login ? login->text : "no answer"));
+            throw std::runtime_error("no login");
         return client;
     }
 
@@ -106,7 +120,21 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room buying = lobby(*ann);
     const Room delivering = lobby(*ann);
     const Room granting = lobby(*ann);
+    const Room collecting = lobby(*ann);
+    // Buying its goals wins an achievement, whose reward waits.
+    const Catalogue catalogue = Catalogue::load(Server::defaultShareFolder());
+    const Achievement& achievement = catalogue.achievements().all().front();
+    for (const Goal& goal : achievement.goals)
+        ASSERT_TRUE(collecting.ask(Message("buyGoal", goal.id), "transactionCompleted"));
     const int gold = buying.gold();
+    // A friend's gift waits for Leo.
+    const auto mia = friendOf("100001");
+    const auto leo = friendOf("100002");
+    const Room giving = lobby(*mia);
+    giving.tell(Message("addFBRequest", "gift1", "100002", "GIFT"));
+    giving.gold();
+    const Room taking = lobby(*leo);
+    const int leosGold = taking.gold();
     const auto matchOf = [&](WireClient& client, FrameKind kind) {
         const auto channel = client.join({.kind = kind,
                                           .id = "full",
@@ -140,6 +168,10 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     EXPECT_FALSE(delivering.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases")) << "a delivery";
     EXPECT_FALSE(granting.ask(Message("getDailyTickets"), "getDailyTickets")) << "a daily grant";
     EXPECT_FALSE(guesser.ask(Message("hint", "HintLetter", ""), "hintLetter")) << "a hint";
+    EXPECT_FALSE(taking.ask(Message("acceptGift", "gift1"), "acceptGift")) << "a gift taken";
+    // Collecting is answered with nothing; the next request's answer would tell that it went through.
+    collecting.tell(Message("collectAchievementReward", achievement.id));
+    EXPECT_FALSE(collecting.ask(Message("getUserData"), "getUserData")) << "a reward";
     EXPECT_THROW(guest("c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0"), std::runtime_error) << "a new player";
     // Nothing that writes nothing is refused meanwhile.
     EXPECT_TRUE(guest("a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0"));
@@ -149,14 +181,24 @@ TEST_F(DiskFull, AWriteThatFailsIsAnErrorNeverASuccessAndTheServerStaysUp)
     const Room after = lobby(*ann);
     EXPECT_EQ(after.gold(), gold) << "nothing was charged or paid";
     EXPECT_TRUE(after.ask(Message("checkAndroidPurchases"), "checkAndroidPurchases"));
-    const Catalogue catalogue = Catalogue::load(Server::defaultShareFolder());
     const int pack = catalogue.offer("coins1000")->gold;
     EXPECT_EQ(after.gold(), gold + pack) << "the order that came before is delivered, once";
+    const auto pending = after.ask(Message("pendingAchievementRewards"), "pendingAchievementRewards");
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->getString(0), achievement.id) << "the reward still waits";
+    after.tell(Message("collectAchievementReward", achievement.id));
+    EXPECT_EQ(after.gold(), gold + pack + achievement.gold);
     EXPECT_TRUE(proves(*ann, storeProof(key, "SANDBOX.SECOND", "coins1000"))) << "the refused order is new";
     const auto bought = after.ask(Message("buy", "Pencil"), "transactionCompleted");
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bought->getInt(1), gold + pack - catalogue.product("Pencil")->goldPrice);
+    EXPECT_EQ(bought->getInt(1), gold + pack + achievement.gold - catalogue.product("Pencil")->goldPrice);
     EXPECT_TRUE(after.ask(Message("getDailyTickets"), "getDailyTickets"));
+    const Room leosLobby = lobby(*leo);
+    const auto taken = leosLobby.ask(Message("acceptGift", "gift1"), "acceptGift");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->getInt(1), leosGold + Rules::load(Server::defaultShareFolder() + "/rules.toml").giftGold)
+        << "the gift pays once it can";
+    EXPECT_EQ(leosLobby.ask(Message("acceptGift", "gift1"), "acceptGift")->size(), 1U) << "and only once";
     // The guesser was Ann, whose gold stayed as it was, or Bob.
     EXPECT_EQ(lobby(*bob).gold(), bobsGold) << "the hint cost nothing";
 }

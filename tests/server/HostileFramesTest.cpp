@@ -1,12 +1,8 @@
 #include "LiveServer.h"
+#include "WireClient.h"
 
 #include "protocol/Limits.h"
 #include "runtime/services/WebSocket.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace server {
 namespace {
@@ -26,52 +22,6 @@ std::string say(std::size_t bytes)
 {
     return protocol::encode({.channel = 1, .message = protocol::Message("say", std::string(bytes, 'x'))});
 }
-
-/// A WebSocket client that logs in and joins, then never reads again.
-class DeafClient {
-public:
-    DeafClient(std::uint16_t port, const std::vector<std::string>& frames)
-    {
-        const int smallBuffer = 4096;
-        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-        write("GET /socket HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        std::string answer;
-        char next = 0;
-        while (!answer.ends_with("\r\n\r\n") && ::read(m_socket, &next, 1) == 1)
-            answer += next;
-        for (const auto& frame : frames)
-            write(masked(frame));
-    }
-
-    ~DeafClient() { close(m_socket); }
-
-private:
-    /// A binary message with a mask of zeros, which leaves the bytes as they are.
-    static std::string masked(const std::string& payload)
-    {
-        std::string frame = "\x82";
-        if (payload.size() < 126) {
-            frame += static_cast<char>(0x80 | payload.size());
-        } else {
-            frame += static_cast<char>(0x80 | 127);
-            for (int shift = 56; shift >= 0; shift -= 8)
-                frame += static_cast<char>((payload.size() >> shift) & 0xFF);
-        }
-        return frame + std::string(4, '\0') + payload;
-    }
-
-    void write(const std::string& bytes) const
-    {
-        if (::write(m_socket, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            throw std::runtime_error("cannot write");
-    }
-
-    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 struct Hostile {
     const char* what;
@@ -158,7 +108,10 @@ TEST_F(HostileFrames, AClientThatDoesNotReadIsDroppedBeforeItsQueueGrowsTooLong)
     const auto bob = guest("ffffffffffffffffffffffffffffffffffffffff");
     const auto room = join(*bob, "hall", "Echo");
     const auto port = static_cast<std::uint16_t>(std::stoi(m_url.substr(m_url.rfind(':') + 1)));
-    const DeafClient deaf(port, {login(), protocol::encode({.kind = FrameKind::JoinRoom, .request = 2, .id = "hall"})});
+    // It logs in and joins, then never reads again.
+    WireClient deaf(port, 4096);
+    ASSERT_TRUE(deaf.logInAsGuest(DEVICE));
+    deaf.send({.kind = FrameKind::JoinRoom, .request = 2, .id = "hall"});
     const auto inHall = [&] {
         const auto rooms = await<std::vector<protocol::RoomInfo>>(
             [&](auto onDone, auto onError) { bob->listRooms("Echo", {}, 0, 1, onDone, onError); });

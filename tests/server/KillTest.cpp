@@ -1,4 +1,4 @@
-#include "StoreProof.h"
+#include "StandIns.h"
 #include "WireClient.h"
 
 #include "protocol/Sandbox.h"
@@ -104,14 +104,68 @@ struct Step {
     const StoreOffer* offer = nullptr;
 };
 
-const char* nameOf(Step::Kind kind)
+/// What each kind of step is called, where it is asked, and the answers of its own that it may get before the
+/// barrier's.
+struct KindOfStep {
+    const char* name;
+    bool inMatch;
+    /// The request, which the barrier's follows.
+    Message (*request)(const Step&);
+    std::vector<std::string_view> answers;
+};
+
+const KindOfStep& kindOf(Step::Kind kind)
 {
     using enum Step::Kind;
-    static const std::map<Step::Kind, const char*> NAMES{
-        {Buy, "gold purchase"},   {BuyGoal, "goal purchase"},   {Store, "store purchase"},     {Gift, "gift"},
-        {TakeGift, "gift taken"}, {ListRewards, "reward list"}, {Collect, "reward collected"}, {Daily, "daily grant"},
-        {Hint, "hint"},           {Choose, "word chosen"},      {Skip, "turn given up"},       {Guess, "word guessed"}};
-    return NAMES.at(kind);
+    namespace match = protocol::match;
+    static const std::map<Step::Kind, KindOfStep> KINDS{
+        {Buy,
+         {"gold purchase",
+          false,
+          [](const Step& step) { return Message("buy", step.key); },
+          {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        {BuyGoal,
+         {"goal purchase",
+          false,
+          [](const Step& step) { return Message("buyGoal", step.key); },
+          {goods::TransactionCompleted::TYPE, goods::NoMoney::TYPE}}},
+        // The proof goes to the vault first; this delivers it.
+        {Store,
+         {"store purchase",
+          false,
+          [](const Step&) { return Message("checkAndroidPurchases"); },
+          {service::PurchasesApplied::TYPE}}},
+        {Gift,
+         {"gift", false, [](const Step& step) { return Message("addFBRequest", step.key, step.detail, "GIFT"); }, {}}},
+        {TakeGift,
+         {"gift taken",
+          false,
+          [](const Step& step) { return Message("acceptGift", step.key.substr(0, step.key.find('>'))); },
+          {service::GiftAccepted::TYPE}}},
+        {ListRewards,
+         {"reward list",
+          false,
+          [](const Step&) { return Message("pendingAchievementRewards"); },
+          {service::PendingAchievementRewards::TYPE}}},
+        {Collect,
+         {"reward collected",
+          false,
+          [](const Step& step) { return Message("collectAchievementReward", step.key); },
+          {}}},
+        {Daily,
+         {"daily grant", false, [](const Step&) { return Message("getDailyTickets"); }, {service::DailyTickets::TYPE}}},
+        {Hint,
+         {"hint",
+          true,
+          [](const Step& step) {
+              return step.key == "AddTime" ? Message("addTime") : Message("hint", step.key, step.detail);
+          },
+          {goods::NoMoney::TYPE}}},
+        {Choose, {"word chosen", true, [](const Step&) { return Message("chooseWord", 0); }, {}}},
+        {Skip, {"turn given up", true, [](const Step&) { return Message("skipRound"); }, {}}},
+        // The guesser has seen the drawer's words.
+        {Guess, {"word guessed", true, [](const Step& step) { return Message("guess", step.detail); }, {}}}};
+    return KINDS.at(kind);
 }
 
 struct Player {
@@ -164,34 +218,6 @@ const Message* find(const std::vector<const Message*>& messages, std::string_vie
     return nullptr;
 }
 
-std::string httpPost(std::uint16_t port, const std::string& path, const std::string& body)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
-    const auto request = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                                     path, body.size(), body);
-    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t count = 0; (count = ::recv(socket, buffer, sizeof buffer, 0)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(count));
-    ::close(socket);
-    return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
-}
-
-/// The text of a JSON field in a flat answer.
-std::string field(const std::string& json, const std::string& name)
-{
-    const auto key = "\"" + name + "\":\"";
-    const auto begin = json.find(key);
-    if (begin == std::string::npos)
-        throw std::runtime_error("no " + name + " in " + json);
-    return json.substr(begin + key.size(), json.find('"', begin + key.size()) - begin - key.size());
-}
-
 /// Plays six friends and a new guest each time against the real server, which is killed at random moments and
 /// started again on its folder; two of the friends play matches to their end meanwhile. Every answer that a player
 /// got is booked; after each start the database must hold exactly what was booked, and of a step whose answer never
@@ -204,7 +230,7 @@ public:
           m_rules(Rules::load(Server::defaultShareFolder() + "/rules.toml", m_server.folder() + "/rules.toml")),
           m_catalogue(Catalogue::load(Server::defaultShareFolder()))
     {
-        m_port = static_cast<std::uint16_t>(std::stoi(m_server.url().substr(m_server.url().rfind(':') + 1)));
+        m_port = m_server.port();
         for (const auto* type : {&ProductType::BRUSH, &ProductType::STROKE_ITEM, &ProductType::CANVAS,
                                  &ProductType::STENCIL, &ProductType::COLOR}) {
             for (const Product* product : m_catalogue.products(*type))
@@ -229,9 +255,7 @@ public:
             Player& player = m_players.emplace_back();
             player.socialId = fmt::format("10000{}", person);
             player.id = "fb" + player.socialId;
-            player.token =
-                field(httpPost(m_port, std::string(protocol::sandbox::LOGIN_PATH), "account=" + player.socialId),
-                      "access_token");
+            player.token = socialToken(m_port, player.socialId);
             player.held = newcomer();
         }
     }
@@ -281,7 +305,7 @@ public:
     {
         std::vector<std::string> counts;
         for (const auto& [kind, count] : m_answered)
-            counts.push_back(fmt::format("{} {}", nameOf(kind), count));
+            counts.push_back(fmt::format("{} {}", kindOf(kind).name, count));
         return fmt::format("{} kills; {} steps cut short by one; answered: {}; {} matches paid", m_kills, m_unsure,
                            fmt::join(counts, ", "), m_matchesPaid);
     }
@@ -459,11 +483,7 @@ private:
         }
     }
 
-    static bool isMatchStep(const Step& step)
-    {
-        using enum Step::Kind;
-        return step.kind == Hint || step.kind == Choose || step.kind == Skip || step.kind == Guess;
-    }
+    static bool isMatchStep(const Step& step) { return kindOf(step.kind).inMatch; }
 
     std::optional<Step> matchMove(int index, bool ending)
     {
@@ -472,7 +492,8 @@ private:
         if (m_phase == Phase::Choosing)
             return drawer ? std::optional(Step{.kind = Choose}) : std::nullopt;
         if (ending)
-            return drawer == m_guesserEnds ? std::nullopt : std::optional(Step{.kind = drawer ? Skip : Guess});
+            return drawer == m_guesserEnds ? std::nullopt
+                                           : std::optional(Step{.kind = drawer ? Skip : Guess, .detail = m_word});
         if (m_chance(m_random) < 0.3)
             return std::nullopt;
         if (drawer) {
@@ -550,62 +571,16 @@ private:
 
     void start(Player& player, const Step& step)
     {
-        using enum Step::Kind;
         auto& client = *player.client;
         player.step = step;
         player.stepFrom = client.heard().size();
-        const auto lobby = [&](Message message) { client.sendMessage(player.lobby, std::move(message)); };
-        const auto match = [&](Message message) { client.sendMessage(player.match, std::move(message)); };
-        if (step.kind == Store)
+        if (step.kind == Step::Kind::Store) {
             m_orders[step.key] = step.offer;
-        switch (step.kind) {
-        case Buy:
-            lobby(Message("buy", step.key));
-            break;
-        case BuyGoal:
-            lobby(Message("buyGoal", step.key));
-            break;
-        case Store:
             client.send(proof(step));
-            lobby(Message("checkAndroidPurchases"));
-            break;
-        case Gift:
-            lobby(Message("addFBRequest", step.key, step.detail, "GIFT"));
-            break;
-        case TakeGift:
-            lobby(Message("acceptGift", step.key.substr(0, step.key.find('>'))));
-            break;
-        case ListRewards:
-            lobby(Message("pendingAchievementRewards"));
-            break;
-        case Collect:
-            lobby(Message("collectAchievementReward", step.key));
-            break;
-        case Daily:
-            lobby(Message("getDailyTickets"));
-            break;
-        case Hint:
-            if (step.key == "AddTime")
-                match(Message("addTime"));
-            else if (step.key == "HintVowel")
-                match(Message("hint", step.key, step.detail));
-            else
-                match(Message("hint", step.key, ""));
-            break;
-        case Choose:
-            match(Message("chooseWord", 0));
-            break;
-        case Skip:
-            match(Message("skipRound"));
-            break;
-        case Guess:
-            match(Message("guess", m_word));
-            break;
         }
-        if (isMatchStep(step))
-            match(Message("getUserData"));
-        else
-            lobby(Message("getUserData"));
+        const auto channel = isMatchStep(step) ? player.match : player.lobby;
+        client.sendMessage(channel, kindOf(step.kind).request(step));
+        client.sendMessage(channel, Message("getUserData"));
     }
 
     const Message* barrier(const Player& player) const
@@ -637,51 +612,38 @@ private:
         }
     }
 
-    /// What the step may have changed, of which the database must show one.
-    std::vector<Holdings> outcomes(const Player& player, const Step& step) const
+    /// What the step does to the books if the server does it: the one ledger of every kind's change. A step that
+    /// can change nothing leaves them as they are.
+    Holdings effect(const Player& player, const Step& step) const
     {
         using enum Step::Kind;
-        const Holdings& before = player.held;
-        std::vector<Holdings> possible{before};
-        Holdings after = before;
+        Holdings after = player.held;
         switch (step.kind) {
         case Buy:
         case BuyGoal: {
             auto& owned = step.kind == Buy ? after.goods : after.goals;
-            if (!owned.contains(step.key) && before.gold >= step.price) {
+            if (!owned.contains(step.key) && after.gold >= step.price) {
                 owned.insert(step.key);
                 after.gold -= step.price;
-                possible.push_back(after);
             }
             break;
         }
         case Store:
-            if (!after.proved.contains(step.key)) {
-                after.proved.insert(step.key);
-                possible.push_back(after);
-            }
+            after.proved.insert(step.key);
             deliver(after);
-            possible.push_back(after);
             break;
         case Gift:
-            if (!sentTo(player, step.detail) && step.detail != player.socialId) {
+            if (!sentTo(player, step.detail) && step.detail != player.socialId)
                 after.giftsSent.insert(step.key + ">fb" + step.detail);
-                possible.push_back(after);
-            }
             break;
         case TakeGift:
-            if (!after.giftsTaken.contains(step.key)) {
-                after.giftsTaken.insert(step.key);
+            if (after.giftsTaken.insert(step.key).second)
                 after.gold += m_rules.giftGold;
-                possible.push_back(after);
-            }
             break;
         case Collect:
-            if (!after.rewardsCollected.contains(step.key)) {
-                after.rewardsCollected.insert(step.key);
+            if (after.rewardsCollected.insert(step.key).second) {
                 after.gold += step.price;
                 after.xp += step.xp;
-                possible.push_back(after);
             }
             break;
         case Daily:
@@ -689,20 +651,29 @@ private:
                 after.dailyDay = today();
                 after.gold += m_rules.daily.gold;
                 after.tickets += m_rules.daily.tickets;
-                possible.push_back(after);
             }
             break;
         case Hint:
-            if (!m_bought.contains(purchaseOf(player, step)) && before.gold >= step.price) {
+            if (!m_bought.contains(purchaseOf(player, step)) && after.gold >= step.price)
                 after.gold -= step.price;
-                possible.push_back(after);
-            }
             break;
         case ListRewards:
         case Choose:
         case Skip:
         case Guess:
             break;
+        }
+        return after;
+    }
+
+    /// Of a step whose answer never came, the database must show the books before it or after it; a store
+    /// purchase may also have stopped between the vault and the delivery.
+    std::vector<Holdings> outcomes(const Player& player, const Step& step) const
+    {
+        std::vector<Holdings> possible{player.held, effect(player, step)};
+        if (step.kind == Step::Kind::Store && !player.held.proved.contains(step.key)) {
+            possible.push_back(player.held);
+            possible.back().proved.insert(step.key);
         }
         return possible;
     }
@@ -724,90 +695,70 @@ private:
                                    [&](const std::string& sent) { return sent.ends_with(">fb" + socialId); });
     }
 
-    /// Books an answered step, checking the answer against the books.
+    /// Books an answered step, checking the answers against the books.
     void settle(Player& player, const Step& step)
     {
         using enum Step::Kind;
-        Holdings& held = player.held;
-        const bool inMatch = isMatchStep(step);
-        const auto messages = said(player, inMatch ? player.match : player.lobby, player.stepFrom);
-        const auto* told = barrier(player);
-        const auto context = fmt::format("{} asked for a {} {} {} with {}", player.id, nameOf(step.kind), step.key,
-                                         step.detail, describe(held));
+        const Holdings after = effect(player, step);
+        const bool changes = after != player.held;
+        const auto messages = said(player, isMatchStep(step) ? player.match : player.lobby, player.stepFrom);
+        const auto context = fmt::format("{} asked for a {} {} {} with {}", player.id, kindOf(step.kind).name, step.key,
+                                         step.detail, describe(player.held));
+        const auto* noMoney = find(messages, goods::NoMoney::TYPE);
         switch (step.kind) {
         case Buy:
         case BuyGoal: {
-            auto& owned = step.kind == Buy ? held.goods : held.goals;
+            // Buying what one has already completes too, for nothing.
             const auto* completed = find(messages, goods::TransactionCompleted::TYPE);
-            if (owned.contains(step.key) || held.gold >= step.price) {
-                EXPECT_TRUE(completed) << context;
-                if (!owned.contains(step.key))
-                    held.gold -= step.price;
-                owned.insert(step.key);
-            } else {
-                EXPECT_TRUE(find(messages, goods::NoMoney::TYPE)) << context;
-            }
+            const bool owned = (step.kind == Buy ? after.goods : after.goals).contains(step.key);
+            EXPECT_EQ(completed != nullptr, owned) << context;
+            EXPECT_EQ(noMoney != nullptr, !owned) << context;
             if (completed) {
-                EXPECT_EQ(protocol::parse<goods::TransactionCompleted>(*completed)->gold, held.gold) << context;
+                EXPECT_EQ(protocol::parse<goods::TransactionCompleted>(*completed)->gold, after.gold) << context;
             }
             break;
         }
-        case Store: {
+        case Store:
             keepProof(player);
             EXPECT_TRUE(proofAnswer(player)) << context;
             EXPECT_TRUE(find(messages, service::PurchasesApplied::TYPE)) << context;
-            deliver(held);
-            break;
-        }
-        case Gift:
-            if (!sentTo(player, step.detail) && step.detail != player.socialId)
-                held.giftsSent.insert(step.key + ">fb" + step.detail);
             break;
         case TakeGift: {
             const auto* accepted = find(messages, service::GiftAccepted::TYPE);
-            EXPECT_TRUE(accepted) << context;
             const auto answer = accepted ? protocol::parse<service::GiftAccepted>(*accepted) : std::nullopt;
-            if (!held.giftsTaken.contains(step.key)) {
-                held.gold += m_rules.giftGold;
-                held.giftsTaken.insert(step.key);
-                EXPECT_TRUE(answer && answer->gold == held.gold) << context;
-            } else {
-                EXPECT_TRUE(answer && !answer->gold) << context << ": a gift pays once";
-            }
+            ASSERT_TRUE(answer) << context;
+            // A repeat is answered with the request alone.
+            EXPECT_EQ(answer->gold, changes ? std::optional(after.gold) : std::nullopt) << context << ": pays once";
             break;
         }
         case ListRewards: {
             const auto* listed = find(messages, service::PendingAchievementRewards::TYPE);
-            EXPECT_TRUE(listed) << context;
+            const auto list = listed ? protocol::parse<service::PendingAchievementRewards>(*listed) : std::nullopt;
+            ASSERT_TRUE(list) << context;
             player.pending.clear();
-            if (const auto list = listed ? protocol::parse<service::PendingAchievementRewards>(*listed) : std::nullopt)
-                for (const auto& reward : list->rewards) {
-                    EXPECT_FALSE(held.rewardsCollected.contains(reward.id)) << context << ": collected, yet pending";
-                    player.pending[reward.id] = {reward.gold, reward.xp};
-                }
+            for (const auto& reward : list->rewards) {
+                EXPECT_FALSE(after.rewardsCollected.contains(reward.id)) << context << ": collected, yet pending";
+                player.pending[reward.id] = {reward.gold, reward.xp};
+            }
             break;
         }
         case Collect:
-            if (!held.rewardsCollected.contains(step.key)) {
-                held.gold += step.price;
-                held.xp += step.xp;
-                held.rewardsCollected.insert(step.key);
-            }
             player.pending.erase(step.key);
             break;
-        case Daily: {
-            const auto* granted = find(messages, service::DailyTickets::TYPE);
-            EXPECT_EQ(granted != nullptr, held.dailyDay < today()) << context;
-            if (granted) {
-                held.dailyDay = today();
-                held.gold += m_rules.daily.gold;
-                held.tickets += m_rules.daily.tickets;
+        case Daily:
+            EXPECT_EQ(find(messages, service::DailyTickets::TYPE) != nullptr, changes) << context;
+            break;
+        case Hint: {
+            const auto* answer = hintAnswer(messages, step);
+            EXPECT_EQ(answer != nullptr, changes) << context << ": sold once a turn, and only for the gold";
+            EXPECT_EQ(noMoney != nullptr, !changes && !m_bought.contains(purchaseOf(player, step))) << context;
+            if (answer) {
+                m_bought.insert(purchaseOf(player, step));
+                // The hints' gold stands before their id; extra time's is its last value.
+                EXPECT_EQ(answer->getInt(answer->size() - (step.key == "AddTime" ? 1 : 2)), after.gold) << context;
             }
             break;
         }
-        case Hint:
-            settleHint(player, step, messages, context);
-            break;
         case Choose:
             m_phase = Phase::Drawing;
             m_bought.clear();
@@ -816,47 +767,43 @@ private:
         case Guess:
             endTurn(step, find(messages, protocol::match::Correct::TYPE), context);
             break;
+        case Gift:
+            break;
         }
-        if (told) {
-            EXPECT_EQ(told->getInt(0), held.gold) << context;
+        player.held = after;
+        if (const auto* told = barrier(player)) {
+            EXPECT_EQ(told->getInt(0), after.gold) << context;
         }
     }
 
     /// The step's own answer, which those that change something with an answer give before the barrier's.
     bool ownAnswerCame(const Player& player) const
     {
-        using enum Step::Kind;
         const Step& step = *player.step;
         const auto messages = said(player, isMatchStep(step) ? player.match : player.lobby, player.stepFrom);
-        const auto came = [&](std::string_view type) { return find(messages, type) != nullptr; };
-        switch (step.kind) {
-        case Buy:
-        case BuyGoal:
-            return came(goods::TransactionCompleted::TYPE) || came(goods::NoMoney::TYPE);
-        case Store:
-            return came(service::PurchasesApplied::TYPE);
-        case TakeGift:
-            return came(service::GiftAccepted::TYPE);
-        case Daily:
-            return came(service::DailyTickets::TYPE);
-        case ListRewards:
-            return came(service::PendingAchievementRewards::TYPE);
-        case Hint:
-            // The drawer's phrase for all reaches the guesser too; the payer's own answer ends in "-1".
-            return std::ranges::any_of(messages, [&](const Message* message) {
-                return message->type() == goods::NoMoney::TYPE ||
-                       (step.key == "AddTime"
-                            ? message->type() == protocol::match::AddTime::TYPE
-                            : message->type().starts_with("hint") && message->getString(message->size() - 1) == "-1");
-            });
-        case Gift:
-        case Collect:
-        case Choose:
-        case Skip:
-        case Guess:
-            return false;
+        return (step.kind == Step::Kind::Hint && hintAnswer(messages, step)) ||
+               std::ranges::any_of(kindOf(step.kind).answers,
+                                   [&](std::string_view type) { return find(messages, type) != nullptr; });
+    }
+
+    /// What the payer of a hint or of extra time is told. The drawer's phrase for all reaches the guesser too,
+    /// with another id: the payer's own answer ends in "-1".
+    static const Message* hintAnswer(const std::vector<const Message*>& messages, const Step& step)
+    {
+        static const std::map<std::string, std::vector<std::string_view>, std::less<>> ANSWERS{
+            {"HintPhrase", {goods::HintPhrase::TYPE}},
+            {"HintPhraseAll", {goods::HintPhrase::TYPE}},
+            {"HintNumberOfLetters", {goods::HintNumberOfLetters::TYPE}},
+            {"HintLetter", {goods::HintLetter::TYPE}},
+            {"HintVowel", {goods::HintVowel::TYPE, goods::HintVowelNotFound::TYPE}},
+            {"AddTime", {protocol::match::AddTime::TYPE}},
+        };
+        for (const auto* message : messages) {
+            const bool own = step.key == "AddTime" || message->getString(message->size() - 1) == "-1";
+            if (own && std::ranges::find(ANSWERS.at(step.key), message->type()) != ANSWERS.at(step.key).end())
+                return message;
         }
-        return false;
+        return nullptr;
     }
 
     bool isSeated(const Player& player) const { return &player == &m_players[0] || &player == &m_players[1]; }
@@ -942,42 +889,6 @@ private:
         return (drawers ? "" : player.socialId + ":") + step.key + step.detail;
     }
 
-    void settleHint(Player& player, const Step& step, const std::vector<const Message*>& messages,
-                    const std::string& context)
-    {
-        const auto purchase = purchaseOf(player, step);
-        static const std::map<std::string, std::vector<std::string_view>, std::less<>> ANSWERS{
-            {"HintPhrase", {goods::HintPhrase::TYPE}},
-            {"HintPhraseAll", {goods::HintPhrase::TYPE}},
-            {"HintNumberOfLetters", {goods::HintNumberOfLetters::TYPE}},
-            {"HintLetter", {goods::HintLetter::TYPE}},
-            {"HintVowel", {goods::HintVowel::TYPE, goods::HintVowelNotFound::TYPE}},
-            {"AddTime", {protocol::match::AddTime::TYPE}},
-        };
-        const Message* answer = nullptr;
-        for (const auto* message : messages) {
-            // What a payer is told ends in "-1"; the drawer's own extra time is the one that carries gold.
-            const bool own = step.key == "AddTime" || message->getString(message->size() - 1) == "-1";
-            if (own && std::ranges::find(ANSWERS.at(step.key), message->type()) != ANSWERS.at(step.key).end())
-                answer = message;
-        }
-        if (m_bought.contains(purchase)) {
-            EXPECT_FALSE(answer) << context << ": sold once a turn";
-            EXPECT_FALSE(find(messages, goods::NoMoney::TYPE)) << context;
-            return;
-        }
-        if (player.held.gold < step.price) {
-            EXPECT_TRUE(find(messages, goods::NoMoney::TYPE)) << context;
-            return;
-        }
-        ASSERT_TRUE(answer) << context;
-        m_bought.insert(purchase);
-        player.held.gold -= step.price;
-        // The hints' gold stands before their id; extra time's is its last value.
-        const int told = answer->getInt(answer->size() - (step.key == "AddTime" ? 1 : 2));
-        EXPECT_EQ(told, player.held.gold) << context;
-    }
-
     Holdings inDatabase(SQLite::Database& database, const Player& player) const
     {
         Holdings held;
@@ -1031,9 +942,9 @@ private:
             EXPECT_THAT(possible, testing::Contains(stored))
                 << when << ", " << player.id << " has " << describe(stored) << " but was booked with "
                 << describe(player.held)
-                << (player.unsure
-                        ? fmt::format(" and one unanswered {} of {}", nameOf(player.unsure->kind), player.unsure->key)
-                        : "");
+                << (player.unsure ? fmt::format(" and one unanswered {} of {}", kindOf(player.unsure->kind).name,
+                                                player.unsure->key)
+                                  : "");
             // Only a kill ends a connection here: the server closes none of these players' on its own.
             if (player.client) {
                 EXPECT_EQ(player.client->closeReason(), std::nullopt) << when << ", " << player.id;

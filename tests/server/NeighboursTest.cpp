@@ -66,54 +66,38 @@ double processorSeconds(int pid)
 
 /// A connection that asks for the socket and then says nothing: no login, no answer to anything.
 struct SilentClient {
-    explicit SilentClient(std::uint16_t port)
+    explicit SilentClient(std::uint16_t port) : peer(support::Peer::connectTo(port))
     {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        // One that the server has not taken yet still connects: the system holds it until the server can.
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-        const std::string upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                    "Connection: Upgrade\r\nSec-WebSocket-Key: cGx1bWFyb28tdGVzdC0xMjM=\r\n"
-                                    "Sec-WebSocket-Version: 13\r\n\r\n";
-        ::send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+        // The system holds one that the server has not taken yet, and what it sends, until the server can.
+        peer.send(support::SOCKET_UPGRADE);
     }
-    ~SilentClient() { ::close(socket); }
-    SilentClient(const SilentClient&) = delete;
-    SilentClient& operator=(const SilentClient&) = delete;
 
     /// Notes when the server took the connection and when it closed it.
     void look()
     {
-        char buffer[4096];
-        while (!closed) {
-            const auto count = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (count > 0 && !accepted)
-                accepted = Clock::now();
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-                closed = Clock::now();
-            if (count <= 0)
-                break;
-        }
+        if (closed)
+            return;
+        const bool open = peer.receive();
+        if (!peer.input().empty() && !accepted)
+            accepted = Clock::now();
+        if (!open)
+            closed = Clock::now();
     }
 
-    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    support::Peer peer;
     std::optional<Clock::time_point> accepted;
     std::optional<Clock::time_point> closed;
 };
 
 struct Neighbours : testing::Test {
     support::ServerProcess server;
-    std::uint16_t port = static_cast<std::uint16_t>(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+    std::uint16_t port = server.port();
     int devices = 0;
 
     std::unique_ptr<WireClient> guest(int receiveBuffer = 0)
     {
         auto client = std::make_unique<WireClient>(port, receiveBuffer);
-        const auto login = client->request({.kind = FrameKind::GuestLogin,
-                                            .version = protocol::VERSION,
-                                            .id = "plumaroo",
-                                            .text = fmt::format("{:040}", ++devices)});
-        if (!login || login->kind != FrameKind::Done)
+        if (!client->logInAsGuest(fmt::format("{:040}", ++devices)))
             throw std::runtime_error("no login");
         return client;
     }

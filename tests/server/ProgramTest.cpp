@@ -1,5 +1,6 @@
 #include "LiveServer.h"
 
+#include "protocol/Limits.h"
 #include "protocol/Sandbox.h"
 #include "providers/store/StoreBilling.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +64,7 @@ public:
     }
 
     void signal(int number) const { kill(m_pid, number); }
+    pid_t pid() const { return m_pid; }
 
     /// The exit code, or 128 and the signal.
     int signalAndWait(int number)
@@ -217,6 +220,21 @@ TEST_F(Program, HoldsItsDataFolderRereadsItsAccessAndStopsCleanly)
         guest("0123456789abcdef0123456789abcdef01234567");
     EXPECT_THAT(errors(), HasSubstr(reread));
     EXPECT_EQ(running->signalAndWait(SIGINT), 0);
+}
+
+TEST_F(Program, TakesAsManyDescriptorsAsItMayHoldClients)
+{
+    // Started with a system's small first allowance, which its children inherit.
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    const rlimit small{.rlim_cur = std::min<rlim_t>(256, own.rlim_max), .rlim_max = own.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    const auto running = started();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+    rlimit its{};
+    ASSERT_EQ(prlimit(running->pid(), RLIMIT_NOFILE, nullptr, &its), 0);
+    // A socket and a connection for web pages for each client, within what the system lets it have.
+    EXPECT_EQ(its.rlim_cur, std::min<rlim_t>(own.rlim_max, 2 * protocol::limits::CLIENTS + 64));
 }
 
 TEST_F(Program, AnswersABadOptionWithOneLine)

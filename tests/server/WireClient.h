@@ -1,19 +1,15 @@
 #pragma once
 
 #include "protocol/Frames.h"
+#include "support/Peer.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
 #include <functional>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <memory>
 #include <poll.h>
 #include <span>
 #include <stdexcept>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace server {
 
@@ -27,29 +23,21 @@ public:
     /// buffer makes a client that stops reading fill its server's queue sooner.
     explicit WireClient(std::uint16_t port, int receiveBuffer = 0)
     {
-        if (receiveBuffer > 0)
-            ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        const int on = 1;
-        ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        try {
+            m_peer = std::make_unique<support::Peer>(support::Peer::connectTo(port, receiveBuffer));
+        } catch (const std::runtime_error&) {
             m_broken = true;
             return;
         }
-        ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
-        write("GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-              "Sec-WebSocket-Key: cGx1bWFyb28tdGVzdC0xMjM=\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        write(support::SOCKET_UPGRADE);
+        auto& input = m_peer->input();
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (!m_broken && m_input.find("\r\n\r\n") == std::string::npos && waitToRead(deadline))
-            readAvailable(false);
-        if (!m_input.starts_with("HTTP/1.1 101"))
+        while (!m_broken && input.find("\r\n\r\n") == std::string::npos && waitToRead(deadline))
+            m_broken = !m_peer->receive();
+        if (!input.starts_with("HTTP/1.1 101"))
             m_broken = true;
-        m_input.erase(0, std::min(m_input.size(), m_input.find("\r\n\r\n") + 4));
+        input.erase(0, std::min(input.size(), input.find("\r\n\r\n") + 4));
     }
-
-    ~WireClient() { ::close(m_socket); }
-    WireClient(const WireClient&) = delete;
-    WireClient& operator=(const WireClient&) = delete;
 
     bool broken() const { return m_broken; }
     /// Every frame that arrived, in order.
@@ -57,7 +45,7 @@ public:
     /// The reason of the close frame that the server sent, if one came.
     const std::optional<std::string>& closeReason() const { return m_closeReason; }
 
-    void send(const protocol::Frame& frame) { write(masked(protocol::encode(frame), BINARY)); }
+    void send(const protocol::Frame& frame) { write(support::socketFrame(protocol::encode(frame), true)); }
 
     void sendMessage(std::uint32_t channel, protocol::Message message)
     {
@@ -86,6 +74,14 @@ public:
         return answer;
     }
 
+    /// Whether the server took the login.
+    bool logInAsGuest(const std::string& device)
+    {
+        const auto answer = request(
+            {.kind = protocol::FrameKind::GuestLogin, .version = protocol::VERSION, .id = "plumaroo", .text = device});
+        return answer && answer->kind == protocol::FrameKind::Done;
+    }
+
     /// The channel of the room joined, or nothing when the server refused or went.
     std::optional<std::uint32_t> join(protocol::Frame frame)
     {
@@ -105,7 +101,7 @@ public:
             std::vector<WireClient*> open;
             for (auto* client : clients) {
                 if (!client->m_broken) {
-                    waiting.push_back({.fd = client->m_socket, .events = POLLIN});
+                    waiting.push_back({.fd = client->m_peer->descriptor(), .events = POLLIN});
                     open.push_back(client);
                 }
             }
@@ -117,109 +113,58 @@ public:
                 return done();
             for (std::size_t at = 0; at < waiting.size(); ++at) {
                 if (waiting[at].revents != 0)
-                    open[at]->readAvailable(true);
+                    open[at]->readFrames();
             }
         }
         return true;
     }
 
 private:
-    static constexpr std::uint8_t BINARY = 0x2;
-    static constexpr std::uint8_t CLOSE = 0x8;
-    static constexpr std::uint8_t PING = 0x9;
-    static constexpr std::uint8_t PONG = 0xA;
-
     bool waitToRead(Clock::time_point deadline) const
     {
-        pollfd waiting{.fd = m_socket, .events = POLLIN};
+        pollfd waiting{.fd = m_peer->descriptor(), .events = POLLIN};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         return left > 0 && ::poll(&waiting, 1, static_cast<int>(left)) > 0;
-    }
-
-    /// A client masks what it sends; a key of zeros leaves the bytes as they are.
-    static std::string masked(const std::string& payload, std::uint8_t opcode)
-    {
-        std::string frame(1, static_cast<char>(0x80 | opcode));
-        if (payload.size() < 126) {
-            frame += static_cast<char>(0x80 | payload.size());
-        } else {
-            frame += static_cast<char>(0x80 | 127);
-            for (int shift = 56; shift >= 0; shift -= 8)
-                frame += static_cast<char>((payload.size() >> shift) & 0xFF);
-        }
-        return frame + std::string(4, '\0') + payload;
     }
 
     /// Waits for room in the socket as long as it takes the server to read: a test that sends more than the
     /// server reads has a reason to.
     void write(std::string_view bytes)
     {
-        while (!m_broken && !bytes.empty()) {
-            const auto written = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (written > 0) {
-                bytes.remove_prefix(static_cast<std::size_t>(written));
-            } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
-                pollfd waiting{.fd = m_socket, .events = POLLOUT};
-                if (::poll(&waiting, 1, 10'000) <= 0)
-                    m_broken = true;
-            } else {
-                m_broken = true;
-            }
+        if (m_broken)
+            return;
+        m_peer->send(bytes);
+        while (!m_peer->broken() && m_peer->hasOutput()) {
+            pollfd waiting{.fd = m_peer->descriptor(), .events = POLLOUT};
+            if (::poll(&waiting, 1, 10'000) <= 0)
+                break;
+            m_peer->flush();
         }
+        m_broken = m_peer->broken() || m_peer->hasOutput();
     }
 
-    void readAvailable(bool frames)
+    void readFrames()
     {
-        char buffer[64 * 1024];
-        while (true) {
-            const auto count = ::recv(m_socket, buffer, sizeof buffer, 0);
-            if (count > 0) {
-                m_input.append(buffer, static_cast<std::size_t>(count));
-                continue;
-            }
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count == 0 || errno != EAGAIN)
+        // What came before the end is still read.
+        if (!m_peer->receive())
+            m_broken = true;
+        auto& input = m_peer->input();
+        std::size_t used = 0;
+        while (const auto frame = support::firstFrame(std::string_view(input).substr(used))) {
+            used += frame->size;
+            if (frame->opcode == support::PING) {
+                write(support::socketFrame(frame->payload, true, support::PONG));
+            } else if (frame->opcode == support::CLOSE) {
+                m_closeReason = std::string(frame->payload.substr(std::min<std::size_t>(2, frame->payload.size())));
                 m_broken = true;
-            break;
-        }
-        if (frames)
-            takeFrames();
-    }
-
-    void takeFrames()
-    {
-        while (m_input.size() >= 2) {
-            const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(m_input[at]); };
-            std::size_t length = byte(1) & 0x7f;
-            std::size_t header = 2;
-            if (length >= 126) {
-                const std::size_t bytes = length == 126 ? 2 : 8;
-                if (m_input.size() < 2 + bytes)
-                    return;
-                length = 0;
-                for (std::size_t at = 0; at < bytes; ++at)
-                    length = length << 8 | byte(2 + at);
-                header += bytes;
-            }
-            if (m_input.size() < header + length)
-                return;
-            const std::uint8_t opcode = byte(0) & 0x0f;
-            const std::string payload = m_input.substr(header, length);
-            m_input.erase(0, header + length);
-            if (opcode == PING) {
-                write(masked(payload, PONG));
-            } else if (opcode == CLOSE) {
-                m_closeReason = payload.size() > 2 ? payload.substr(2) : "";
-                m_broken = true;
-            } else if (auto frame = protocol::decode(payload)) {
-                m_heard.push_back(std::move(*frame));
+            } else if (auto decoded = protocol::decode(frame->payload)) {
+                m_heard.push_back(std::move(*decoded));
             }
         }
+        input.erase(0, used);
     }
 
-    int m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    std::string m_input;
+    std::unique_ptr<support::Peer> m_peer;
     std::vector<protocol::Frame> m_heard;
     std::optional<std::string> m_closeReason;
     std::uint32_t m_lastRequest = 0;

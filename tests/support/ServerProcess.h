@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& url() const { return m_url; }
+    std::uint16_t port() const { return static_cast<std::uint16_t>(std::stoi(m_url.substr(m_url.rfind(':') + 1))); }
     /// The temporary folder; the server keeps its state in its "data" folder.
     const std::string& folder() const { return m_folder; }
     std::string database() const { return m_folder + "/data/plumaroo.db"; }

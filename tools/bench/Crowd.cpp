@@ -1,9 +1,9 @@
 #include "bench/Crowd.h"
 
-#include "bench/Peer.h"
 #include "protocol/Frames.h"
 #include "protocol/messages/Drawing.h"
 #include "protocol/messages/Match.h"
+#include "support/Peer.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +20,15 @@ namespace {
 
 using protocol::Frame;
 using protocol::FrameKind;
+using support::BINARY;
+using support::CLOSE;
+using support::CONTINUATION;
+using support::firstFrame;
+using support::Peer;
+using support::PING;
+using support::PONG;
+using support::SOCKET_UPGRADE;
+using support::socketFrame;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -35,9 +44,6 @@ constexpr std::chrono::seconds DRAIN_LIMIT{3};
 constexpr std::uint32_t LOGIN = 1;
 constexpr std::uint32_t JOIN = 2;
 constexpr std::uint32_t FIRST_LISTING = 3;
-
-const std::string UPGRADE = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                            "Sec-WebSocket-Key: cGx1bWFyb28tYmVuY2gtMQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
 double nowMilliseconds()
 {
@@ -168,7 +174,7 @@ void Crowd::Worker::connect(Player& player)
     epoll_event watch{.events = EPOLLIN | EPOLLOUT | EPOLLET, .data = {.ptr = &player}};
     ::epoll_ctl(m_poller, EPOLL_CTL_ADD, player.peer->descriptor(), &watch);
     if (m_crowd.m_venue == Venue::Server)
-        return player.peer->send(UPGRADE);
+        return player.peer->send(SOCKET_UPGRADE);
     const std::uint32_t room = htonl(static_cast<std::uint32_t>(player.room->index));
     player.peer->send(std::string_view(reinterpret_cast<const char*>(&room), sizeof room));
     player.channel = static_cast<std::uint32_t>(player.room->index + 1);

@@ -1,6 +1,6 @@
 #include "bench/Relay.h"
 
-#include "bench/Peer.h"
+#include "support/Peer.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -18,6 +18,9 @@
 
 namespace bench {
 namespace {
+
+using support::firstFrame;
+using support::Peer;
 
 constexpr std::size_t HELLO_BYTES = 4;
 

@@ -424,10 +424,6 @@ void MatchRoom::nextTurn()
     }
     tellAll(match::Reset{count(isPlaying), m_firstTurn ? 1 : 0});
     m_firstTurn = false;
-    for (const Seat& seat : m_seats) {
-        if (isReady(seat) && !seat.playing)
-            tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
-    }
 
     const auto& rules = m_context.rules();
     m_turn.offer = m_room.words.deal(m_context.services.random, m_dealt);
@@ -468,6 +464,12 @@ void MatchRoom::startDrawing(int hardness)
         m_context.progress.count(artist.member->player, counters::HARD_WORDS, 1);
     tellAll(match::Hardness{hardness, artist.id(), artist.userId}, artist.id());
     tellAll(match::Start{times.draw, times.choose});
+    // The turn's end took the offer to join away; it comes back once the next drawer's notice has gone, so that it
+    // does not lie under that notice while the word is chosen.
+    for (const Seat& seat : m_seats) {
+        if (isReady(seat) && !seat.playing)
+            tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
+    }
     m_phase = Phase::Drawing;
     schedule(Seconds(times.draw), &MatchRoom::endTurn);
     m_advice = after(Seconds(times.hintAdvice), [this] {

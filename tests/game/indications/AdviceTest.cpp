@@ -136,6 +136,12 @@ TEST_F(AdviceTest, TheDrawingAdviceNamesAGuesserForFiveSeconds)
     EXPECT_EQ(text("drawUserStart", "spellingIsCheating_label"), "BOB GUESSED THE WORD!");
     frames(20, 33);
     EXPECT_EQ(text("drawUserStart", "spellingIsCheating_label"), "NOTE: SPELLING THE WORD IS CHEATING");
+
+    const std::weak_ptr<runtime::Object> card = shown("drawUserStart")->weak_from_this();
+    drawing->destroy();
+    popups->removeAllPopups();
+    frames(2);
+    EXPECT_TRUE(card.expired()) << "the card outlives the match";
 }
 
 } // namespace

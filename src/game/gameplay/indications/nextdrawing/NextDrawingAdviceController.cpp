@@ -18,7 +18,7 @@ std::string textOf(const vantorix::MultiplayerMessage& message, std::string_view
 {
     try {
         return M::getString(message, key);
-    } catch (const std::exception&) {
+    } catch (const vantorix::MessageReadError&) {
         return std::to_string(M::getInt(message, key));
     }
 }

@@ -1,4 +1,4 @@
-#include "bench/Peer.h"
+#include "support/Peer.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace bench {
+namespace support {
 namespace {
 
 // Any key will do: the server only undoes it.
@@ -21,11 +21,13 @@ Peer::~Peer()
     ::close(m_descriptor);
 }
 
-int Peer::connectTo(std::uint16_t port)
+int Peer::connectTo(std::uint16_t port, int receiveBuffer)
 {
     const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0)
         throw std::runtime_error("no socket to be had");
+    if (receiveBuffer > 0)
+        ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const int on = 1;
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -132,4 +134,4 @@ std::optional<SocketFrame> firstFrame(std::string_view buffer)
                        header + length};
 }
 
-} // namespace bench
+} // namespace support
