@@ -1,5 +1,6 @@
 #include "journeys/AtRest.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -108,19 +109,6 @@ void enterFirstRoom(DrivenClient& client)
     client.click(PLAY);
 }
 
-/// The one of the players who is offered the words first.
-DrivenClient& chooser(const std::vector<DrivenClient*>& players)
-{
-    const auto deadline = support::secondsFromNow(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (DrivenClient* client : players) {
-            if (showsPath(*client, "easyBtn"))
-                return *client;
-        }
-    }
-    throw std::runtime_error("Nobody was offered the words");
-}
-
 /// A turn: the drawer picks the easy word and draws, the guesser finds it.
 void playTurn(DrivenClient& drawer, DrivenClient& guesser, bool tutorials)
 {
@@ -173,10 +161,10 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
         bob.waitForText("Let's play!");
         clickAtRest(bob, "close_btn");
 
-        DrivenClient& first = chooser({&ann, &bob});
+        DrivenClient& first = support::chooser({&ann, &bob});
         DrivenClient& second = &first == &ann ? bob : ann;
         playTurn(first, second, true);
-        DrivenClient& next = chooser({&ann, &bob});
+        DrivenClient& next = support::chooser({&ann, &bob});
         ASSERT_EQ(&next, &second) << "the turn passes";
         playTurn(second, first, true);
 
@@ -206,7 +194,7 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
         EXPECT_FALSE(showsPath(*client, "slot1.check"));
         enterFirstRoom(*client);
     }
-    DrivenClient& first = chooser({&ann, &bob});
+    DrivenClient& first = support::chooser({&ann, &bob});
     DrivenClient& second = &first == &ann ? bob : ann;
     for (DrivenClient* client : {&ann, &bob})
         EXPECT_FALSE(showsSymbol(*client, "Help_4"));

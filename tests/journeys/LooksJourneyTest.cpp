@@ -43,19 +43,6 @@ std::vector<std::string> cutTexts(DrivenClient& client)
     return cut;
 }
 
-/// The one of the players who is offered the words first.
-DrivenClient& chooser(DrivenClient& one, DrivenClient& other)
-{
-    const auto deadline = support::secondsFromNow(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (DrivenClient* client : {&one, &other}) {
-            if (client->shows("easyBtn"))
-                return *client;
-        }
-    }
-    throw std::runtime_error("Nobody was offered the words");
-}
-
 TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
 {
     support::ServerProcess server(RICH_PLAYERS);
@@ -79,7 +66,7 @@ TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
 
     DrivenClient other = player("other");
     support::enterFirstRoom(other, "Bo");
-    DrivenClient& drawer = chooser(rich, other);
+    DrivenClient& drawer = support::chooser({&rich, &other});
     EXPECT_THAT(cutTexts(drawer), testing::IsEmpty()) << "over the words to choose";
     drawer.click("hardBtn");
     drawer.waitForPath("bottonBar.drawingBar.giveupBtn");

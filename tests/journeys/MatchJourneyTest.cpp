@@ -80,19 +80,6 @@ void say(DrivenClient& client, const std::string& text)
     client.key("Return");
 }
 
-/// The one of the players who is offered the words first.
-DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds = 30)
-{
-    const auto deadline = support::secondsFromNow(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (DrivenClient* client : players) {
-            if (client->shows("easyBtn"))
-                return *client;
-        }
-    }
-    throw std::runtime_error("Nobody was offered the words");
-}
-
 /// Dark pixels on the canvas below its title bar, left of the clock, in a screenshot.
 int inkOnCanvas(DrivenClient& client, const std::string& file)
 {
@@ -136,7 +123,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     support::enterFirstRoom(bruno, "Bruno");
 
     // The first turn: one chooses, draws and buys extra time while the other guesses wrong and buys every hint.
-    DrivenClient& first = chooser({&annabel, &bruno});
+    DrivenClient& first = support::chooser({&annabel, &bruno});
     DrivenClient& second = &first == &annabel ? bruno : annabel;
     const std::string firstName = &first == &annabel ? "Annabel" : "Bruno";
     waitForTextAt(second, "drawNext_label.text", firstName + " is next to draw");
@@ -186,7 +173,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     waitForTextAt(cecile, "unguessedWord_label.text", "The word was " + word);
 
     // The second turn: the other player chooses and gives up.
-    DrivenClient& next = chooser({&annabel, &bruno});
+    DrivenClient& next = support::chooser({&annabel, &bruno});
     ASSERT_EQ(&next, &second);
     EXPECT_FALSE(showsAdvice(first) || showsAdvice(cecile)) << "an advice card while the next drawer chooses";
     second.click("mediumBtn");
@@ -195,7 +182,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     waitForTextAt(first, "canvasClock.clock.clockTimerLabel.text", "0");
 
     // The late joiner's turn comes long before the drawing time would have run out; it leaves, and the match ends.
-    chooser({&cecile}, 15);
+    support::chooser({&cecile}, 15);
     cecile.click("btnComp.homeBtn");
     cecile.waitForPath("playOnline_btn");
     waitForTextIn(first, CHAT, "Cecile: has left the match");
@@ -210,7 +197,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
         client->click("playAgainBtn");
         waitForTextIn(*client, "timer.text", " seconds");
     }
-    chooser({&annabel, &bruno});
+    support::chooser({&annabel, &bruno});
 
     for (auto [client, name] : {std::pair{&annabel, "Annabel"}, {&bruno, "Bruno"}, {&cecile, "Cecile"}}) {
         const auto [gold, tickets] = balance(name);

@@ -58,4 +58,16 @@ void enterFirstRoom(DrivenClient& client, const std::string& name)
     client.click("continueBtn");
 }
 
+DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds)
+{
+    const auto deadline = secondsFromNow(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (DrivenClient* client : players) {
+            if (client->shows("easyBtn"))
+                return *client;
+        }
+    }
+    throw std::runtime_error("Nobody was offered the words");
+}
+
 } // namespace support

@@ -14,5 +14,7 @@ void comeHomeAsANewGuest(DrivenClient& client, const std::string& name);
 void comeHomeSocially(DrivenClient& client, int index);
 /// Then sits down in the first room of the carousel, past the help before the first match.
 void enterFirstRoom(DrivenClient& client, const std::string& name);
+/// Of the players at one match, the one who is offered the words first, within the seconds.
+DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds = 30);
 
 } // namespace support

@@ -183,6 +183,17 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     EXPECT_FALSE(lobby->menuController()->shown());
 }
 
+TEST_F(Lobby, TheTopBarRunsAcrossAWindowWiderThanTheDesign)
+{
+    enter();
+    stage->resize(2560, 1440);
+    const auto ground = lobby->topBarView()->uiContainer()->content()->childNamed("ground");
+    ASSERT_TRUE(ground);
+    const runtime::Rect onStage = ground->bounds(ground->globalMatrix());
+    EXPECT_NEAR(onStage.x, 0, 0.5);
+    EXPECT_NEAR(onStage.right(), 2560, 0.5);
+}
+
 TEST_F(Lobby, PlaysInTheFirstMatchRoomWithSpaceAndComesBackHome)
 {
     enter();
