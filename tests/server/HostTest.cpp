@@ -192,7 +192,7 @@ TEST_F(Host, EverythingSaidReachesAllMembersWithItsKinds)
 TEST_F(Host, ABurstOfMessagesReachesEveryoneInItsOrder)
 {
     // More than the loop writes itself in one turn, so that the rest goes through the writer thread, and again.
-    constexpr int BURST = 300;
+    constexpr int BURST = 480;
     const auto ann = guest(ANN);
     const auto bob = guest(BOB);
     const auto annInRoom = join(*ann, "hall", "Echo");

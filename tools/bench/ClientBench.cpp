@@ -1,10 +1,8 @@
 #include "bench/ClientBench.h"
 
 #include "bench/MatchScene.h"
-#include "runtime/display/Shape.h"
 #include "runtime/paint/Renderer.h"
 #include "runtime/paint/Surface.h"
-#include "runtime/text/TextField.h"
 
 #include <QImage>
 
@@ -72,20 +70,20 @@ std::vector<Figure> clientFigures(const std::string& shot)
     const double copying = medianMilliseconds(
         100, [&](int) { std::memcpy(copy.data(), renderer.image().constBits(), copy.size() * sizeof(std::uint32_t)); });
 
-    Shape stroke;
     const double drawing = medianMilliseconds(150, [&](int run) {
-        stroke.graphics().clear();
         const Point from = penAt(run);
         const Point to = penAt(run + 1);
         // The pen lifts where the wave starts again.
-        if (to.x > from.x)
-            stroke.graphics().stroke(Path::line(from, to), {.width = 16, .color = Color{0x2B2350}});
-        scene.canvas->draw(stroke);
+        if (to.x > from.x) {
+            scene.canvas.moveTo(from.x, from.y);
+            scene.canvas.lineTo(to.x, to.y);
+            scene.canvas.commit();
+        }
         scene.clock->setText(std::to_string(90 - run % 90));
         frame();
     });
 
-    const double full = medianMilliseconds(30, [&](int) {
+    const double full = medianMilliseconds(60, [&](int) {
         renderer.invalidate();
         frame();
     });

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "game/gameplay/display/CanvasView.h"
 #include "runtime/display/Stage.h"
-
-namespace runtime {
-class Surface;
-class TextField;
-} // namespace runtime
+#include "support/DrawingScreen.h"
+#include "vantorix/ui/components/UILabel.h"
 
 namespace bench {
 
-/// A stage dressed like a match in progress: top bar, players, chat, canvas, clock and tools.
+/// The match screen of the game's own art, as a drawer sees it: the background, the top bar, the players' list, the
+/// chat, the drawing area with its tools, and the clock.
 struct MatchScene {
     MatchScene();
 
+    support::DrawingScreen screen;
     std::shared_ptr<runtime::Stage> stage = std::make_shared<runtime::Stage>();
-    /// What the drawer paints on.
-    std::shared_ptr<runtime::Surface> canvas;
-    std::shared_ptr<runtime::TextField> clock;
+    std::vector<std::shared_ptr<vantorix::UIContainer>> parts;
+    /// What the drawer paints on, with the pen.
+    game::CanvasView canvas;
+    std::shared_ptr<vantorix::UILabel> clock;
 };
 
 } // namespace bench

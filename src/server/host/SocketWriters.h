@@ -27,8 +27,10 @@ class Outbox;
 /// turn is over, and then go together, which costs one hand-over for many frames.
 class SocketWriters {
 public:
-    /// Frames that a turn writes itself before it hands the rest to the writers.
-    static constexpr int FRAMES_PER_TURN = 32;
+    /// Frames that a turn writes itself before it hands the rest to the writers. Each hand-over wakes a writer, which
+    /// costs more than the calls that it saves the loop unless the turn is long: with 32, a calm machine spent a
+    /// tenth more on a relayed line.
+    static constexpr int FRAMES_PER_TURN = 256;
 
     /// `requestTurnEnd` is called on the loop's thread for the first frame of a turn; it must make the loop call
     /// endTurn() once it has handled what is at hand.
