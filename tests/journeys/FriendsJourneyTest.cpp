@@ -36,20 +36,44 @@ struct FriendsJourney : testing::Test {
 
     int gold(const std::string& name) const { return support::goldInDatabase(m_server.database(), name); }
 
-    /// What the social network opens the game with when the account follows the latest request that carries data.
+    /// What the social network opens the game with when the account follows the latest request that carries data,
+    /// once one has reached the network.
     std::vector<std::string> invitationFor(const std::string& account) const
     {
-        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(database, "SELECT launch FROM sandbox_requests WHERE recipient = ? AND data != '' "
-                                          "ORDER BY rowid DESC LIMIT 1");
-        query.bind(1, account);
-        if (!query.executeStep())
-            throw std::runtime_error("no request reached " + account);
-        std::vector<std::string> parameters;
-        const auto launch = nlohmann::json::parse(query.getColumn(0).getString());
-        for (const auto& [name, value] : launch.items())
-            parameters.push_back("--param=" + name + "=" + value.get<std::string>());
-        return parameters;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(database, "SELECT launch FROM sandbox_requests WHERE recipient = ? AND data != '' "
+                                              "ORDER BY rowid DESC LIMIT 1");
+            query.bind(1, account);
+            if (!query.executeStep()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            std::vector<std::string> parameters;
+            const auto launch = nlohmann::json::parse(query.getColumn(0).getString());
+            for (const auto& [name, value] : launch.items())
+                parameters.push_back("--param=" + name + "=" + value.get<std::string>());
+            return parameters;
+        }
+        throw std::runtime_error("no request reached " + account);
+    }
+
+    /// Waits until the server holds an open request of the kind from the player of that name.
+    void waitForRequest(const std::string& sender, const std::string& kind) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(database, "SELECT 1 FROM social_requests r JOIN players p ON p.id = r.sender "
+                                              "WHERE p.name = ? AND r.kind = ? AND r.open = 1");
+            query.bind(1, sender);
+            query.bind(2, kind);
+            if (query.executeStep())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        throw std::runtime_error("no " + kind + " from " + sender + " reached the server");
     }
 
     /// How many rows of the table name the player of that name.
@@ -98,6 +122,8 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     mia.click("standInDialogs.appRequestDialog.sendBtn");
     mia.waitFor("the ask button in place of the gift button",
                 [](const DrivenClient::Node& node) { return node.path == "friends.friendsList.askBtn"; });
+    // The row changes at the press; the gift reaches the server only once the social network has taken it.
+    waitForRequest("Mia", "GIFT");
 
     leo.click("btnComp.mssgBtn");
     leo.waitForText("Mia has sent you a gift. Collect it now!");
@@ -122,6 +148,7 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     const int miaBefore = gold("Mia");
     mia.click("friends.friendsList.askBtn");
     mia.click("standInDialogs.appRequestDialog.sendBtn");
+    waitForRequest("Mia", "ASK");
     leo.click("btnComp.mssgBtn");
     leo.waitForText("Mia needs a gift from you. Help him out!");
     leo.click("messageList.sendBtn");
