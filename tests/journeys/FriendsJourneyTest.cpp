@@ -322,17 +322,7 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
 TEST_F(FriendsJourney, AGuestIsOfferedTheSocialLoginForFriends)
 {
     auto guest = player("guest");
-    guest.waitForPath("guessBtn");
-    guest.typeInto("textInput", "dog");
-    guest.clickUntil("guessBtn", "continueBtn");
-    guest.clickUntil("continueBtn", "notNow_btn");
-    guest.clickUntil("notNow_btn", "typeUsername_label");
-    guest.click("typeUsername_label");
-    guest.type("Annabel");
-    guest.click("checks_2");
-    guest.click("playBtn");
-    guest.waitForPath("slot1.check");
-    guest.clickUntil("close_btn", "playOnline_btn");
+    support::comeHomeAsANewGuest(guest, "Annabel");
     guest.click("playOnline_btn");
     guest.waitForPath("friends.guessList.signIn_btn");
 

@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/DrivenClient.h"
+#include "support/Newcomer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,18 +44,8 @@ void benchStartToLobby(const std::function<void(std::string_view name, double va
             // The first start walks a new player's first steps and signs a guest in, which the following starts
             // remember.
             support::DrivenClient first(options);
-            first.waitForPath("guessBtn");
-            first.typeInto("textInput", "dog");
-            first.clickUntil("guessBtn", "continueBtn");
-            first.clickUntil("continueBtn", "notNow_btn");
-            first.clickUntil("notNow_btn", "typeUsername_label");
-            first.click("typeUsername_label");
-            first.type("Bencher");
-            first.click("checks_2");
-            first.click("playBtn");
             // The first challenge opens at once; closed unsent, it leaves the player at home.
-            first.waitForPath("slot1.check");
-            first.clickUntil("close_btn", HOME);
+            support::comeHomeAsANewGuest(first, "Bencher");
             first.quit();
         }
         for (int run = 0; run < RUNS; ++run) {
