@@ -4,9 +4,7 @@
 #   cmake --install build/release --component server --prefix /opt/plumaroo
 install(TARGETS plumaroo RUNTIME DESTINATION bin COMPONENT game)
 install(DIRECTORY ${PLUMAROO_SHARE_DIR}/ DESTINATION share/plumaroo COMPONENT game
-        PATTERN words EXCLUDE PATTERN *.toml EXCLUDE PATTERN web EXCLUDE)
+        PATTERN words EXCLUDE PATTERN *.toml EXCLUDE)
 
 install(TARGETS plumaroo-server RUNTIME DESTINATION bin COMPONENT server)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/plumaroo COMPONENT server)
-# The pictures that the server's web pages and the players' social posts show.
-install(DIRECTORY ${PLUMAROO_SHARE_DIR}/web DESTINATION share/plumaroo COMPONENT server)

@@ -8,7 +8,6 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --component server --prefix "$prefix/server" >/dev/null
 [ ! -e "$prefix/server/bin/$game" ] || { echo "the server's component holds the game" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix/all" >/dev/null
-[ -f "$prefix/server/share/plumaroo/web/actions/brag/warn2.jpg" ] || { echo "the server lacks the pictures of its posts" >&2; exit 1; }
 [ -x "$prefix/all/bin/$game" ] && [ -d "$prefix/all/share/plumaroo/bundles" ] || { echo "the game is not installed" >&2; exit 1; }
 
 # Started from elsewhere, it finds its rules and word lists beside itself.

@@ -46,7 +46,6 @@ struct Server::Parts {
           vault(std::make_unique<Vault>(database, catalogue, std::string(protocol::sandbox::BUNDLE_ID),
                                         store ? std::optional(store->key()) : std::nullopt)),
           host(registry, accounts, *vault, socialCheck()),
-          webRoot(shareFolder + "/web"),
           network(
               host, [this](const WebRequest& request) { return answer(request); }, options.address, options.port)
     {

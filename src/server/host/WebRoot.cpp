@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace server {
 namespace {
@@ -53,45 +51,7 @@ std::string subjectOf(std::string_view path)
     return subject;
 }
 
-/// The content type of a picture's name, or none for a name that is not a picture's.
-std::optional<std::string> pictureType(std::string_view path)
-{
-    if (path.ends_with(".jpg"))
-        return "image/jpeg";
-    if (path.ends_with(".png"))
-        return "image/png";
-    return std::nullopt;
-}
-
-/// Only plain names below /actions/: nothing that could climb out of the folder or name a hidden file.
-bool isPlainPath(std::string_view path)
-{
-    const auto plain = [](char character) {
-        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-               (character >= '0' && character <= '9') || character == '_' || character == '-' || character == '.' ||
-               character == '/';
-    };
-    return std::ranges::all_of(path, plain) && path.find("..") == std::string_view::npos &&
-           path.find("//") == std::string_view::npos && path.find("/.") == std::string_view::npos;
-}
-
 } // namespace
-
-WebRoot::WebRoot(std::string pictureFolder) : m_pictureFolder(std::move(pictureFolder)) {}
-
-std::optional<WebResponse> WebRoot::picture(const std::string& path) const
-{
-    const auto type = pictureType(path);
-    if (!type || !isPlainPath(path))
-        return std::nullopt;
-    std::ifstream file(m_pictureFolder + path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return std::nullopt;
-    return WebResponse{.contentType = *type, .body = std::move(bytes)};
-}
 
 WebResponse WebRoot::answer(const WebRequest& request) const
 {
@@ -103,9 +63,6 @@ WebResponse WebRoot::answer(const WebRequest& request) const
     const bool isPage = path.ends_with(".html") || path.ends_with(".htm");
     if (path.starts_with(ACTIONS) && isPage && path.find("..") == std::string::npos)
         return {.body = page("Plumaroo: " + subjectOf(path), "Play Plumaroo with your friends.")};
-    if (path.starts_with(ACTIONS))
-        if (auto found = picture(path))
-            return std::move(*found);
     return {.status = 404, .body = page("Not found", "There is no page here.")};
 }
 
