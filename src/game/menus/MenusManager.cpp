@@ -173,6 +173,7 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
                                  &MenusManager::onStoreTutorialComplete);
     m_dailyTickets->addListener(DailyTicketsController::CLOSED, this, [this] {
+        m_storeTutorial->release();
         if (std::exchange(m_rewardsDeferred, false))
             m_rewardsController->showRewards();
     });
@@ -404,6 +405,9 @@ void MenusManager::buildLobby()
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
+        // The shop's tour waits for the gift, which would otherwise lie under or over one of its steps.
+        if (m_dailyTickets->shown())
+            m_storeTutorial->hold();
     });
     m_helpController->initialize(uiAssets);
     m_tutorialController->initialize(

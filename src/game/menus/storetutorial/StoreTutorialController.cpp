@@ -37,6 +37,8 @@ std::shared_ptr<StoreTutorialView> makeView(int step)
 void StoreTutorialController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     closeAll();
+    m_held = false;
+    m_askOnRelease = false;
     initRoom(std::move(room));
     addMessageHandler(GET_STORE_TUTORIAL_STEP, this, &StoreTutorialController::onStep);
     addMessageHandler(BUY_BASIC_PALETTE, this, &StoreTutorialController::onBasicPalette);
@@ -52,6 +54,29 @@ void StoreTutorialController::handleSelectColorStore()
     openStep(STEP_2_SELECT_COLOR_STORE);
 }
 
+void StoreTutorialController::hold()
+{
+    m_held = true;
+    for (int step = 0; step <= TOTAL_STEPS; ++step)
+        if (isOpen(step))
+            m_askOnRelease = true;
+    closeAll();
+}
+
+void StoreTutorialController::release()
+{
+    m_held = false;
+    if (std::exchange(m_askOnRelease, false))
+        handleStoreTutorial();
+}
+
+bool StoreTutorialController::holdsBack()
+{
+    if (m_held)
+        m_askOnRelease = true;
+    return m_held;
+}
+
 void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message)
 {
     const int step = message.getInt(0);
@@ -59,6 +84,8 @@ void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message
         dispatch(STORE_TUTORIAL_COMPLETE);
         return;
     }
+    if (holdsBack())
+        return;
     if (step == STEP_1_VISIT_STORE) {
         if (!isOpen(step))
             open(step);
@@ -70,7 +97,7 @@ void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message
 
 void StoreTutorialController::onBasicPalette()
 {
-    if (isOpen(STEP_4_CONGRATULATE_PLAYER))
+    if (isOpen(STEP_4_CONGRATULATE_PLAYER) || holdsBack())
         return;
     // The palette was just given: the colour list open under the tour still offers it for sale, so it is read anew.
     if (auto* lobby = MenusManager::instance())
@@ -80,7 +107,7 @@ void StoreTutorialController::onBasicPalette()
 
 void StoreTutorialController::openStep(int step)
 {
-    if (isOpen(step))
+    if (isOpen(step) || holdsBack())
         return;
     closeAll();
     showShop(step);
@@ -158,6 +185,8 @@ void StoreTutorialController::closeAll()
 void StoreTutorialController::destroy()
 {
     closeAll();
+    m_held = false;
+    m_askOnRelease = false;
     RoomBaseController::destroy();
 }
 

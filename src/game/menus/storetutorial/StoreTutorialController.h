@@ -25,6 +25,10 @@ public:
     /// Asks the server for the step; the answer opens it, or announces that the tour is over.
     void handleStoreTutorial();
     void handleSelectColorStore();
+    /// While held, another popup has the player's attention: an open step closes and none opens. Releasing asks the
+    /// server for the step again when one was closed or answered meanwhile.
+    void hold();
+    void release();
     void destroy() override;
 
     /// The popup of that step, or null.
@@ -41,7 +45,12 @@ private:
     /// Shown while it lies on a layer: a sweep of every popup ends a step as its close does.
     bool isOpen(int step) const;
 
+    /// Keeps a step from opening while held; true when the step is to be asked for on release.
+    bool holdsBack();
+
     std::array<std::shared_ptr<StoreTutorialView>, TOTAL_STEPS + 1> m_popups;
+    bool m_held = false;
+    bool m_askOnRelease = false;
 };
 
 } // namespace game
