@@ -250,9 +250,8 @@ void MenusManager::buildLobby()
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
-        // The shop's tour waits for the gift, which would otherwise lie under or over one of its steps.
         if (m_dailyTickets->shown())
-            m_storeTutorial->hold();
+            m_storeTutorial->giveWay();
     });
     m_helpController->initialize(uiAssets);
     m_tutorialController->initialize(apiRoom(), uiAssets, asset(AssetManager::IN_GAME_ASSETS));

@@ -745,6 +745,14 @@ TEST_F(Lobby, TheShopsTourWaitsTillTheDailyGiftHasFlownWhicheverCameFirst)
     EXPECT_EQ(asked(), before + 1);
     serviceRoom->receive("getstoretutorialstep", 1);
     EXPECT_TRUE(tour.popup(1) && tour.popup(1)->isOnLayer());
+
+    // A gift swept off the screen unflown holds the tour back no longer.
+    serviceRoom->receive("getDailyTickets", 1, 0, 50);
+    ASSERT_TRUE(daily.shown());
+    popups.removeAllPopups();
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
 }
 
 TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)

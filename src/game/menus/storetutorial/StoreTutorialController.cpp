@@ -37,8 +37,7 @@ std::shared_ptr<StoreTutorialView> makeView(int step)
 void StoreTutorialController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     closeAll();
-    m_held = false;
-    m_askOnRelease = false;
+    m_askOnResume = false;
     initRoom(std::move(room));
     addMessageHandler(GET_STORE_TUTORIAL_STEP, this, &StoreTutorialController::onStep);
     addMessageHandler(BUY_BASIC_PALETTE, this, &StoreTutorialController::onBasicPalette);
@@ -54,27 +53,27 @@ void StoreTutorialController::handleSelectColorStore()
     openStep(STEP_2_SELECT_COLOR_STORE);
 }
 
-void StoreTutorialController::hold()
+void StoreTutorialController::giveWay()
 {
-    m_held = true;
     for (int step = 0; step <= TOTAL_STEPS; ++step)
         if (isOpen(step))
-            m_askOnRelease = true;
+            m_askOnResume = true;
     closeAll();
 }
 
-void StoreTutorialController::release()
+void StoreTutorialController::resume()
 {
-    m_held = false;
-    if (std::exchange(m_askOnRelease, false))
+    if (std::exchange(m_askOnResume, false))
         handleStoreTutorial();
 }
 
 bool StoreTutorialController::holdsBack()
 {
-    if (m_held)
-        m_askOnRelease = true;
-    return m_held;
+    // Asked whenever a step would open, so a popup swept away unclosed holds nothing back.
+    const bool busy = m_busy && m_busy();
+    if (busy)
+        m_askOnResume = true;
+    return busy;
 }
 
 void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message)
@@ -177,8 +176,7 @@ void StoreTutorialController::closeAll()
 void StoreTutorialController::destroy()
 {
     closeAll();
-    m_held = false;
-    m_askOnRelease = false;
+    m_askOnResume = false;
     RoomBaseController::destroy();
 }
 
