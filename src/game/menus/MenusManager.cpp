@@ -138,7 +138,13 @@ void MenusManager::wireFirstSteps()
 {
     m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
                                  &MenusManager::onStoreTutorialComplete);
+    // The shop's tour waits for the daily gift, which would otherwise lie under or over one of its steps.
+    m_storeTutorial->setBusy([daily = std::weak_ptr(m_dailyTickets)] {
+        const auto shown = daily.lock();
+        return shown && shown->shown();
+    });
     m_dailyTickets->addListener(DailyTicketsController::CLOSED, this, [this] {
+        m_storeTutorial->resume();
         if (std::exchange(m_rewardsDeferred, false))
             m_rewardsController->showRewards();
     });

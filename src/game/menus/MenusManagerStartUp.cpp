@@ -265,6 +265,8 @@ void MenusManager::initializePopups()
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
+        if (m_dailyTickets->shown())
+            m_storeTutorial->giveWay();
     });
     m_helpController->initialize(uiAssets);
     m_tutorialController->initialize(apiRoom(), uiAssets, asset(AssetManager::IN_GAME_ASSETS));

@@ -258,16 +258,19 @@ Make button(Element& element, bool toggle)
     const double faceHeight = height - measures.depth;
     const double pictogram = std::min(faceHeight - 14, 30.0);
     const bool hasPictogram = glyph || !emoji.empty();
+    // A pictogram after the text points the way the button goes, as a "next" does.
+    const bool trailing = element.choice("iconSide", {"left", "right"}, 0) == 1 && hasPictogram && hasText;
     const double gap = 6;
-    const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) +
-                         (hasText ? std::min(roughWidth(words, style.font), width - 28) : 0);
+    const double textWidth = hasText ? std::min(roughWidth(words, style.font), width - 28) : 0;
+    const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) + textWidth;
     const double left = std::max((width - group) / 2, 12.0);
-    const Rect pictogramBox{hasText ? left : (width - pictogram) / 2, (faceHeight - pictogram) / 2, pictogram,
-                            pictogram};
-    // Beside a pictogram the text starts right after it, so that the gap between them is the same whatever the text.
-    style.align = hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
-    const double textLeft = hasPictogram ? pictogramBox.right() + gap : 10;
-    const Rect textBox{textLeft, 0, width - textLeft - (hasPictogram ? 12 : 10), faceHeight};
+    const double pictogramX = !hasText ? (width - pictogram) / 2 : trailing ? left + textWidth + gap : left;
+    const Rect pictogramBox{pictogramX, (faceHeight - pictogram) / 2, pictogram, pictogram};
+    // Beside a pictogram the text runs up to it, so that the gap between them is the same whatever the text.
+    style.align = trailing ? Lettering::Align::Right : hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
+    const double textLeft = trailing ? 12 : hasPictogram ? pictogramBox.right() + gap : 10;
+    const double textRight = trailing ? pictogramBox.x - gap : width - (hasPictogram ? 12 : 10);
+    const Rect textBox{textLeft, 0, textRight - textLeft, faceHeight};
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");

@@ -483,13 +483,17 @@ std::string ChallengeBook::list(const std::string& player)
         while (rows.executeStep())
             own.push_back(readChallenge(rows));
     }
-    for (const auto& challenge : own)
+    // "reported" tells a player that they reported the drawing, which then leaves their list. Everybody else keeps
+    // their row, so the creator and the guessers can still collect what the challenge pays.
+    for (auto& challenge : own) {
+        challenge.reported = false;
         add(challenge, hasEnded(challenge) ? OWN_ENDED : challenge.isPublic ? OWN_PUBLIC : OWN_PRIVATE, true);
+    }
 
     std::vector<std::pair<Challenge, Standing>> entered;
     {
         auto rows = database.query("SELECT c.id, c.creator, c.creator_name, c.word, c.hint, c.hardness, c.public, "
-                                   "c.ends, c.reported, c.collected, p.status FROM challenges c JOIN challenge_players "
+                                   "c.ends, p.reported, c.collected, p.status FROM challenges c JOIN challenge_players "
                                    "p ON p.challenge = c.id WHERE p.player = ? AND p.collected = 0 ORDER BY c.ends",
                                    player);
         while (rows.executeStep())
