@@ -129,6 +129,16 @@ struct Lobby : LobbyScreen {
         const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
         click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
     }
+    /// The pointer goes down on the part and comes up elsewhere: no click.
+    void pressOnly(vantorix::UIContainer& screen, std::string_view path)
+    {
+        const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
+        const runtime::Point at{rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2};
+        stage->pointerMove(at);
+        stage->pointerPress(at);
+        stage->pointerMove({1, 1});
+        stage->pointerRelease({1, 1});
+    }
 
     vantorix::UIContainer& menu() { return *lobby->menuController()->menuView()->uiContainer(); }
     vantorix::UIContainer& home() { return *lobby->modeSelectorController()->view()->uiContainer(); }
@@ -673,8 +683,10 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     const auto room = rewards.roomPopup();
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
-    press(*room->uiContainer(), "playnowBtn");
+    // The room's buttons act as the pointer goes down.
+    pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());
+    EXPECT_EQ(rewards.unlockedRoom(), 0);
     ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "1");
 
