@@ -474,6 +474,22 @@ TEST_F(Selector, AChallengeGoesToFriendsAskedTodayWithoutASecondRequest)
     EXPECT_EQ(FriendSelectorController::recipientsOf(owner.responses[1]), "11");
 }
 
+TEST_F(Selector, TheSelectAllToggleSelectsAsThePointerGoesDownOnIt)
+{
+    open("GIFT", {});
+    const auto toggle = selector->popup()->uiContainer()->child<vantorix::UIComponent>("myTeam.checkBox");
+    const auto rectangle = toggle->globalRectangle();
+    const runtime::Point at{rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2};
+    // The pointer leaves the toggle before it comes up: the toggle has flipped all the same.
+    stage->pointerMove(at);
+    stage->pointerPress(at);
+    stage->pointerMove({1, 1});
+    stage->pointerRelease({1, 1});
+    EXPECT_THAT(selector->popup()->selectedUsers(), ElementsAre("11", "12"));
+    press(*toggle);
+    EXPECT_THAT(selector->popup()->selectedUsers(), ::testing::IsEmpty());
+}
+
 TEST_F(Selector, AFailedDialogLeavesThePopupUsableAndADirectSendLeavesTheNextPopupClosable)
 {
     open("GIFT", {"12"});
