@@ -21,6 +21,7 @@
 #include "runtime/paint/Surface.h"
 #include "runtime/services/SharedRecord.h"
 #include "runtime/text/TextField.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/ui/components/UIList.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -295,6 +296,25 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     list->roomTooltip()->loadRoomForFriend(gone);
     serviceRoom->receive("friendRoomId", "fb77", "0", "m8");
     EXPECT_FALSE(list->roomTooltip()->shown());
+}
+
+TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
+{
+    press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
+    const auto& view = lobby->menuController()->menuView()->friendsView();
+    const auto holder = [&] {
+        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->list().getCellAtIndex(0))
+            ->child<vantorix::UIImageHolder>("userImageHolder");
+    };
+    EXPECT_FALSE(holder()->visible()) << "no picture has come yet";
+    for (int wait = 0; wait < 100 && holder()->loading(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame();
+    }
+    ASSERT_FALSE(holder()->loading());
+    // Every change of the friends redraws the list; the rows keep the pictures they asked for.
+    view->redraw();
+    EXPECT_FALSE(holder()->loading());
 }
 
 TEST_F(Social, AReportInAMatchShowsTheDrawingSendsItSmallAndTellsThatItWent)
