@@ -776,6 +776,54 @@ TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
     EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
 }
 
+TEST_F(Lobby, TheShopsTourWaitsTillTheDailyGiftHasFlownWhicheverCameFirst)
+{
+    enter();
+    const auto& tour = *lobby->storeTutorialController();
+    const auto& daily = *lobby->dailyTicketsController();
+    const auto asked = [&] {
+        return std::ranges::count_if(serviceRoom->sent,
+                                     [](const auto& message) { return message.type() == "getstoretutorialstep"; });
+    };
+    const auto collect = [&] {
+        frame(10);
+        press(*daily.popup()->uiContainer(), "collectBtn");
+        frame(29);
+        ASSERT_FALSE(daily.popup());
+    };
+    lobby->setGoHomeEnabled(true);
+
+    serviceRoom->receive("getDailyTickets", 3, 0, 150);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_FALSE(tour.popup(0)) << "it would open over the gift";
+    auto before = asked();
+    collect();
+    EXPECT_EQ(asked(), before + 1);
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
+
+    // The gift that comes second closes the step, which is asked for again once the gift has flown.
+    press(*tour.popup(0)->uiContainer(), "storeBtn");
+    ASSERT_TRUE(tour.popup(1));
+    serviceRoom->receive("getDailyTickets", 2, 0, 100);
+    ASSERT_TRUE(daily.shown());
+    EXPECT_FALSE(tour.popup(1));
+    before = asked();
+    collect();
+    EXPECT_EQ(asked(), before + 1);
+    serviceRoom->receive("getstoretutorialstep", 1);
+    EXPECT_TRUE(tour.popup(1) && tour.popup(1)->isOnLayer());
+
+    // A gift swept off the screen unflown holds the tour back no longer.
+    serviceRoom->receive("getDailyTickets", 1, 0, 50);
+    ASSERT_TRUE(daily.shown());
+    popups.removeAllPopups();
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
+}
+
 TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
 {
     enter();
