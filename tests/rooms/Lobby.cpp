@@ -6,7 +6,7 @@ namespace server::testing {
 
 const std::string Lobby::DATA = PLUMAROO_SHARE_DIR;
 
-void FakeClient::send(Packet packet)
+void FakeClient::send(const Packet& packet)
 {
     const auto frame = protocol::decode(*packet);
     if (!frame)

@@ -74,8 +74,9 @@ struct Network::Impl {
 
 /// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read here and
 /// written by the socket's writer thread, because one system call for each message that a room sends is most of
-/// what a relay costs.
-class SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
+/// what a relay costs. A room's line to its members finds each member's session cold, after the system calls for the
+/// others, so what a send reads lies on the session's first cache line.
+class alignas(64) SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -110,27 +111,27 @@ public:
         });
     }
 
-    void send(Packet packet) override
+    void send(const Packet& packet) override
     {
-        if (m_closeReason || m_finished)
+        if (m_quiet)
             return;
-        if (!m_outbox->queue(BINARY, std::move(packet), limits::OUTGOING_QUEUE_BYTES)) {
+        if (!m_outbox->queue(BINARY, packet, limits::OUTGOING_QUEUE_BYTES)) {
             spdlog::warn("dropping a client that does not keep up");
             // Its socket is full, so no close frame would get through either. It goes once the room is done.
-            m_closeReason = "The client does not keep up";
+            m_quiet = true;
             asio::post(m_network.io, [self = shared_from_this()] { self->finish(); });
         }
     }
 
     void close(const std::string& reason) override
     {
-        if (m_closeReason || m_finished)
+        if (m_quiet)
             return;
-        m_closeReason = reason.substr(0, CLOSE_REASON_BYTES);
+        m_quiet = true;
         // During the handshake there is no socket of its own to say goodbye on yet.
         if (m_handshake)
             return finish();
-        sendClose(websocket::close_code::policy_error, *m_closeReason);
+        sendClose(websocket::close_code::policy_error, std::string_view(reason).substr(0, CLOSE_REASON_BYTES));
     }
 
     /// Once: the host forgets the client, and the network the session.
@@ -138,6 +139,7 @@ public:
     {
         if (std::exchange(m_finished, true))
             return;
+        m_quiet = true;
         if (m_client)
             m_network.host.close(*m_client);
         ErrorCode ignored;
@@ -186,9 +188,9 @@ private:
     static constexpr std::size_t READ_BYTES = 16 * 1024;
 
     /// Control frames pass the limit of the queue: they are few and small.
-    void queue(std::uint8_t opcode, Packet payload, bool last = false)
+    void queue(std::uint8_t opcode, const Packet& payload, bool last = false)
     {
-        m_outbox->queue(opcode, std::move(payload), std::numeric_limits<std::size_t>::max(), last);
+        m_outbox->queue(opcode, payload, std::numeric_limits<std::size_t>::max(), last);
     }
 
     /// Gives the descriptor to the writer, which closes it once it has written what it can; reading ends.
@@ -220,7 +222,7 @@ private:
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) >> 8));
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) & 0xff));
         payload->append(reason);
-        queue(CLOSE, std::move(payload), true);
+        queue(CLOSE, payload, true);
     }
 
     void read()
@@ -326,6 +328,10 @@ private:
         m_network.host.receive(*m_client, std::exchange(m_message, {}));
     }
 
+    // First, beside the table of virtual functions, what send() reads.
+    std::shared_ptr<Outbox> m_outbox;
+    /// Closing or finished: nothing more is sent.
+    bool m_quiet = false;
     Network::Impl& m_network;
     std::unique_ptr<websocket::stream<beast::tcp_stream>> m_handshake;
     tcp::socket m_socket{m_network.io};
@@ -333,8 +339,6 @@ private:
     std::string m_message;
     bool m_inMessage = false;
     std::unique_ptr<Client> m_client;
-    std::shared_ptr<Outbox> m_outbox;
-    std::optional<std::string> m_closeReason;
     bool m_closeSent = false;
     bool m_shutDown = false;
     Clock::time_point m_heard;

@@ -53,7 +53,7 @@ public:
     }
     void disconnect() override {}
 
-    void send(server::Packet packet) override
+    void send(const server::Packet& packet) override
     {
         const auto frame = protocol::decode(*packet);
         if (frame && frame->kind == protocol::FrameKind::RoomMessage)
