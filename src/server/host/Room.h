@@ -51,8 +51,8 @@ public:
 
     void send(const Member& member, const protocol::Message& message) const;
     void broadcast(const protocol::Message& message, const Member* except = nullptr) const;
-    /// To each of these members, encoded once.
-    void broadcastTo(const protocol::Message& message, std::span<const Member* const> to) const;
+    /// To each of these members' links, encoded once.
+    void broadcastTo(const protocol::Message& message, std::span<Link* const> to) const;
     /// Puts the member out once the running handler is over; onLeave follows.
     void disconnect(const Member& member);
 
