@@ -72,11 +72,10 @@ struct Network::Impl {
     bool stopping = false;
 };
 
-/// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read here and
-/// written by the socket's writer thread, because one system call for each message that a room sends is most of
-/// what a relay costs. A room's line to its members finds each member's session cold, after the system calls for the
-/// others, so what a send reads lies on the session's first cache line.
-class alignas(64) SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
+/// A client's WebSocket. Beast answers the handshake; the frames after it are read here, and its outbox, the host's
+/// link to the client, writes them, because one system call for each message that a room sends is most of what a
+/// relay costs.
+class SocketSession final : public std::enable_shared_from_this<SocketSession> {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -85,7 +84,7 @@ public:
     {
     }
 
-    ~SocketSession() override { handOver(); }
+    ~SocketSession() { handOver(); }
 
     SocketSession(const SocketSession&) = delete;
     SocketSession& operator=(const SocketSession&) = delete;
@@ -104,26 +103,15 @@ public:
             self->m_socket.non_blocking(true);
             // A line of a drawing must not wait for the acknowledgement of the one before.
             self->m_socket.set_option(tcp::no_delay(true));
-            self->m_outbox = self->m_network.writers.open(self->m_socket.native_handle(), self->writerEvents());
-            self->m_client = self->m_network.host.open(*self);
+            self->m_outbox = self->m_network.writers.open(self->m_socket.native_handle(), limits::OUTGOING_QUEUE_BYTES,
+                                                          self->writerEvents());
+            self->m_client = self->m_network.host.open(*self->m_outbox);
             self->m_heard = Clock::now();
             self->read();
         });
     }
 
-    void send(const Packet& packet) override
-    {
-        if (m_quiet)
-            return;
-        if (!m_outbox->queue(BINARY, packet, limits::OUTGOING_QUEUE_BYTES)) {
-            spdlog::warn("dropping a client that does not keep up");
-            // Its socket is full, so no close frame would get through either. It goes once the room is done.
-            m_quiet = true;
-            asio::post(m_network.io, [self = shared_from_this()] { self->finish(); });
-        }
-    }
-
-    void close(const std::string& reason) override
+    void close(const std::string& reason)
     {
         if (m_quiet)
             return;
@@ -175,7 +163,23 @@ public:
                 });
             };
         };
-        return {.onFailed = back(&SocketSession::finish), .onShutDown = back(&SocketSession::afterShutDown)};
+        const auto overflowed = [session = weak_from_this()] {
+            const auto self = session.lock();
+            if (!self)
+                return;
+            spdlog::warn("dropping a client that does not keep up");
+            // Its socket is full, so no close frame would get through either. It goes once the room is done.
+            self->m_quiet = true;
+            asio::post(self->m_network.io, [self] { self->finish(); });
+        };
+        const auto closed = [session = weak_from_this()](const std::string& reason) {
+            if (const auto self = session.lock())
+                self->close(reason);
+        };
+        return {.onFailed = back(&SocketSession::finish),
+                .onShutDown = back(&SocketSession::afterShutDown),
+                .onOverflow = overflowed,
+                .onClose = closed};
     }
 
 private:
@@ -199,7 +203,7 @@ private:
         if (!m_outbox || !m_socket.is_open())
             return;
         ErrorCode ignored;
-        m_outbox->close(m_socket.release(ignored));
+        m_outbox->handOver(m_socket.release(ignored));
     }
 
     /// Once the close frame is out, the client has a while to close its end.
@@ -328,17 +332,16 @@ private:
         m_network.host.receive(*m_client, std::exchange(m_message, {}));
     }
 
-    // First, beside the table of virtual functions, what send() reads.
-    std::shared_ptr<Outbox> m_outbox;
-    /// Closing or finished: nothing more is sent.
-    bool m_quiet = false;
     Network::Impl& m_network;
     std::unique_ptr<websocket::stream<beast::tcp_stream>> m_handshake;
     tcp::socket m_socket{m_network.io};
     beast::flat_buffer m_input;
     std::string m_message;
     bool m_inMessage = false;
+    std::shared_ptr<Outbox> m_outbox;
     std::unique_ptr<Client> m_client;
+    /// Closing or finished: nothing more is sent.
+    bool m_quiet = false;
     bool m_closeSent = false;
     bool m_shutDown = false;
     Clock::time_point m_heard;

@@ -17,6 +17,7 @@
 namespace server {
 namespace {
 
+constexpr std::uint8_t BINARY = 0x2;
 /// Frames that one system call writes at most; two pieces each.
 constexpr std::size_t FRAMES_PER_CALL = 64;
 constexpr int EVENTS_PER_WAIT = 64;
@@ -179,9 +180,9 @@ SocketWriters::~SocketWriters()
     endTurn();
 }
 
-std::shared_ptr<Outbox> SocketWriters::open(int descriptor, Events events)
+std::shared_ptr<Outbox> SocketWriters::open(int descriptor, std::size_t limit, Events events)
 {
-    return std::make_shared<Outbox>(*this, m_next++ % m_writers.size(), descriptor, std::move(events));
+    return std::make_shared<Outbox>(*this, m_next++ % m_writers.size(), descriptor, limit, std::move(events));
 }
 
 bool SocketWriters::mayWrite()
@@ -208,9 +209,29 @@ void SocketWriters::endTurn()
     }
 }
 
-Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events)
-    : m_writers(writers), m_socket(descriptor), m_writer(writer), m_events(std::move(events)), m_descriptor(descriptor)
+Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, std::size_t limit,
+               SocketWriters::Events events)
+    : m_writers(writers),
+      m_socket(descriptor),
+      m_limit(limit),
+      m_writer(writer),
+      m_events(std::move(events)),
+      m_descriptor(descriptor)
 {
+}
+
+void Outbox::send(const Packet& packet)
+{
+    if (queue(BINARY, packet, m_limit))
+        return;
+    m_ended = true;
+    m_events.onOverflow();
+}
+
+void Outbox::close(const std::string& reason)
+{
+    if (!m_ended)
+        m_events.onClose(reason);
 }
 
 Outbox::~Outbox()
@@ -266,7 +287,7 @@ std::optional<std::size_t> Outbox::writeNow(std::span<std::uint8_t> head, const 
     return written < 0 ? 0 : static_cast<std::size_t>(written);
 }
 
-void Outbox::close(int descriptor)
+void Outbox::handOver(int descriptor)
 {
     if (std::exchange(m_handedOver, true))
         return;

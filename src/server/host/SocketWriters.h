@@ -40,17 +40,24 @@ public:
     SocketWriters(const SocketWriters&) = delete;
     SocketWriters& operator=(const SocketWriters&) = delete;
 
-    /// What writing reports; called on the writer's thread or inside the loop's own write, so each hands over to
-    /// the loop as a step of its own.
+    /// What an outbox reports to the owner of its socket.
     struct Events {
+        // Called on the writer's thread or inside the loop's own write, so each hands over to the loop as a step of
+        // its own.
         /// The socket failed; nothing more is written to it.
         std::function<void()> onFailed;
         /// The last frame went out and the sending side is shut.
         std::function<void()> onShutDown;
+        // Called on the loop's thread, from the outbox's Link.
+        /// The messages that wait passed the outbox's limit; nothing more is written to it.
+        std::function<void()> onOverflow;
+        /// Link::close, for the owner to say goodbye on the socket.
+        std::function<void(const std::string& reason)> onClose;
     };
 
-    /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with Outbox::close.
-    std::shared_ptr<Outbox> open(int descriptor, Events events);
+    /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with
+    /// Outbox::handOver. As a Link it takes messages until those that wait pass `limit` bytes.
+    std::shared_ptr<Outbox> open(int descriptor, std::size_t limit, Events events);
     /// Gives the frames that wait to their writers.
     void endTurn();
 
@@ -85,11 +92,12 @@ private:
     std::size_t m_next = 0;
 };
 
-/// The frames that wait for one socket. Filled on the loop's thread, written on the socket's writer's thread.
-class Outbox : public std::enable_shared_from_this<Outbox> {
+/// The frames that wait for one socket, and the way out to its client. Filled on the loop's thread, written on the
+/// socket's writer's thread. The rooms send to it directly, so that a line to each member reads one object.
+class Outbox : public Link, public std::enable_shared_from_this<Outbox> {
 public:
-    Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events);
-    ~Outbox();
+    Outbox(SocketWriters& writers, std::size_t writer, int descriptor, std::size_t limit, SocketWriters::Events events);
+    ~Outbox() override;
     Outbox(const Outbox&) = delete;
     Outbox& operator=(const Outbox&) = delete;
 
@@ -98,7 +106,11 @@ public:
     /// The payload is kept only when the socket cannot take the whole frame at once.
     bool queue(std::uint8_t opcode, const Packet& payload, std::size_t limit, bool last = false);
     /// Hands the descriptor over: what can still go without waiting is written, then the writer closes it.
-    void close(int descriptor);
+    void handOver(int descriptor);
+
+    /// A binary frame within the limit; past it, nothing more goes and the owner hears of it.
+    void send(const Packet& packet) override;
+    void close(const std::string& reason) override;
 
 private:
     friend class SocketWriters::Writer;
@@ -142,6 +154,7 @@ private:
     /// What the loop last read of m_doneBytes: while it equals m_queuedBytes, nothing waits with the writer, and the
     /// writer's line need not be read.
     std::size_t m_doneSeen = 0;
+    const std::size_t m_limit;
     const std::size_t m_writer;
     const SocketWriters::Events m_events;
     // Both threads. The writer counts what has gone, on a line of its own.
