@@ -111,17 +111,27 @@ const std::string& RoomRegistry::encodedList(const protocol::Frame& request) con
 
 const Member* RoomRegistry::findMember(std::uint32_t channel, const Link& link) const
 {
-    if (const auto entry = m_rooms.find(channel); entry != m_rooms.end())
-        for (const auto& member : entry->second.room->members())
-            if (&member.link == &link)
-                return &member;
+    const auto entry = m_rooms.find(channel);
+    return entry == m_rooms.end() ? nullptr : memberOf(*entry->second.room, link);
+}
+
+const Member* RoomRegistry::memberOf(const Room& room, const Link& link)
+{
+    for (const auto& member : room.members())
+        if (&member.link == &link)
+            return &member;
     return nullptr;
 }
 
 void RoomRegistry::deliver(std::uint32_t channel, const Link& from, const protocol::Message& message)
 {
-    if (const auto* member = findMember(channel, from))
-        guard(channel, [&] { m_rooms.at(channel).room->onMessage(*member, message); });
+    // Every line of a drawing comes this way: the room is looked up once.
+    const auto entry = m_rooms.find(channel);
+    if (entry == m_rooms.end())
+        return;
+    Room& room = *entry->second.room;
+    if (const auto* member = memberOf(room, from))
+        guard(channel, [&] { room.onMessage(*member, message); });
 }
 
 void RoomRegistry::leave(std::uint32_t channel, const Link& link)

@@ -59,6 +59,7 @@ private:
     using ListRequest = std::tuple<std::string, protocol::Pairs, std::uint32_t, std::uint32_t>;
 
     static std::vector<ListKey> listKeys(const Room& room);
+    static const Member* memberOf(const Room& room, const Link& link);
     void contain(std::uint32_t channel, const std::function<void()>& work);
     void settle();
     void remove(Room& room, int memberId);

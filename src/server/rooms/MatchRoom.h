@@ -53,6 +53,8 @@ private:
     enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
     struct Seat {
         const Member* member = nullptr;
+        /// The member's, kept beside it so that finding a seat reads only the first line of each.
+        int memberId = 0;
         std::string name;
         std::string userId;
         int avatar = 0;
@@ -77,8 +79,6 @@ private:
         bool isReady() const { return ready && !gone; }
         /// It counts in the running match.
         bool isPlaying() const { return isReady() && playing; }
-        /// The member's, kept here so that finding a seat reads only the seats.
-        int memberId = 0;
     };
     /// One drawer's turn, from the choice of word to the end of the drawing.
     struct Turn {
