@@ -25,6 +25,8 @@ void Room::broadcast(const protocol::Message& message, const Member* except) con
 void Room::broadcastTo(const protocol::Message& message, std::span<Link* const> to) const
 {
     const auto packet = pack(message);
+    // The system calls for each link push the others out of the cache: fetching them all first lets their waits
+    // overlap, instead of each send waiting for its own.
     for (Link* link : to)
         __builtin_prefetch(link);
     for (Link* link : to)
