@@ -60,7 +60,11 @@ private:
 
     static std::vector<ListKey> listKeys(const Room& room);
     static const Member* memberOf(const Room& room, const Link& link);
-    void contain(std::uint32_t channel, const std::function<void()>& work);
+    /// As guard does, without wrapping the work in a function object: every message of every room comes this way.
+    template <class Work>
+    void run(std::uint32_t channel, Work&& work);
+    template <class Work>
+    void contain(std::uint32_t channel, Work&& work);
     void settle();
     void remove(Room& room, int memberId);
     void end(std::uint32_t channel);
