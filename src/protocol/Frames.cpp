@@ -118,19 +118,29 @@ ClientFrame decodeFromClient(std::string_view bytes, std::size_t maxBytes)
 {
     // Otherwise every bad text that a client sends would write a line to the log.
     [[maybe_unused]] static auto* const previousHandler = google::protobuf::SetLogHandler(nullptr);
-    if (bytes.size() > maxBytes)
-        return {.problem = "The frame is too large"};
-    if (auto plain = wire_format::readPlain(bytes)) {
-        if (const auto problem = problemWith(plain->message); !problem.empty())
-            return {.problem = std::string(problem)};
-        return {.frame = std::move(plain)};
+    // Every return gives this one, which is made in place: a frame is large, and each line of a drawing comes here.
+    ClientFrame decoded;
+    const auto refuse = [&decoded](std::string_view problem) {
+        decoded.frame.reset();
+        decoded.problem = problem;
+    };
+    if (bytes.size() > maxBytes) {
+        refuse("The frame is too large");
+        return decoded;
+    }
+    if (wire_format::readPlain(bytes, decoded.frame.emplace())) {
+        if (const auto problem = problemWith(decoded.frame->message); !problem.empty())
+            refuse(problem);
+        return decoded;
     }
     wire::Frame in;
     if (!in.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || !wire::Kind_IsValid(in.kind()))
-        return {.problem = "The frame is unreadable"};
-    if (const auto problem = problemWith(in); !problem.empty())
-        return {.problem = std::string(problem)};
-    return {.frame = fromWire(in)};
+        refuse("The frame is unreadable");
+    else if (const auto problem = problemWith(in); !problem.empty())
+        refuse(problem);
+    else
+        decoded.frame = fromWire(in);
+    return decoded;
 }
 
 std::string encode(const Frame& frame)

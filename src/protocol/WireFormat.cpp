@@ -452,8 +452,15 @@ std::string write(const Frame& frame)
 
 std::optional<Frame> readPlain(std::string_view bytes)
 {
-    Reader reader(bytes);
     Frame frame;
+    if (!readPlain(bytes, frame))
+        return std::nullopt;
+    return frame;
+}
+
+bool readPlain(std::string_view bytes, Frame& frame)
+{
+    Reader reader(bytes);
     std::string type;
     std::vector<Value> values;
     // A value takes two bytes or more; most messages hold a few numbers.
@@ -462,40 +469,40 @@ std::optional<Frame> readPlain(std::string_view bytes)
         std::uint32_t key = 0;
         std::uint32_t number = 0;
         if (!reader.varint(key))
-            return std::nullopt;
+            return false;
         switch (key) {
         case tag(KIND, VARINT):
             // Kinds that the schema does not know are the parser's to refuse.
             if (!reader.varint(number) || number > static_cast<std::uint32_t>(FrameKind::Failed))
-                return std::nullopt;
+                return false;
             frame.kind = static_cast<FrameKind>(number);
             break;
         case tag(REQUEST, VARINT):
             if (!reader.varint(frame.request))
-                return std::nullopt;
+                return false;
             break;
         case tag(CHANNEL, VARINT):
             if (!reader.varint(frame.channel))
-                return std::nullopt;
+                return false;
             break;
         case tag(MESSAGE_TYPE, LENGTH):
             if (!reader.text(type))
-                return std::nullopt;
+                return false;
             break;
         case tag(VALUES, LENGTH): {
             std::string_view nested;
             if (!reader.length(nested))
-                return std::nullopt;
+                return false;
             if (!readValue(nested, values.emplace_back(std::int32_t{0})))
-                return std::nullopt;
+                return false;
             break;
         }
         default:
-            return std::nullopt;
+            return false;
         }
     }
     frame.message = Message(std::move(type), std::move(values));
-    return frame;
+    return true;
 }
 
 } // namespace protocol::wire_format

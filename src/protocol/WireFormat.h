@@ -22,5 +22,8 @@ void writeHead(std::string& out, const Frame& frame);
 /// parser reads it. Nothing when the bytes hold anything else, or anything that the parser might judge otherwise:
 /// other fields, unknown ones, numbers longer than 32 bits, texts that are not UTF-8, lengths that run past the end.
 std::optional<Frame> readPlain(std::string_view bytes);
+/// The same into a frame as its default constructor makes it, which is left unspecified when this returns false: a
+/// frame is large, and each message of a drawing is read this way.
+bool readPlain(std::string_view bytes, Frame& into);
 
 } // namespace protocol::wire_format

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -55,6 +56,15 @@ void allowDescriptors()
     }
 }
 
+/// Each purchase's statement takes SQLite a journal of 64 KB in memory for a moment. At the top of the heap that
+/// would go back to the system after each, and its pages fault in again at the next, as often as players buy; so
+/// freed memory stays at the top up to a bound.
+void keepFreedMemory()
+{
+    constexpr int KEPT_BYTES = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +89,7 @@ int main(int argc, char** argv)
     // change that needed it is refused; the signal's default would end the server with every match on it.
     std::signal(SIGXFSZ, SIG_IGN);
     allowDescriptors();
+    keepFreedMemory();
     // Standard output carries only the line that says where the server listens.
     spdlog::set_default_logger(spdlog::stderr_color_st("plumaroo-server"));
     try {

@@ -6,7 +6,7 @@ namespace server::testing {
 
 const std::string Lobby::DATA = PLUMAROO_SHARE_DIR;
 
-void FakeClient::send(Packet packet)
+void FakeClient::send(const Packet& packet)
 {
     const auto frame = protocol::decode(*packet);
     if (!frame)
@@ -86,7 +86,7 @@ void Lobby::join(FakeClient& client, Room& room)
     client.channel = room.channel();
     // A guest logs in by its device id, which nobody but itself may see.
     const auto loginId = client.player.starts_with("g") ? "device-" + client.player : client.player;
-    registry.join(room, {0, client.player, loginId, client.joinData, client}, ++m_lastRequest);
+    registry.join(room, {client, 0, client.player, loginId, client.joinData}, ++m_lastRequest);
 }
 
 void Lobby::sit(FakeClient& client, Room& room)

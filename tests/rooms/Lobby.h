@@ -21,7 +21,7 @@ public:
     {
     }
 
-    void send(Packet packet) override;
+    void send(const Packet& packet) override;
     void close(const std::string&) override {}
 
     /// Takes what came since the last call.

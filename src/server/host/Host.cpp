@@ -158,7 +158,7 @@ void Host::join(Client& client, Room& room, const Frame& frame)
     const auto channel = room.channel();
     m_registry.join(
         room,
-        {.id = 0, .player = client.player, .loginId = client.loginId, .joinData = frame.joinData, .link = client.link},
+        {.link = client.link, .id = 0, .player = client.player, .loginId = client.loginId, .joinData = frame.joinData},
         frame.request);
     client.channels.insert(channel);
 }

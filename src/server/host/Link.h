@@ -13,7 +13,8 @@ class Link {
 public:
     virtual ~Link() = default;
 
-    virtual void send(Packet packet) = 0;
+    /// Keeps the packet only if it cannot go at once, so that a room sends it to all its members without copying.
+    virtual void send(const Packet& packet) = 0;
     /// Ends the connection after what was sent so far.
     virtual void close(const std::string& reason) = 0;
 };

@@ -72,10 +72,10 @@ struct Network::Impl {
     bool stopping = false;
 };
 
-/// A client's WebSocket; the host's link to it. Beast answers the handshake; the frames after it are read here and
-/// written by the socket's writer thread, because one system call for each message that a room sends is most of
-/// what a relay costs.
-class SocketSession final : public Link, public std::enable_shared_from_this<SocketSession> {
+/// A client's WebSocket. Beast answers the handshake; the frames after it are read here, and its outbox, the host's
+/// link to the client, writes them, because one system call for each message that a room sends is most of what a
+/// relay costs.
+class SocketSession final : public std::enable_shared_from_this<SocketSession> {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -84,7 +84,7 @@ public:
     {
     }
 
-    ~SocketSession() override { handOver(); }
+    ~SocketSession() { handOver(); }
 
     SocketSession(const SocketSession&) = delete;
     SocketSession& operator=(const SocketSession&) = delete;
@@ -103,34 +103,23 @@ public:
             self->m_socket.non_blocking(true);
             // A line of a drawing must not wait for the acknowledgement of the one before.
             self->m_socket.set_option(tcp::no_delay(true));
-            self->m_outbox = self->m_network.writers.open(self->m_socket.native_handle(), self->writerEvents());
-            self->m_client = self->m_network.host.open(*self);
+            self->m_outbox = self->m_network.writers.open(self->m_socket.native_handle(), limits::OUTGOING_QUEUE_BYTES,
+                                                          self->writerEvents());
+            self->m_client = self->m_network.host.open(*self->m_outbox);
             self->m_heard = Clock::now();
             self->read();
         });
     }
 
-    void send(Packet packet) override
+    void close(const std::string& reason)
     {
-        if (m_closeReason || m_finished)
+        if (m_quiet)
             return;
-        if (!m_outbox->queue(BINARY, std::move(packet), limits::OUTGOING_QUEUE_BYTES)) {
-            spdlog::warn("dropping a client that does not keep up");
-            // Its socket is full, so no close frame would get through either. It goes once the room is done.
-            m_closeReason = "The client does not keep up";
-            asio::post(m_network.io, [self = shared_from_this()] { self->finish(); });
-        }
-    }
-
-    void close(const std::string& reason) override
-    {
-        if (m_closeReason || m_finished)
-            return;
-        m_closeReason = reason.substr(0, CLOSE_REASON_BYTES);
+        m_quiet = true;
         // During the handshake there is no socket of its own to say goodbye on yet.
         if (m_handshake)
             return finish();
-        sendClose(websocket::close_code::policy_error, *m_closeReason);
+        sendClose(websocket::close_code::policy_error, std::string_view(reason).substr(0, CLOSE_REASON_BYTES));
     }
 
     /// Once: the host forgets the client, and the network the session.
@@ -138,6 +127,7 @@ public:
     {
         if (std::exchange(m_finished, true))
             return;
+        m_quiet = true;
         if (m_client)
             m_network.host.close(*m_client);
         ErrorCode ignored;
@@ -173,7 +163,23 @@ public:
                 });
             };
         };
-        return {.onFailed = back(&SocketSession::finish), .onShutDown = back(&SocketSession::afterShutDown)};
+        const auto overflowed = [session = weak_from_this()] {
+            const auto self = session.lock();
+            if (!self)
+                return;
+            spdlog::warn("dropping a client that does not keep up");
+            // Its socket is full, so no close frame would get through either. It goes once the room is done.
+            self->m_quiet = true;
+            asio::post(self->m_network.io, [self] { self->finish(); });
+        };
+        const auto closed = [session = weak_from_this()](const std::string& reason) {
+            if (const auto self = session.lock())
+                self->close(reason);
+        };
+        return {.onFailed = back(&SocketSession::finish),
+                .onShutDown = back(&SocketSession::afterShutDown),
+                .onOverflow = overflowed,
+                .onClose = closed};
     }
 
 private:
@@ -186,9 +192,9 @@ private:
     static constexpr std::size_t READ_BYTES = 16 * 1024;
 
     /// Control frames pass the limit of the queue: they are few and small.
-    void queue(std::uint8_t opcode, Packet payload, bool last = false)
+    void queue(std::uint8_t opcode, const Packet& payload, bool last = false)
     {
-        m_outbox->queue(opcode, std::move(payload), std::numeric_limits<std::size_t>::max(), last);
+        m_outbox->queue(opcode, payload, std::numeric_limits<std::size_t>::max(), last);
     }
 
     /// Gives the descriptor to the writer, which closes it once it has written what it can; reading ends.
@@ -197,7 +203,7 @@ private:
         if (!m_outbox || !m_socket.is_open())
             return;
         ErrorCode ignored;
-        m_outbox->close(m_socket.release(ignored));
+        m_outbox->handOver(m_socket.release(ignored));
     }
 
     /// Once the close frame is out, the client has a while to close its end.
@@ -220,7 +226,7 @@ private:
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) >> 8));
         payload->push_back(static_cast<char>(static_cast<std::uint16_t>(code) & 0xff));
         payload->append(reason);
-        queue(CLOSE, std::move(payload), true);
+        queue(CLOSE, payload, true);
     }
 
     void read()
@@ -332,9 +338,10 @@ private:
     beast::flat_buffer m_input;
     std::string m_message;
     bool m_inMessage = false;
-    std::unique_ptr<Client> m_client;
     std::shared_ptr<Outbox> m_outbox;
-    std::optional<std::string> m_closeReason;
+    std::unique_ptr<Client> m_client;
+    /// Closing or finished: nothing more is sent.
+    bool m_quiet = false;
     bool m_closeSent = false;
     bool m_shutDown = false;
     Clock::time_point m_heard;

@@ -22,11 +22,15 @@ void Room::broadcast(const protocol::Message& message, const Member* except) con
             member.link.send(packet);
 }
 
-void Room::broadcastTo(const protocol::Message& message, std::span<const Member* const> to) const
+void Room::broadcastTo(const protocol::Message& message, std::span<Link* const> to) const
 {
     const auto packet = pack(message);
-    for (const Member* member : to)
-        member->link.send(packet);
+    // The system calls for each link push the others out of the cache: fetching them all first lets their waits
+    // overlap, instead of each send waiting for its own.
+    for (Link* link : to)
+        __builtin_prefetch(link);
+    for (Link* link : to)
+        link->send(packet);
 }
 
 void Room::disconnect(const Member& member)

@@ -18,6 +18,8 @@ struct Refusal : std::runtime_error {
 
 /// One client's presence in a room.
 struct Member {
+    /// First, with the id, where a search of the members by link reads only the first line of each.
+    Link& link;
     /// From 1, never reused within the room.
     int id;
     /// Who the connection logged in as: "fb" and a social id, or a guest's opaque id.
@@ -25,7 +27,6 @@ struct Member {
     /// The id as the client knows it. A guest's is its password: send it to this member alone.
     std::string loginId;
     protocol::Pairs joinData;
-    Link& link;
 };
 
 /// The base of every room type; it lives until its last member leaves or one of its handlers throws.
@@ -51,8 +52,8 @@ public:
 
     void send(const Member& member, const protocol::Message& message) const;
     void broadcast(const protocol::Message& message, const Member* except = nullptr) const;
-    /// To each of these members, encoded once.
-    void broadcastTo(const protocol::Message& message, std::span<const Member* const> to) const;
+    /// To each of these members' links, encoded once.
+    void broadcastTo(const protocol::Message& message, std::span<Link* const> to) const;
     /// Puts the member out once the running handler is over; onLeave follows.
     void disconnect(const Member& member);
 

@@ -22,6 +22,26 @@ void tell(const Member& member, const protocol::Frame& frame)
 
 } // namespace
 
+template <class Work>
+void RoomRegistry::run(std::uint32_t channel, Work&& work)
+{
+    contain(channel, std::forward<Work>(work));
+    settle();
+}
+
+template <class Work>
+void RoomRegistry::contain(std::uint32_t channel, Work&& work)
+{
+    if (!isOpen(channel))
+        return;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        spdlog::error("a room failed and is closed: {}", error.what());
+        end(channel);
+    }
+}
+
 std::vector<RoomRegistry::ListKey> RoomRegistry::listKeys(const Room& room)
 {
     std::vector<ListKey> keys{{room.type(), "", ""}};
@@ -74,7 +94,7 @@ void RoomRegistry::join(Room& room, Member member, std::uint32_t request)
     const auto& joined = room.m_members.emplace_back(std::move(member));
     m_listings.clear();
     tell(joined, {.kind = FrameKind::Done, .request = request, .channel = room.channel(), .id = room.id()});
-    guard(room.channel(), [&] { room.onJoin(joined); });
+    run(room.channel(), [&] { room.onJoin(joined); });
 }
 
 std::vector<protocol::RoomInfo> RoomRegistry::list(const protocol::Frame& request) const
@@ -111,41 +131,38 @@ const std::string& RoomRegistry::encodedList(const protocol::Frame& request) con
 
 const Member* RoomRegistry::findMember(std::uint32_t channel, const Link& link) const
 {
-    if (const auto entry = m_rooms.find(channel); entry != m_rooms.end())
-        for (const auto& member : entry->second.room->members())
-            if (&member.link == &link)
-                return &member;
+    const auto entry = m_rooms.find(channel);
+    return entry == m_rooms.end() ? nullptr : memberOf(*entry->second.room, link);
+}
+
+const Member* RoomRegistry::memberOf(const Room& room, const Link& link)
+{
+    for (const auto& member : room.members())
+        if (&member.link == &link)
+            return &member;
     return nullptr;
 }
 
 void RoomRegistry::deliver(std::uint32_t channel, const Link& from, const protocol::Message& message)
 {
-    if (const auto* member = findMember(channel, from))
-        guard(channel, [&] { m_rooms.at(channel).room->onMessage(*member, message); });
+    // Every line of a drawing comes this way: the room is looked up once.
+    const auto entry = m_rooms.find(channel);
+    if (entry == m_rooms.end())
+        return;
+    Room& room = *entry->second.room;
+    if (const auto* member = memberOf(room, from))
+        run(channel, [&] { room.onMessage(*member, message); });
 }
 
 void RoomRegistry::leave(std::uint32_t channel, const Link& link)
 {
     if (const auto* member = findMember(channel, link))
-        guard(channel, [&] { remove(*m_rooms.at(channel).room, member->id); });
+        run(channel, [&] { remove(*m_rooms.at(channel).room, member->id); });
 }
 
 void RoomRegistry::guard(std::uint32_t channel, const std::function<void()>& work)
 {
-    contain(channel, work);
-    settle();
-}
-
-void RoomRegistry::contain(std::uint32_t channel, const std::function<void()>& work)
-{
-    if (!isOpen(channel))
-        return;
-    try {
-        work();
-    } catch (const std::exception& error) {
-        spdlog::error("a room failed and is closed: {}", error.what());
-        end(channel);
-    }
+    run(channel, work);
 }
 
 void RoomRegistry::expelPlayer(const std::string& player)

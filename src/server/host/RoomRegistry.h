@@ -59,7 +59,12 @@ private:
     using ListRequest = std::tuple<std::string, protocol::Pairs, std::uint32_t, std::uint32_t>;
 
     static std::vector<ListKey> listKeys(const Room& room);
-    void contain(std::uint32_t channel, const std::function<void()>& work);
+    static const Member* memberOf(const Room& room, const Link& link);
+    /// As guard does, without wrapping the work in a function object: every message of every room comes this way.
+    template <class Work>
+    void run(std::uint32_t channel, Work&& work);
+    template <class Work>
+    void contain(std::uint32_t channel, Work&& work);
     void settle();
     void remove(Room& room, int memberId);
     void end(std::uint32_t channel);

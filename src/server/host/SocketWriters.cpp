@@ -17,6 +17,7 @@
 namespace server {
 namespace {
 
+constexpr std::uint8_t BINARY = 0x2;
 /// Frames that one system call writes at most; two pieces each.
 constexpr std::size_t FRAMES_PER_CALL = 64;
 constexpr int EVENTS_PER_WAIT = 64;
@@ -179,9 +180,9 @@ SocketWriters::~SocketWriters()
     endTurn();
 }
 
-std::shared_ptr<Outbox> SocketWriters::open(int descriptor, Events events)
+std::shared_ptr<Outbox> SocketWriters::open(int descriptor, std::size_t limit, Events events)
 {
-    return std::make_shared<Outbox>(*this, m_next++ % m_writers.size(), descriptor, std::move(events));
+    return std::make_shared<Outbox>(*this, m_next++ % m_writers.size(), descriptor, limit, std::move(events));
 }
 
 bool SocketWriters::mayWrite()
@@ -208,9 +209,29 @@ void SocketWriters::endTurn()
     }
 }
 
-Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events)
-    : m_writers(writers), m_writer(writer), m_events(std::move(events)), m_socket(descriptor), m_descriptor(descriptor)
+Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, std::size_t limit,
+               SocketWriters::Events events)
+    : m_writers(writers),
+      m_socket(descriptor),
+      m_limit(limit),
+      m_writer(writer),
+      m_events(std::move(events)),
+      m_descriptor(descriptor)
 {
+}
+
+void Outbox::send(const Packet& packet)
+{
+    if (queue(BINARY, packet, m_limit))
+        return;
+    m_ended = true;
+    m_events.onOverflow();
+}
+
+void Outbox::close(const std::string& reason)
+{
+    if (!m_ended)
+        m_events.onClose(reason);
 }
 
 Outbox::~Outbox()
@@ -219,44 +240,54 @@ Outbox::~Outbox()
         ::close(m_descriptor);
 }
 
-bool Outbox::queue(std::uint8_t opcode, Packet payload, std::size_t limit, bool last)
+bool Outbox::queue(std::uint8_t opcode, const Packet& payload, std::size_t limit, bool last)
 {
     if (m_ended || m_failed.load(std::memory_order_relaxed))
         return true;
     const std::size_t length = payload->size();
     // What the writer has done happened before it was counted, so a socket whose writer is done may be written here.
-    const std::size_t waiting = m_queuedBytes - m_doneBytes.load(std::memory_order_acquire);
+    if (m_doneSeen != m_queuedBytes)
+        m_doneSeen = m_doneBytes.load(std::memory_order_acquire);
+    const std::size_t waiting = m_queuedBytes - m_doneSeen;
     if (waiting + length > limit)
         return false;
     std::size_t sent = 0;
     if (waiting == 0 && !last && m_writers.mayWrite()) {
-        const Frame out = frame(opcode, payload);
-        std::array<iovec, 2> parts{};
-        msghdr message{};
-        message.msg_iov = parts.data();
-        message.msg_iovlen = pieces(out, parts);
-        ssize_t written = -1;
-        do
-            written = ::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
-        while (written < 0 && errno == EINTR);
-        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        std::array<std::uint8_t, 10> head{};
+        const std::size_t headSize = header(opcode, length, head);
+        const auto written = writeNow(std::span(head).first(headSize), *payload);
+        if (!written) {
             m_failed = true;
             m_events.onFailed();
             return true;
         }
-        sent = written < 0 ? 0 : static_cast<std::size_t>(written);
-        if (sent == out.size())
+        sent = *written;
+        if (sent == headSize + length)
             return true;
     }
     // The writer writes the rest, and waits for room if the socket is full.
     m_queuedBytes += length;
     m_ended = last;
-    m_writers.place(m_writer,
-                    {.outbox = this, .payload = std::move(payload), .sent = sent, .opcode = opcode, .last = last});
+    m_writers.place(m_writer, {.outbox = this, .payload = payload, .sent = sent, .opcode = opcode, .last = last});
     return true;
 }
 
-void Outbox::close(int descriptor)
+std::optional<std::size_t> Outbox::writeNow(std::span<std::uint8_t> head, const std::string& payload) const
+{
+    std::array<iovec, 2> parts{{{head.data(), head.size()}, {const_cast<char*>(payload.data()), payload.size()}}};
+    msghdr message{};
+    message.msg_iov = parts.data();
+    message.msg_iovlen = parts.size();
+    ssize_t written = -1;
+    do
+        written = ::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (written < 0 && errno == EINTR);
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+        return std::nullopt;
+    return written < 0 ? 0 : static_cast<std::size_t>(written);
+}
+
+void Outbox::handOver(int descriptor)
 {
     if (std::exchange(m_handedOver, true))
         return;
@@ -284,23 +315,27 @@ void Outbox::take(SocketWriters::Order& order)
 Outbox::Frame Outbox::frame(std::uint8_t opcode, Packet payload)
 {
     Frame out{.payload = std::move(payload)};
-    const std::size_t length = out.payload->size();
-    out.header[0] = static_cast<std::uint8_t>(0x80 | opcode);
-    if (length < 126) {
-        out.header[1] = static_cast<std::uint8_t>(length);
-        out.headerSize = 2;
-    } else if (length <= 0xffff) {
-        out.header[1] = 126;
-        out.header[2] = static_cast<std::uint8_t>(length >> 8);
-        out.header[3] = static_cast<std::uint8_t>(length);
-        out.headerSize = 4;
-    } else {
-        out.header[1] = 127;
-        for (std::size_t index = 0; index < 8; ++index)
-            out.header[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
-        out.headerSize = 10;
-    }
+    out.headerSize = header(opcode, out.payload->size(), out.header);
     return out;
+}
+
+std::size_t Outbox::header(std::uint8_t opcode, std::size_t length, std::array<std::uint8_t, 10>& into)
+{
+    into[0] = static_cast<std::uint8_t>(0x80 | opcode);
+    if (length < 126) {
+        into[1] = static_cast<std::uint8_t>(length);
+        return 2;
+    }
+    if (length <= 0xffff) {
+        into[1] = 126;
+        into[2] = static_cast<std::uint8_t>(length >> 8);
+        into[3] = static_cast<std::uint8_t>(length);
+        return 4;
+    }
+    into[1] = 127;
+    for (std::size_t index = 0; index < 8; ++index)
+        into[2 + index] = static_cast<std::uint8_t>(length >> (56 - 8 * index));
+    return 10;
 }
 
 std::size_t Outbox::pieces(const Frame& frame, std::span<iovec> into)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sys/uio.h>
 #include <vector>
@@ -39,17 +40,24 @@ public:
     SocketWriters(const SocketWriters&) = delete;
     SocketWriters& operator=(const SocketWriters&) = delete;
 
-    /// What writing reports; called on the writer's thread or inside the loop's own write, so each hands over to
-    /// the loop as a step of its own.
+    /// What an outbox reports to the owner of its socket.
     struct Events {
+        // Called on the writer's thread or inside the loop's own write, so each hands over to the loop as a step of
+        // its own.
         /// The socket failed; nothing more is written to it.
         std::function<void()> onFailed;
         /// The last frame went out and the sending side is shut.
         std::function<void()> onShutDown;
+        // Called on the loop's thread, from the outbox's Link.
+        /// The messages that wait passed the outbox's limit; nothing more is written to it.
+        std::function<void()> onOverflow;
+        /// Link::close, for the owner to say goodbye on the socket.
+        std::function<void(const std::string& reason)> onClose;
     };
 
-    /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with Outbox::close.
-    std::shared_ptr<Outbox> open(int descriptor, Events events);
+    /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with
+    /// Outbox::handOver. As a Link it takes messages until those that wait pass `limit` bytes.
+    std::shared_ptr<Outbox> open(int descriptor, std::size_t limit, Events events);
     /// Gives the frames that wait to their writers.
     void endTurn();
 
@@ -84,19 +92,25 @@ private:
     std::size_t m_next = 0;
 };
 
-/// The frames that wait for one socket. Filled on the loop's thread, written on the socket's writer's thread.
-class Outbox : public std::enable_shared_from_this<Outbox> {
+/// The frames that wait for one socket, and the way out to its client. Filled on the loop's thread, written on the
+/// socket's writer's thread. The rooms send to it directly, so that a line to each member reads one object.
+class Outbox : public Link, public std::enable_shared_from_this<Outbox> {
 public:
-    Outbox(SocketWriters& writers, std::size_t writer, int descriptor, SocketWriters::Events events);
-    ~Outbox();
+    Outbox(SocketWriters& writers, std::size_t writer, int descriptor, std::size_t limit, SocketWriters::Events events);
+    ~Outbox() override;
     Outbox(const Outbox&) = delete;
     Outbox& operator=(const Outbox&) = delete;
 
     /// Queues a WebSocket frame; false, with nothing queued, when the payloads that wait would pass `limit`.
     /// After a `last` frame the sending side is shut, and later frames are dropped.
-    bool queue(std::uint8_t opcode, Packet payload, std::size_t limit, bool last = false);
+    /// The payload is kept only when the socket cannot take the whole frame at once.
+    bool queue(std::uint8_t opcode, const Packet& payload, std::size_t limit, bool last = false);
     /// Hands the descriptor over: what can still go without waiting is written, then the writer closes it.
-    void close(int descriptor);
+    void handOver(int descriptor);
+
+    /// A binary frame within the limit; past it, nothing more goes and the owner hears of it.
+    void send(const Packet& packet) override;
+    void close(const std::string& reason) override;
 
 private:
     friend class SocketWriters::Writer;
@@ -119,22 +133,32 @@ private:
     /// Header and payload, from `sent` on.
     static std::size_t pieces(const Frame& frame, std::span<iovec> into);
     static Frame frame(std::uint8_t opcode, Packet payload);
+    /// A frame's header for a payload of `length` bytes; returns its size.
+    static std::size_t header(std::uint8_t opcode, std::size_t length, std::array<std::uint8_t, 10>& into);
+    /// Writes a frame on the loop's thread: how much of it went, or nothing when the socket failed.
+    std::optional<std::size_t> writeNow(std::span<std::uint8_t> head, const std::string& payload) const;
     Outcome closeNow();
     /// Counts payloads that went out or were dropped.
     void done(std::size_t bytes);
 
+    // The loop's thread reads these for every frame, so they share the outbox's first cache line: a room's line to
+    // its members finds each member's outbox cold, after the system calls of the others.
     SocketWriters& m_writers;
-    const std::size_t m_writer;
-    const SocketWriters::Events m_events;
-    // The loop's thread alone.
     /// The socket, for the loop's own writes; it stays open until the loop hands it over.
     const int m_socket;
     bool m_ended = false;
     bool m_handedOver = false;
+    /// Set by either thread, and read for every frame.
+    std::atomic<bool> m_failed{false};
     std::size_t m_queuedBytes = 0;
+    /// What the loop last read of m_doneBytes: while it equals m_queuedBytes, nothing waits with the writer, and the
+    /// writer's line need not be read.
+    std::size_t m_doneSeen = 0;
+    const std::size_t m_limit;
+    const std::size_t m_writer;
+    const SocketWriters::Events m_events;
     // Both threads. The writer counts what has gone, on a line of its own.
     alignas(64) std::atomic<std::size_t> m_doneBytes{0};
-    std::atomic<bool> m_failed{false};
     // The writer's thread alone.
     int m_descriptor;
     std::deque<Frame> m_frames;

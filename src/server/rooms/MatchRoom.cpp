@@ -120,11 +120,14 @@ double MatchRoom::secondsLeft() const
 
 void MatchRoom::tellAll(const protocol::Message& message, int exceptId) const
 {
-    // Kept from one message to the next, as most of what a match sends goes to all.
-    m_receivers.clear();
-    for (const Seat& seat : m_seats)
-        if (seat.id() != exceptId && seat.isReady())
-            m_receivers.push_back(seat.member);
+    if (m_receiversAt != m_seatsChanged || m_receiversLeaveOut != exceptId) {
+        m_receivers.clear();
+        for (const Seat& seat : m_seats)
+            if (seat.id() != exceptId && seat.isReady())
+                m_receivers.push_back(&seat.member->link);
+        m_receiversAt = m_seatsChanged;
+        m_receiversLeaveOut = exceptId;
+    }
     broadcastTo(message, m_receivers);
 }
 
@@ -153,8 +156,10 @@ std::optional<std::string> MatchRoom::refusal(const Member& member) const
 void MatchRoom::kick(const Member& member, std::string_view reason)
 {
     // The member stays until the running handler is over, but counts no more.
-    if (Seat* kicked = seat(member.id))
+    if (Seat* kicked = seat(member.id)) {
         kicked->gone = true;
+        ++m_seatsChanged;
+    }
     send(member, protocol::toMessage(match::Kick{std::string(reason)}));
     disconnect(member);
 }
@@ -185,7 +190,8 @@ void MatchRoom::onJoin(const Member& member)
         other->second.room->endSession(other->second.member);
     m_context.seats[member.player] = {this, member.id};
 
-    Seat& seat = m_seats.emplace_back(Seat{.member = &member});
+    Seat& seat = m_seats.emplace_back(Seat{.member = &member, .memberId = member.id});
+    ++m_seatsChanged;
     dress(seat);
     seat.goods = m_context.wallet.goods(member.player);
 
@@ -252,6 +258,7 @@ void MatchRoom::onLeave(const Member& member)
     const bool wasDrawer = isDrawer(*found);
     const match::Left left{member.id, found->name, found->userId};
     m_seats.erase(found);
+    ++m_seatsChanged;
     if (wasReady)
         tellAll(left);
     afterLeaving(wasPlaying, wasDrawer);
@@ -262,6 +269,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
     if (seat.ready)
         return;
     seat.ready = true;
+    ++m_seatsChanged;
     seat.waiting = m_phase != Phase::Waiting;
     welcome(seat);
     tellAll(match::Join{seat.id(), seat.name, 0,

@@ -10,7 +10,9 @@
 #include "server/rooms/Sketch.h"
 #include "server/rules/WordList.h"
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <list>
 
 namespace server {
@@ -52,6 +54,8 @@ private:
     enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
     struct Seat {
         const Member* member = nullptr;
+        /// The member's, kept beside it so that finding a seat reads only the first line of each.
+        int memberId = 0;
         std::string name;
         std::string userId;
         int avatar = 0;
@@ -71,7 +75,7 @@ private:
         std::set<std::string> hints;
         std::set<std::string> goods;
 
-        int id() const { return member->id; }
+        int id() const { return memberId; }
         /// It may be sent to and counts in the room.
         bool isReady() const { return ready && !gone; }
         /// It counts in the running match.
@@ -192,7 +196,13 @@ private:
     int m_lastToDraw = 0;
     std::string m_winner;
     std::string m_rewardId;
-    mutable std::vector<const Member*> m_receivers;
+    /// Changes whenever a seat comes, goes, becomes ready or is put out: what tellAll's receivers depend on.
+    std::uint64_t m_seatsChanged = 0;
+    /// Whom tellAll last sent to, kept while the seats stay as they were and the same seat is left out, as for
+    /// every line of a drawing.
+    mutable std::vector<Link*> m_receivers;
+    mutable int m_receiversLeaveOut = 0;
+    mutable std::uint64_t m_receiversAt = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace server

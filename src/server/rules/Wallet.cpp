@@ -43,15 +43,24 @@ std::optional<int> Wallet::buy(const std::string& player, int price, const std::
 {
     std::optional<int> balance;
     m_database.transaction([&] {
-        open(player);
-        auto charged =
-            m_database.query("UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ? RETURNING gold",
-                             price, player, price);
-        if (!charged.executeStep())
+        const auto charge = [&] {
+            auto charged = m_database.query(
+                "UPDATE player_state SET gold = gold - ? WHERE player = ? AND gold >= ? RETURNING gold", price, player,
+                price);
+            if (!charged.executeStep())
+                return;
+            balance = charged.getColumn(0).getInt();
+            // A statement that changed something must be over before the change is committed.
+            charged.executeStep();
+        };
+        // A buyer has nearly always been seen before, so the new player's grant is made only when nothing was charged.
+        charge();
+        if (!balance) {
+            open(player);
+            charge();
+        }
+        if (!balance)
             return;
-        balance = charged.getColumn(0).getInt();
-        // A statement that changed something must be over before the change is committed.
-        charged.executeStep();
         for (const auto& item : items)
             grant(player, item);
     });

@@ -53,7 +53,7 @@ public:
     }
     void disconnect() override {}
 
-    void send(server::Packet packet) override
+    void send(const server::Packet& packet) override
     {
         const auto frame = protocol::decode(*packet);
         if (frame && frame->kind == protocol::FrameKind::RoomMessage)
@@ -94,7 +94,7 @@ struct ServerMatchTest : testing::MatchFixture {
     void seatBea()
     {
         bridge->channel = serverRoom.channel();
-        host.registry.join(serverRoom, {0, "fb9", "fb9", {{"first_name", "Bea"}}, *bridge}, 99);
+        host.registry.join(serverRoom, {*bridge, 0, "fb9", "fb9", {{"first_name", "Bea"}}}, 99);
         manager->init(bridge, asset);
         settle();
     }
