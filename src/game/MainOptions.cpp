@@ -1,14 +1,12 @@
 #include "game/MainOptions.h"
 
+#include "cli/CommandLine.h"
 #include "game/Main.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Environment.h"
 
-#include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <filesystem>
-#include <iostream>
 
 namespace game {
 
@@ -60,18 +58,13 @@ std::optional<int> MainOptions::read(int argc, const char* const* argv, std::str
     app.add_option("--profile", environment.profileFolder, "the folder that holds all of the player's files");
     app.add_option("--platform", environment.platform, "the platform string")->capture_default_str();
     app.add_option("--param", pairs, "a launch parameter, as NAME=VALUE; may be repeated");
-    try {
-        app.parse(argc, argv);
+    // Checked once every option is read, where a mistake is reported as one of the command line's.
+    app.callback([&] {
         checkServer(environment.serverUrl);
         checkProfile(environment.profileFolder);
         environment.launchParameters = parametersOf(pairs);
-    } catch (const CLI::Success& success) {
-        return app.exit(success);
-    } catch (const CLI::Error& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return error.get_exit_code() == 0 ? 2 : error.get_exit_code();
-    }
-    return std::nullopt;
+    });
+    return tools::readCommandLine(app, argc, argv);
 }
 
 runtime::Application::Options MainOptions::window(bool offScreen)

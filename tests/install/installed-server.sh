@@ -7,6 +7,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --component server --prefix "$prefix/server" >/dev/null
 [ ! -e "$prefix/server/bin/$game" ] || { echo "the server's component holds the game" >&2; exit 1; }
+[ -f "$prefix/server/share/plumaroo/web/actions/brag/levelup.jpg" ] || { echo "the server's pictures are not installed" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix/all" >/dev/null
 [ -x "$prefix/all/bin/$game" ] && [ -d "$prefix/all/share/plumaroo/bundles" ] || { echo "the game is not installed" >&2; exit 1; }
 

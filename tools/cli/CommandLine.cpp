@@ -4,7 +4,7 @@
 
 namespace tools {
 
-std::optional<int> readCommandLine(CLI::App& app, int count, char** arguments)
+std::optional<int> readCommandLine(CLI::App& app, int count, const char* const* arguments)
 {
     try {
         app.parse(count, arguments);

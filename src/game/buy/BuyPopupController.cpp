@@ -33,13 +33,7 @@ void BuyPopupController::open()
 
 void BuyPopupController::close()
 {
-    const auto popup = std::exchange(m_popup, nullptr);
-    if (!popup)
-        return;
-    popup->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
+    PopupLayoutManager::close(m_popup, this);
 }
 
 void BuyPopupController::destroy()

@@ -3,6 +3,7 @@
 #include "game/layout/Popup.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantorix {
@@ -56,6 +57,20 @@ public:
 
     /// Takes the popup off the screen; a popup that is not on it changes nothing. Its owner destroys it.
     void removePopup(const std::shared_ptr<Popup>& popup);
+    /// Empties the owner's slot and, when it held a popup, drops the popup's listeners of `listener` (when given),
+    /// takes it off the screen and destroys it.
+    template <class T>
+    static void close(std::shared_ptr<T>& slot, const runtime::Object* listener = nullptr)
+    {
+        const auto popup = std::exchange(slot, nullptr);
+        if (!popup)
+            return;
+        if (listener)
+            popup->removeListeners(listener);
+        if (auto* popups = instance())
+            popups->removePopup(popup);
+        popup->destroy();
+    }
     /// Takes every popup off the screen, without telling their owners.
     void removeAllPopups();
 

@@ -167,8 +167,10 @@ public:
     bool built() const { return m_built; }
 
 private:
+    // The start, the connection's watch and the teardown (MenusManagerStartUp.cpp).
     void start();
     void firstUseGate();
+    void onFirstUseLogin(std::string_view mode);
     void login();
     void onLoggedIn();
     void onProfileLoaded();
@@ -177,26 +179,42 @@ private:
     void onFriendsLoaded();
     void onUserDataLoaded();
     void buildLobby();
-    void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
-    void onGiftMessage(const vantorix::MultiplayerMessage& message);
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();
     void onDeprecatedClient();
     void onMaintenance();
-    void onXPProgress(const vantorix::MultiplayerMessage& message);
-    void onMusicChange(const vantorix::MultiplayerMessage& message);
-    void onSoundsChange(const vantorix::MultiplayerMessage& message);
     void onActivate();
+
+    // The popups and the first-use experience (MenusManagerPopups.cpp).
+    void onWeeklyTeamBonus(const vantorix::MultiplayerMessage& message);
+    void onGiftMessage(const vantorix::MultiplayerMessage& message);
+    void openFirstChallenge();
+    void onFirstUseEnded();
+
+    // The way between the screens (MenusManagerNavigation.cpp).
     void goHome();
     void onShop();
     void playHandler(const std::shared_ptr<GameRoom>& room);
-    void onFirstUseLogin(std::string_view mode);
-    void openFirstChallenge();
-    void onFirstUseEnded();
+
+    // The bar's sound buttons and progress (MenusManager.cpp).
+    void onXPProgress(const vantorix::MultiplayerMessage& message);
+    void onMusicChange(const vantorix::MultiplayerMessage& message);
+    void onSoundsChange(const vantorix::MultiplayerMessage& message);
+
+    /// The start's assets in the slot, `fallback` when it was given none there.
+    std::shared_ptr<vantorix::ContentAsset> asset(int slot,
+                                                  std::shared_ptr<vantorix::ContentAsset> fallback = {}) const;
     /// Calls back only while the start it was made for is the current one.
     template <class Function>
-    auto forThisStart(Function function);
+    auto forThisStart(Function function)
+    {
+        return runtime::bound(this,
+                              [this, start = m_start, function = std::move(function)](auto&&... arguments) mutable {
+                                  if (start == m_start)
+                                      function(std::forward<decltype(arguments)>(arguments)...);
+                              });
+    }
 
     bool m_isIOS = false;
     vantorix::DoneCallback m_onComplete;

@@ -101,14 +101,10 @@ void StatsController::onAchievementWon(const std::string& id)
 
 void StatsController::closeProfile()
 {
-    const auto view = std::exchange(m_statsView, nullptr);
-    if (!view)
+    if (!m_statsView)
         return;
     setView(nullptr);
-    view->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_statsView, this);
 }
 
 void StatsController::destroy()

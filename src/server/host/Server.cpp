@@ -104,7 +104,7 @@ struct Server::Parts {
     std::unique_ptr<sandbox::Store> store;
     std::unique_ptr<Vault> vault;
     Host host;
-    WebRoot webRoot;
+    WebRoot webRoot{shareFolder + "/web"};
     RoomServices services{database, rules, catalogue, randomBelow, socialGraph()};
     Network network;
 };

@@ -1,8 +1,11 @@
 #include "server/host/WebRoot.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace server {
 namespace {
@@ -51,7 +54,38 @@ std::string subjectOf(std::string_view path)
     return subject;
 }
 
+std::string_view contentTypeOf(const std::filesystem::path& file)
+{
+    const auto extension = file.extension();
+    if (extension == ".jpg" || extension == ".jpeg")
+        return "image/jpeg";
+    if (extension == ".png")
+        return "image/png";
+    return {};
+}
+
 } // namespace
+
+WebRoot::WebRoot(const std::string& pictures)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(pictures, error)) {
+        spdlog::warn("the web root serves no pictures: {} is not a folder", pictures);
+        return;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(pictures, error)) {
+        const auto type = contentTypeOf(entry.path());
+        if (type.empty() || !entry.is_regular_file(error))
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (!file)
+            continue;
+        std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        m_pictures["/" + fs::relative(entry.path(), pictures).generic_string()] = {.contentType = std::string(type),
+                                                                                   .body = std::move(bytes)};
+    }
+}
 
 WebResponse WebRoot::answer(const WebRequest& request) const
 {
@@ -60,6 +94,9 @@ WebResponse WebRoot::answer(const WebRequest& request) const
     if (request.path == "/")
         return {.body = page("Plumaroo", "A draw-and-guess party game. This server is running.")};
     const auto& path = request.path;
+    // Only the pictures read at the start are served, so no path that a request makes up reaches the disk.
+    if (const auto picture = m_pictures.find(path); picture != m_pictures.end())
+        return picture->second;
     const bool isPage = path.ends_with(".html") || path.ends_with(".htm");
     if (path.starts_with(ACTIONS) && isPage && path.find("..") == std::string::npos)
         return {.body = page("Plumaroo: " + subjectOf(path), "Play Plumaroo with your friends.")};

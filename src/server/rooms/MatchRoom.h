@@ -41,6 +41,13 @@ protected:
     void onLeave(const Member& member) override;
 
 private:
+    // The kick reasons that the client knows; any other text only makes it leave.
+    static constexpr std::string_view MULTISESSION = "multisession";
+    static constexpr std::string_view LOCKED_ROOM = "unlockedroom";
+    static constexpr std::string_view NO_TICKETS = "noenoughtickets";
+    static constexpr std::string_view OUTDATED = "outdated";
+    static constexpr std::string_view MAINTENANCE = "maintenance";
+
     enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
     struct Seat {
         const Member* member = nullptr;
@@ -64,6 +71,10 @@ private:
         std::set<std::string> goods;
 
         int id() const { return member->id; }
+        /// It may be sent to and counts in the room.
+        bool isReady() const { return ready && !gone; }
+        /// It counts in the running match.
+        bool isPlaying() const { return isReady() && playing; }
     };
     /// One drawer's turn, from the choice of word to the end of the drawing.
     struct Turn {
@@ -84,7 +95,7 @@ private:
     Seat* seat(int memberId);
     Seat* drawer() { return seat(m_turn.drawer); }
     bool isDrawer(const Seat& seat) const { return seat.id() == m_turn.drawer; }
-    int count(bool (*test)(const Seat&)) const;
+    int count(bool (Seat::*test)() const) const;
     int playersNeeded() const;
     bool matchRuns() const;
     double secondsLeft() const;
@@ -108,45 +119,50 @@ private:
         tellAll(protocol::toMessage(layout), exceptId);
     }
 
+    // Joining and leaving (MatchRoom.cpp).
     void onInit(Seat& seat, const protocol::match::request::Init&);
     void welcome(Seat& seat);
-    void onChooseWord(Seat& seat, const protocol::match::request::ChooseWord& choice);
-    void onGuess(Seat& seat, const protocol::match::request::Guess& guess);
-    void onAddTime(Seat& seat, const protocol::match::request::AddTime&);
-    void onSkipRound(Seat& seat, const protocol::match::request::SkipRound&);
-    void onInRoundPlay(Seat& seat, const protocol::match::request::InRoundPlay&);
-    void onPlayAgain(Seat& seat, const protocol::match::request::PlayAgain&);
-    void onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&);
     void onChangeAvatar(Seat& seat, const protocol::match::request::ChangeAvatar& request);
-    void onHint(Seat& seat, const protocol::goods::request::Hint& hint);
-    void onGetProducts(Seat& seat, const protocol::goods::request::GetProducts& request);
-    void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
-    void onBuy(Seat& seat, const protocol::goods::request::Buy& request);
-    void onGetUserData(Seat& seat, const protocol::service::request::GetUserData&);
     void onPlayerReport(Seat& seat, const protocol::challenges::request::PlayerReport& report);
-    void onDrawing(Seat& seat, const protocol::Message& message);
-    bool accept(Seat& seat, const protocol::Message& message);
+    void schedule(Seconds delay, void (MatchRoom::*step)());
 
-    void correct(Seat& guesser);
-    void sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel);
-    void sellPhraseForAll(Seat& drawer);
-
+    // The turns (MatchRoomTurns.cpp).
     /// Takes the entry tickets from those who play the coming match; false when it cannot begin.
     bool seatPlayers();
     void startMatch();
     void nextTurn();
     void passTurn();
+    void onChooseWord(Seat& seat, const protocol::match::request::ChooseWord& choice);
     void startDrawing(int hardness);
     void endTurn();
+    void onSkipRound(Seat& seat, const protocol::match::request::SkipRound&);
+    void onInRoundPlay(Seat& seat, const protocol::match::request::InRoundPlay&);
+    void onPlayAgain(Seat& seat, const protocol::match::request::PlayAgain&);
+    void onGuess(Seat& seat, const protocol::match::request::Guess& guess);
+    void onDrawing(Seat& seat, const protocol::Message& message);
+    bool accept(Seat& seat, const protocol::Message& message);
+    void afterLeaving(bool wasPlaying, bool wasDrawer);
+    void endIfAllGuessed();
+    void stopMatch();
+
+    // The points and the pay (MatchRoomScoring.cpp).
+    void correct(Seat& guesser);
     void finishMatch();
     /// Counts what the match was for one of those who played it to the end.
     void countMatch(const Seat& seat, int place, bool scored, int players, int gold);
     /// Pays the levels that the player has reached since their reward was last paid.
     std::optional<protocol::match::LevelUp> payLevels(const std::string& player);
-    void stopMatch();
-    void afterLeaving(bool wasPlaying, bool wasDrawer);
-    void endIfAllGuessed();
-    void schedule(Seconds delay, void (MatchRoom::*step)());
+    void onGetRewardId(Seat& seat, const protocol::goods::request::GetRewardId&);
+
+    // What a seat buys (MatchRoomPurchases.cpp).
+    void onAddTime(Seat& seat, const protocol::match::request::AddTime&);
+    void onHint(Seat& seat, const protocol::goods::request::Hint& hint);
+    void sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel);
+    void sellPhraseForAll(Seat& drawer);
+    void onGetProducts(Seat& seat, const protocol::goods::request::GetProducts& request);
+    void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
+    void onBuy(Seat& seat, const protocol::goods::request::Buy& request);
+    void onGetUserData(Seat& seat, const protocol::service::request::GetUserData&);
 
     RoomContext& m_context;
     const LobbyRoom& m_room;

@@ -41,35 +41,42 @@ private:
     {
         send(member, protocol::toMessage(layout));
     }
+
+    // Joining, leaving and the player's settings (ServiceRoom.cpp).
     bool isOutdated(const Member& member) const;
     /// The host may switch maintenance on at any time; the lobby hears of it within a few seconds.
     void watchMaintenance();
     void rememberGuest(const Member& member);
+    std::int64_t today() const;
+    void onGetUserData(const Member& member, const protocol::service::request::GetUserData&);
+    void onGetRooms(const Member& member, const protocol::service::request::GetRooms&);
+    void onInformSoundState(const Member& member, const protocol::service::request::InformSoundState&);
+    void onToggleMusic(const Member& member, const protocol::service::request::ToggleMusic&);
+    void onToggleSound(const Member& member, const protocol::service::request::ToggleSound&);
+    void onSetTutorialStep(const Member& member, const protocol::service::request::SetTutorialStep& step);
+    void onCheckVersion(const Member& member, const protocol::service::request::CheckVersion&);
 
+    // Friends, requests, gifts and reports (ServiceRoomFriends.cpp).
+    bool isOnline(const std::string& player) const;
+    /// What the member's lobby shows of a friend.
+    protocol::service::FriendRecord recordOf(const Member& member, const std::string& friendId, int left) const;
+    void tellFriend(const Member& member, const protocol::service::FriendRecord& record, bool online) const;
     void onAddFriends(const Member& member, const protocol::service::request::AddFriends&);
     void onGetWeeklyTeamBonus(const Member& member, const protocol::service::request::GetWeeklyTeamBonus&);
+    void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
     void onGetRoomForPlayer(const Member& member, const protocol::service::request::GetRoomForPlayer& request);
     void onGetFBRequestsOfDay(const Member& member, const protocol::service::request::GetFBRequestsOfDay& request);
     void onAddFBRequest(const Member& member, const protocol::service::request::AddFBRequest& request);
     void onAcceptGift(const Member& member, const protocol::service::request::AcceptGift& request);
+    void onGetGiftMessage(const Member& member, const protocol::service::request::GetGiftMessage&);
     void onGetWarnData(const Member& member, const protocol::service::request::GetWarnData&);
     void onGetReportProcessedData(const Member& member, const protocol::service::request::GetReportProcessedData&);
-    void onGetWeeklyProgressData(const Member& member, const protocol::service::request::GetWeeklyProgressData&);
-    void onGetUserData(const Member& member, const protocol::service::request::GetUserData&);
-    void onGetRooms(const Member& member, const protocol::service::request::GetRooms&);
+
+    // Tickets, purchases, goods and the store's tour (ServiceRoomShop.cpp).
     void onGetPlayerTickets(const Member& member, const protocol::service::request::GetPlayerTickets&);
     void onCheckPayVaultTickets(const Member& member, const protocol::service::request::CheckPayVaultTickets&);
     void onGetDailyTickets(const Member& member, const protocol::service::request::GetDailyTickets&);
-    void onGetGiftMessage(const Member& member, const protocol::service::request::GetGiftMessage&);
-    void onInformSoundState(const Member& member, const protocol::service::request::InformSoundState&);
-    void onToggleMusic(const Member& member, const protocol::service::request::ToggleMusic&);
-    void onToggleSound(const Member& member, const protocol::service::request::ToggleSound&);
-    void onStoreVisited(const Member& member, const protocol::service::request::StoreVisited&);
-    void onSetTutorialStep(const Member& member, const protocol::service::request::SetTutorialStep& step);
     void onCheckBuyRoom(const Member& member, const protocol::service::request::CheckBuyRoom& request);
-    void onCheckVersion(const Member& member, const protocol::service::request::CheckVersion&);
-    void onGetStoreTutorialStep(const Member& member, const protocol::service::request::GetStoreTutorialStep&);
-    void onBuyBasicPalette(const Member& member, const protocol::service::request::BuyBasicPalette&);
     void onValidateTicketsCredit(const Member& member,
                                  const protocol::service::request::ValidateTicketsCredit& request);
     void onCheckAndroidPurchases(const Member& member, const protocol::service::request::CheckAndroidPurchases&);
@@ -79,6 +86,16 @@ private:
     void onSetAvatar(const Member& member, const protocol::service::request::SetAvatar& request);
     void onSetClock(const Member& member, const protocol::service::request::SetClock& request);
     void onGetRewardId(const Member& member, const protocol::goods::request::GetRewardId&);
+    void onStoreVisited(const Member& member, const protocol::service::request::StoreVisited&);
+    void onGetStoreTutorialStep(const Member& member, const protocol::service::request::GetStoreTutorialStep&);
+    void onBuyBasicPalette(const Member& member, const protocol::service::request::BuyBasicPalette&);
+
+    // Statistics, achievements and goals (ServiceRoomAchievements.cpp).
+    std::string achievementsOf(const std::string& player, int room);
+    /// Tells the player of the achievements that it has just won.
+    void announce(const Member& member, const std::vector<const Achievement*>& won) const;
+    /// Judges the player's goals after a change that may have met some.
+    void judge(const Member& member);
     void onGetUserStatistics(const Member& member, const protocol::service::request::GetUserStatistics&);
     void onGetAchievements(const Member& member, const protocol::service::request::GetAchievements& request);
     void onGetGoals(const Member& member, const protocol::service::request::GetGoals& request);
@@ -88,17 +105,6 @@ private:
     void onCollectAchievementReward(const Member& member,
                                     const protocol::service::request::CollectAchievementReward& request);
     void onCheckStoreAchievements(const Member& member, const protocol::service::request::CheckStoreAchievements&);
-
-    /// Tells the player of the achievements that it has just won.
-    void announce(const Member& member, const std::vector<const Achievement*>& won) const;
-    /// Judges the player's goals after a change that may have met some.
-    void judge(const Member& member);
-    std::string achievementsOf(const std::string& player, int room);
-    /// What the member's lobby shows of a friend.
-    protocol::service::FriendRecord recordOf(const Member& member, const std::string& friendId, int left) const;
-    void tellFriend(const Member& member, const protocol::service::FriendRecord& record, bool online) const;
-    bool isOnline(const std::string& player) const;
-    std::int64_t today() const;
 
     RoomContext& m_context;
     GoodsDesk m_goods;

@@ -48,11 +48,7 @@ public:
     template <class T>
     static void remove(std::shared_ptr<T>& popup)
     {
-        if (const auto shown = std::exchange(popup, nullptr)) {
-            if (auto* manager = PopupLayoutManager::instance())
-                manager->removePopup(shown);
-            shown->destroy();
-        }
+        PopupLayoutManager::close(popup);
     }
 
     /// The match's drawing area, which the notices are aligned in; null, the whole display, without a match.

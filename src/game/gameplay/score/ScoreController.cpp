@@ -269,12 +269,7 @@ void ScoreController::closeBoard()
 
 void ScoreController::closeMatchOver()
 {
-    const auto matchOver = std::exchange(m_matchOver, nullptr);
-    if (!matchOver)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(matchOver);
-    matchOver->destroy();
+    PopupLayoutManager::close(m_matchOver);
 }
 
 } // namespace game

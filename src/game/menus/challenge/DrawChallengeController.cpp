@@ -172,7 +172,7 @@ void DrawChallengeController::onNoEnoughTickets()
 
 void DrawChallengeController::closeWordSelector()
 {
-    challenges::closePopup(m_wordSelector, this);
+    PopupLayoutManager::close(m_wordSelector, this);
 }
 
 void DrawChallengeController::onChoseWord()
@@ -215,7 +215,7 @@ void DrawChallengeController::closeDrawing()
         tools->destroy();
     if (const auto canvas = std::exchange(m_canvasController, nullptr))
         canvas->destroy();
-    challenges::closePopup(m_drawChallengeView, this);
+    PopupLayoutManager::close(m_drawChallengeView, this);
 }
 
 void DrawChallengeController::onClosedUnsent()

@@ -76,7 +76,7 @@ void FirstChallengeAdvices::open(int advice, std::string_view layer)
 
 void FirstChallengeAdvices::remove()
 {
-    challenges::closePopup(m_view, this);
+    PopupLayoutManager::close(m_view, this);
 }
 
 void FirstChallengeAdvices::dropTimer()

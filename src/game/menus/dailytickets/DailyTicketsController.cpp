@@ -47,13 +47,7 @@ bool DailyTicketsController::shown() const
 
 void DailyTicketsController::close()
 {
-    const auto popup = std::exchange(m_popup, nullptr);
-    if (!popup)
-        return;
-    popup->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
+    PopupLayoutManager::close(m_popup, this);
 }
 
 void DailyTicketsController::destroy()

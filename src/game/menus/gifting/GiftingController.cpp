@@ -119,13 +119,7 @@ void GiftingController::openMessageCenter(const vantorix::MultiplayerMessage& gi
 
 void GiftingController::closeMessageCenter()
 {
-    const auto center = std::exchange(m_messageCenter, nullptr);
-    if (!center)
-        return;
-    center->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(center);
-    center->destroy();
+    PopupLayoutManager::close(m_messageCenter, this);
 }
 
 void GiftingController::onAnswered(const vantorix::MultiplayerMessage& reply)

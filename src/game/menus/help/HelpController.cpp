@@ -36,12 +36,7 @@ void HelpController::open()
 
 void HelpController::close()
 {
-    const auto view = std::exchange(m_view, nullptr);
-    if (!view)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_view);
 }
 
 void HelpController::destroy()

@@ -151,12 +151,7 @@ void TutorialController::complete(int bit)
 
 void TutorialController::closeHelp()
 {
-    const auto view = std::exchange(m_currentHelp, nullptr);
-    if (!view)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_currentHelp);
 }
 
 void TutorialController::closeDrawTutorial()
@@ -164,12 +159,7 @@ void TutorialController::closeDrawTutorial()
     if (auto* canvas = m_canvasView.get())
         canvas->removeListener(CanvasEvent::MOVED_BRUSH, this, &TutorialController::onMovedBrush);
     m_canvasView = nullptr;
-    const auto view = std::exchange(m_drawTutorialView, nullptr);
-    if (!view)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_drawTutorialView);
 }
 
 void TutorialController::destroy()

@@ -32,11 +32,7 @@ void GuestLoginDialogs::openGuestDialog(const Guest& guest, Handlers handlers)
 
 void GuestLoginDialogs::closeGuestDialog()
 {
-    const auto form = std::exchange(m_form, nullptr);
-    if (!form)
-        return;
-    PopupLayoutManager::instance()->removePopup(form);
-    form->destroy();
+    PopupLayoutManager::close(m_form);
 }
 
 void GuestLoginDialogs::showLoading(const std::string& text)

@@ -31,11 +31,7 @@ void RequestLoginDialogController::show()
 
 void RequestLoginDialogController::hide()
 {
-    const auto dialog = std::exchange(m_dialog, nullptr);
-    if (!dialog)
-        return;
-    PopupLayoutManager::instance()->removePopup(dialog);
-    dialog->destroy();
+    PopupLayoutManager::close(m_dialog);
 }
 
 void RequestLoginDialogController::onLogIn()

@@ -69,13 +69,7 @@ void MaintenanceController::handleOnMaintenance()
 
 void MaintenanceController::onReload()
 {
-    const auto popup = std::exchange(m_maintenancePopup, nullptr);
-    if (popup) {
-        popup->removeListeners(this);
-        if (auto* popups = PopupLayoutManager::instance())
-            popups->removePopup(popup);
-        popup->destroy();
-    }
+    PopupLayoutManager::close(m_maintenancePopup, this);
     if (m_onReload)
         m_onReload();
 }

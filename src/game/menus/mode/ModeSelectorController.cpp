@@ -1,6 +1,5 @@
 #include "game/menus/mode/ModeSelectorController.h"
 
-#include "game/AssetManager.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
@@ -163,13 +162,7 @@ void ModeSelectorController::show()
 
 void ModeSelectorController::hide()
 {
-    const auto view = std::exchange(m_modeSelectorView, nullptr);
-    if (!view)
-        return;
-    view->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_modeSelectorView, this);
 }
 
 std::string ModeSelectorController::challengeID() const
@@ -185,52 +178,26 @@ void ModeSelectorController::onGetChallenge()
     auto* lobby = MenusManager::instance();
     const auto me = vantorix::services().getMySocialPlayerHandler();
     send("addToChallenge", lobby ? lobby->profileManager()->name() : std::string(), me ? me->gender() : std::string());
-    if (m_loadingView)
-        return;
-    auto* popups = PopupLayoutManager::instance();
-    const auto ui = vantorix::services().getUIManager();
-    const auto* assets = AssetManager::instance();
-    const auto bundle = assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr;
-    if (!popups || !ui || !bundle)
-        return;
-    m_loadingView =
-        popups->createPopup(nullptr, ui->factory()->createUIContainer(bundle.get(), "loading"),
-                            PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, PopupLayoutManager::POPUP_LAYER_3);
-    m_loadingTimer.once(LOADING_WAIT, this, [this] {
-        if (m_loadingView && m_loadingView->overlay())
-            m_loadingView->overlay()->onClick(this, &ModeSelectorController::closeLoading);
-    });
-}
-
-void ModeSelectorController::closeLoading()
-{
-    m_loadingTimer.stop();
-    const auto view = std::exchange(m_loadingView, nullptr);
-    if (!view)
-        return;
-    if (view->overlay())
-        view->overlay()->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    // A click on the pencil's overlay after the wait only takes it down.
+    m_loading.show(PopupLayoutManager::POPUP_LAYER_3, nullptr);
 }
 
 void ModeSelectorController::onAddedToChallenge(const vantorix::MultiplayerMessage& message)
 {
-    closeLoading();
+    m_loading.remove();
     m_addedToChallengeID = message.getString(0);
     dispatch(ADDED_TO_CHALLENGE);
 }
 
 void ModeSelectorController::onNoPublicChallenge()
 {
-    closeLoading();
+    m_loading.remove();
     dispatch(NO_PUBLIC_CHALLENGE_AVAILABLE);
 }
 
 void ModeSelectorController::onNoMoney()
 {
-    closeLoading();
+    m_loading.remove();
     if (auto* lobby = MenusManager::instance())
         lobby->outOfGold();
 }
@@ -244,7 +211,7 @@ void ModeSelectorController::onCurrentMoney(const vantorix::MultiplayerMessage& 
 void ModeSelectorController::destroy()
 {
     hide();
-    closeLoading();
+    m_loading.remove();
     ++m_join;
     m_reconnectTimer.stop();
     m_retryTimer.stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 
@@ -11,7 +12,6 @@ class ContentAsset;
 namespace game {
 
 class ModeSelectorView;
-class Popup;
 
 /// The lobby's home screen and its own room for the player's challenges.
 class ModeSelectorController : public RoomBaseController {
@@ -29,7 +29,6 @@ public:
     static constexpr runtime::Milliseconds RECONNECT_WAIT = 20'000;
     /// Between two joins that the server refused.
     static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
-    static constexpr runtime::Milliseconds LOADING_WAIT = 20'000;
     static constexpr std::string_view REMINDER_TITLE = "Plumaroo";
     static constexpr std::string_view REMINDER_BODY = "A challenge is ready to be collected in Plumaroo!";
     static constexpr std::string_view REMINDER_ACTION = "OK";
@@ -64,12 +63,10 @@ private:
     void onNoMoney();
     void onCurrentMoney(const vantorix::MultiplayerMessage& message);
     void onGetChallenge();
-    void closeLoading();
 
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
-    std::shared_ptr<Popup> m_loadingView;
-    runtime::Timer m_loadingTimer;
+    ChallengeLoading m_loading;
     runtime::Timer m_reconnectTimer;
     runtime::Timer m_retryTimer;
     std::vector<ChallengeDataEntry> m_challengesData;

@@ -31,13 +31,7 @@ void NoConnectAdviceController::open(bool multisession)
 
 void NoConnectAdviceController::close()
 {
-    const auto view = std::exchange(m_view, nullptr);
-    if (!view)
-        return;
-    view->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(view);
-    view->destroy();
+    PopupLayoutManager::close(m_view, this);
 }
 
 } // namespace game

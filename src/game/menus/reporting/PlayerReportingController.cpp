@@ -42,7 +42,7 @@ void PlayerReportingController::report(const std::shared_ptr<runtime::Surface>& 
     m_closeRoomAfter = closeRoomAfter;
     // Stretched, not fitted: the server keeps pictures of one size.
     m_reportPicture = challenges::stretchedOntoWhite(drawing.get(), REPORT_WIDTH, REPORT_HEIGHT);
-    challenges::closePopup(m_confirmation, this);
+    PopupLayoutManager::close(m_confirmation, this);
     m_confirmation = challenges::showPopup<SendReportConfirmationPopup>(AssetManager::IN_GAME_ASSETS, "report_Player",
                                                                         PopupLayoutManager::POPUP_LAYER_6);
     if (!m_confirmation)
@@ -57,7 +57,7 @@ void PlayerReportingController::report(const std::shared_ptr<runtime::Surface>& 
 
 void PlayerReportingController::onConfirmed()
 {
-    challenges::closePopup(m_confirmation, this);
+    PopupLayoutManager::close(m_confirmation, this);
     if (!m_reportPicture)
         return;
     const auto jpeg = m_reportPicture->encodeJpeg(JPEG_QUALITY);
@@ -66,18 +66,18 @@ void PlayerReportingController::onConfirmed()
 
 void PlayerReportingController::onCancelled()
 {
-    challenges::closePopup(m_confirmation, this);
+    PopupLayoutManager::close(m_confirmation, this);
     if (m_closeRoomAfter)
         closeRoom();
 }
 
 void PlayerReportingController::onAcknowledged()
 {
-    challenges::closePopup(m_sent, this);
+    PopupLayoutManager::close(m_sent, this);
     m_sent = challenges::showPopup<SentReportPopup>(AssetManager::IN_GAME_ASSETS, "reportSent",
                                                     PopupLayoutManager::POPUP_LAYER_6);
     if (m_sent)
-        m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { challenges::closePopup(m_sent, this); });
+        m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { PopupLayoutManager::close(m_sent, this); });
     if (const auto sounds = vantorix::services().getSoundManager())
         sounds->playSFX("report_sent");
     if (m_closeRoomAfter)
@@ -94,7 +94,7 @@ void PlayerReportingController::closeRoom()
 
 void PlayerReportingController::destroy()
 {
-    challenges::closePopup(m_confirmation, this);
+    PopupLayoutManager::close(m_confirmation, this);
     m_closeRoomAfter = false;
     RoomBaseController::destroy();
 }

@@ -72,11 +72,11 @@ void ReceivedReportsController::handleReportingStatus()
 
 void ReceivedReportsController::showWarningMessage()
 {
-    challenges::closePopup(m_warning, this);
+    PopupLayoutManager::close(m_warning, this);
     m_warning = show<BewarePopup>("bewarePlayer");
     ++m_warningShown;
     if (m_warning)
-        m_warning->addListener(BewarePopup::CLOSE, this, [this] { challenges::closePopup(m_warning, this); });
+        m_warning->addListener(BewarePopup::CLOSE, this, [this] { PopupLayoutManager::close(m_warning, this); });
 }
 
 void ReceivedReportsController::onWarnData(const vantorix::MultiplayerMessage& reply)
@@ -96,13 +96,13 @@ void ReceivedReportsController::onWarnData(const vantorix::MultiplayerMessage& r
 
 void ReceivedReportsController::showReportProcessedMessage(const std::string& type, const std::string& playerName)
 {
-    challenges::closePopup(m_reportProcessed, this);
+    PopupLayoutManager::close(m_reportProcessed, this);
     m_reportProcessed = show<ReportProcessedPopup>(type == "ban" ? "playerBanned" : "PlayerWarnerd");
     if (!m_reportProcessed)
         return;
     m_reportProcessed->setPlayerName(playerName);
     m_reportProcessed->addListener(ReportProcessedPopup::CLOSE, this,
-                                   [this] { challenges::closePopup(m_reportProcessed, this); });
+                                   [this] { PopupLayoutManager::close(m_reportProcessed, this); });
 }
 
 void ReceivedReportsController::onReportProcessedData(const vantorix::MultiplayerMessage& reply)

@@ -88,19 +88,9 @@ std::shared_ptr<Popup> RewardsController::open(const std::string& symbol)
                                PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, PopupLayoutManager::POPUP_LAYER_3);
 }
 
-void RewardsController::close(std::shared_ptr<Popup>& popup)
-{
-    const auto closing = std::exchange(popup, nullptr);
-    if (!closing)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(closing);
-    closing->destroy();
-}
-
 void RewardsController::openGold()
 {
-    close(m_goldPopup);
+    PopupLayoutManager::close(m_goldPopup);
     m_goldPopup = open("rewardPopup");
     if (!m_goldPopup)
         return;
@@ -126,7 +116,7 @@ void RewardsController::closeGold()
 {
     if (!m_goldPopup)
         return;
-    close(m_goldPopup);
+    PopupLayoutManager::close(m_goldPopup);
     if (m_unlockedRoom != 0)
         openRoom();
 }
@@ -134,7 +124,7 @@ void RewardsController::closeGold()
 void RewardsController::openRoom()
 {
     const auto unlocked = room(m_unlockedRoom);
-    close(m_roomPopup);
+    PopupLayoutManager::close(m_roomPopup);
     if (!unlocked)
         return;
     m_roomPopup = open("unlockedRoom");
@@ -150,20 +140,20 @@ void RewardsController::openRoom()
             ui->factory()->createUIContainer(m_uiAssets.get(), "unlockedRoom_" + std::to_string(m_unlockedRoom)))
         popup.uiContainer()->addChildByPath(*picture, "imageHolder");
     popup.uiContainer()->onClick("playnowBtn", this, [this, unlocked] {
-        close(m_roomPopup);
+        PopupLayoutManager::close(m_roomPopup);
         m_unlockedRoom = 0;
         if (m_onPlayHandler)
             m_onPlayHandler(unlocked);
     });
     popup.uiContainer()->onClick("btmBtn", this, [this] {
-        close(m_roomPopup);
+        PopupLayoutManager::close(m_roomPopup);
         m_unlockedRoom = 0;
     });
 }
 
 void RewardsController::openLevel()
 {
-    close(m_levelPopup);
+    PopupLayoutManager::close(m_levelPopup);
     m_levelPopup = open("rewardPopUp_alone");
     if (!m_levelPopup)
         return;
@@ -180,7 +170,7 @@ void RewardsController::openLevel()
 
 void RewardsController::closeLevel()
 {
-    close(m_levelPopup);
+    PopupLayoutManager::close(m_levelPopup);
 }
 
 void RewardsController::share()
@@ -217,8 +207,8 @@ void RewardsController::onRewardId(const vantorix::MultiplayerMessage& message)
 
 void RewardsController::destroy()
 {
-    close(m_goldPopup);
-    close(m_roomPopup);
+    PopupLayoutManager::close(m_goldPopup);
+    PopupLayoutManager::close(m_roomPopup);
     m_coin = nullptr;
     RoomBaseController::destroy();
 }

@@ -47,7 +47,6 @@ public:
 
 private:
     std::shared_ptr<Popup> open(const std::string& symbol);
-    void close(std::shared_ptr<Popup>& popup);
     void openGold();
     void closeGold();
     void openRoom();

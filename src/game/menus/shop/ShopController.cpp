@@ -191,12 +191,7 @@ void ShopController::closeMessages()
 {
     if (auto* match = GameplayManager::current())
         match->removeListeners(this);
-    const auto messages = std::exchange(m_messages, nullptr);
-    if (!messages)
-        return;
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(messages);
-    messages->destroy();
+    PopupLayoutManager::close(m_messages);
 }
 
 void ShopController::hide()

@@ -143,16 +143,8 @@ void StoreTutorialController::open(int step)
 
 void StoreTutorialController::closeAll()
 {
-    auto* popups = PopupLayoutManager::instance();
-    for (auto& slot : m_popups) {
-        const auto popup = std::exchange(slot, nullptr);
-        if (!popup)
-            continue;
-        popup->removeListeners(this);
-        if (popups)
-            popups->removePopup(popup);
-        popup->destroy();
-    }
+    for (auto& slot : m_popups)
+        PopupLayoutManager::close(slot, this);
 }
 
 void StoreTutorialController::destroy()

@@ -127,14 +127,10 @@ void AchievementController::close()
 {
     ++m_opening;
     m_loading = false;
-    const auto popup = std::exchange(m_popup, nullptr);
-    if (!popup)
+    if (!m_popup)
         return;
     setView(nullptr);
-    popup->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
+    PopupLayoutManager::close(m_popup, this);
 }
 
 void AchievementController::destroy()

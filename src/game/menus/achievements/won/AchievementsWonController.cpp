@@ -132,13 +132,7 @@ void AchievementsWonController::showNext()
 
 void AchievementsWonController::closePopup()
 {
-    const auto popup = std::exchange(m_popup, nullptr);
-    if (!popup)
-        return;
-    popup->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
+    PopupLayoutManager::close(m_popup, this);
 }
 
 void AchievementsWonController::destroy()

@@ -58,8 +58,8 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     // A new guess starts from nothing, but the loading popup stays until the greeting.
     m_join.stop();
     closeGuessPopup(false);
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
-    challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
     m_attemptsLeft = -1;
     initRoom(room);
     // A report made here lets go of this room once it is answered or cancelled.
@@ -156,7 +156,7 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
     // An ending that comes before the greeting (a refused join) must not leave the loading popup up.
     m_loadingView.remove();
     // Whether to leave is no longer a question once the challenge has ended.
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView)
         m_challengeGuessView->setEnabled(false);
     if (!message.getBoolean(0)) {
@@ -166,7 +166,7 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
         return;
     }
     vantorix::services().getLogger().info(this, "onEndChallenge", "end challenge: Win!");
-    challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
+    PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
     m_challengeCorrectGuessAnimPopup = challenges::showPopup<ChallengeCorrectGuessAnimPopup>(
         AssetManager::IN_GAME_ASSETS, "guessAnimation", PopupLayoutManager::POPUP_LAYER_7);
     if (!m_challengeCorrectGuessAnimPopup) {
@@ -180,7 +180,7 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
 void ChallengeGuessController::onWinShown()
 {
     closeGuessPopup(false);
-    challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
+    PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
     dispatch(ON_WIN);
 }
 
@@ -216,18 +216,18 @@ void ChallengeGuessController::onQuit()
 
 void ChallengeGuessController::onQuitClose()
 {
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
 }
 
 void ChallengeGuessController::onQuitContinue()
 {
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     closeGuessPopup(false);
 }
 
 void ChallengeGuessController::onReport()
 {
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (!m_challengeGuessView)
         return;
     m_reporting->report(m_challengeGuessView->bitmapData(), true);
@@ -238,12 +238,12 @@ void ChallengeGuessController::onReport()
 void ChallengeGuessController::closeGuessPopup(bool keepRoom)
 {
     // The confirmation reads the guess popup's picture: it goes with it.
-    challenges::closePopup(m_challengeQuitConfirmPopup, this);
+    PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView) {
         m_hintController->destroy();
         m_guessingToolsController->destroy();
         ++m_picture;
-        challenges::closePopup(m_challengeGuessView, this);
+        PopupLayoutManager::close(m_challengeGuessView, this);
     }
     if (keepRoom)
         return;
@@ -255,7 +255,7 @@ void ChallengeGuessController::closeAll()
 {
     m_join.stop();
     m_loadingView.remove();
-    challenges::closePopup(m_challengeCorrectGuessAnimPopup, this);
+    PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
     closeGuessPopup(false);
 }
 

@@ -308,7 +308,7 @@ void ChallengeLeaderboardController::onClose()
 
 void ChallengeLeaderboardController::closeCongratulation()
 {
-    challenges::closePopup(m_congratulation, this);
+    PopupLayoutManager::close(m_congratulation, this);
     if (const auto room = apiRoom())
         room->disconnect();
 }

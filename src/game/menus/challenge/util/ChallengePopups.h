@@ -23,17 +23,4 @@ std::shared_ptr<T> showPopup(int slot, const std::string& symbol, std::string_vi
                                   PopupLayoutManager::ALIGN_CENTER_CENTER, overlay, false, layer);
 }
 
-/// Takes the popup off the screen, stops `listener` hearing it and destroys it; the pointer is left null.
-template <class T>
-void closePopup(std::shared_ptr<T>& popup, const runtime::Object* listener)
-{
-    const auto taken = std::exchange(popup, nullptr);
-    if (!taken)
-        return;
-    taken->removeListeners(listener);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(taken);
-    taken->destroy();
-}
-
 } // namespace game::challenges

@@ -2,6 +2,7 @@
 
 #include "game/AssetManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
 #include "runtime/display/Container.h"
 #include "runtime/services/Environment.h"
@@ -91,15 +92,9 @@ void ChallengeLoading::show(std::string_view layer, std::function<void()> onGive
     m_onGiveUp = std::move(onGiveUp);
     if (m_popup)
         return;
-    auto* popups = PopupLayoutManager::instance();
-    const auto ui = vantorix::services().getUIManager();
-    const auto* assets = AssetManager::instance();
-    const auto bundle = assets ? assets->getAsset(AssetManager::CHALLENGE) : nullptr;
-    if (!popups || !ui || !bundle)
+    m_popup = challenges::showPopup(AssetManager::CHALLENGE, "loading", layer);
+    if (!m_popup)
         return;
-    auto container = ui->factory()->createUIContainer(bundle.get(), "loading");
-    m_popup =
-        popups->createPopup(nullptr, std::move(container), PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, layer);
     m_timer.once(GIVE_UP_AFTER, this, [this] {
         if (m_popup && m_popup->overlay())
             m_popup->overlay()->onClick(this, &ChallengeLoading::onOverlayClick);

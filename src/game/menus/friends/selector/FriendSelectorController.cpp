@@ -223,13 +223,7 @@ void FriendSelectorController::setEnabled(bool enabled)
 
 void FriendSelectorController::removePopup()
 {
-    const auto popup = std::exchange(m_friendSelectorView, nullptr);
-    if (!popup)
-        return;
-    popup->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
+    PopupLayoutManager::close(m_friendSelectorView, this);
 }
 
 void FriendSelectorController::closePopup()
