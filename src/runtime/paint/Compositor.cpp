@@ -35,7 +35,8 @@ void Compositor::paint(QImage& image, const QRect& area, std::optional<QRgb> gro
     }
     QPainter painter(&image);
     for (const auto& [index, region] : shown)
-        paint(painter, region, index);
+        if (!region.isEmpty())
+            paint(painter, region, index);
 }
 
 QImage Compositor::layer(const QRect& area, std::size_t begin, std::size_t end) const

@@ -96,8 +96,8 @@ TEST(Renderer, RepaintsEveryChangeAsAFreshPaintingWouldAndNothingAtRest)
 TEST(Renderer, PaintsEveryPixelAsAPaintingStraightOntoTheWindowWould)
 {
     // What the renderer may skip, fill, copy or blend: a gradient under everything, a rounded panel that hides most
-    // of it, a picture and a disc over the panel, a faded group, a masked shape, a shape painted clear and one that
-    // hides nothing but its own edges.
+    // of it, a picture and a disc over the panel, a faded group, a masked shape, a faded group hidden wholly, a
+    // shape painted clear and one that hides nothing but its own edges.
     Container root;
     root.addChild(std::make_shared<Shape>(Graphics().fill(
         Path::rectangle({0, 0, 200, 150}),
@@ -114,6 +114,11 @@ TEST(Renderer, PaintsEveryPixelAsAPaintingStraightOntoTheWindowWould)
     root.addChild(group);
     root.addChild(block({140, 10, 50, 50}, 0x00FF00));
     root.children().back()->setMask(Rect{150, 20, 20, 60});
+    const auto hiddenGroup = std::make_shared<Container>();
+    hiddenGroup->addChild(block({20, 110, 20, 20}, 0xFF00FF));
+    hiddenGroup->setAlpha(0.5);
+    root.addChild(hiddenGroup);
+    root.addChild(block({10, 100, 40, 40}, 0x202020));
     root.addChild(std::make_shared<Shape>(Graphics().fill(Path::rectangle({0, 0, 200, 150}), Color{0, 0})));
     root.addChild(std::make_shared<Shape>(Graphics().stroke(Path::rectangle({5, 105, 180, 40}, 8), {.width = 2})));
 
