@@ -5,6 +5,9 @@ set(PLUMAROO_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span>
     <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
+# The sanitizers' settings that every program carries (none outside a sanitized build).
+add_library(plumaroo_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+
 # Every source below the current folder, except a program's main.cpp.
 function(plumaroo_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -28,7 +31,7 @@ endfunction()
 function(plumaroo_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} plumaroo_sanitizer_defaults)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
     target_compile_definitions(${name} PRIVATE PLUMAROO_VERSION="${PROJECT_VERSION}")
 endfunction()
@@ -40,7 +43,7 @@ function(plumaroo_tests name)
     plumaroo_sources(sources)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main plumaroo_sanitizer_defaults)
     target_precompile_headers(${name} PRIVATE ${PLUMAROO_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     if(arg_NEEDS)

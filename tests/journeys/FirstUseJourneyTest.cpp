@@ -168,8 +168,10 @@ TEST_F(FirstUseJourney, TwoNewPlayersLearnTheGameOnceAndAreNotTaughtAgain)
         ASSERT_EQ(&next, &second) << "the turn passes";
         playTurn(second, first, true);
 
-        // On the way home, the shop's tour: the store, its colours, the free basic set.
+        // On the way home the first daily gift, and only once it has flown the shop's tour: the store, its colours,
+        // the free basic set.
         clickAtRest(ann, "btnComp.homeBtn");
+        clickAtRest(ann, "collectBtn");
         ann.waitFor("the tour's first step", [](const Node& node) { return node.symbol == "StoreTutorial 01"; });
         shot(ann, "4-store-tour");
         clickAtRest(ann, "store.storeBtn");

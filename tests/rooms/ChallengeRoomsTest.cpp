@@ -402,7 +402,7 @@ TEST_F(ChallengeRoomsTest, InvitedFriendsFindTheChallengeAmongTheirRequestsAndTh
     EXPECT_THAT(askedToday(), ElementsAre(bob.player.substr(2), cid.player.substr(2)));
 }
 
-TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
+TEST_F(ChallengeRoomsTest, AReportTakesTheChallengeOffTheReportersListAloneAndMarksTheLeaderboard)
 {
     rooms.send(ann, "req_1", "2");
     rooms.openList(ann);
@@ -415,7 +415,11 @@ TEST_F(ChallengeRoomsTest, AReportMarksTheChallengeOnTheListAndTheLeaderboard)
 
     lobby.say(bob, request::PlayerReport{jpeg(271, 181)});
     EXPECT_THAT(bob.take(), ElementsAre(Message("playerReport")));
-    EXPECT_TRUE(rooms.rows(ann).at("req_1")["reported"]);
+    rooms.openList(bob);
+    EXPECT_TRUE(rooms.rows(bob).at("req_1")["reported"]);
+    // The creator keeps the row, to collect from it once the challenge is over.
+    rooms.openList(ann);
+    EXPECT_FALSE(rooms.rows(ann).at("req_1")["reported"]);
     EXPECT_TRUE(rooms.board(ann, "req_1")->record["challengeReported"]);
 }
 

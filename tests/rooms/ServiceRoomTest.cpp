@@ -119,10 +119,12 @@ TEST_F(ServiceRoomTest, EachPaidPurchaseIsAppliedOnce)
     EXPECT_EQ(first<service::PlayerTickets>(ask(request::CheckPayVaultTickets{})).tickets, 16);
     EXPECT_EQ(lobby.gold(ann), 1000);
 
-    // The store confirms a room, and the gold pays for it; a room dearer than the gold stays locked.
+    // The store confirms a room, and the gold pays for it; a room dearer than the gold stays locked, and the
+    // player is told that the gold falls short.
     const int price = lobby.catalogue.rooms()[1].goldPrice;
     ASSERT_GT(lobby.catalogue.rooms()[5].goldPrice, 2000);
-    EXPECT_THAT(ask(request::CheckBuyRoom{5}), IsEmpty());
+    EXPECT_EQ(ask(request::CheckBuyRoom{5}), std::vector{protocol::toMessage(protocol::goods::NoMoney{})});
+    EXPECT_EQ(lobby.gold(ann), 2000);
     EXPECT_EQ(ask(request::CheckBuyRoom{1}), std::vector{protocol::toMessage(service::BuyRoom{1, 2000 - price})});
     EXPECT_THAT(ask(request::CheckBuyRoom{1}), ::testing::SizeIs(1)) << "owned, and not paid for again";
     EXPECT_EQ(ask(request::CheckAndroidPurchases{}), std::vector{Message("checkAndroidPurchases")});

@@ -80,6 +80,25 @@ std::string pathOf(const runtime::Node& node)
     return path;
 }
 
+/// Whether a press that reaches `target` presses the node at the path: the target is the node, a part of it or the
+/// button that it is a part of, or lies in a copy of it on top, as a popup or a tour shows one over it, which takes the
+/// press as a person's would.
+bool pressReaches(const runtime::Node* target, const runtime::Node& node, const std::string& path)
+{
+    const auto within = [](const runtime::Node* inner, const runtime::Node* outer) {
+        while (inner && inner != outer)
+            inner = inner->parent();
+        return inner != nullptr;
+    };
+    const auto samePath = [&](const runtime::Node* inner) {
+        for (; inner; inner = inner->parent())
+            if (inner->name() == node.name() || pathOf(*inner) == path)
+                return true;
+        return false;
+    };
+    return within(target, &node) || within(&node, target) || samePath(target);
+}
+
 } // namespace
 
 Driver::Driver(runtime::Application& application)
@@ -163,22 +182,8 @@ nlohmann::json Driver::click(const std::string& path)
             still = last && *last == rect ? still + 1 : 0;
             last = rect;
             const runtime::Point center{rect.x + rect.width / 2, rect.y + rect.height / 2};
-            // What a press there reaches: the node, a part of it, or the button that it is a part of.
             const auto target = stage.targetAt(center);
-            const auto within = [](const runtime::Node* inner, const runtime::Node* outer) {
-                while (inner && inner != outer)
-                    inner = inner->parent();
-                return inner != nullptr;
-            };
-            // A copy of the button on top, as a popup or a tour shows one over it, takes the press as a person's would.
-            const auto samePath = [&](const runtime::Node* inner) {
-                for (; inner; inner = inner->parent())
-                    if (inner->name() == node->name() || pathOf(*inner) == path)
-                        return true;
-                return false;
-            };
-            const bool reached =
-                within(target.get(), node.get()) || within(node.get(), target.get()) || samePath(target.get());
+            const bool reached = pressReaches(target.get(), *node, path);
             trouble = still < STILL_FRAMES ? "does not come to rest"
                       : !reached           ? "lies under " + (target->name().empty() ? "another node" : target->name())
                                            : "";

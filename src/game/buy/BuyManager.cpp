@@ -5,10 +5,12 @@
 #include "game/buy/PackOfferView.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/pay/PayManager.h"
+#include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
@@ -54,15 +56,22 @@ void BuyManager::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
 
     m_noGold = std::make_shared<BuyPopupController>(
         BuyPopupController::Placement{OUT_OF_GOLD, "popup.layer.7", true, true}, plainPopup, [this](Popup& popup) {
-            popup.uiContainer()->onClick("addGoldBtn", this, [this] {
+            // The notice's buttons act as the pointer goes down on them.
+            auto& notice = *popup.uiContainer();
+            notice.child<vantorix::UIButton>("addGoldBtn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
                 m_noGold->close();
                 openAddGoldPopup();
             });
-            popup.uiContainer()->onClick("close_btn", this, [this] { m_noGold->close(); });
+            notice.child<vantorix::UIButton>("close_btn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
+                m_noGold->close();
+            });
         });
     m_addGold = std::make_shared<BuyPopupController>(
         BuyPopupController::Placement{MORE_GOLD, "popup.layer.6", true, true},
-        [] { return std::make_shared<PackOfferView>(PackOfferView::GOLD_PACKS, "buyGold_btn"); },
+        [] {
+            return std::make_shared<PackOfferView>(PackOfferView::GOLD_PACKS, "buyGold_btn",
+                                                   PackOfferView::Buttons::ON_PRESS);
+        },
         [this](Popup& popup) {
             auto& offer = static_cast<PackOfferView&>(popup);
             offer.addListener(PackOfferView::BUY, this, [this, &offer] {
@@ -81,7 +90,10 @@ void BuyManager::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
         });
     m_addTickets = std::make_shared<BuyPopupController>(
         BuyPopupController::Placement{MORE_TICKETS, "popup.layer.6", true, false},
-        [] { return std::make_shared<PackOfferView>(PackOfferView::TICKET_PACKS, "buyTickets_btn"); },
+        [] {
+            return std::make_shared<PackOfferView>(PackOfferView::TICKET_PACKS, "buyTickets_btn",
+                                                   PackOfferView::Buttons::ON_CLICK);
+        },
         [this](Popup& popup) {
             auto& offer = static_cast<PackOfferView&>(popup);
             offer.addListener(PackOfferView::BUY, this, [this, &offer] {

@@ -19,8 +19,11 @@ public:
     static constexpr std::string_view BUY = "onbuy";
     static constexpr std::string_view CLOSE = "onclose";
 
+    /// The gold offer's buttons act as the pointer goes down on them; the tickets offer's on a whole click.
+    enum class Buttons { ON_PRESS, ON_CLICK };
+
     /// `buyButton` names the symbol's buy button.
-    PackOfferView(const std::array<int, 5>& packs, std::string buyButton);
+    PackOfferView(const std::array<int, 5>& packs, std::string buyButton, Buttons buttons);
     void initialize(std::shared_ptr<runtime::Container> container) override;
 
     /// The amount of the chosen pack, or -1 with none.
@@ -34,6 +37,7 @@ private:
 
     std::array<int, 5> m_packs;
     std::string m_buyButton;
+    Buttons m_buttons;
     std::vector<std::shared_ptr<vantorix::UIToggleButton>> m_toggles;
 };
 

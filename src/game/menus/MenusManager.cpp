@@ -20,7 +20,6 @@
 #include "game/menus/help/TutorialController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
-#include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
 #include "game/menus/maintenance/MaintenanceController.h"
@@ -113,6 +112,14 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     if (auto* stage = vantorix::services().stage())
         stage->addListener(runtime::Event::ACTIVATE, this, &MenusManager::onActivate);
 
+    wireTopBar();
+    wireFirstSteps();
+    wireScreens();
+    start();
+}
+
+void MenusManager::wireTopBar()
+{
     m_topBarView->setContentAsset(asset(AssetManager::TOP_BAR_ASSETS));
     m_topBarView->setShopHandler(runtime::bound(this, &MenusManager::onShop));
     m_topBarView->setGoHomeHandler(runtime::bound(this, &MenusManager::goHome));
@@ -124,28 +131,23 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     m_topBarView->setAddGoldHandler(runtime::bound(this, &MenusManager::addGold));
     m_topBarView->addListener(TopBarView::ADD_TICKETS, this, &MenusManager::addTickets);
     m_topBarView->addListener(TopBarView::SHOW_PROFILE, this, [this] { m_stats->openProfile(); });
+    m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
+}
+
+void MenusManager::wireFirstSteps()
+{
     m_storeTutorial->addListener(StoreTutorialController::STORE_TUTORIAL_COMPLETE, this,
                                  &MenusManager::onStoreTutorialComplete);
+    // The shop's tour waits for the daily gift, which would otherwise lie under or over one of its steps.
+    m_storeTutorial->setBusy([daily = std::weak_ptr(m_dailyTickets)] {
+        const auto shown = daily.lock();
+        return shown && shown->shown();
+    });
     m_dailyTickets->addListener(DailyTicketsController::CLOSED, this, [this] {
+        m_storeTutorial->resume();
         if (std::exchange(m_rewardsDeferred, false))
             m_rewardsController->showRewards();
     });
-    // The carousel's achievement window reads the catalogue's records when it shows a room.
-    m_achievementWon->setAchievementWonHandler(runtime::bound(this, [this](const std::string& id) {
-        m_roomsManager->setAchievementAccomplished(id);
-        m_roomsController->updateAchievementData();
-        m_stats->onAchievementWon(id);
-    }));
-    m_rewardsController->setOnPlayHandler(
-        runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
-    m_topBarView->setHelpHandler(runtime::bound(this, [this] { m_helpController->show(); }));
-    setMessageCenter(runtime::bound(this, [this](const vantorix::MultiplayerMessage& message, bool forced) {
-        m_friends->onGiftMessage(message, forced);
-    }));
-    m_friends->setGuessHandler(runtime::bound(this, [this](const std::string& challengeID) {
-        if (const auto& guessing = m_challenges->guessing())
-            guessing->joinChallenge(challengeID);
-    }));
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_FACEBOOK, this,
                             [this] { onFirstUseLogin("facebook"); });
     m_firstUse->addListener(FirstUserExperienceController::LOGIN_GUESS, this, [this] { onFirstUseLogin("guess"); });
@@ -157,8 +159,25 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
-    m_roomsController->setOnPlayHandler(
-        runtime::bound(this, [this](const std::shared_ptr<GameRoom>& room) { playHandler(room); }));
+}
+
+void MenusManager::wireScreens()
+{
+    // The carousel's achievement window reads the catalogue's records when it shows a room.
+    m_achievementWon->setAchievementWonHandler(runtime::bound(this, [this](const std::string& id) {
+        m_roomsManager->setAchievementAccomplished(id);
+        m_roomsController->updateAchievementData();
+        m_stats->onAchievementWon(id);
+    }));
+    m_rewardsController->setOnPlayHandler(runtime::bound(this, &MenusManager::playHandler));
+    setMessageCenter(runtime::bound(this, [this](const vantorix::MultiplayerMessage& message, bool forced) {
+        m_friends->onGiftMessage(message, forced);
+    }));
+    m_friends->setGuessHandler(runtime::bound(this, [this](const std::string& challengeID) {
+        if (const auto& guessing = m_challenges->guessing())
+            guessing->joinChallenge(challengeID);
+    }));
+    m_roomsController->setOnPlayHandler(runtime::bound(this, &MenusManager::playHandler));
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
     if (const auto ui = vantorix::services().getUIManager(); ui && ui->factory() && ui->factory()->iocManager())
         m_fbTimelineManager = ui->factory()->iocManager()->instantiateObject<FBTimelineManager>("FBTimelineManager");
@@ -176,7 +195,6 @@ void MenusManager::init(bool isIOS, vantorix::DoneCallback onComplete, vantorix:
         m_modeSelector->hide();
         showMainMenu();
     });
-    start();
 }
 
 void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)

@@ -179,6 +179,15 @@ private:
     void onFriendsLoaded();
     void onUserDataLoaded();
     void buildLobby();
+    /// The main menu with the friends bar and the rooms' carousel, and the top bar.
+    void buildMenu();
+    /// The controllers of the lobby's popups: purchases, achievements, the shop, help and tutorials.
+    void initializePopups();
+    /// Listens for what the server tells the lobby all along and asks for what it shows first: a match to open, the
+    /// daily gift, the gifts waiting and the sound settings.
+    void askForTheFirstNews();
+    /// The home screen, or the first-use experience over it.
+    void showHome();
     void onConnectionTimeOut();
     void onProbe();
     void onConnectionLost();
@@ -197,6 +206,11 @@ private:
     void onShop();
     void playHandler(const std::shared_ptr<GameRoom>& room);
 
+    // The wiring of the parts, made once (MenusManager.cpp).
+    void wireTopBar();
+    /// The daily gift and the store's tour before the rewards, the first-use experience and its first challenge.
+    void wireFirstSteps();
+    void wireScreens();
     // The bar's sound buttons and progress (MenusManager.cpp).
     void onXPProgress(const vantorix::MultiplayerMessage& message);
     void onMusicChange(const vantorix::MultiplayerMessage& message);

@@ -219,9 +219,19 @@ void MenusManager::onUserDataLoaded()
 
 void MenusManager::buildLobby()
 {
-    const auto uiAssets = asset(AssetManager::UI_ASSETS);
+    buildMenu();
+    initializePopups();
+    askForTheFirstNews();
+    showHome();
+    m_built = true;
+    if (m_onComplete)
+        m_onComplete();
+}
+
+void MenusManager::buildMenu()
+{
     m_menuController->setOnSignInHandler(forThisStart([this] { restartGame(socialLogin()); }));
-    m_menuController->initialize(apiRoom(), uiAssets);
+    m_menuController->initialize(apiRoom(), asset(AssetManager::UI_ASSETS));
     m_menuController->createContent();
     m_friends->listenTo(*m_menuController->friendListController());
     m_menuController->friendListController()->setOnJoinRoomHandler(
@@ -242,6 +252,11 @@ void MenusManager::buildLobby()
     // A maintenance notice that came before the bar covers it too.
     if (m_maintenanceController->maintenanceShown())
         m_topBarView->moveToLayer(vantorix::UILayers::LAYER_FOREGROUND);
+}
+
+void MenusManager::initializePopups()
+{
+    const auto uiAssets = asset(AssetManager::UI_ASSETS);
     const auto inGameAssets = asset(AssetManager::IN_GAME_ASSETS, uiAssets);
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
     m_buyManager->initialize(apiRoom());
@@ -250,6 +265,8 @@ void MenusManager::buildLobby()
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
+        if (m_dailyTickets->shown())
+            m_storeTutorial->giveWay();
     });
     m_helpController->initialize(uiAssets);
     m_tutorialController->initialize(apiRoom(), uiAssets, asset(AssetManager::IN_GAME_ASSETS));
@@ -257,7 +274,10 @@ void MenusManager::buildLobby()
     addMessageHandler("weeklyTeamBonus", this, &MenusManager::onWeeklyTeamBonus);
     send("getWeeklyTeamBonus");
     send("checkPayVaultTickets");
+}
 
+void MenusManager::askForTheFirstNews()
+{
     const auto parameters = vantorix::services().extraParameters();
     if (parameters.isRecord() && parameters.has("redirectRoomID")) {
         m_menusToGameTransition->loadRoom(parameters["redirectRoomID"].toText(),
@@ -277,9 +297,12 @@ void MenusManager::buildLobby()
     addMessageHandler("soundsChange", this, &MenusManager::onSoundsChange);
     send("informSoundState");
     m_storeTutorial->initialize(apiRoom());
+}
 
+void MenusManager::showHome()
+{
     hideMainMenu();
-    m_modeSelector->initialize(asset(AssetManager::MODE_SELECTOR, uiAssets));
+    m_modeSelector->initialize(asset(AssetManager::MODE_SELECTOR, asset(AssetManager::UI_ASSETS)));
     m_modeSelector->show();
     m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
     // A new player, counted once by the page that hosts the game; the portal's pages do their own counting.
@@ -301,9 +324,6 @@ void MenusManager::buildLobby()
         m_topBarView->setVisible(false);
         m_firstUse->onLogin();
     }
-    m_built = true;
-    if (m_onComplete)
-        m_onComplete();
 }
 
 void MenusManager::onConnectionTimeOut()

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -158,17 +157,6 @@ bool Application::fullScreen() const
 void Application::setFullScreen(bool fullScreen)
 {
     m_state->window.setFullScreen(fullScreen);
-}
-
-Point Application::screenSize() const
-{
-    const QSizeF size = m_state->window.screen()->size();
-    return {size.width(), size.height()};
-}
-
-double Application::pixelRatio() const
-{
-    return m_state->window.devicePixelRatio();
 }
 
 std::shared_ptr<Surface> Application::screenshot()

@@ -41,10 +41,6 @@ public:
     bool fullScreen() const;
     /// The stage gets `Event::FULL_SCREEN`, never inside this call.
     void setFullScreen(bool fullScreen);
-    /// In the stage's units.
-    Point screenSize() const;
-    /// Real pixels for each unit of the stage.
-    double pixelRatio() const;
 
     /// Brings the window up to date and gives its real pixels.
     std::shared_ptr<Surface> screenshot();

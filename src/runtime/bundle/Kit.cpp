@@ -203,6 +203,41 @@ struct Look {
     bool greyed;
 };
 
+/// What every state of a button draws alike: its box, its face standing on the ink, and its pictogram.
+struct ButtonArt {
+    const Measures& measures;
+    double width;
+    double height;
+    double radius;
+    Rect pictogramBox;
+    std::optional<std::string> glyph;
+    std::string emoji;
+    std::string iconFamily;
+    Rgb pictogramColor;
+    Rgb greyInk;
+
+    /// One state: standing on the ink or sunk onto it, in colour or greyed.
+    Graphics paint(const Look& look) const
+    {
+        const double faceHeight = height - measures.depth;
+        const double drop = look.sunk ? measures.depth : 0;
+        const Rgb outline = look.greyed ? greyInk : measures.ink;
+        Graphics graphics;
+        // Every state covers the whole box, so that neither layouts nor the pointer notice a change of state.
+        graphics.fill(Path::rectangle({0, 0, width, height}), Color{0, 0});
+        if (!look.sunk)
+            graphics.fill(Path::rectangle({0, measures.depth, width, faceHeight}, radius), Color{measures.ink});
+        outlined(graphics, {0, drop, width, faceHeight}, radius, look.face, measures.line, outline);
+        const Rect shown{pictogramBox.x, pictogramBox.y + drop, pictogramBox.width, pictogramBox.height};
+        if (glyph)
+            graphics.write({*glyph, {iconFamily, pictogramBox.width}, {look.greyed ? greyInk : pictogramColor}, shown});
+        if (!emoji.empty())
+            graphics.write(
+                {emoji, {"Noto Color Emoji", pictogramBox.width * 0.8}, {measures.ink, look.greyed ? 0.5 : 1}, shown});
+        return graphics;
+    }
+};
+
 Make button(Element& element, bool toggle)
 {
     const auto& theme = element.theme();
@@ -223,16 +258,19 @@ Make button(Element& element, bool toggle)
     const double faceHeight = height - measures.depth;
     const double pictogram = std::min(faceHeight - 14, 30.0);
     const bool hasPictogram = glyph || !emoji.empty();
+    // A pictogram after the text points the way the button goes, as a "next" does.
+    const bool trailing = element.choice("iconSide", {"left", "right"}, 0) == 1 && hasPictogram && hasText;
     const double gap = 6;
-    const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) +
-                         (hasText ? std::min(roughWidth(words, style.font), width - 28) : 0);
+    const double textWidth = hasText ? std::min(roughWidth(words, style.font), width - 28) : 0;
+    const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) + textWidth;
     const double left = std::max((width - group) / 2, 12.0);
-    const Rect pictogramBox{hasText ? left : (width - pictogram) / 2, (faceHeight - pictogram) / 2, pictogram,
-                            pictogram};
-    // Beside a pictogram the text starts right after it, so that the gap between them is the same whatever the text.
-    style.align = hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
-    const double textLeft = hasPictogram ? pictogramBox.right() + gap : 10;
-    const Rect textBox{textLeft, 0, width - textLeft - (hasPictogram ? 12 : 10), faceHeight};
+    const double pictogramX = !hasText ? (width - pictogram) / 2 : trailing ? left + textWidth + gap : left;
+    const Rect pictogramBox{pictogramX, (faceHeight - pictogram) / 2, pictogram, pictogram};
+    // Beside a pictogram the text runs up to it, so that the gap between them is the same whatever the text.
+    style.align = trailing ? Lettering::Align::Right : hasPictogram ? Lettering::Align::Left : Lettering::Align::Center;
+    const double textLeft = trailing ? 12 : hasPictogram ? pictogramBox.right() + gap : 10;
+    const double textRight = trailing ? pictogramBox.x - gap : width - (hasPictogram ? 12 : 10);
+    const Rect textBox{textLeft, 0, textRight - textLeft, faceHeight};
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
@@ -245,28 +283,24 @@ Make button(Element& element, bool toggle)
     if (toggle)
         std::ranges::copy(statesOf(on), std::back_inserter(looks));
 
+    const ButtonArt face{.measures = measures,
+                         .width = width,
+                         .height = height,
+                         .radius = radius,
+                         .pictogramBox = pictogramBox,
+                         .glyph = glyph,
+                         .emoji = emoji,
+                         .iconFamily = theme.iconFamily(),
+                         .pictogramColor = style.color,
+                         .greyInk = greyInk};
     Inner inner(element);
     std::vector<double> textY;
     std::vector<double> textAlpha;
     for (std::size_t index = 0; index < looks.size(); ++index) {
         const auto& look = looks[index];
-        const double drop = look.sunk ? measures.depth : 0;
-        const Rgb outline = look.greyed ? greyInk : measures.ink;
-        Graphics graphics;
-        // Every state covers the whole box, so that neither layouts nor the pointer notice a change of state.
-        graphics.fill(Path::rectangle({0, 0, width, height}), Color{0, 0});
-        if (!look.sunk)
-            graphics.fill(Path::rectangle({0, measures.depth, width, faceHeight}, radius), Color{measures.ink});
-        outlined(graphics, {0, drop, width, faceHeight}, radius, look.face, measures.line, outline);
-        const Rect shown{pictogramBox.x, pictogramBox.y + drop, pictogram, pictogram};
-        if (glyph)
-            graphics.write({*glyph, {theme.iconFamily(), pictogram}, {look.greyed ? greyInk : style.color}, shown});
-        if (!emoji.empty())
-            graphics.write(
-                {emoji, {"Noto Color Emoji", pictogram * 0.8}, {measures.ink, look.greyed ? 0.5 : 1}, shown});
         const int frame = static_cast<int>(index) + 1;
-        inner.add(art(std::move(graphics)), {}, {}, {{frame, frame}});
-        textY.push_back(drop);
+        inner.add(art(face.paint(look)), {}, {}, {{frame, frame}});
+        textY.push_back(look.sunk ? measures.depth : 0);
         textAlpha.push_back(look.greyed ? 0.45 : 1);
     }
     if (hasText) {

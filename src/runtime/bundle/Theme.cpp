@@ -30,18 +30,6 @@ Rgb blend(Rgb color, Rgb towards, double part)
 
 } // namespace
 
-void Theme::merge(const Theme& other)
-{
-    for (const auto& [name, color] : other.m_colors)
-        m_colors[name] = color;
-    for (const auto& [name, style] : other.m_styles)
-        m_styles[name] = style;
-    for (const auto& [name, value] : other.m_measures)
-        m_measures[name] = value;
-    for (const auto& [name, glyph] : other.m_icons)
-        m_icons[name] = glyph;
-}
-
 Rgb Theme::color(std::string_view reference) const
 {
     if (!reference.starts_with('#'))

@@ -24,8 +24,6 @@ public:
     void setStyle(const std::string& name, const TextStyle& style) { m_styles[name] = style; }
     void setMeasure(const std::string& name, double value) { m_measures[name] = value; }
     void setIcon(const std::string& name, std::string glyph) { m_icons[name] = std::move(glyph); }
-    /// Entries of the other theme replace those of this one.
-    void merge(const Theme& other);
 
     /// A name of the theme, or "#RRGGBB".
     Rgb color(std::string_view reference) const;
@@ -34,7 +32,6 @@ public:
     /// The icon font's character, in UTF-8.
     const std::string& icon(std::string_view name) const;
     const std::string& iconFamily() const { return m_iconFamily; }
-    void setIconFamily(std::string family) { m_iconFamily = std::move(family); }
 
 private:
     std::map<std::string, Rgb, std::less<>> m_colors;

@@ -28,7 +28,6 @@ public:
     void setFocus(Node* node);
 
     Point pointerPosition() const { return m_pointer; }
-    bool pointerPressed() const { return m_pressed; }
     /// The node that a press at this point would reach; the stage itself when there is no other.
     std::shared_ptr<Node> targetAt(Point point);
     bool showsHandCursor() const;

@@ -183,6 +183,35 @@ std::vector<std::string> ChallengeBook::idsOf(std::string_view text)
     return parts;
 }
 
+std::optional<std::vector<std::string>> ChallengeBook::invitedBy(const std::string& player, const Draft& draft)
+{
+    std::vector<std::string> invited;
+    if (draft.requestId.empty())
+        return invited;
+    if (!isSafeId(draft.requestId))
+        return std::nullopt;
+    const auto ids = idsOf(draft.recipients);
+    if (ids.size() > MOST_INVITES ||
+        !std::ranges::all_of(ids, [&](const std::string& id) { return isSocialId(id) && "fb" + id != player; }))
+        return std::nullopt;
+    // A challenge reaches only the creator's friends; any other id is the client's word alone.
+    for (const auto& id : m_context.friends.among(player, ids))
+        invited.push_back("fb" + id);
+    return invited;
+}
+
+std::optional<std::string> ChallengeBook::newId(const Draft& draft)
+{
+    if (!draft.requestId.empty())
+        return find(draft.requestId) ? std::nullopt : std::optional(draft.requestId);
+    std::string id;
+    do
+        id = fmt::format("public_{}_{}", static_cast<std::int64_t>(m_scheduler.now().count() * 1000),
+                         m_context.services.random(1'000'000));
+    while (find(id));
+    return id;
+}
+
 std::optional<std::string> ChallengeBook::publish(const std::string& player, const Draft& draft)
 {
     const auto& rules = m_context.rules().challenges;
@@ -190,35 +219,21 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
         !isJpegOf(*draft.picture, rules.picture))
         return std::nullopt;
     const bool isPublic = draft.requestId.empty();
-    std::vector<std::string> invited;
-    if (!isPublic) {
-        if (!isSafeId(draft.requestId))
-            return std::nullopt;
-        const auto ids = idsOf(draft.recipients);
-        if (ids.size() > MOST_INVITES ||
-            !std::ranges::all_of(ids, [&](const std::string& id) { return isSocialId(id) && "fb" + id != player; }))
-            return std::nullopt;
-        // A challenge reaches only the creator's friends; any other id is the client's word alone.
-        for (const auto& id : m_context.friends.among(player, ids))
-            invited.push_back("fb" + id);
-    }
+    const auto invited = invitedBy(player, draft);
+    if (!invited)
+        return std::nullopt;
     auto slots = words(player);
     if (slots.used[draft.hardness])
         return std::nullopt;
     const Word* word = m_context.catalogue().room(CHALLENGE_ROOM)->words.find(slots.words[draft.hardness]);
     if (!word)
         return std::nullopt;
+    const auto newChallenge = newId(draft);
+    if (!newChallenge)
+        return std::nullopt;
 
     auto& database = m_context.services.database;
-    std::string id = draft.requestId;
-    if (isPublic) {
-        do
-            id = fmt::format("public_{}_{}", static_cast<std::int64_t>(m_scheduler.now().count() * 1000),
-                             m_context.services.random(1'000'000));
-        while (find(id));
-    } else if (find(id)) {
-        return std::nullopt;
-    }
+    const std::string& id = *newChallenge;
     const double now = m_scheduler.now().count();
     database.transaction([&] {
         auto insert = database.query("INSERT INTO challenges (id, creator, creator_name, word, hint, hardness, public, "
@@ -227,7 +242,7 @@ std::optional<std::string> ChallengeBook::publish(const std::string& player, con
                                      word->hint, draft.hardness, isPublic ? 1 : 0, now, now + rules.duration);
         insert.bind(10, draft.picture->data(), static_cast<int>(draft.picture->size()));
         insert.exec();
-        for (const auto& guest : invited)
+        for (const auto& guest : *invited)
             database.run("INSERT INTO challenge_players (challenge, player) VALUES (?, ?)", id, guest);
         slots.used[draft.hardness] = true;
         storeWords(player, slots);
@@ -468,13 +483,17 @@ std::string ChallengeBook::list(const std::string& player)
         while (rows.executeStep())
             own.push_back(readChallenge(rows));
     }
-    for (const auto& challenge : own)
+    // "reported" tells a player that they reported the drawing, which then leaves their list. Everybody else keeps
+    // their row, so the creator and the guessers can still collect what the challenge pays.
+    for (auto& challenge : own) {
+        challenge.reported = false;
         add(challenge, hasEnded(challenge) ? OWN_ENDED : challenge.isPublic ? OWN_PUBLIC : OWN_PRIVATE, true);
+    }
 
     std::vector<std::pair<Challenge, Standing>> entered;
     {
         auto rows = database.query("SELECT c.id, c.creator, c.creator_name, c.word, c.hint, c.hardness, c.public, "
-                                   "c.ends, c.reported, c.collected, p.status FROM challenges c JOIN challenge_players "
+                                   "c.ends, p.reported, c.collected, p.status FROM challenges c JOIN challenge_players "
                                    "p ON p.challenge = c.id WHERE p.player = ? AND p.collected = 0 ORDER BY c.ends",
                                    player);
         while (rows.executeStep())

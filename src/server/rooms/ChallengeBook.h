@@ -130,6 +130,10 @@ public:
     void changed(const std::string& id, const std::string& player);
 
 private:
+    /// Whom a challenge for friends invites, as players; nobody for a public one, and nothing for an unsound request.
+    std::optional<std::vector<std::string>> invitedBy(const std::string& player, const Draft& draft);
+    /// A fresh id for a public challenge, or the request's own id while no challenge has it.
+    std::optional<std::string> newId(const Draft& draft);
     std::int64_t today() const;
     void storeWords(const std::string& player, const WordSlots& slots);
     WordSlots deal(const std::string& player);

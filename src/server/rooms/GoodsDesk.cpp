@@ -3,6 +3,7 @@
 #include "protocol/messages/Goods.h"
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/WordList.h"
 #include "server/storage/Database.h"
 
 #include <fmt/format.h>
@@ -121,6 +122,50 @@ bool GoodsDesk::owns(const std::set<std::string>& goods, std::string_view type, 
 {
     const Product* product = m_context.catalogue().product(type, orderId);
     return product && isOwned(*product, goods);
+}
+
+std::optional<GoodsDesk::HintSale> GoodsDesk::sellHint(const std::string& player, const std::string& kind,
+                                                       const std::optional<std::string>& vowel, const Word& word,
+                                                       std::set<std::string>& bought) const
+{
+    using namespace protocol::goods;
+    static const std::map<std::string, int Rules::Prices::*, std::less<>> PRICES{
+        {"HintPhrase", &Rules::Prices::phrase},
+        {"HintNumberOfLetters", &Rules::Prices::wordLength},
+        {"HintLetter", &Rules::Prices::firstLetter},
+        {"HintVowel", &Rules::Prices::vowel},
+    };
+    const auto price = PRICES.find(kind);
+    const bool isVowel = kind == "HintVowel";
+    if (price == PRICES.end() ||
+        (isVowel && (!vowel || vowel->size() != 1 || std::string_view("aeiou").find(*vowel) == std::string_view::npos)))
+        return std::nullopt;
+    const auto purchase = isVowel ? kind + *vowel : kind;
+    if (bought.contains(purchase))
+        return std::nullopt;
+    const auto gold = m_context.wallet.spend(player, m_context.rules().prices.*price->second);
+    if (!gold)
+        return HintSale{protocol::toMessage(NoMoney{kind, isVowel ? vowel : std::nullopt})};
+    bought.insert(purchase);
+
+    const auto paid = [](const auto& layout) { return HintSale{protocol::toMessage(layout), true}; };
+    // "-1" is the guesser's own id, which lets the top bar follow the balance.
+    const std::string yours = "-1";
+    const auto& text = word.text;
+    if (kind == "HintPhrase")
+        return paid(HintPhrase{word.hint, *gold, yours});
+    if (kind == "HintNumberOfLetters")
+        return paid(HintNumberOfLetters{static_cast<int>(text.size()), *gold, yours});
+    if (kind == "HintLetter")
+        return paid(HintLetter{text.substr(0, 1), *gold, yours});
+    std::vector<std::string> indices;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == vowel->front())
+            indices.push_back(std::to_string(index));
+    }
+    if (indices.empty())
+        return paid(HintVowelNotFound{*vowel, *gold, yours});
+    return paid(HintVowel{*vowel, fmt::format("{}", fmt::join(indices, "|")), *gold, yours});
 }
 
 } // namespace server

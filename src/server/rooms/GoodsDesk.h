@@ -2,14 +2,16 @@
 
 #include "protocol/Message.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
 namespace server {
 
 struct RoomContext;
+struct Word;
 
-/// Lists, prices and sells the drawing tools for gold, on whichever room a player asks.
+/// Lists, prices and sells the drawing tools and the hints for gold, on whichever room a player asks.
 class GoodsDesk {
 public:
     static constexpr std::string_view ALL_STROKES = "AllStrokes";
@@ -35,6 +37,18 @@ public:
 
     /// Free goods are everyone's.
     bool owns(const std::set<std::string>& goods, std::string_view type, int orderId) const;
+
+    /// The answer to a guesser's order of a hint; `paid` when the gold was taken.
+    struct HintSale {
+        protocol::Message answer;
+        bool paid = false;
+    };
+    /// Sells a hint of the word for gold: its clue ("HintPhrase"), its length ("HintNumberOfLetters"), its first
+    /// letter ("HintLetter") or where a vowel stands in it ("HintVowel" with the vowel). Nothing for a hint that is not
+    /// sold, or that `bought`, the guesser's hints so far, holds already; a paid hint joins them.
+    std::optional<HintSale> sellHint(const std::string& player, const std::string& kind,
+                                     const std::optional<std::string>& vowel, const Word& word,
+                                     std::set<std::string>& bought) const;
 
 private:
     RoomContext& m_context;

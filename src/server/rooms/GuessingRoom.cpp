@@ -3,9 +3,6 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Text.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 namespace server {
 namespace {
 
@@ -21,7 +18,7 @@ std::string challengeOf(const Member& member)
 } // namespace
 
 GuessingRoom::GuessingRoom(Setup setup, RoomContext& context, ChallengeBook& book)
-    : Room(std::move(setup)), m_context(context), m_book(book)
+    : Room(std::move(setup)), m_context(context), m_book(book), m_goods(context)
 {
 }
 
@@ -116,45 +113,9 @@ void GuessingRoom::onHint(const Member& member, const goods::request::Hint& hint
     const auto challenge = open(member);
     if (!challenge)
         return;
-    static const std::map<std::string, int Rules::Prices::*, std::less<>> PRICES{
-        {"HintPhrase", &Rules::Prices::phrase},
-        {"HintNumberOfLetters", &Rules::Prices::wordLength},
-        {"HintLetter", &Rules::Prices::firstLetter},
-        {"HintVowel", &Rules::Prices::vowel},
-    };
-    const auto price = PRICES.find(hint.itemKey);
-    const bool isVowel = hint.itemKey == "HintVowel";
-    if (price == PRICES.end() || (isVowel && (!hint.vowel || hint.vowel->size() != 1 ||
-                                              std::string_view("aeiou").find(*hint.vowel) == std::string_view::npos)))
-        return;
-    const auto purchase = isVowel ? hint.itemKey + *hint.vowel : hint.itemKey;
-    auto& bought = m_hints[member.id];
-    if (bought.contains(purchase))
-        return;
-    const auto gold = m_context.wallet.spend(member.player, m_context.rules().prices.*price->second);
-    if (!gold)
-        return send(member, protocol::toMessage(goods::NoMoney{hint.itemKey, isVowel ? hint.vowel : std::nullopt}));
-    bought.insert(purchase);
-
-    // "-1" is the guesser's own id, which lets the top bar follow the balance.
-    const std::string yours = "-1";
-    const auto& word = challenge->word;
-    if (hint.itemKey == "HintPhrase")
-        return send(member, protocol::toMessage(goods::HintPhrase{challenge->hint, *gold, yours}));
-    if (hint.itemKey == "HintNumberOfLetters")
-        return send(member,
-                    protocol::toMessage(goods::HintNumberOfLetters{static_cast<int>(word.size()), *gold, yours}));
-    if (hint.itemKey == "HintLetter")
-        return send(member, protocol::toMessage(goods::HintLetter{word.substr(0, 1), *gold, yours}));
-    std::vector<std::string> indices;
-    for (std::size_t index = 0; index < word.size(); ++index) {
-        if (word[index] == hint.vowel->front())
-            indices.push_back(std::to_string(index));
-    }
-    if (indices.empty())
-        return send(member, protocol::toMessage(goods::HintVowelNotFound{*hint.vowel, *gold, yours}));
-    send(member,
-         protocol::toMessage(goods::HintVowel{*hint.vowel, fmt::format("{}", fmt::join(indices, "|")), *gold, yours}));
+    if (const auto sale = m_goods.sellHint(member.player, hint.itemKey, hint.vowel,
+                                           Word{challenge->word, challenge->hint}, m_hints[member.id]))
+        send(member, sale->answer);
 }
 
 void GuessingRoom::onPlayerReport(const Member& member, const challenges::request::PlayerReport& report)

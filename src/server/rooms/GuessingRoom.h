@@ -4,6 +4,7 @@
 #include "protocol/messages/Goods.h"
 #include "server/host/Room.h"
 #include "server/rooms/ChallengeBook.h"
+#include "server/rooms/GoodsDesk.h"
 #include "server/rooms/Handlers.h"
 
 #include <set>
@@ -43,6 +44,7 @@ private:
 
     RoomContext& m_context;
     ChallengeBook& m_book;
+    GoodsDesk m_goods;
     /// The hints each member bought here.
     std::map<int, std::set<std::string>> m_hints;
 };

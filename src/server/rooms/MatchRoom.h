@@ -16,6 +16,7 @@
 namespace server {
 
 struct LobbyRoom;
+struct MatchPay;
 struct RoomContext;
 
 /// One match after another in a lobby room: turns of choosing and drawing a word while the others guess it.
@@ -147,6 +148,10 @@ private:
 
     // The points and the pay (MatchRoomScoring.cpp).
     void correct(Seat& guesser);
+    /// Those who play the match, the highest score first; equal scores keep their seats' order.
+    std::vector<const Seat*> ranking() const;
+    /// What the match pays for a place, counted from 0, when anybody scored; the first also gets the winner's tickets.
+    MatchPay payFor(int place, bool first) const;
     void finishMatch();
     /// Counts what the match was for one of those who played it to the end.
     void countMatch(const Seat& seat, int place, bool scored, int players, int gold);

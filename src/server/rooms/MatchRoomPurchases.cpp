@@ -5,8 +5,6 @@
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Catalogue.h"
 
-#include <fmt/format.h>
-
 namespace server {
 namespace {
 
@@ -42,43 +40,12 @@ void MatchRoom::onHint(Seat& seat, const protocol::goods::request::Hint& hint)
 
 void MatchRoom::sellHint(Seat& seat, const std::string& kind, const std::optional<std::string>& vowel)
 {
-    using namespace protocol::goods;
-    static const std::map<std::string, int Rules::Prices::*, std::less<>> PRICES{
-        {"HintPhrase", &Rules::Prices::phrase},
-        {"HintNumberOfLetters", &Rules::Prices::wordLength},
-        {"HintLetter", &Rules::Prices::firstLetter},
-        {"HintVowel", &Rules::Prices::vowel},
-    };
-    const auto price = PRICES.find(kind);
-    const bool isVowel = kind == "HintVowel";
-    if (price == PRICES.end() ||
-        (isVowel && (!vowel || vowel->size() != 1 || std::string_view("aeiou").find(*vowel) == std::string_view::npos)))
+    const auto sale = m_goods.sellHint(seat.member->player, kind, vowel, *m_turn.word, seat.hints);
+    if (!sale)
         return;
-    const auto purchase = isVowel ? kind + *vowel : kind;
-    if (seat.hints.contains(purchase))
-        return;
-    const auto gold = m_context.wallet.spend(seat.member->player, m_context.rules().prices.*price->second);
-    if (!gold)
-        return tell(seat, NoMoney{kind, isVowel ? vowel : std::nullopt});
-    seat.hints.insert(purchase);
-    ++seat.powerUps;
-
-    const std::string yours = "-1";
-    const auto& word = m_turn.word->text;
-    if (kind == "HintPhrase")
-        return tell(seat, HintPhrase{m_turn.word->hint, *gold, yours});
-    if (kind == "HintNumberOfLetters")
-        return tell(seat, HintNumberOfLetters{static_cast<int>(word.size()), *gold, yours});
-    if (kind == "HintLetter")
-        return tell(seat, HintLetter{word.substr(0, 1), *gold, yours});
-    std::vector<std::string> indices;
-    for (std::size_t index = 0; index < word.size(); ++index) {
-        if (word[index] == vowel->front())
-            indices.push_back(std::to_string(index));
-    }
-    if (indices.empty())
-        return tell(seat, HintVowelNotFound{*vowel, *gold, yours});
-    tell(seat, HintVowel{*vowel, fmt::format("{}", fmt::join(indices, "|")), *gold, yours});
+    if (sale->paid)
+        ++seat.powerUps;
+    send(*seat.member, sale->answer);
 }
 
 void MatchRoom::sellPhraseForAll(Seat& artist)

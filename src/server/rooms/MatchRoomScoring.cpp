@@ -45,21 +45,33 @@ void MatchRoom::correct(Seat& guesser)
     endIfAllGuessed();
 }
 
+std::vector<const MatchRoom::Seat*> MatchRoom::ranking() const
+{
+    std::vector<const Seat*> ranked;
+    for (const Seat& seat : m_seats) {
+        if (seat.isPlaying())
+            ranked.push_back(&seat);
+    }
+    std::ranges::stable_sort(ranked, std::greater(), &Seat::score);
+    return ranked;
+}
+
+MatchPay MatchRoom::payFor(int place, bool first) const
+{
+    const auto& rewards = m_context.rules().rewards;
+    const auto byPlace = [&](const std::vector<int>& amounts) {
+        return static_cast<int>(std::lround(amounts[std::min<std::size_t>(place, amounts.size() - 1)] * m_room.payout));
+    };
+    return {byPlace(rewards.gold), byPlace(rewards.xp), first ? rewards.winnerTickets : 0};
+}
+
 void MatchRoom::finishMatch()
 {
     m_timer.reset();
     m_advice.reset();
     const auto& rules = m_context.rules();
-    std::vector<Seat*> ranked;
-    for (Seat& seat : m_seats) {
-        if (seat.isPlaying())
-            ranked.push_back(&seat);
-    }
-    std::ranges::stable_sort(ranked, std::greater(), &Seat::score);
+    const auto ranked = ranking();
     const bool scored = std::ranges::any_of(ranked, [](const Seat* seat) { return seat->score > 0; });
-    const auto byPlace = [&](const std::vector<int>& amounts, int place) {
-        return static_cast<int>(std::lround(amounts[std::min<std::size_t>(place, amounts.size() - 1)] * m_room.payout));
-    };
 
     match::Win win{.timeBeforeNextRound = static_cast<int>(rules.times.betweenMatches),
                    .lastWord = m_lastWord,
@@ -71,10 +83,7 @@ void MatchRoom::finishMatch()
             const Seat& seat = *ranked[rank];
             if (rank > 0 && seat.score < ranked[rank - 1]->score)
                 place = static_cast<int>(rank);
-            MatchPay pay;
-            if (scored)
-                pay = {byPlace(rules.rewards.gold, place), byPlace(rules.rewards.xp, place),
-                       rank == 0 ? rules.rewards.winnerTickets : 0};
+            const MatchPay pay = scored ? payFor(place, rank == 0) : MatchPay{};
             const auto& player = seat.member->player;
             m_context.wallet.pay(player, pay);
             countMatch(seat, place, scored, static_cast<int>(ranked.size()), pay.gold);

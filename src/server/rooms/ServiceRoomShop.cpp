@@ -56,11 +56,13 @@ void ServiceRoom::onCheckBuyRoom(const Member& member, const request::CheckBuyRo
     if (!room)
         return;
     m_context.wallet.applyPurchases(member.player, m_context.catalogue(), isAnything);
-    // The client knows no refusal: a room that the player's gold does not pay for stays locked without a word.
     if (!m_context.wallet.owns(member.player, room->itemKey()))
         m_context.wallet.buy(member.player, room->goldPrice, {room->itemKey()});
+    // A room that the player's gold does not pay for stays locked, and the lobby offers more gold.
     if (m_context.wallet.owns(member.player, room->itemKey()))
         tell(member, service::BuyRoom{room->index, m_context.wallet.state(member.player).gold});
+    else
+        tell(member, protocol::goods::NoMoney{});
     judge(member);
 }
 

@@ -38,34 +38,39 @@ Reports::Outcome Reports::report(const std::string& reporter, const std::string&
         auto pending = m_database.query(
             "SELECT count(DISTINCT reporter) FROM reports WHERE accused = ? AND warning IS NULL", accused);
         pending.executeStep();
-        if (pending.getColumn(0).getInt() < m_rules.reporters)
-            return;
-        // The drawing that the warning shows is the one that tipped it.
-        auto warn =
-            m_database.query("INSERT INTO warnings (player, made, picture) VALUES (?, ?, ?)", accused, now.count());
-        warn.bind(3, picture.data(), static_cast<int>(picture.size()));
-        warn.exec();
-        auto last = m_database.query("SELECT last_insert_rowid()");
-        last.executeStep();
-        const auto warning = last.getColumn(0).getInt64();
-        m_database.run("UPDATE reports SET warning = ? WHERE accused = ? AND warning IS NULL", warning, accused);
-        auto warnings = m_database.query("SELECT count(*) FROM warnings WHERE player = ?", accused);
-        warnings.executeStep();
-        const bool ban = warnings.getColumn(0).getInt() >= m_rules.warningsToBan;
-        if (ban) {
-            m_database.run("INSERT INTO bans (player, until) VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET "
-                           "until = excluded.until",
-                           accused, now.count() + m_rules.banDays * SECONDS_PER_DAY);
-        }
-        auto name = m_database.query("SELECT name FROM players WHERE id = ?", accused);
-        const std::string shown = name.executeStep() ? name.getColumn(0).getString() : std::string();
-        m_database.run("INSERT INTO report_outcomes (reporter, kind, name) SELECT DISTINCT reporter, ?, ? FROM reports "
-                       "WHERE warning = ?",
-                       std::string(ban ? "ban" : "warn"), shown, warning);
-        progress.count(accused, counters::WARNINGS, 1);
-        outcome = ban ? Outcome::Ban : Outcome::Warning;
+        if (pending.getColumn(0).getInt() >= m_rules.reporters)
+            outcome = warn(accused, picture, now, progress);
     });
     return outcome;
+}
+
+Reports::Outcome Reports::warn(const std::string& accused, const protocol::Bytes& picture, Seconds now,
+                               Progress& progress)
+{
+    // The drawing that the warning shows is the one that tipped it.
+    auto insert =
+        m_database.query("INSERT INTO warnings (player, made, picture) VALUES (?, ?, ?)", accused, now.count());
+    insert.bind(3, picture.data(), static_cast<int>(picture.size()));
+    insert.exec();
+    auto last = m_database.query("SELECT last_insert_rowid()");
+    last.executeStep();
+    const auto warning = last.getColumn(0).getInt64();
+    m_database.run("UPDATE reports SET warning = ? WHERE accused = ? AND warning IS NULL", warning, accused);
+    auto warnings = m_database.query("SELECT count(*) FROM warnings WHERE player = ?", accused);
+    warnings.executeStep();
+    const bool ban = warnings.getColumn(0).getInt() >= m_rules.warningsToBan;
+    if (ban) {
+        m_database.run("INSERT INTO bans (player, until) VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET "
+                       "until = excluded.until",
+                       accused, now.count() + m_rules.banDays * SECONDS_PER_DAY);
+    }
+    auto name = m_database.query("SELECT name FROM players WHERE id = ?", accused);
+    const std::string shown = name.executeStep() ? name.getColumn(0).getString() : std::string();
+    m_database.run("INSERT INTO report_outcomes (reporter, kind, name) SELECT DISTINCT reporter, ?, ? FROM reports "
+                   "WHERE warning = ?",
+                   std::string(ban ? "ban" : "warn"), shown, warning);
+    progress.count(accused, counters::WARNINGS, 1);
+    return ban ? Outcome::Ban : Outcome::Warning;
 }
 
 bool Reports::isBanned(const std::string& player, Seconds now) const

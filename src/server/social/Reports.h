@@ -35,6 +35,10 @@ public:
     std::optional<std::pair<std::string, std::string>> takeOutcome(const std::string& player);
 
 private:
+    /// Warns the accused for the reports not yet answered, and bans them at the last warning; within the report's
+    /// transaction.
+    Outcome warn(const std::string& accused, const protocol::Bytes& picture, Seconds now, Progress& progress);
+
     Database& m_database;
     const Rules::Reports& m_rules;
 };

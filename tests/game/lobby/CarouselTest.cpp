@@ -161,6 +161,7 @@ TEST_F(Carousel, PagesThroughTheCentreRoomsAchievementsAndPicksOne)
     const auto label = [&] { return textOf(*menu, "rooms.miniWindow.achievements.achievements_label"); };
     EXPECT_EQ(label(), "Achievements 0/0");
     EXPECT_FALSE(shown("ach_1") || shown("ach_1_d") || shown("arrowRightBtn"));
+    EXPECT_TRUE(menu->child<vantorix::UIComponent>("rooms.miniWindow.achievements.ach_5_d")->useHandCursor());
 
     click(centreOf("rooms.nextBtn"));
     settle();

@@ -26,6 +26,7 @@
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
+#include "game/menus/shop/ShopMessagesView.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
 #include "game/menus/storetutorial/StoreTutorialViews.h"
 #include "game/menus/tickets/TicketsEvent.h"
@@ -128,6 +129,16 @@ struct Lobby : LobbyScreen {
     {
         const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
         click({rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2});
+    }
+    /// The pointer goes down on the part and comes up elsewhere: no click.
+    void pressOnly(vantorix::UIContainer& screen, std::string_view path)
+    {
+        const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
+        const runtime::Point at{rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2};
+        stage->pointerMove(at);
+        stage->pointerPress(at);
+        stage->pointerMove({1, 1});
+        stage->pointerRelease({1, 1});
     }
 
     vantorix::UIContainer& menu() { return *lobby->menuController()->menuView()->uiContainer(); }
@@ -247,6 +258,31 @@ TEST_F(Lobby, TheMatchTellsTheTimelineOfALevelReachedAWordGuessedAndAWin)
                    "ice cream", 3);
     frame(100);
     EXPECT_THAT(timeline->posts, ElementsAre("reach 5", "guess word word ice cream", "win game_set"));
+}
+
+TEST_F(Lobby, TheShopOpenedInAMatchTellsTheCountdownToTheNextTurnOrThatARoundRuns)
+{
+    enter();
+    const auto match = joinMatch();
+    match->receive("init", 2, "Ann", 0, 1, 0, 0, "fb42", 1000);
+    match->receive("turn", 1, 7.0, std::string(), 0, std::string("u"), 0);
+    lobby->shopController()->toggleVisibility();
+    const auto messages = lobby->shopController()->messagesView();
+    ASSERT_TRUE(messages && messages->isOnLayer());
+    auto& popup = *messages->uiContainer();
+    const auto running = popup.child<vantorix::UILabel>("message1_label");
+    const auto countdown = popup.child<vantorix::UILabel>("message2_label");
+    EXPECT_TRUE(countdown->visible());
+    EXPECT_FALSE(running->visible());
+    EXPECT_EQ(countdown->text(), "A NEW MATCH WILL START IN 7 SECONDS");
+    frame(31);
+    EXPECT_EQ(countdown->text(), "A NEW MATCH WILL START IN 6 SECONDS");
+
+    match->receive("start", 80.0, 15.0);
+    EXPECT_TRUE(running->visible());
+    EXPECT_FALSE(countdown->visible());
+    lobby->shopController()->toggleVisibility();
+    EXPECT_FALSE(lobby->shopController()->messagesView());
 }
 
 TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)
@@ -673,8 +709,10 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     const auto room = rewards.roomPopup();
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
-    press(*room->uiContainer(), "playnowBtn");
+    // The room's buttons act as the pointer goes down.
+    pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());
+    EXPECT_EQ(rewards.unlockedRoom(), 0);
     ASSERT_EQ(serviceRoom->sent.back().type(), "validateticketscredit");
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "1");
 
@@ -705,6 +743,54 @@ TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
     EXPECT_FALSE(daily.popup());
     ASSERT_TRUE(rewards.goldPopup());
     EXPECT_TRUE(rewards.goldPopup()->isOnLayer());
+}
+
+TEST_F(Lobby, TheShopsTourWaitsTillTheDailyGiftHasFlownWhicheverCameFirst)
+{
+    enter();
+    const auto& tour = *lobby->storeTutorialController();
+    const auto& daily = *lobby->dailyTicketsController();
+    const auto asked = [&] {
+        return std::ranges::count_if(serviceRoom->sent,
+                                     [](const auto& message) { return message.type() == "getstoretutorialstep"; });
+    };
+    const auto collect = [&] {
+        frame(10);
+        press(*daily.popup()->uiContainer(), "collectBtn");
+        frame(29);
+        ASSERT_FALSE(daily.popup());
+    };
+    lobby->setGoHomeEnabled(true);
+
+    serviceRoom->receive("getDailyTickets", 3, 0, 150);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_FALSE(tour.popup(0)) << "it would open over the gift";
+    auto before = asked();
+    collect();
+    EXPECT_EQ(asked(), before + 1);
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
+
+    // The gift that comes second closes the step, which is asked for again once the gift has flown.
+    press(*tour.popup(0)->uiContainer(), "storeBtn");
+    ASSERT_TRUE(tour.popup(1));
+    serviceRoom->receive("getDailyTickets", 2, 0, 100);
+    ASSERT_TRUE(daily.shown());
+    EXPECT_FALSE(tour.popup(1));
+    before = asked();
+    collect();
+    EXPECT_EQ(asked(), before + 1);
+    serviceRoom->receive("getstoretutorialstep", 1);
+    EXPECT_TRUE(tour.popup(1) && tour.popup(1)->isOnLayer());
+
+    // A gift swept off the screen unflown holds the tour back no longer.
+    serviceRoom->receive("getDailyTickets", 1, 0, 50);
+    ASSERT_TRUE(daily.shown());
+    popups.removeAllPopups();
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 0);
+    EXPECT_TRUE(tour.popup(0) && tour.popup(0)->isOnLayer());
 }
 
 TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)

@@ -60,5 +60,25 @@ TEST_F(Flight, EachClipFollowsItsPathAndLandsOnTheStepThatReachesTheEnd)
     EXPECT_FALSE(onScreen(*clips[0]));
 }
 
+TEST_F(Flight, AFlightStartedAsAnotherLandsFliesToo)
+{
+    RewardFlight daily{0.5};
+    RewardFlight reward{0.5};
+    daily.add("ticketAnim", 15);
+    reward.add("coinAnim", 15);
+    int landed = 0;
+    // The second flight starts inside the frame loop's pass, from the first one's landing.
+    daily.start({{{0, 400}, runtime::Point{0, 0}}}, [&] {
+        reward.start({{{500, 400}, runtime::Point{300, 0}}}, [&] { ++landed; });
+    });
+    frame(2);
+    ASSERT_TRUE(reward.flying());
+    frame();
+    EXPECT_NE(reward.clips()[0]->position(), (runtime::Point{500, 400})) << "it moves";
+    frame(2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(onScreen(*reward.clips()[0])) << "it does not stay where it started";
+}
+
 } // namespace
 } // namespace game::testing

@@ -97,6 +97,46 @@ TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
     EXPECT_EQ(services->pay->bought.size(), 1u);
 }
 
+TEST_F(Economy, TheGoldPopupsActAsThePointerGoesDownAndAPackPressedAloneStaysTheOnlyChoice)
+{
+    const auto downOn = [this](Popup& popup, std::string_view path) {
+        const auto rectangle = popup.uiContainer()->child<vantorix::UIComponent>(path)->globalRectangle();
+        const runtime::Point at{rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2};
+        stage->pointerMove(at);
+        stage->pointerPress(at);
+    };
+    const auto releaseAside = [this] {
+        stage->pointerMove({1, 1});
+        stage->pointerRelease({1, 1});
+    };
+    serviceRoom->receive("noMoney");
+    ASSERT_TRUE(buy->noGold()->isOpen());
+    downOn(*buy->noGold()->popup(), "addGoldBtn");
+    releaseAside();
+    EXPECT_FALSE(buy->noGold()->popup());
+    ASSERT_TRUE(buy->addGold()->isOpen());
+
+    // A press that leaves the pack before the release still chooses it, and it alone.
+    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    downOn(offer, "checkSlotToggle_2");
+    releaseAside();
+    EXPECT_EQ(offer.selectedAmount(), 30000);
+    downOn(offer, "checkSlotToggle_3");
+    releaseAside();
+    EXPECT_EQ(offer.selectedAmount(), 10000);
+    downOn(offer, "buyGold_btn");
+    releaseAside();
+    ASSERT_EQ(services->pay->bought.size(), 1u);
+    EXPECT_EQ(services->pay->bought[0]->data().at("amount").toInt(), 10000);
+
+    // The tickets offer's buttons want a whole click.
+    buy->addTicketsHandler();
+    downOn(*buy->addTickets()->popup(), "buyTickets_btn");
+    releaseAside();
+    EXPECT_EQ(services->pay->bought.size(), 1u);
+    EXPECT_TRUE(buy->addTickets()->isOpen());
+}
+
 TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
 {
     serviceRoom->receive("noenoughtickets");

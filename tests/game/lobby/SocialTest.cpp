@@ -21,6 +21,7 @@
 #include "runtime/paint/Surface.h"
 #include "runtime/services/SharedRecord.h"
 #include "runtime/text/TextField.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/ui/components/UIList.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -297,6 +298,25 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     EXPECT_FALSE(list->roomTooltip()->shown());
 }
 
+TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
+{
+    press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
+    const auto& view = lobby->menuController()->menuView()->friendsView();
+    const auto holder = [&] {
+        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->list().getCellAtIndex(0))
+            ->child<vantorix::UIImageHolder>("userImageHolder");
+    };
+    EXPECT_FALSE(holder()->visible()) << "no picture has come yet";
+    for (int wait = 0; wait < 100 && holder()->loading(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame();
+    }
+    ASSERT_FALSE(holder()->loading());
+    // Every change of the friends redraws the list; the rows keep the pictures they asked for.
+    view->redraw();
+    EXPECT_FALSE(holder()->loading());
+}
+
 TEST_F(Social, AReportInAMatchShowsTheDrawingSendsItSmallAndTellsThatItWent)
 {
     const auto match = std::make_shared<support::LoopbackRoom>("m1", "Zolvane9");
@@ -472,6 +492,22 @@ TEST_F(Selector, AChallengeGoesToFriendsAskedTodayWithoutASecondRequest)
     EXPECT_EQ(owner.responses[1]["request"].toText(),
               std::to_string(runtime::Scheduler::instance().wallTime()) + "_fb42");
     EXPECT_EQ(FriendSelectorController::recipientsOf(owner.responses[1]), "11");
+}
+
+TEST_F(Selector, TheSelectAllToggleSelectsAsThePointerGoesDownOnIt)
+{
+    open("GIFT", {});
+    const auto toggle = selector->popup()->uiContainer()->child<vantorix::UIComponent>("myTeam.checkBox");
+    const auto rectangle = toggle->globalRectangle();
+    const runtime::Point at{rectangle.x + rectangle.width / 2, rectangle.y + rectangle.height / 2};
+    // The pointer leaves the toggle before it comes up: the toggle has flipped all the same.
+    stage->pointerMove(at);
+    stage->pointerPress(at);
+    stage->pointerMove({1, 1});
+    stage->pointerRelease({1, 1});
+    EXPECT_THAT(selector->popup()->selectedUsers(), ElementsAre("11", "12"));
+    press(*toggle);
+    EXPECT_THAT(selector->popup()->selectedUsers(), ::testing::IsEmpty());
 }
 
 TEST_F(Selector, AFailedDialogLeavesThePopupUsableAndADirectSendLeavesTheNextPopupClosable)

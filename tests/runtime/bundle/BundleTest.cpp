@@ -80,6 +80,22 @@ TEST(Bundle, ButtonsHaveTheirStatesAndKeepTheirTextAcrossThem)
     EXPECT_EQ(text->alpha(), 1);
 }
 
+TEST(Bundle, AButtonsPictogramStandsBeforeItsTextOrAfterIt)
+{
+    const auto arrows = Bundle::parse(R"(<bundle><symbol name="arrows">
+        <button name="before" w="164" h="52" tone="paper" icon="next" text="Next room"/>
+        <button name="after" y="60" w="164" h="52" tone="paper" icon="next" iconSide="right" text="Next room"/>
+        </symbol></bundle>)",
+                                      "arrows.xml")
+                            .instantiate("arrows");
+    const auto before = std::dynamic_pointer_cast<TextField>(at(*arrows, "before.text"));
+    const auto after = std::dynamic_pointer_cast<TextField>(at(*arrows, "after.text"));
+    ASSERT_TRUE(before && after);
+    EXPECT_GT(before->x(), 30) << "the text starts after the pictogram";
+    EXPECT_LT(after->x(), 15);
+    EXPECT_LT(after->x() + after->width(), 164 - 30) << "the text ends before the pictogram";
+}
+
 TEST(Bundle, TogglesAddTheirSelectedStates)
 {
     const auto toggle = clipAt(*Bundle::embedded().instantiate("kitToggle"), "penToggle");

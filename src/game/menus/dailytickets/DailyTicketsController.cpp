@@ -2,12 +2,8 @@
 
 #include "game/AssetManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/dailytickets/DailyTicketsView.h"
-#include "vantorix/ServiceResolver.h"
-#include "vantorix/ioc/IOCManager.h"
-#include "vantorix/ui/UIFactory.h"
-#include "vantorix/ui/UIManager.h"
-#include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
 
@@ -22,15 +18,10 @@ void DailyTicketsController::openDailyTicketPopup(const vantorix::MultiplayerMes
     const int coins = reply.getInt(2);
     if (m_popup)
         return;
-    auto* popups = PopupLayoutManager::instance();
-    const auto ui = vantorix::services().getUIManager();
-    const auto* assets = AssetManager::instance();
-    const auto bundle = assets ? assets->getAsset(AssetManager::TICKETS) : nullptr;
-    if (!popups || !ui || !bundle)
+    m_popup = challenges::showPopup<DailyTicketsView>(AssetManager::TICKETS, "addMoreTickets",
+                                                      PopupLayoutManager::POPUP_LAYER_6);
+    if (!m_popup)
         return;
-    m_popup = popups->createPopup<DailyTicketsView>(
-        nullptr, ui->factory()->createUIContainer(bundle.get(), "addMoreTickets"),
-        PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, PopupLayoutManager::POPUP_LAYER_6);
     m_popup->setData(tickets, coins);
     m_popup->addListener(DailyTicketsView::ANIMATION_END, this, [this] {
         send("getplayertickets");

@@ -92,8 +92,16 @@ void RewardFlight::start(const std::vector<Path>& paths, vantorix::DoneCallback 
         flight.clip->setVisible(true);
         flight.clip->gotoAndStop(1);
     }
-    if (!std::exchange(m_flying, true))
-        vantorix::ProcessManager::i().addAnimatedObject(this);
+    if (std::exchange(m_flying, true))
+        return;
+    auto& loop = vantorix::ProcessManager::i();
+    loop.addAnimatedObject(this);
+    // A flight started from inside the frame loop's pass, as one that opens when another lands, is not taken then:
+    // it joins at the start of the next frame. Taken already, the second add changes nothing.
+    loop.addTimedCallback(0, runtime::bound(this, [this] {
+                              if (m_flying)
+                                  vantorix::ProcessManager::i().addAnimatedObject(this);
+                          }));
 }
 
 void RewardFlight::onFrame(double)

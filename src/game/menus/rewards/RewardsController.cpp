@@ -10,12 +10,14 @@
 #include "game/util/fb/FBTimelineManager.h"
 #include "game/util/fb/GameActions.h"
 #include "game/util/fb/GameObjects.h"
+#include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/Feed.h"
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UILabel.h"
 
@@ -139,13 +141,16 @@ void RewardsController::openRoom()
     if (const auto picture =
             ui->factory()->createUIContainer(m_uiAssets.get(), "unlockedRoom_" + std::to_string(m_unlockedRoom)))
         popup.uiContainer()->addChildByPath(*picture, "imageHolder");
-    popup.uiContainer()->onClick("playnowBtn", this, [this, unlocked] {
-        PopupLayoutManager::close(m_roomPopup);
-        m_unlockedRoom = 0;
-        if (m_onPlayHandler)
-            m_onPlayHandler(unlocked);
-    });
-    popup.uiContainer()->onClick("btmBtn", this, [this] {
+    // Both buttons act as the pointer goes down on them.
+    popup.uiContainer()
+        ->child<vantorix::UIButton>("playnowBtn")
+        ->addListener(runtime::PointerEvent::PRESS, this, [this, unlocked] {
+            PopupLayoutManager::close(m_roomPopup);
+            if (m_onPlayHandler)
+                m_onPlayHandler(unlocked);
+            m_unlockedRoom = 0;
+        });
+    popup.uiContainer()->child<vantorix::UIButton>("btmBtn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
         PopupLayoutManager::close(m_roomPopup);
         m_unlockedRoom = 0;
     });

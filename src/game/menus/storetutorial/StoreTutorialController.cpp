@@ -37,6 +37,7 @@ std::shared_ptr<StoreTutorialView> makeView(int step)
 void StoreTutorialController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     closeAll();
+    m_askOnResume = false;
     initRoom(std::move(room));
     addMessageHandler(GET_STORE_TUTORIAL_STEP, this, &StoreTutorialController::onStep);
     addMessageHandler(BUY_BASIC_PALETTE, this, &StoreTutorialController::onBasicPalette);
@@ -52,6 +53,29 @@ void StoreTutorialController::handleSelectColorStore()
     openStep(STEP_2_SELECT_COLOR_STORE);
 }
 
+void StoreTutorialController::giveWay()
+{
+    for (int step = 0; step <= TOTAL_STEPS; ++step)
+        if (isOpen(step))
+            m_askOnResume = true;
+    closeAll();
+}
+
+void StoreTutorialController::resume()
+{
+    if (std::exchange(m_askOnResume, false))
+        handleStoreTutorial();
+}
+
+bool StoreTutorialController::holdsBack()
+{
+    // Asked whenever a step would open, so a popup swept away unclosed holds nothing back.
+    const bool busy = m_busy && m_busy();
+    if (busy)
+        m_askOnResume = true;
+    return busy;
+}
+
 void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message)
 {
     const int step = message.getInt(0);
@@ -59,6 +83,8 @@ void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message
         dispatch(STORE_TUTORIAL_COMPLETE);
         return;
     }
+    if (holdsBack())
+        return;
     if (step == STEP_1_VISIT_STORE) {
         if (!isOpen(step))
             open(step);
@@ -70,7 +96,7 @@ void StoreTutorialController::onStep(const vantorix::MultiplayerMessage& message
 
 void StoreTutorialController::onBasicPalette()
 {
-    if (isOpen(STEP_4_CONGRATULATE_PLAYER))
+    if (isOpen(STEP_4_CONGRATULATE_PLAYER) || holdsBack())
         return;
     // The palette was just given: the colour list open under the tour still offers it for sale, so it is read anew.
     if (auto* lobby = MenusManager::instance())
@@ -80,7 +106,7 @@ void StoreTutorialController::onBasicPalette()
 
 void StoreTutorialController::openStep(int step)
 {
-    if (isOpen(step))
+    if (isOpen(step) || holdsBack())
         return;
     closeAll();
     showShop(step);
@@ -150,6 +176,7 @@ void StoreTutorialController::closeAll()
 void StoreTutorialController::destroy()
 {
     closeAll();
+    m_askOnResume = false;
     RoomBaseController::destroy();
 }
 

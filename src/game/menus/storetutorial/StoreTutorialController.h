@@ -3,6 +3,7 @@
 #include "game/mvc/RoomBaseController.h"
 
 #include <array>
+#include <functional>
 
 namespace game {
 
@@ -25,6 +26,12 @@ public:
     /// Asks the server for the step; the answer opens it, or announces that the tour is over.
     void handleStoreTutorial();
     void handleSelectColorStore();
+    /// While `busy` answers true, another popup has the player's attention and no step opens.
+    void setBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
+    /// That popup came up: an open step closes, to be asked for again by `resume`.
+    void giveWay();
+    /// Asks the server for the step again when one was closed or answered while busy.
+    void resume();
     void destroy() override;
 
     /// The popup of that step, or null.
@@ -41,7 +48,12 @@ private:
     /// Shown while it lies on a layer: a sweep of every popup ends a step as its close does.
     bool isOpen(int step) const;
 
+    /// Keeps a step from opening while busy, to be asked for again by `resume`.
+    bool holdsBack();
+
     std::array<std::shared_ptr<StoreTutorialView>, TOTAL_STEPS + 1> m_popups;
+    std::function<bool()> m_busy;
+    bool m_askOnResume = false;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/locale/Locale.h"
 #include "vantorix/text/DecimalFormat.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
@@ -59,8 +60,8 @@ void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu,
     auto& rooms = *m_rooms;
     const auto prev = rooms.child<vantorix::UIButton>("prevBtn");
     const auto next = rooms.child<vantorix::UIButton>("nextBtn");
-    prev->setText("Prev room");
-    next->setText("Next room");
+    prev->setText(vantorix::localized("PrevRoom"));
+    next->setText(vantorix::localized("NextRoom"));
     prev->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onPrevPressed);
     next->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onNextPressed);
     rooms.onClick("return_btn", this, &RoomsGameSetView::onReturn);

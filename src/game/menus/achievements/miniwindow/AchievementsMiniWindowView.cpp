@@ -30,6 +30,7 @@ void AchievementsMiniWindowView::init(std::shared_ptr<vantorix::UIContainer> con
         auto undone = container->child<vantorix::UIMovie>(name + "_d");
         for (const auto& icon : {done, undone}) {
             icon->setVisible(false);
+            icon->setUseHandCursor(true);
             icon->onClick(this, [this, slot] { onIcon(slot); });
         }
         m_done.push_back(std::move(done));

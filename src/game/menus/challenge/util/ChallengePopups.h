@@ -9,7 +9,8 @@
 
 namespace game::challenges {
 
-/// A popup of the challenge screens: a symbol of a bundle slot, centred, not modal; null without popups or art.
+/// A popup of a symbol of a bundle slot, centred, not modal; null without popups or art. The challenge screens show
+/// theirs so, and some of the lobby's.
 template <class T = Popup>
 std::shared_ptr<T> showPopup(int slot, const std::string& symbol, std::string_view layer, bool overlay = true)
 {

@@ -133,13 +133,22 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantori
     setLabel(*cell, "rankText", std::to_string(row + 1));
     setLabel(*cell, "userName_label", friendRow.name());
     setLabel(*cell, "xpFriend_label", std::to_string(friendRow.level()));
-    if (const auto holder = cell->optionalChild<vantorix::UIImageHolder>("userImageHolder");
-        holder && !friendRow.avatarUrl().empty())
-        holder->loadImageFromURL(nullptr, friendRow.avatarUrl(), true);
+    showPicture(*cell, friendRow.avatarUrl());
     // The ask button takes the send button's place once a gift was sent.
     showPart(*cell, "sendBtn", !friendRow.sentGift());
     showPart(*cell, "askBtn", friendRow.sentGift() && !friendRow.requestedGift());
     return cell;
+}
+
+void FriendListController::showPicture(vantorix::UIContainer& cell, const std::string& address)
+{
+    // Each redraw fills the cells again: a picture already shown, or on its way, is not fetched again.
+    auto& shown = m_cellPictures[&cell];
+    const auto holder = cell.optionalChild<vantorix::UIImageHolder>("userImageHolder");
+    if (!holder || address.empty() || address == shown)
+        return;
+    shown = address;
+    holder->loadImageFromURL(nullptr, address, true, [](vantorix::UIImageHolder& loaded) { loaded.setVisible(true); });
 }
 
 void FriendListController::nudge(const Friend& friendRecord)
@@ -159,6 +168,9 @@ void FriendListController::nudge(const Friend& friendRecord)
 void FriendListController::wire(const std::shared_ptr<vantorix::UIContainer>& cell)
 {
     const auto* key = cell.get();
+    // The picture's place stays empty until a first picture has come.
+    if (const auto holder = cell->optionalChild<vantorix::UIImageHolder>("userImageHolder"))
+        holder->setVisible(false);
     for (const auto& [button, what] : {std::pair{"sendBtn", "sendMessage"},
                                        {"askBtn", "ask"},
                                        {"nudgeBtn", "nudge"},
@@ -251,6 +263,7 @@ void FriendListController::destroy()
         m_friends->removeListeners(this);
     m_friends = nullptr;
     m_cellRows.clear();
+    m_cellPictures.clear();
     m_heights.clear();
     if (const auto view = std::exchange(m_view, nullptr)) {
         view->removeListeners(this);

@@ -76,6 +76,7 @@ private:
     void buildRows();
     void topUpPicks();
     void wire(const std::shared_ptr<vantorix::UIContainer>& cell);
+    void showPicture(vantorix::UIContainer& cell, const std::string& address);
     void onCellEvent(std::string_view what, const vantorix::UIContainer& cell);
     /// Reminds an absent friend through the social network.
     static void nudge(const Friend& friendRecord);
@@ -93,6 +94,8 @@ private:
     std::map<std::string, double, std::less<>> m_heights;
     /// The row each cell shows, by the cell.
     std::map<const vantorix::UIContainer*, int> m_cellRows;
+    /// The picture address each cell shows or is loading.
+    std::map<const vantorix::UIContainer*, std::string> m_cellPictures;
 };
 
 } // namespace game

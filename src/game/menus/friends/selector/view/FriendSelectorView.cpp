@@ -43,7 +43,8 @@ void FriendSelectorTabView::initialize(std::shared_ptr<runtime::Container> conta
     m_scroll->setContentToScroll(m_grid);
     m_scroll->setMaskHeight(tab.child<vantorix::UIComponent>("userSelectedListSize")->height());
     m_selectAll = tab.child<vantorix::UIToggleButton>("checkBox");
-    m_selectAll->onClick(this, &FriendSelectorTabView::onSelectAll);
+    // The toggle flips as the pointer goes down on it; the selection follows it then.
+    m_selectAll->addListener(runtime::PointerEvent::PRESS, this, &FriendSelectorTabView::onSelectAll);
     m_search = tab.child<vantorix::UITextInput>("searchFriend");
     m_search->setText(std::string(SEARCH_HINT));
     m_search->addListener(runtime::PointerEvent::PRESS, this, [this] {
