@@ -724,6 +724,32 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.levelPopup());
 }
 
+TEST_F(Lobby, TheDailyGiftShowsItsFirstAmountsAndAsksForTheCountsOnlyWhenItHasFlown)
+{
+    enter();
+    const auto& daily = *lobby->dailyTicketsController();
+    serviceRoom->receive("getDailyTickets", 3, "any", 150);
+    ASSERT_TRUE(daily.shown());
+    const auto popup = daily.popup();
+    EXPECT_EQ(textOf(*popup->uiContainer(), "ticketsCounter_label"), "Tickets +3");
+    EXPECT_EQ(textOf(*popup->uiContainer(), "coinsCounter_label"), "Coins +150");
+    serviceRoom->receive("getDailyTickets", 5, 0, 200);
+    EXPECT_EQ(daily.popup(), popup);
+    EXPECT_EQ(textOf(*popup->uiContainer(), "ticketsCounter_label"), "Tickets +3");
+
+    frame(10);
+    serviceRoom->sent.clear();
+    press(*popup->uiContainer(), "collectBtn");
+    frame(28);
+    EXPECT_TRUE(serviceRoom->sent.empty()) << "nothing is asked before the flights have landed";
+    frame();
+    std::vector<std::string> sent;
+    for (const auto& message : serviceRoom->sent)
+        sent.push_back(message.type());
+    EXPECT_THAT(sent, ElementsAre("getplayertickets", "getUserData"));
+    EXPECT_FALSE(daily.popup());
+}
+
 TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
 {
     enter();
@@ -743,6 +769,11 @@ TEST_F(Lobby, ALevelUpDueWithTheDailyGiftWaitsTillTheGiftHasFlown)
     EXPECT_FALSE(daily.popup());
     ASSERT_TRUE(rewards.goldPopup());
     EXPECT_TRUE(rewards.goldPopup()->isOnLayer());
+    // Its coin, started as the gift landed, flies too and asks for the balance as it lands.
+    serviceRoom->sent.clear();
+    frame(31);
+    ASSERT_FALSE(serviceRoom->sent.empty());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
 }
 
 TEST_F(Lobby, TheShopsTourWaitsTillTheDailyGiftHasFlownWhicheverCameFirst)
