@@ -1,7 +1,6 @@
 #include "runtime/paint/Damage.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace runtime {
@@ -16,24 +15,30 @@ constexpr std::size_t MAX_RECTANGLES = 16;
 std::vector<Rect> Damage::advance(const Scene& scene)
 {
     std::vector<Shown> shown = flatten(scene);
-    std::multimap<const Artwork*, std::size_t> unmatched;
+    // The artworks shown before, by address and then back to front; kept between frames so as not to allocate.
+    m_earlier.clear();
     for (std::size_t index = 0; index < m_shown.size(); ++index)
-        unmatched.emplace(m_shown[index].artwork, index);
+        m_earlier.emplace_back(m_shown[index].artwork, index);
+    std::ranges::sort(m_earlier);
+    m_matched.assign(m_earlier.size(), false);
 
     std::size_t topmost = 0;
     for (const Shown& now : shown) {
-        const auto match = unmatched.lower_bound(now.artwork);
+        auto match = std::ranges::lower_bound(m_earlier, std::pair{now.artwork, std::size_t{0}});
+        while (match != m_earlier.end() && match->first == now.artwork && m_matched[match - m_earlier.begin()])
+            ++match;
         // One that used to lie beneath an artwork that it now covers counts as removed and added.
-        if (match == unmatched.end() || match->first != now.artwork || match->second < topmost) {
+        if (match == m_earlier.end() || match->first != now.artwork || match->second < topmost) {
             add(now.area);
             continue;
         }
         topmost = match->second;
         compare(m_shown[topmost], now);
-        unmatched.erase(match);
+        m_matched[match - m_earlier.begin()] = true;
     }
-    for (const auto& [artwork, index] : unmatched)
-        add(m_shown[index].area);
+    for (std::size_t entry = 0; entry < m_earlier.size(); ++entry)
+        if (!m_matched[entry])
+            add(m_shown[m_earlier[entry].second].area);
     m_shown = std::move(shown);
     return std::exchange(m_dirty, {});
 }

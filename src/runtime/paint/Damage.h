@@ -26,6 +26,8 @@ private:
     void add(Rect area);
 
     std::vector<Shown> m_shown;
+    std::vector<std::pair<const Artwork*, std::size_t>> m_earlier;
+    std::vector<bool> m_matched;
     std::vector<Rect> m_dirty;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 
 namespace runtime::pixels {
 
@@ -91,6 +92,15 @@ Rect stamp(QImage& image, const QImage& texture, const Rect& target, const Color
         }
     }
     return native::fromQt(area);
+}
+
+void fill(QRgb* pixels, int count, QRgb value)
+{
+    // The C library's wide fill is many times faster than a loop, which reads each line of memory before it writes.
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+    else
+        std::fill_n(pixels, count, value);
 }
 
 void apply(QImage& image, const Effect& effect)

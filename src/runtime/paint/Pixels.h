@@ -5,6 +5,8 @@
 #include "runtime/paint/Scene.h"
 #include "runtime/paint/Style.h"
 
+#include <QRgb>
+
 class QImage;
 
 namespace runtime::pixels {
@@ -13,6 +15,9 @@ namespace runtime::pixels {
 bool canStamp(const QImage& texture, const Rect& target, const ColorTransform& colors);
 /// Paints the transform's colour through the texture's alpha, stretched over `target`; gives the pixels it touched.
 Rect stamp(QImage& image, const QImage& texture, const Rect& target, const ColorTransform& colors, Blend blend);
+
+/// Sets `count` pixels to one value.
+void fill(QRgb* pixels, int count, QRgb value);
 
 /// Wholly transparent pixels stay so.
 void apply(QImage& image, const Effect& effect);

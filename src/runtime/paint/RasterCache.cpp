@@ -24,21 +24,39 @@ void RasterCache::prepare(const Scene& scene, const Rect& window)
 {
     m_window = window;
     ++m_pass;
-    for (const Scene::Item& item : scene.items()) {
+    m_items = scene.items().data();
+    m_shown.assign(scene.items().size(), {});
+    for (std::size_t index = 0; index < scene.items().size(); ++index) {
+        const Scene::Item& item = scene.items()[index];
         if (!item.artwork)
             continue;
         const Key key = keyOf(item);
-        if (!m_rasters.contains(key))
-            build(item, key);
-        m_rasters.at(key).lastUsed = m_pass;
+        auto raster = m_rasters.find(key);
+        if (raster == m_rasters.end())
+            raster = build(item, key);
+        raster->second.lastUsed = m_pass;
+        const Rect extent = extentOf(item);
+        m_shown[index] = {&raster->second,
+                          native::toQt(extent.topLeft() + Point{item.matrix.tx, item.matrix.ty}).toPoint()};
     }
     trim();
 }
 
-void RasterCache::draw(QPainter& painter, const Scene::Item& item) const
+void RasterCache::draw(QPainter& painter, const Scene::Item& item, const QRegion& region) const
 {
-    const Point corner = extentOf(item).topLeft() + Point{item.matrix.tx, item.matrix.ty};
-    painter.drawImage(native::toQt(corner).toPoint(), m_rasters.at(keyOf(item)).image);
+    const Shown& shown = shownOf(item);
+    shown.raster->coverage.draw(painter, shown.corner, shown.raster->image, region);
+}
+
+QRegion RasterCache::opaquePart(const Scene::Item& item) const
+{
+    const Shown& shown = shownOf(item);
+    return shown.raster->coverage.opaque(shown.corner) & native::toPixels(item.area);
+}
+
+const RasterCache::Shown& RasterCache::shownOf(const Scene::Item& item) const
+{
+    return m_shown.at(static_cast<std::size_t>(&item - m_items));
 }
 
 /// All of the artwork, so that it may move or scroll; of one far larger than the window, only what shows.
@@ -58,24 +76,28 @@ RasterCache::Key RasterCache::keyOf(const Scene::Item& item) const
             item.artwork->revision()};
 }
 
-void RasterCache::build(const Scene::Item& item, const Key& key)
+RasterCache::Rasters::iterator RasterCache::build(const Scene::Item& item, const Key& key)
 {
     const Pose& pose = key.first;
     for (auto older = m_rasters.lower_bound({pose, 0}); older != m_rasters.end() && older->first < key; ++older) {
         const auto changed = item.artwork->changedSince(older->first.second);
         if (!changed || older->second.lastUsed == m_pass)
             continue;
-        auto raster = m_rasters.extract(older);
-        raster.key() = key;
-        return rasterise(m_rasters.insert(std::move(raster)).position->second.image, item, changed);
+        auto node = m_rasters.extract(older);
+        node.key() = key;
+        const auto raster = m_rasters.insert(std::move(node)).position;
+        rasterise(raster->second, item, changed);
+        return raster;
     }
-    QImage image = native::transparentImage(native::toPixels(extentOf(item)).size());
-    rasterise(image, item, std::nullopt);
-    m_rasters.emplace(key, Raster{std::move(image)});
+    const auto raster =
+        m_rasters.emplace(key, Raster{native::transparentImage(native::toPixels(extentOf(item)).size())}).first;
+    rasterise(raster->second, item, std::nullopt);
+    return raster;
 }
 
-void RasterCache::rasterise(QImage& image, const Scene::Item& item, const std::optional<Rect>& changed)
+void RasterCache::rasterise(Raster& raster, const Scene::Item& item, const std::optional<Rect>& changed)
 {
+    QImage& image = raster.image;
     const Rect extent = extentOf(item);
     const Matrix matrix = withoutTranslation(item.matrix).translated(-extent.x, -extent.y);
     QRect area = image.rect();
@@ -85,9 +107,10 @@ void RasterCache::rasterise(QImage& image, const Scene::Item& item, const std::o
             std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(), 0);
     }
     QPainter painter(&image);
-    painter.setClipRect(area);
     // One artwork that fails must not keep the rest of the screen from being painted.
-    runGuarded([&] { Compositor::paintAfresh(painter, {item.artwork, matrix}); });
+    runGuarded([&] { Compositor::paintAfresh(painter, {item.artwork, matrix}, QRegion(area)); });
+    painter.end();
+    raster.coverage.update(image, area);
     m_rasterisedPixels += static_cast<std::uint64_t>(area.width()) * static_cast<std::uint64_t>(area.height());
 }
 

@@ -14,12 +14,6 @@ struct Renderer::State {
     QImage image;
     Damage damage;
     RasterCache cache;
-
-    void clear(const QRect& area)
-    {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.x(), area.width(), background);
-    }
 };
 
 Renderer::Renderer(Rgb background) : m_state(std::make_unique<State>())
@@ -53,11 +47,12 @@ std::vector<Rect> Renderer::render(const Drawable& root)
         return dirty;
 
     state.cache.prepare(scene, whole);
-    const Compositor compositor(scene, [&](QPainter& painter, const auto& item) { state.cache.draw(painter, item); });
-    for (const Rect& area : dirty) {
-        state.clear(native::toPixels(area));
-        compositor.paint(state.image, native::toPixels(area));
-    }
+    const Compositor compositor(
+        scene,
+        [&](QPainter& painter, const auto& item, const QRegion& region) { state.cache.draw(painter, item, region); },
+        [&](const auto& item) { return state.cache.opaquePart(item); });
+    for (const Rect& area : dirty)
+        compositor.paint(state.image, native::toPixels(area), state.background);
     return dirty;
 }
 

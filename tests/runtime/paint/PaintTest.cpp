@@ -93,5 +93,49 @@ TEST(Renderer, RepaintsEveryChangeAsAFreshPaintingWouldAndNothingAtRest)
     }
 }
 
+TEST(Renderer, PaintsEveryPixelAsAPaintingStraightOntoTheWindowWould)
+{
+    // What the renderer may skip, fill, copy or blend: a gradient under everything, a rounded panel that hides most
+    // of it, a picture and a disc over the panel, a faded group, a masked shape, a faded group hidden wholly, a
+    // shape painted clear and one that hides nothing but its own edges.
+    Container root;
+    root.addChild(std::make_shared<Shape>(Graphics().fill(
+        Path::rectangle({0, 0, 200, 150}),
+        Gradient{.from = {0, 0}, .to = {0, 150}, .stops = {{0, Color{0x7B5CF0}}, {1, Color{0x4A36B8}}}})));
+    root.addChild(std::make_shared<Shape>(Graphics().fill(Path::rectangle({10, 10, 120, 90}, 12), Color{0xFFFFFF})));
+    const auto picture = std::make_shared<Surface>(40, 30, 0xFF20A040);
+    picture->draw(Graphics().stroke(Path::line({0, 0}, {40, 30}), {.width = 3, .color = Color{0xFF0000, 0.5}}));
+    root.addChild(std::make_shared<Bitmap>(picture));
+    root.children().back()->setPosition({30, 20});
+    root.addChild(std::make_shared<Shape>(Graphics().fill(Path::ellipse({60, 40, 50, 50}), Color{0x0080FF, 0.6})));
+    const auto group = std::make_shared<Container>();
+    group->addChild(block({100, 60, 60, 60}, 0xFFC030));
+    group->setAlpha(0.5);
+    root.addChild(group);
+    root.addChild(block({140, 10, 50, 50}, 0x00FF00));
+    root.children().back()->setMask(Rect{150, 20, 20, 60});
+    const auto hiddenGroup = std::make_shared<Container>();
+    hiddenGroup->addChild(block({20, 110, 20, 20}, 0xFF00FF));
+    hiddenGroup->setAlpha(0.5);
+    root.addChild(hiddenGroup);
+    root.addChild(block({10, 100, 40, 40}, 0x202020));
+    root.addChild(std::make_shared<Shape>(Graphics().fill(Path::rectangle({0, 0, 200, 150}), Color{0, 0})));
+    root.addChild(std::make_shared<Shape>(Graphics().stroke(Path::rectangle({5, 105, 180, 40}, 8), {.width = 2})));
+
+    Renderer renderer(0xFFF8EC);
+    renderer.resize(400, 300, 2);
+    renderer.render(root);
+    const auto painted = renderer.snapshot();
+    Surface fresh(400, 300, 0xFFFFF8EC);
+    fresh.draw(root, Matrix().scaled(2, 2));
+    int worst = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int(painted->pixel(x, y) >> shift & 0xFF) -
+                                                 int(fresh.pixel(x, y) >> shift & 0xFF)));
+    EXPECT_EQ(worst, 0);
+}
+
 } // namespace
 } // namespace runtime
