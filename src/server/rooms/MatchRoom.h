@@ -131,6 +131,10 @@ private:
     /// Takes the entry tickets from those who play the coming match; false when it cannot begin.
     bool seatPlayers();
     void startMatch();
+    /// The order of the match's turns: each player's, round after round.
+    void dealTurns();
+    /// Takes the match off every screen, for want of players.
+    void tellNoMatch() const;
     void nextTurn();
     void passTurn();
     void onChooseWord(Seat& seat, const protocol::match::request::ChooseWord& choice);
