@@ -288,7 +288,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
         break;
     }
     if (matchRuns() && !seat.playing)
-        tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
+        tell(seat, roundInfo());
 }
 
 protocol::match::Player MatchRoom::row(const Seat& seat) const

@@ -100,6 +100,8 @@ private:
     int playersNeeded() const;
     bool matchRuns() const;
     double secondsLeft() const;
+    /// The running match's turns, done and still to come, as the offer to join it shows them.
+    protocol::match::RoundInfo roundInfo() const { return {m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone}; }
     protocol::match::Player row(const Seat& seat) const;
     std::optional<std::string> refusal(const Member& member) const;
     /// Gives the seat the name and picture that the others see.

@@ -160,7 +160,7 @@ void MatchRoom::startDrawing(int hardness)
     // does not lie under that notice while the word is chosen.
     for (const Seat& seat : m_seats) {
         if (seat.isReady() && !seat.playing)
-            tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
+            tell(seat, roundInfo());
     }
     m_phase = Phase::Drawing;
     schedule(Seconds(times.draw), &MatchRoom::endTurn);
