@@ -15,8 +15,13 @@ namespace {
 
 using support::DrivenClient;
 
-/// One report makes a warning and the second warning a ban, so that two players can see both.
+/// One report makes a warning and the second warning a ban, so that two players can see both; two players fill a
+/// match, so that a third friend finds it full.
 constexpr auto QUICK_BANS = R"(
+[match]
+max_players = 2
+matchmaking_threshold = 2
+
 [reports]
 reporters = 1
 warnings_to_ban = 2
@@ -206,10 +211,25 @@ TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
                 [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
     leo.waitForText("Mia");
 
-    EXPECT_THAT(mia.errors(), testing::IsEmpty());
-    EXPECT_THAT(leo.errors(), testing::IsEmpty());
-    EXPECT_EQ(mia.quit(), 0);
-    EXPECT_EQ(leo.quit(), 0);
+    // Their match is full for Ava, who follows them there: the room says so and leads her back home.
+    auto ava = player("ava");
+    signInSocially(ava, 2);
+    joinFromTooltip(ava);
+    ava.waitFor("the full room", [](const DrivenClient::Node& node) { return node.symbol == "fullRoom"; });
+    support::waitAtRest(ava, "gobackBtn_large");
+    ava.send("shot " + testing::TempDir() + "friends-full-room.png");
+    ava.click("gobackBtn_large");
+    ava.waitForPath("playOnline_btn");
+    EXPECT_FALSE(shows(ava, "gobackBtn_large"));
+    const auto table = leo.tree();
+    EXPECT_FALSE(std::ranges::any_of(table, [](const DrivenClient::Node& node) {
+        return node.path.starts_with("leftTable.friendsHolder.") && node.text == "Ava";
+    })) << "Ava sat down in the full room";
+
+    for (DrivenClient* client : {&mia, &leo, &ava})
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+    for (DrivenClient* client : {&mia, &leo, &ava})
+        EXPECT_EQ(client->quit(), 0);
 }
 
 bool showsText(DrivenClient& client, const std::string& text)
@@ -280,7 +300,20 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     leo->waitForText("Got it");
     leo->click("continueBtn");
     reportDrawing(*leo);
-    leo->click(leo->waitForPath("continueBtn").path);
+    // The match hears of the warning at once: both see whom it names, and Leo his report's thanks over it.
+    for (DrivenClient* client : {mia.get(), leo.get()})
+        client->waitFor("the warning in the match", [](const DrivenClient::Node& node) {
+            return node.path == "userName_label.text" && node.text == "Mia";
+        });
+    mia->send("shot " + testing::TempDir() + "friends-match-warning.png");
+    const auto thanks = leo->waitFor("the report's thanks", [](const DrivenClient::Node& node) {
+        return node.path == "continueBtn.text" && node.text == "Continue";
+    });
+    const auto at = std::to_string(thanks.centerX()) + " " + std::to_string(thanks.centerY());
+    leo->send("press " + at);
+    leo->send("release " + at);
+    leo->click("continueBtn");
+    EXPECT_FALSE(leo->shows("userName_label")) << "the warning outlives its button";
     EXPECT_EQ(rowsOf("warnings", "Mia"), 1);
     EXPECT_EQ(mia->quit(), 0);
     mia = std::make_unique<DrivenClient>(options("mia"));

@@ -1,7 +1,9 @@
+#include "protocol/messages/Challenges.h"
 #include "protocol/messages/Drawing.h"
 #include "protocol/messages/Match.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
+#include "rooms/Pictures.h"
 
 #include <gmock/gmock.h>
 
@@ -382,6 +384,38 @@ TEST_F(MatchRoomTest, LeaversEndTheTurnOrTheMatch)
     FakeClient& dee = lobby.client("Dee");
     lobby.sit(dee, room);
     EXPECT_THAT(typesOf(cid.take()), ElementsAre("join", "reset", "draw"));
+}
+
+TEST_F(MatchRoomTest, AReportThatWarnsTheDrawerTellsTheWholeTableWhileTheDrawerSitsThere)
+{
+    lobby.rules.reports.reporters = 2;
+    FakeClient& cid = lobby.client("Cid");
+    lobby.sit(ann, room);
+    const int annsId = firstOf(ann.take(), "init").getInt(0);
+    lobby.sit(bea, room);
+    lobby.say(ann, ChooseWord{1});
+    lobby.sit(cid, room);
+    takeAll({&ann, &bea, &cid});
+    const auto report = [&](FakeClient& reporter) {
+        lobby.say(reporter, protocol::challenges::request::PlayerReport{jpeg(271, 181)});
+    };
+
+    report(bea);
+    EXPECT_THAT(typesOf(bea.take()), ElementsAre("playerReport")) << "one reporter warns nobody";
+    report(cid);
+    for (FakeClient* client : {&ann, &bea, &cid}) {
+        const auto warn = first<match::Warn>(client->take());
+        EXPECT_EQ(warn.id, annsId);
+        EXPECT_EQ(warn.warningsLeft, lobby.rules.reports.warningsToBan - 1);
+    }
+
+    // Her drawing is still the one on screen after she has gone; a second warning then names her to nobody.
+    lobby.leave(ann);
+    takeAll({&bea, &cid});
+    report(bea);
+    report(cid);
+    for (FakeClient* client : {&bea, &cid})
+        EXPECT_THAT(typesOf(client->take()), ::testing::Not(::testing::Contains("warn")));
 }
 
 TEST_F(MatchRoomTest, ASecondLoginEndsTheOlderSeat)

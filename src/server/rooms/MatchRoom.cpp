@@ -331,9 +331,19 @@ void MatchRoom::onPlayerReport(Seat& seat, const protocol::challenges::request::
 {
     // The report names nobody: it is of the drawing on screen, whose drawer may have left since. While the next
     // drawer still chooses a word, that is still the last turn's drawing, not the chooser's.
-    if (!m_shownArtist.empty() && m_shownArtist != seat.member->player)
-        m_context.report(seat.member->player, m_shownArtist, report.picture, now());
+    if (!m_shownArtist.empty() && m_shownArtist != seat.member->player &&
+        m_context.report(seat.member->player, m_shownArtist, report.picture, now()) == Reports::Outcome::Warning)
+        warnAbout(m_shownArtist);
     send(*seat.member, protocol::toMessage(protocol::challenges::PlayerReported{}));
+}
+
+void MatchRoom::warnAbout(const std::string& player)
+{
+    // Everyone at the table learns who was warned; one who has left is named to nobody.
+    const auto warned = std::ranges::find_if(
+        m_seats, [&](const Seat& seat) { return seat.isReady() && seat.member->player == player; });
+    if (warned != m_seats.end())
+        tellAll(match::Warn{warned->id(), m_context.reports.warningsLeft(player), warned->userId});
 }
 
 } // namespace server

@@ -127,6 +127,7 @@ private:
     void welcome(Seat& seat);
     void onChangeAvatar(Seat& seat, const protocol::match::request::ChangeAvatar& request);
     void onPlayerReport(Seat& seat, const protocol::challenges::request::PlayerReport& report);
+    void warnAbout(const std::string& player);
     void schedule(Seconds delay, void (MatchRoom::*step)());
 
     // The turns (MatchRoomTurns.cpp).

@@ -60,10 +60,13 @@ struct RoomContext {
 
     /// Counts a report of the accused's drawing. A report that bans the accused puts them out of every room at once:
     /// their client starts over, and meets the ban where the lobby begins.
-    void report(const std::string& reporter, const std::string& accused, const protocol::Bytes& picture, Seconds now)
+    Reports::Outcome report(const std::string& reporter, const std::string& accused, const protocol::Bytes& picture,
+                            Seconds now)
     {
-        if (reports.report(reporter, accused, picture, now, progress) == Reports::Outcome::Ban && expel)
+        const auto outcome = reports.report(reporter, accused, picture, now, progress);
+        if (outcome == Reports::Outcome::Ban && expel)
             expel(accused);
+        return outcome;
     }
 
     /// Puts every connection of a player out of every room; set by whoever registers the rooms.

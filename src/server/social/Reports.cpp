@@ -73,6 +73,13 @@ Reports::Outcome Reports::warn(const std::string& accused, const protocol::Bytes
     return ban ? Outcome::Ban : Outcome::Warning;
 }
 
+int Reports::warningsLeft(const std::string& player) const
+{
+    auto warnings = m_database.query("SELECT count(*) FROM warnings WHERE player = ?", player);
+    warnings.executeStep();
+    return std::max(0, m_rules.warningsToBan - warnings.getColumn(0).getInt());
+}
+
 bool Reports::isBanned(const std::string& player, Seconds now) const
 {
     return m_database.query("SELECT 1 FROM bans WHERE player = ? AND until > ?", player, now.count()).executeStep();

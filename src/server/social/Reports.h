@@ -28,6 +28,8 @@ public:
                    Progress& progress);
 
     bool isBanned(const std::string& player, Seconds now) const;
+    /// How many more warnings would ban the player.
+    int warningsLeft(const std::string& player) const;
     int status(const std::string& player, Seconds now) const;
     /// The latest unseen warning's picture; every warning counts as seen afterwards.
     std::optional<protocol::Bytes> takeWarning(const std::string& player);
