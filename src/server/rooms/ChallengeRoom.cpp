@@ -58,7 +58,7 @@ void ChallengeRoom::show(const Member& member, const std::string& id, bool colle
     const auto challenge = m_book.find(id);
     // A reward goes into the record once, on the collection that pays it; the client adds it to the top bar.
     const auto paid = collect ? m_book.collect(*challenge, member.player) : std::nullopt;
-    const double progress = m_context.levels.at(m_context.wallet.state(member.player).xp).progress;
+    const double progress = m_context.levelOf(member.player).progress;
     send(member, protocol::toMessage(challenges::ChallengeData{m_book.record(*challenge, member, paid),
                                                                *m_book.picture(id), progress}));
     if (paid)

@@ -49,7 +49,7 @@ std::optional<Challenge> GuessingRoom::open(const Member& member)
 
 void GuessingRoom::end(const Member& member, bool won)
 {
-    const auto level = m_context.levels.at(m_context.wallet.state(member.player).xp);
+    const auto level = m_context.levelOf(member.player);
     send(member, protocol::toMessage(challenges::EndChallenge{won, level.xp, level.progress, 0}));
 }
 

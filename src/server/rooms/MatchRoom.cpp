@@ -272,8 +272,7 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
     ++m_seatsChanged;
     seat.waiting = m_phase != Phase::Waiting;
     welcome(seat);
-    tellAll(match::Join{seat.id(), seat.name, 0,
-                        m_context.levels.at(m_context.wallet.state(seat.member->player).xp).level, seat.avatar, 0,
+    tellAll(match::Join{seat.id(), seat.name, 0, m_context.levelOf(seat.member->player).level, seat.avatar, 0,
                         seat.userId, static_cast<double>(matchRuns() ? 0 : playersNeeded()), seat.waiting},
             seat.id());
 
@@ -297,12 +296,12 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
         break;
     }
     if (matchRuns() && !seat.playing)
-        tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
+        tell(seat, roundInfo());
 }
 
 protocol::match::Player MatchRoom::row(const Seat& seat) const
 {
-    const auto level = m_context.levels.at(m_context.wallet.state(seat.member->player).xp);
+    const auto level = m_context.levelOf(seat.member->player);
     return {seat.id(), seat.name, seat.score,  level.level, level.progress,
             0,         level.xp,  seat.avatar, seat.userId, seat.waiting};
 }

@@ -104,6 +104,8 @@ private:
     int playersNeeded() const;
     bool matchRuns() const;
     double secondsLeft() const;
+    /// The running match's turns, done and still to come, as the offer to join it shows them.
+    protocol::match::RoundInfo roundInfo() const { return {m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone}; }
     protocol::match::Player row(const Seat& seat) const;
     std::optional<std::string> refusal(const Member& member) const;
     /// Gives the seat the name and picture that the others see.
@@ -136,6 +138,10 @@ private:
     /// Takes the entry tickets from those who play the coming match; false when it cannot begin.
     bool seatPlayers();
     void startMatch();
+    /// The order of the match's turns: each player's, round after round.
+    void dealTurns();
+    /// Takes the match off every screen, for want of players.
+    void tellNoMatch() const;
     void nextTurn();
     void passTurn();
     void onChooseWord(Seat& seat, const protocol::match::request::ChooseWord& choice);

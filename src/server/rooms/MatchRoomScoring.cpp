@@ -87,7 +87,7 @@ void MatchRoom::finishMatch()
             const auto& player = seat.member->player;
             m_context.wallet.pay(player, pay);
             countMatch(seat, place, scored, static_cast<int>(ranked.size()), pay.gold);
-            const auto now = m_context.levels.at(m_context.wallet.state(player).xp);
+            const auto now = m_context.levelOf(player);
             if (const auto up = payLevels(player))
                 levelUps.emplace_back(&seat, *up);
             m_context.progress.judge(player);

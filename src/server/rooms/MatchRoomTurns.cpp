@@ -47,22 +47,11 @@ void MatchRoom::startMatch()
     if (!seatPlayers()) {
         for (Seat& seat : m_seats)
             seat.waiting = false;
-        if (!fromWaiting) {
-            tellAll(match::Reset{count(&Seat::isReady), 1});
-            tellAll(match::NoPlayers{static_cast<double>(std::max(playersNeeded(), 1))});
-        }
+        if (!fromWaiting)
+            tellNoMatch();
         return;
     }
-    const auto& rules = m_context.rules().match;
-    std::vector<int> players;
-    for (const Seat& seat : m_seats) {
-        if (seat.isPlaying())
-            players.push_back(seat.id());
-    }
-    m_order.clear();
-    const int rounds = std::ssize(players) <= rules.smallMatchPlayers ? rules.smallMatchRounds : rules.largeMatchRounds;
-    for (int round = 0; round < rounds; ++round)
-        m_order.insert(m_order.end(), players.begin(), players.end());
+    dealTurns();
 
     match::WaitingPlayersJoined admitted;
     for (Seat& seat : m_seats) {
@@ -84,6 +73,27 @@ void MatchRoom::startMatch()
     m_winner.clear();
     m_phase = Phase::AfterTurn;
     nextTurn();
+}
+
+void MatchRoom::dealTurns()
+{
+    const auto& rules = m_context.rules().match;
+    std::vector<int> players;
+    for (const Seat& seat : m_seats) {
+        if (seat.isPlaying())
+            players.push_back(seat.id());
+    }
+    m_order.clear();
+    const int rounds = std::ssize(players) <= rules.smallMatchPlayers ? rules.smallMatchRounds : rules.largeMatchRounds;
+    for (int round = 0; round < rounds; ++round)
+        m_order.insert(m_order.end(), players.begin(), players.end());
+}
+
+void MatchRoom::tellNoMatch() const
+{
+    // The clock and the tool bar only hear "reset", and "noPlayers" takes down what is left.
+    tellAll(match::Reset{count(&Seat::isReady), 1});
+    tellAll(match::NoPlayers{static_cast<double>(std::max(playersNeeded(), 1))});
 }
 
 void MatchRoom::nextTurn()
@@ -150,7 +160,7 @@ void MatchRoom::startDrawing(int hardness)
     // does not lie under that notice while the word is chosen.
     for (const Seat& seat : m_seats) {
         if (seat.isReady() && !seat.playing)
-            tell(seat, match::RoundInfo{m_turnsDone, m_turnsTotal, m_turnsTotal - m_turnsDone});
+            tell(seat, roundInfo());
     }
     m_phase = Phase::Drawing;
     schedule(Seconds(times.draw), &MatchRoom::endTurn);
@@ -314,9 +324,7 @@ void MatchRoom::stopMatch()
         seat.waiting = false;
     }
     m_phase = Phase::Waiting;
-    // The clock and the tool bar only hear "reset", and "noPlayers" takes down what is left.
-    tellAll(match::Reset{count(&Seat::isReady), 1});
-    tellAll(match::NoPlayers{static_cast<double>(std::max(playersNeeded(), 1))});
+    tellNoMatch();
     // Those who waited for the next match may be enough to begin it.
     if (playersNeeded() == 0)
         startMatch();

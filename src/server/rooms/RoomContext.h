@@ -32,6 +32,8 @@ struct RoomContext {
 
     const Rules& rules() const { return services.rules; }
     const Catalogue& catalogue() const { return services.catalogue; }
+    /// Where the player's XP stands among the levels.
+    LevelProgress levelOf(const std::string& player) { return levels.at(wallet.state(player).xp); }
 
     /// The id of a brag on the social network, which the friends who follow it hand back.
     std::string newRewardId() const

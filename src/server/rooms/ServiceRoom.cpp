@@ -179,7 +179,7 @@ void ServiceRoom::onGetUserData(const Member& member, const request::GetUserData
 
 void ServiceRoom::onGetRooms(const Member& member, const request::GetRooms&)
 {
-    const auto level = m_context.levels.at(m_context.wallet.state(member.player).xp).level;
+    const auto level = m_context.levelOf(member.player).level;
     const auto goods = m_context.wallet.goods(member.player);
     service::RoomsData data;
     for (const LobbyRoom& room : m_context.catalogue().rooms()) {
