@@ -6,6 +6,7 @@
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
+#include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/selector/view/FriendSelectorCell.h"
 #include "game/menus/gifting/MessageCenterView.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
@@ -80,6 +81,7 @@ void GameWiring::addClasses(vantorix::ClassRegistry& classes)
     classes.add<AchievementCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<ChallengeLeaderboardViewCellImpl>().property("content", &vantorix::DisplayUIComponent::setContent);
+    classes.add<FriendCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<FriendSelectorCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     classes.add<MessageCell>().property("content", &vantorix::DisplayUIComponent::setContent);
     addServiceClasses(classes);

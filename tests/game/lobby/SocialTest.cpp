@@ -3,6 +3,7 @@
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/friends/FriendsLobby.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/menus/gifting/GiftingController.h"
@@ -296,6 +297,37 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     list->roomTooltip()->loadRoomForFriend(gone);
     serviceRoom->receive("friendRoomId", "fb77", "0", "m8");
     EXPECT_FALSE(list->roomTooltip()->shown());
+}
+
+TEST_F(Social, AFriendsRowShowsRankNameAndLevelAndTradesItsSendButtonForAskThenNeither)
+{
+    press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
+    const auto& controller = lobby->menuController()->friendListController();
+    const auto& view = lobby->menuController()->menuView()->friendsView();
+    std::vector<std::string> events;
+    const runtime::Object listener;
+    for (const auto type : {FriendListEvent::GIFT_FRIEND, FriendListEvent::ASK_GIFT_FRIEND})
+        controller->addListener(type, &listener, [&events](const runtime::Event& event) {
+            events.push_back(std::string(event.type()) + " " +
+                             static_cast<const FriendListEvent&>(event).friendRecord()->id());
+        });
+    const auto row = [&] { return std::dynamic_pointer_cast<FriendCell>(view->list().getCellAtIndex(0)); };
+    ASSERT_TRUE(row()) << "the rows are made through the wiring's FriendCell";
+    const auto& bea = *controller->rows().at(0);
+    EXPECT_EQ(textOf(*row(), "rankText"), "1");
+    EXPECT_EQ(textOf(*row(), "userName_label"), bea.name());
+    EXPECT_EQ(textOf(*row(), "xpFriend_label"), std::to_string(bea.level()));
+    const auto shows = [&](std::string_view button) { return row()->child<vantorix::UIComponent>(button)->visible(); };
+    EXPECT_TRUE(shows("sendBtn"));
+    EXPECT_FALSE(shows("askBtn"));
+    press(*row(), "sendBtn");
+    EXPECT_FALSE(shows("sendBtn"));
+    EXPECT_TRUE(shows("askBtn"));
+    press(*row(), "askBtn");
+    EXPECT_FALSE(shows("sendBtn"));
+    EXPECT_FALSE(shows("askBtn"));
+    EXPECT_THAT(events, ::testing::ElementsAre("giftFriend fb11", "askGiftFriend fb11"));
+    controller->removeListeners(&listener);
 }
 
 TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)

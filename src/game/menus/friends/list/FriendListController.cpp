@@ -2,6 +2,7 @@
 
 #include "game/menus/MenusManager.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/logic/players/FriendManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "runtime/display/InputEvents.h"
@@ -20,21 +21,6 @@
 #include <random>
 
 namespace game {
-namespace {
-
-void showPart(vantorix::UIContainer& cell, std::string_view path, bool visible)
-{
-    if (const auto part = cell.optionalChild<vantorix::UIComponent>(path))
-        part->setVisible(visible);
-}
-
-void setLabel(vantorix::UIContainer& cell, std::string_view path, const std::string& text)
-{
-    if (const auto label = cell.optionalChild<vantorix::UILabel>(path))
-        label->setText(text);
-}
-
-} // namespace
 
 std::string_view FriendListController::typeOf(const Friend& row)
 {
@@ -73,7 +59,7 @@ void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
     });
     const auto factory = vantorix::services().getUIManager()->factory();
     for (const auto type : {ONLINE_TYPE, AWAY_TYPE, OFFLINE_TYPE, NOPLAYER_TYPE}) {
-        auto cell = factory->createUIContainer(m_asset.get(), std::string(type));
+        auto cell = factory->create<FriendCell>(FriendCell::INTERFACE, m_asset.get(), std::string(type));
         m_heights[std::string(type)] = cell->height();
         // The list hands this cell out first, so it answers its buttons like any other.
         wire(cell);
@@ -121,34 +107,23 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantori
 {
     const auto& friendRow = *m_rows.at(static_cast<std::size_t>(row));
     const std::string type(typeOf(friendRow));
-    auto cell = std::dynamic_pointer_cast<vantorix::UIContainer>(list.getCellWithId(type));
+    auto cell = std::dynamic_pointer_cast<FriendCell>(list.getCellWithId(type));
     if (!cell) {
-        cell = vantorix::services().getUIManager()->factory()->createUIContainer(m_asset.get(), type);
+        cell = vantorix::services().getUIManager()->factory()->create<FriendCell>(FriendCell::INTERFACE, m_asset.get(),
+                                                                                  type);
         list.registerCell(cell, type);
         // Registering frees the cell for reuse; this row takes it at once.
         list.getCellWithId(type);
         wire(cell);
     }
-    m_cellRows[cell.get()] = row;
-    setLabel(*cell, "rankText", std::to_string(row + 1));
-    setLabel(*cell, "userName_label", friendRow.name());
-    setLabel(*cell, "xpFriend_label", std::to_string(friendRow.level()));
-    showPicture(*cell, friendRow.avatarUrl());
-    // The ask button takes the send button's place once a gift was sent.
-    showPart(*cell, "sendBtn", !friendRow.sentGift());
-    showPart(*cell, "askBtn", friendRow.sentGift() && !friendRow.requestedGift());
+    cell->setIndex(row);
+    cell->setLabel(friendRow.name());
+    cell->setXp(friendRow.level());
+    cell->setImageUrl(friendRow.avatarUrl());
+    // The ask button depends on the send button, so the order matters.
+    cell->setSentGift(friendRow.sentGift());
+    cell->setRequestedGift(friendRow.requestedGift());
     return cell;
-}
-
-void FriendListController::showPicture(vantorix::UIContainer& cell, const std::string& address)
-{
-    // Each redraw fills the cells again: a picture already shown, or on its way, is not fetched again.
-    auto& shown = m_cellPictures[&cell];
-    const auto holder = cell.optionalChild<vantorix::UIImageHolder>("userImageHolder");
-    if (!holder || address.empty() || address == shown)
-        return;
-    shown = address;
-    holder->loadImageFromURL(nullptr, address, true, [](vantorix::UIImageHolder& loaded) { loaded.setVisible(true); });
 }
 
 void FriendListController::nudge(const Friend& friendRecord)
@@ -165,54 +140,40 @@ void FriendListController::nudge(const Friend& friendRecord)
                                                   [](const runtime::Value&) {}));
 }
 
-void FriendListController::wire(const std::shared_ptr<vantorix::UIContainer>& cell)
+void FriendListController::wire(const std::shared_ptr<FriendCell>& cell)
 {
     const auto* key = cell.get();
-    // The picture's place stays empty until a first picture has come.
-    if (const auto holder = cell->optionalChild<vantorix::UIImageHolder>("userImageHolder"))
-        holder->setVisible(false);
-    for (const auto& [button, what] : {std::pair{"sendBtn", "sendMessage"},
-                                       {"askBtn", "ask"},
-                                       {"nudgeBtn", "nudge"},
-                                       {"inviteBtn", "invite"},
-                                       {"areaBtn", "rollOverContent"}}) {
-        const auto widget = cell->optionalChild<vantorix::UIButton>(button);
-        if (!widget)
-            continue;
-        widget->onClick(this, [this, key, what = std::string(what)] { onCellEvent(what, *key); });
-        if (std::string_view(button) == "areaBtn")
-            widget->addListener(runtime::PointerEvent::ROLL_OVER, this,
-                                [this, key] { onCellEvent("rollOverContent", *key); });
-    }
+    for (const auto event : {FriendCell::SEND_MESSAGE, FriendCell::ROLL_OVER_CONTENT, FriendCell::NUDGE,
+                             FriendCell::ASK, FriendCell::INVITE})
+        cell->addListener(event, this, [this, key, event] { onCellEvent(event, *key); });
 }
 
-std::shared_ptr<Friend> FriendListController::rowOf(const vantorix::UIContainer& cell) const
+std::shared_ptr<Friend> FriendListController::rowOf(const FriendCell& cell) const
 {
-    const auto row = m_cellRows.find(&cell);
-    if (row == m_cellRows.end() || row->second >= static_cast<int>(m_rows.size()))
+    if (cell.index() < 0 || cell.index() >= static_cast<int>(m_rows.size()))
         return nullptr;
-    return m_rows[static_cast<std::size_t>(row->second)];
+    return m_rows[static_cast<std::size_t>(cell.index())];
 }
 
-void FriendListController::onCellEvent(std::string_view what, const vantorix::UIContainer& cell)
+void FriendListController::onCellEvent(std::string_view what, const FriendCell& cell)
 {
     const auto friendRow = rowOf(cell);
     if (!friendRow)
         return;
-    if (what == "sendMessage") {
+    if (what == FriendCell::SEND_MESSAGE) {
         friendRow->setSentGift(true);
         dispatch(FriendListEvent(FriendListEvent::GIFT_FRIEND, friendRow));
-    } else if (what == "ask") {
+    } else if (what == FriendCell::ASK) {
         friendRow->setRequestedGift(true);
         dispatch(FriendListEvent(FriendListEvent::ASK_GIFT_FRIEND, friendRow));
-    } else if (what == "rollOverContent") {
+    } else if (what == FriendCell::ROLL_OVER_CONTENT) {
         if (m_roomTooltip)
             m_roomTooltip->loadRoomForFriend(friendRow);
         return;
-    } else if (what == "nudge") {
+    } else if (what == FriendCell::NUDGE) {
         nudge(*friendRow);
         return;
-    } else if (what == "invite") {
+    } else if (what == FriendCell::INVITE) {
         std::erase(m_picks, friendRow);
         dispatch(FriendListEvent(FriendListEvent::INVITE_FRIEND, friendRow));
         buildRows();
@@ -234,19 +195,17 @@ std::optional<runtime::Point> FriendListController::toolTipPositionForFriend(Roo
 {
     if (!m_view)
         return std::nullopt;
-    for (const auto& [cell, row] : m_cellRows) {
-        if (row >= static_cast<int>(m_rows.size()) || m_rows[static_cast<std::size_t>(row)].get() != &friendRecord)
-            continue;
-        // Only a cell that still shows the friend, in view, can be pointed at.
-        const auto shown = m_view->list().getCellAtIndex(row);
-        const auto visible = m_view->list().getVisibleCellIndices();
-        if (shown.get() != static_cast<const vantorix::UIComponent*>(cell) || !visible ||
-            std::ranges::find(*visible, row) == visible->end())
-            return std::nullopt;
-        const auto rectangle = shown->globalRectangle();
-        return runtime::Point{rectangle.x + rectangle.width / 2, rectangle.y};
-    }
-    return std::nullopt;
+    const auto found = std::ranges::find_if(m_rows, [&](const auto& row) { return row.get() == &friendRecord; });
+    if (found == m_rows.end())
+        return std::nullopt;
+    // Only a cell that shows the friend, in view, can be pointed at.
+    const int row = static_cast<int>(found - m_rows.begin());
+    const auto visible = m_view->list().getVisibleCellIndices();
+    const auto shown = m_view->list().getCellAtIndex(row);
+    if (!shown || !visible || std::ranges::find(*visible, row) == visible->end())
+        return std::nullopt;
+    const auto rectangle = shown->globalRectangle();
+    return runtime::Point{rectangle.x + rectangle.width / 2, rectangle.y};
 }
 
 void FriendListController::joinRoomButtonPressed(RoomTooltipController& tooltip)
@@ -262,8 +221,6 @@ void FriendListController::destroy()
     if (m_friends)
         m_friends->removeListeners(this);
     m_friends = nullptr;
-    m_cellRows.clear();
-    m_cellPictures.clear();
     m_heights.clear();
     if (const auto view = std::exchange(m_view, nullptr)) {
         view->removeListeners(this);

@@ -17,6 +17,7 @@ class UIContainer;
 
 namespace game {
 
+class FriendCell;
 class FriendsView;
 class FriendManager;
 
@@ -75,12 +76,11 @@ public:
 private:
     void buildRows();
     void topUpPicks();
-    void wire(const std::shared_ptr<vantorix::UIContainer>& cell);
-    void showPicture(vantorix::UIContainer& cell, const std::string& address);
-    void onCellEvent(std::string_view what, const vantorix::UIContainer& cell);
+    void wire(const std::shared_ptr<FriendCell>& cell);
+    void onCellEvent(std::string_view what, const FriendCell& cell);
     /// Reminds an absent friend through the social network.
     static void nudge(const Friend& friendRecord);
-    std::shared_ptr<Friend> rowOf(const vantorix::UIContainer& cell) const;
+    std::shared_ptr<Friend> rowOf(const FriendCell& cell) const;
 
     std::shared_ptr<FriendsView> m_view;
     std::shared_ptr<vantorix::ContentAsset> m_asset;
@@ -92,10 +92,6 @@ private:
     std::vector<std::shared_ptr<Friend>> m_picks;
     std::vector<std::shared_ptr<Friend>> m_pool;
     std::map<std::string, double, std::less<>> m_heights;
-    /// The row each cell shows, by the cell.
-    std::map<const vantorix::UIContainer*, int> m_cellRows;
-    /// The picture address each cell shows or is loading.
-    std::map<const vantorix::UIContainer*, std::string> m_cellPictures;
 };
 
 } // namespace game
