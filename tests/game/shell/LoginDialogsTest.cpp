@@ -92,8 +92,14 @@ TEST_F(LoginDialogsTest, AReturningGuestCanOnlyPlayOrSignIn)
     form->setGender(LoginAsGuestView::MALE);
     form->setUserName("Bo");
     form->setEnabled(false);
+    const auto look = [&](const std::string& check) {
+        return dynamic_cast<runtime::Clip&>(*form->uiContainer()->getChildByPath(check)->content()).currentLabel();
+    };
+    EXPECT_EQ(look("checks_1"), "disabledOff") << "the stored gender stays chosen, greyed";
+    EXPECT_EQ(look("checks_2"), "disabled");
     press(*form, "checks_2");
     EXPECT_EQ(form->gender(), LoginAsGuestView::MALE);
+    EXPECT_EQ(look("checks_1"), "disabledOff");
     EXPECT_FALSE(form->enabled());
     press(*form, "playBtn");
     EXPECT_THAT(seen, ElementsAre("play"));

@@ -68,7 +68,8 @@ struct ToolkitFixture : ::testing::Test {
                                                  std::vector<std::shared_ptr<runtime::Node>> parts = {})
     {
         parts.insert(parts.begin(), square(40));
-        return clip(std::move(name), {"normal", "down", "over", "disabled", "normalOff", "downOff", "overOff"},
+        return clip(std::move(name),
+                    {"normal", "down", "over", "disabled", "normalOff", "downOff", "overOff", "disabledOff"},
                     std::move(parts));
     }
 

@@ -76,9 +76,11 @@ TEST_F(ButtonTest, ATogglesFlipsOnThePressAndShowsTheOffFramesWhenSelected)
     pen->setSelected(true);
     EXPECT_EQ(frameLabel(*pen), "normalOff");
     pen->setEnabled(false);
-    EXPECT_EQ(frameLabel(*pen), "disabled");
+    EXPECT_EQ(frameLabel(*pen), "disabledOff") << "a disabled toggle still shows that it is selected";
     EXPECT_TRUE(pen->selected());
     pen->setSelected(false);
+    EXPECT_EQ(frameLabel(*pen), "disabled");
+    pen->setEnabled(true);
     EXPECT_EQ(frameLabel(*pen), "normal");
 }
 

@@ -7,7 +7,21 @@ using runtime::PointerEvent;
 void DisplayUIToggleButton::setSelected(bool selected)
 {
     m_selected = selected;
-    showFrame(selected ? STATE_NORMAL_OFF : STATE_NORMAL);
+    showResting();
+}
+
+void DisplayUIToggleButton::setEnabled(bool enabled)
+{
+    DisplayUIButton::setEnabled(enabled);
+    showResting();
+}
+
+void DisplayUIToggleButton::showResting()
+{
+    if (enabled())
+        showFrame(m_selected ? STATE_NORMAL_OFF : STATE_NORMAL);
+    else
+        showFrame(m_selected ? STATE_DISABLED_OFF : STATE_DISABLED);
 }
 
 void DisplayUIToggleButton::onMouseDown(PointerEvent& /*event*/)
@@ -35,7 +49,7 @@ void DisplayUIToggleButton::onMouseOver(PointerEvent& /*event*/)
 
 void DisplayUIToggleButton::onMouseOut(PointerEvent& /*event*/)
 {
-    showFrame(m_selected ? STATE_NORMAL_OFF : STATE_NORMAL);
+    showResting();
     dispatch(PointerEvent(PointerEvent::OUT));
 }
 
