@@ -187,6 +187,9 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     press(home(), "playOnline_btn");
     EXPECT_FALSE(lobby->modeSelectorController()->shown());
     EXPECT_TRUE(lobby->menuController()->shown());
+    const auto& menuView = *lobby->menuController()->menuView();
+    ASSERT_TRUE(menuView.friendsView());
+    EXPECT_TRUE(menuView.characterComponent()->visible()) << "beside the friends, not instead of them";
     EXPECT_EQ(textOf(menu(), "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn.playersCount_label"),
               "Players Waiting!");
     press(menu(), "rooms.return_btn");
