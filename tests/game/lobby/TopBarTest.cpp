@@ -106,6 +106,22 @@ TEST_F(TopBar, TwoQuickChangesBothCount)
     EXPECT_EQ(text("gold.addgoldLabel"), "180");
 }
 
+TEST_F(TopBar, AChangeWhileACountRunsCountsOnFromThatCountsAmount)
+{
+    bar->setInitialGold(1000);
+    bar->setGold(5000);
+    frame(36);
+    const int halfway = std::stoi(text("gold.addgoldLabel").erase(1, 1));
+    ASSERT_LT(halfway, 4000);
+    bar->setGold(2000);
+    frame(8);
+    const int second = std::stoi(text("gold.addgoldLabel").erase(1, 1));
+    EXPECT_GT(second, 4800) << "from 5,000, not from where the first count stood";
+    EXPECT_LT(second, 5000);
+    frame(80);
+    EXPECT_EQ(text("gold.addgoldLabel"), "2,000") << "the later count has the last word";
+}
+
 TEST_F(TopBar, ABalanceFromTheServerEndsACountTowardAnotherAmount)
 {
     bar->setInitialGold(100);

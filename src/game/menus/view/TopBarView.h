@@ -4,10 +4,16 @@
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
 #include "vantorix/multiplayer/Room.h"
+#include "vantorix/text/DecimalFormat.h"
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+namespace runtime {
+class PointerEvent;
+}
 
 namespace vantorix {
 class ContentAsset;
@@ -22,6 +28,7 @@ class UIToggleButton;
 
 namespace game {
 
+class DelayedCall;
 class PlayOnceAnimatorHelper;
 class ProfileManager;
 class TopbarGoldAnimation;
@@ -84,6 +91,10 @@ public:
     void setOffset(runtime::Point offset) { m_offset = offset; }
     void handleToFullScreenMode() {}
     void handleToNormalScreenMode();
+    // The handlers of the home, add-gold and profile buttons.
+    void handleGoHome(const runtime::PointerEvent& event);
+    void handleAddGold(const runtime::PointerEvent& event);
+    void profileBtn_mouseDownHandler(const runtime::PointerEvent& event);
 
     void destroy() override;
 
@@ -94,10 +105,7 @@ private:
     void onStore();
     void onFullScreen();
     void onHelp();
-    void onHome();
-    void onAddGold();
     void onAddTickets();
-    void onProfile();
     void onPictureChanged();
     void onUserData(const vantorix::MultiplayerMessage& message);
     void onTickets(const vantorix::MultiplayerMessage& message);
@@ -114,7 +122,7 @@ private:
     std::shared_ptr<vantorix::Room> m_room;
     std::shared_ptr<ProfileManager> m_profile;
     int m_goldValue = 0;
-    /// What the gold label shows once the counts that ran have ended.
+    /// The amount that the next count starts from: the target of the count started last.
     int m_shownGold = 0;
     int m_ticketsValue = 0;
     int m_xp = 0;
@@ -125,10 +133,11 @@ private:
     runtime::Timer m_cleanTimer;
     /// The amount that the latest change counts toward, from its set until its count ends.
     std::optional<int> m_countTarget;
-    /// The moment before a change starts to count.
-    runtime::Timer m_countDelay;
-    std::vector<std::shared_ptr<TopbarGoldAnimation>> m_goldAnims;
-    std::vector<std::shared_ptr<PlayOnceAnimatorHelper>> m_levelAnims;
+    /// The moment before each change starts to count.
+    std::vector<std::shared_ptr<DelayedCall>> m_countDelays;
+    /// The bar's running animations: the gold counts and the level-up clips.
+    std::vector<std::variant<std::shared_ptr<TopbarGoldAnimation>, std::shared_ptr<PlayOnceAnimatorHelper>>> m_anims;
+    vantorix::DecimalFormat m_decimalTextFormat{"###,###,###"};
     vantorix::DoneCallback m_shopHandler;
     vantorix::DoneCallback m_goHomeHandler;
     vantorix::DoneCallback m_addGoldHandler;
