@@ -2,6 +2,8 @@
 
 #include "game/AssetManager.h"
 #include "game/buy/BuyManager.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
@@ -199,7 +201,7 @@ void MenusManager::wireScreens()
 
 void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)
 {
-    m_topBarView->updateXP(0, message.getNumber(0));
+    m_topBarView->updateXP(0, ReceivedMessage::getNumber(message, ReceivedProperties::XP_PROGRESS_CHANGE));
 }
 
 void MenusManager::onMusicChange(const vantorix::MultiplayerMessage& message)

@@ -6,6 +6,7 @@
 #include "game/AssetManager.h"
 #include "game/Services/Resources/Sites.h"
 #include "game/buy/BuyManager.h"
+#include "game/gameplay/ReceivedMessage.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
@@ -172,7 +173,7 @@ void MenusManager::onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& ro
     addMessageHandler("init", this, &MenusManager::onInit);
     addMessageHandler("deprecatedClientVersion", this, &MenusManager::onDeprecatedClient);
     addMessageHandler("onMaintenanceMode", this, &MenusManager::onMaintenance);
-    addMessageHandler("XPProgressBar", this, &MenusManager::onXPProgress);
+    addMessageHandler(ReceivedMessage::XP_PROGRESS_BAR, this, &MenusManager::onXPProgress);
 }
 
 void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
