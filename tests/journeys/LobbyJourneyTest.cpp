@@ -211,6 +211,28 @@ TEST_F(LobbyJourney, MaintenanceAndAnOldClientEachShowTheirNotice)
     EXPECT_EQ(game.quit(), 0);
 }
 
+TEST_F(LobbyJourney, AReturningGuestWhoCannotReconnectIsOfferedTheStoredGuestAndPlaysOn)
+{
+    startServer();
+    auto game = client();
+    comeHomeAsANewGuest(game);
+    killServer();
+    press(game, "Reconnect");
+
+    game.waitForText("Annabel");
+    // Greyed, with the gender chosen at the first start still chosen: the kit's "disabledOff" and "disabled".
+    EXPECT_EQ(game.waitForPath("checks_2").frame, 8);
+    EXPECT_EQ(game.waitForPath("checks_1").frame, 4);
+    game.send("shot " + testing::TempDir() + "lobby-returning-guest.png");
+
+    startServer();
+    game.click("playBtn");
+    game.waitForPath("playOnline_btn");
+    EXPECT_FALSE(game.shows("checks_2"));
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_EQ(game.quit(), 0);
+}
+
 TEST_F(LobbyJourney, AServerKilledAndStartedAgainLeadsThroughConnectionLostToOneCleanLobby)
 {
     startServer();
