@@ -6,7 +6,6 @@
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopbarGoldAnimation.h"
-#include "game/util/DelayedCall.h"
 #include "game/util/PlayOnceAnimatorHelper.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Container.h"
@@ -219,12 +218,9 @@ void TopBarView::setGold(int gold)
     // The balance is held at once, so that a second change in the delay adds to the first.
     m_goldValue = gold;
     m_countTarget = gold;
-    // Every change waits as long, so the delays end in the order of the changes.
-    m_countDelays.push_back(
-        DelayedCall::create(static_cast<double>(GOLD_DELAY) / 1000, runtime::bound(this, [this, gold] {
-                                m_countDelays.erase(m_countDelays.begin());
-                                startGoldCount(gold);
-                            })));
+    std::erase_if(m_countDelays, [](const auto& delay) { return !delay->running(); });
+    m_countDelays.push_back(std::make_unique<runtime::Timer>());
+    m_countDelays.back()->once(GOLD_DELAY, this, [this, gold] { startGoldCount(gold); });
 }
 
 void TopBarView::setInitialGold(int gold)
@@ -250,8 +246,8 @@ void TopBarView::startGoldCount(int gold)
 
 void TopBarView::stopGoldCounts()
 {
-    for (const auto& delay : std::exchange(m_countDelays, {}))
-        delay->destroy();
+    for (const auto& delay : m_countDelays)
+        delay->stop();
     std::erase_if(m_anims, [](const auto& each) {
         const auto* count = std::get_if<std::shared_ptr<TopbarGoldAnimation>>(&each);
         if (!count)

@@ -28,7 +28,6 @@ class UIToggleButton;
 
 namespace game {
 
-class DelayedCall;
 class PlayOnceAnimatorHelper;
 class ProfileManager;
 class TopbarGoldAnimation;
@@ -133,8 +132,9 @@ private:
     runtime::Timer m_cleanTimer;
     /// The amount that the latest change counts toward, from its set until its count ends.
     std::optional<int> m_countTarget;
-    /// The moment before each change starts to count.
-    std::vector<std::shared_ptr<DelayedCall>> m_countDelays;
+    /// The moment before each change starts to count. Timers, not the frame loop's delayed calls: a change made
+    /// inside the frame loop's round, as a reward's landing is, could not join that round.
+    std::vector<std::unique_ptr<runtime::Timer>> m_countDelays;
     /// The bar's running animations: the gold counts and the level-up clips.
     std::vector<std::variant<std::shared_ptr<TopbarGoldAnimation>, std::shared_ptr<PlayOnceAnimatorHelper>>> m_anims;
     vantorix::DecimalFormat m_decimalTextFormat{"###,###,###"};
