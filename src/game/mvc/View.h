@@ -32,7 +32,7 @@ public:
     const std::shared_ptr<runtime::Container>& display() const { return m_uiContainer; }
     /// False without a container.
     bool visible() const;
-    void setVisible(bool visible);
+    virtual void setVisible(bool visible);
     double width() const;
     double height() const;
     runtime::Point position() const;
