@@ -49,7 +49,7 @@ void MenusManager::showDailyTickets()
 
 void MenusManager::openFirstChallenge()
 {
-    m_challenges->drawing()->show("0", true);
+    m_drawChallengeController->show("0", true);
 }
 
 void MenusManager::onChallengeRequestSent()

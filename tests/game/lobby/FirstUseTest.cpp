@@ -302,7 +302,7 @@ struct FirstStart : LobbyScreen {
         services->guest = true;
     }
 
-    const DrawChallengeController& drawing() { return *lobby->challenges()->drawing(); }
+    const DrawChallengeController& drawing() { return *lobby->drawChallengeController(); }
     int advice()
     {
         const auto& view = drawing().advices().view();

@@ -12,9 +12,20 @@
 #include "game/menus/achievements/list/AchievementsView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/dailytickets/DailyTicketsView.h"
+#include "game/menus/friends/FriendsLobby.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendListController.h"
+#include "game/menus/fue/FirstUserExperienceController.h"
+#include "game/menus/gifting/GiftingController.h"
+#include "game/menus/help/FullScreenAdviceController.h"
+#include "game/menus/help/HelpController.h"
+#include "game/menus/help/TutorialController.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
@@ -24,7 +35,9 @@
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
 #include "game/menus/rewards/RewardsController.h"
+#include "game/menus/rooms/RoomSelectorController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/shop/ShopMessagesView.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
@@ -33,6 +46,8 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/stats/StatsView.h"
+#include "game/menus/weekly/ProgressController.h"
+#include "game/menus/weekly/ProgressView.h"
 #include "game/util/fb/FBTimelineManager.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
@@ -195,6 +210,66 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     press(menu(), "rooms.return_btn");
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, HoldsItsControllersAsChildrenInTheOrderOfTheirTeardownAtEveryStart)
+{
+    const auto children = [](const Controller& parent) {
+        std::vector<const Controller*> held;
+        for (const auto& child : parent.childControllers())
+            held.push_back(child.get());
+        return held;
+    };
+    const std::vector<const Controller*> order{lobby->menuController().get(),
+                                               lobby->roomsController().get(),
+                                               lobby->rewardsController().get(),
+                                               lobby->shopController().get(),
+                                               lobby->statsController().get(),
+                                               lobby->friends()->invite().get(),
+                                               lobby->friends()->gifting().get(),
+                                               lobby->dailyTicketsController().get(),
+                                               lobby->achievementWonController().get(),
+                                               lobby->helpController().get(),
+                                               lobby->tutorialController().get(),
+                                               lobby->fullScreenAdviceController().get(),
+                                               lobby->receivedReportsController().get(),
+                                               lobby->maintenanceController().get(),
+                                               lobby->challengeGuessController().get(),
+                                               lobby->drawChallengeController().get(),
+                                               lobby->modeSelectorController().get(),
+                                               lobby->storeTutorialController().get(),
+                                               lobby->firstUserExperienceController().get(),
+                                               lobby->challengeLeaderboardController().get()};
+    enter();
+    EXPECT_EQ(children(*lobby), order);
+    const auto& menu = *lobby->menuController();
+    ASSERT_EQ(menu.childControllers().size(), 3u);
+    EXPECT_EQ(menu.childControllers()[0], menu.roomsSelectorController());
+    EXPECT_TRUE(dynamic_cast<const ProgressController*>(menu.childControllers()[1].get()));
+    EXPECT_EQ(menu.childControllers()[2], menu.friendListController());
+    EXPECT_EQ(menu.roomsSelectorController()->view(), menu.menuView()->roomsGameSetView()) << "it holds the carousel";
+    lobby->restartGame();
+    EXPECT_EQ(children(*lobby), order) << "emptied by the teardown, listed again by the start";
+}
+
+TEST_F(Lobby, HidingTheMainMenuHidesOnlyTheWeeksCoinsAndShowingItBringsThemBack)
+{
+    enter();
+    press(home(), "playOnline_btn");
+    const auto& week = *lobby->menuController()->menuView()->progressView();
+    const auto coinsShown = [&] {
+        const auto& children = week.uiContainer()->content()->children();
+        return std::ranges::count_if(children, [](const auto& child) {
+            const auto* clip = dynamic_cast<const runtime::Clip*>(child.get());
+            return clip && clip->symbol() == "rewardCoin" && clip->visible();
+        });
+    };
+    EXPECT_EQ(coinsShown(), 1);
+    lobby->menuController()->hide();
+    EXPECT_EQ(coinsShown(), 0);
+    EXPECT_TRUE(week.uiContainer()->visible()) << "the bar and its labels stay";
+    lobby->menuController()->show();
+    EXPECT_EQ(coinsShown(), 1);
 }
 
 TEST_F(Lobby, TheTopBarRunsAcrossAWindowWiderThanTheDesign)

@@ -12,11 +12,14 @@
 
 namespace game {
 
-ChallengesLobby::ChallengesLobby()
-    : m_drawing(std::make_shared<DrawChallengeController>()),
-      m_guessing(std::make_shared<ChallengeGuessController>()),
-      m_leaderboard(std::make_shared<ChallengeLeaderboardController>()),
-      m_advices(std::make_shared<ChallengeAdvicesController>())
+ChallengesLobby::ChallengesLobby(std::shared_ptr<DrawChallengeController> drawing,
+                                 std::shared_ptr<ChallengeGuessController> guessing,
+                                 std::shared_ptr<ChallengeLeaderboardController> leaderboard,
+                                 std::shared_ptr<ChallengeAdvicesController> advices)
+    : m_drawing(std::move(drawing)),
+      m_guessing(std::move(guessing)),
+      m_leaderboard(std::move(leaderboard)),
+      m_advices(std::move(advices))
 {
 }
 
@@ -113,10 +116,6 @@ void ChallengesLobby::destroy()
     for (runtime::EventDispatcher* each : std::initializer_list<runtime::EventDispatcher*>{
              m_drawing.get(), m_guessing.get(), m_leaderboard.get(), m_advices.get()})
         each->removeListeners(this);
-    m_drawing->destroy();
-    m_guessing->destroy();
-    m_leaderboard->destroy();
-    m_advices->destroy();
     m_serviceRoom = nullptr;
 }
 

@@ -11,11 +11,12 @@
 
 namespace game {
 
-FriendsLobby::FriendsLobby()
-    : m_gifting(std::make_shared<GiftingController>()),
-      m_invite(std::make_shared<InviteController>()),
+FriendsLobby::FriendsLobby(std::shared_ptr<GiftingController> gifting, std::shared_ptr<InviteController> invite,
+                           std::shared_ptr<ReceivedReportsController> receivedReports)
+    : m_gifting(std::move(gifting)),
+      m_invite(std::move(invite)),
       m_matchReports(std::make_shared<PlayerReportingController>()),
-      m_receivedReports(std::make_shared<ReceivedReportsController>())
+      m_receivedReports(std::move(receivedReports))
 {
     m_gifting->addListener(MessageCenterEvent::GUESS, this, [this](const MessageCenterEvent& event) {
         if (m_guessHandler)
@@ -32,7 +33,7 @@ void FriendsLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
     m_invite->initialize(std::move(serviceRoom), std::move(inGameAssets));
 }
 
-void FriendsLobby::listenTo(FriendListController& friendsBar)
+void FriendsLobby::listenTo(runtime::EventDispatcher& friendsBar)
 {
     friendsBar.removeListeners(this);
     friendsBar.addListener(FriendsView::GIFT_FRIENDS, this, [this] { m_gifting->openSendGiftPopup(); });
@@ -64,12 +65,10 @@ void FriendsLobby::reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoo
     m_matchReports->report(drawing);
 }
 
+// Gifting, invitations and the received reports are the lobby's child controllers, destroyed with it.
 void FriendsLobby::destroy()
 {
-    m_gifting->destroy();
-    m_invite->destroy();
     m_matchReports->destroy();
-    m_receivedReports->destroy();
 }
 
 } // namespace game
