@@ -128,6 +128,8 @@ TEST_F(LobbyJourney, AGuestComesInPlaysInAMatchRoomAndGoesBackHome)
     comeHomeAsANewGuest(game);
     game.click("playOnline_btn");
     game.waitForText("Prev room");
+    EXPECT_TRUE(shows(game, "character")) << "beside the friends";
+    game.send("shot " + testing::TempDir() + "lobby-main-menu.png");
     game.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
     // The help before the first match.
     game.waitForText("Let's play!");
