@@ -3,9 +3,11 @@
 #include "runtime/display/Clip.h"
 #include "vantorix/ioc/IOCManager.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <regex>
+#include <unordered_map>
 
 namespace vantorix {
 
@@ -37,6 +39,19 @@ const std::array<ComponentType, 9>& componentTypes()
     return TYPES;
 }
 
+/// The table's interface for an instance name, or nothing. Screens look their parts up again and again, and the art
+/// has a few hundred names, so each name is matched once.
+std::string_view tableInterfaceFor(std::string_view name)
+{
+    static std::unordered_map<std::string, std::string_view> known;
+    const std::string key(name);
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    const auto& types = componentTypes();
+    const auto* type = std::ranges::find_if(types, [name](const ComponentType& row) { return row.check(name); });
+    return known[key] = type == types.end() ? std::string_view() : type->interfaceName;
+}
+
 std::vector<std::string_view> segments(std::string_view path)
 {
     std::vector<std::string_view> parts;
@@ -56,9 +71,8 @@ DisplayUIContainer::~DisplayUIContainer() = default;
 
 std::string_view DisplayUIContainer::interfaceFor(std::string_view name, const runtime::Node& node)
 {
-    for (const auto& type : componentTypes())
-        if (type.check(name))
-            return type.interfaceName;
+    if (const auto named = tableInterfaceFor(name); !named.empty())
+        return named;
     const auto* clip = dynamic_cast<const runtime::Clip*>(&node);
     return clip && clip->totalFrames() > 1 ? "UIMovie" : "UIContainer";
 }
