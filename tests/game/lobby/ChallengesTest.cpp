@@ -2,11 +2,14 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIMovie.h"
 
 #include <functional>
 
@@ -21,6 +24,16 @@ using ::testing::IsEmpty;
 constexpr std::string_view DRAWING_ROOM = "DrawingRoomV010300";
 constexpr std::string_view GUESSING_ROOM = "GuessingRoomV010300";
 constexpr std::string_view CHALLENGE_ROOM = "ChallengeRoomV010300";
+
+/// The texts of the log's "MESSAGE" entries.
+struct Messages : vantorix::ILogAppender {
+    void addLogMessage(const std::string& type, const std::string&, const std::string& message) override
+    {
+        if (type == "MESSAGE")
+            texts.push_back(message);
+    }
+    std::vector<std::string> texts;
+};
 
 struct Challenges : LobbyScreen {
     ~Challenges() override
@@ -220,6 +233,9 @@ TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
 
 TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDecoding)
 {
+    const auto log = std::make_shared<Messages>();
+    services->getLogger().registerListener(log);
+    services->getLogger().startup();
     guessing->joinChallenge("c1");
     const auto room = join(GUESSING_ROOM);
     // A drawing of the canvas's size, black in its lower right corner alone.
@@ -227,6 +243,7 @@ TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDec
     drawn.draw(runtime::Surface(100, 100, 0xFF000000), runtime::Matrix{}.translated(606, 392));
     const auto jpeg = drawn.encodeJpeg();
     room->receive("welcomeChallenge", runtime::Bytes(jpeg.begin(), jpeg.end()), 60, 0, 20, 40, 15, 0, 0);
+    EXPECT_THAT(log->texts, ElementsAre("show challenge guess interface"));
     frame(3);
     ASSERT_TRUE(guessing->guessView());
     const auto& shown = *guessing->guessView()->bitmapData();
@@ -342,6 +359,41 @@ TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeO
     click(button->localToGlobal({button->width() / 2, button->height() / 2}));
     EXPECT_THAT(seen, ElementsAre("updaterequest", "createchallenge"));
     EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+}
+
+TEST_F(Challenges, ThePublishedToastDimsTheScreenAndItsCoinFliesFromTheNoticeAndLandsAfterTwentyNineFrames)
+{
+    // The first frame only sets the clock of the frame loop.
+    frame();
+    const auto advices = std::make_shared<ChallengeAdvicesController>();
+    record(*advices, {ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED});
+    advices->challengePublished();
+    const auto toast = advices->toast();
+    ASSERT_TRUE(toast);
+    ASSERT_TRUE(toast->overlay());
+    EXPECT_TRUE(toast->overlay()->content()->takesInput()) << "its overlay holds the screen while it is shown";
+    auto& popup = *toast->uiContainer();
+    const auto notice = popup.child<vantorix::UIComponent>("challengePublished");
+    const auto coin = toast->coin();
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->visible());
+    EXPECT_EQ(coin->x(), popup.globalPosition().x + notice->x());
+    EXPECT_EQ(coin->y(), popup.globalPosition().y + notice->y());
+
+    frame(28);
+    EXPECT_THAT(seen, IsEmpty());
+    frame();
+    EXPECT_THAT(seen, ElementsAre("updateuserdatarequired"));
+    EXPECT_FALSE(coin->visible());
+    EXPECT_TRUE(toast->isOnLayer()) << "the toast keeps its 3 seconds";
+    runtime::Scheduler::instance().advance(ChallengeAdvicesController::SHOWN_FOR);
+    EXPECT_FALSE(toast->isOnLayer());
+    EXPECT_FALSE(advices->toast());
+
+    advices->noAvailablePublicChallenge();
+    EXPECT_FALSE(advices->toast()->coin()->visible()) << "no coin for the other notice";
+    frame(40);
+    EXPECT_THAT(seen, ElementsAre("updateuserdatarequired"));
 }
 
 } // namespace

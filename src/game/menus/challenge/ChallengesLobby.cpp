@@ -116,7 +116,6 @@ void ChallengesLobby::destroy()
     m_drawing->destroy();
     m_guessing->destroy();
     m_leaderboard->destroy();
-    m_advices->destroy();
     m_serviceRoom = nullptr;
 }
 
