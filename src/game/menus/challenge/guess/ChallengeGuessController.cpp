@@ -89,7 +89,7 @@ void ChallengeGuessController::onInitChallenge()
 
 void ChallengeGuessController::onWelcomeChallenge(const vantorix::MultiplayerMessage& message)
 {
-    vantorix::services().getLogger().info(this, "onWelcomeChallenge", "show challenge guess interface");
+    vantorix::services().getLogger().print(this, "show challenge guess interface");
     m_loadingView.remove();
     if (!m_challengeGuessView) {
         m_challengeGuessView = challenges::showPopup<ChallengeGuessView>(AssetManager::CHALLENGE, "guessChallenge",
