@@ -6,6 +6,8 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "game/menus/challenge/util/ReconnectTimer.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -67,8 +69,8 @@ struct Challenges : LobbyScreen {
     /// The words dealt, the first one picked: the drawing popup is up.
     std::shared_ptr<support::LoopbackRoom> startDrawing()
     {
-        drawing->initialize(serviceRoom, "Ann");
-        drawing->show("0");
+        drawing->initialize(serviceRoom, "Ann", {});
+        drawing->show(std::make_shared<GameRoom>("0"));
         auto room = join(DRAWING_ROOM);
         room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("_|_|x"),
                       0.0);
@@ -93,14 +95,14 @@ struct Challenges : LobbyScreen {
 
 TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDestroyed)
 {
-    drawing->initialize(serviceRoom, "Ann");
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    drawing->initialize(serviceRoom, "Ann", {});
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     const struct {
         std::string_view type;
         std::function<void()> start;
         std::function<void()> destroy;
     } screens[] = {
-        {DRAWING_ROOM, [&] { drawing->show("0"); }, [&] { drawing->destroy(); }},
+        {DRAWING_ROOM, [&] { drawing->show(std::make_shared<GameRoom>("0")); }, [&] { drawing->destroy(); }},
         {GUESSING_ROOM, [&] { guessing->joinChallenge("c1"); }, [&] { guessing->destroy(); }},
         {CHALLENGE_ROOM, [&] { leaderboard->showScoresChallenge("c1"); }, [&] { leaderboard->destroy(); }},
     };
@@ -119,9 +121,38 @@ TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDe
     }
 }
 
+TEST_F(Challenges, TheRetryTimerAddsAnAttemptEveryTwentySecondsOnlyWhileNoRoomIsHeld)
+{
+    drawing->initialize(serviceRoom, "Ann", {});
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
+    const struct {
+        std::string_view type;
+        std::function<void()> start;
+    } screens[] = {
+        {DRAWING_ROOM, [&] { drawing->show(std::make_shared<GameRoom>("3")); }},
+        {GUESSING_ROOM, [&] { guessing->joinChallenge("c1"); }},
+        {CHALLENGE_ROOM, [&] { leaderboard->collectRewardChallenge("c1"); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.type);
+        screen.start();
+        runtime::Scheduler::instance().advance(ReconnectTimer::WAIT - 1);
+        EXPECT_EQ(services->rooms->joins.size(), 1u);
+        runtime::Scheduler::instance().advance(1);
+        ASSERT_EQ(services->rooms->joins.size(), 2u) << "the first join never answered";
+        const auto& retry = *services->rooms->joins.back().request;
+        EXPECT_EQ(retry.data(), services->rooms->joins.front().request->data()) << "the same request, made afresh";
+        EXPECT_EQ(retry.joinData(), services->rooms->joins.front().request->joinData());
+        services->rooms->takeJoin(screen.type);
+        join(screen.type);
+        runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+        EXPECT_TRUE(services->rooms->joins.empty()) << "a room is held";
+    }
+}
+
 TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
 {
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("c1");
     const auto overlayOf = [&] {
         const auto& children = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
@@ -146,7 +177,7 @@ TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
 
 TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
 {
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("old");
     leaderboard->showScoresChallenge("new");
     ASSERT_EQ(services->rooms->joins.size(), 2u);
@@ -297,7 +328,7 @@ TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("1001"), "/1001");
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("../me?x=1"), "/..%2Fme%3Fx%3D1");
 
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("c1");
     const auto room = join(CHALLENGE_ROOM);
     room->receive("getChallengeData", challengeData("c1", true, false, ""), runtime::Bytes{}, 0.5);
@@ -317,7 +348,7 @@ TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
 TEST_F(Challenges, ARewardClosedMidFlightStillLandsAndIsReportedOnce)
 {
     record(*leaderboard, {ChallengeLeaderboardController::REQUEST_UPDATE});
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->collectRewardChallenge("c1");
     const auto room = join(CHALLENGE_ROOM);
     room->receive(
@@ -343,7 +374,7 @@ TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeO
 {
     record(*leaderboard,
            {ChallengeLeaderboardController::REQUEST_UPDATE, ChallengeLeaderboardController::CREATE_CHALLENGE});
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->collectRewardChallenge("c1");
     join(CHALLENGE_ROOM)->receive("getChallengeData", challengeData("c1", true, true, ""), runtime::Bytes{}, 0.5);
     EXPECT_THAT(seen, IsEmpty()) << "never before the flight";

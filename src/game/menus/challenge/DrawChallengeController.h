@@ -12,6 +12,7 @@ namespace game {
 
 class ChallengeCanvasController;
 class CanvasView;
+class GameRoom;
 class DrawChallengeView;
 class DrawingToolsController;
 class WordSelectorView;
@@ -35,10 +36,14 @@ public:
     DrawChallengeController();
     ~DrawChallengeController() override;
 
-    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName);
-    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data. With `showTutorial`, the
+    /// `friends` are offered in the friend selector, in that order.
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName,
+                    std::vector<std::shared_ptr<Friend>> friends);
+    /// Starts anew on a fresh drawing room; the lobby room's id goes into the room's data. With `showTutorial`, the
     /// teacher's advices of a first challenge come with it.
-    void show(const std::string& gameRoomId, bool showTutorial = false);
+    void show(std::shared_ptr<GameRoom> gameRoom, bool showTutorial = false);
+    /// One more join of the drawing room, the lobby room kept.
+    void tryToReconnect();
     /// The lobby's challenge list has been refreshed after the send.
     void onUpdatedChallenges();
     /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
@@ -79,7 +84,9 @@ public:
                            std::string_view requestType) override;
     bool shouldClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
     void didClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
-    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelector; }
+    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelectorController; }
+    /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
+    void openInviteToRoom();
 
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
@@ -94,8 +101,6 @@ private:
     void closeWordSelector();
     void closeDrawing();
     void onClosedUnsent();
-    /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
-    void openInviteToRoom();
     void prepareFriendSelector();
     void onNoFriendsSelected();
     void sendChallengeWithoutInvites();
@@ -105,7 +110,8 @@ private:
 
     std::shared_ptr<vantorix::Room> m_serviceRoom;
     std::string m_playerName;
-    std::string m_gameRoomId = "0";
+    std::vector<std::shared_ptr<Friend>> m_friends;
+    std::shared_ptr<GameRoom> m_gameRoom;
     std::array<std::string, 3> m_words;
     int m_hardnessLevel = 0;
     int m_tickets = 0;
@@ -114,7 +120,7 @@ private:
     bool m_challengeSent = false;
     /// Whether the friend selector may close: not after a request went out, until the server took the challenge.
     bool m_shouldClose = true;
-    std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
+    std::shared_ptr<FriendSelectorController> m_friendSelectorController = std::make_shared<FriendSelectorController>();
     bool m_showTutorial = false;
     FirstChallengeAdvices m_advices;
     ChallengeRoomJoin m_join;

@@ -34,7 +34,7 @@ ChallengeGuessController::~ChallengeGuessController() = default;
 std::shared_ptr<vantorix::Room> ChallengeGuessController::makeRequest() const
 {
     const auto application = vantorix::services().applicationData();
-    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("GuessingRoom"));
+    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType(ROOM_TYPE));
     runtime::Record joinData;
     joinData["challengeID"] = m_challengeID;
     joinData["version"] = application["version"];
@@ -49,8 +49,14 @@ void ChallengeGuessController::joinChallenge(const std::string& challengeID)
         room->disconnect();
     m_challengeID = challengeID;
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeGuessController::onJoined),
-                 [this] { return apiRoom() != nullptr; });
+                 [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
     m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::onGaveUp));
+}
+
+void ChallengeGuessController::tryToReconnect()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    m_join.attempt();
 }
 
 void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& room)
@@ -63,11 +69,12 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     m_attemptsLeft = -1;
     initRoom(room);
     // A report made here lets go of this room once it is answered or cancelled.
-    m_reporting->removeListeners(this);
-    m_reporting->destroy();
-    addChildController(m_reporting);
-    m_reporting->initialize(room);
-    m_reporting->addListener(PlayerReportingController::ROOM_CLOSED, this, [this] { dispatch(ON_LOSE); });
+    m_playerReportingController->removeListeners(this);
+    m_playerReportingController->destroy();
+    addChildController(m_playerReportingController);
+    m_playerReportingController->initialize(room);
+    m_playerReportingController->addListener(PlayerReportingController::ROOM_CLOSED, this,
+                                             [this] { dispatch(ON_LOSE); });
     addMessageHandler("initChallenge", this, &ChallengeGuessController::onInitChallenge);
     addMessageHandler("welcomeChallenge", this, &ChallengeGuessController::onWelcomeChallenge);
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
@@ -92,13 +99,13 @@ void ChallengeGuessController::onWelcomeChallenge(const vantorix::MultiplayerMes
     vantorix::services().getLogger().print(this, "show challenge guess interface");
     m_loadingView.remove();
     if (!m_challengeGuessView) {
-        m_challengeGuessView = challenges::showPopup<ChallengeGuessView>(AssetManager::CHALLENGE, "guessChallenge",
-                                                                         PopupLayoutManager::POPUP_LAYER_2);
+        m_challengeGuessView = challenges::showPopup<ChallengeGuessView>(
+            AssetManager::CHALLENGE, std::string(GUESS_ASSET_NAME), PopupLayoutManager::POPUP_LAYER_2);
         if (!m_challengeGuessView)
             return;
         m_challengeGuessView->addListener(ChallengeGuessView::GUESS, this, &ChallengeGuessController::onGuess);
         m_challengeGuessView->addListener(ChallengeGuessView::QUIT, this, &ChallengeGuessController::onQuit);
-        m_messageBar.initialize(*m_challengeGuessView->uiContainer());
+        m_challengeGuessMessageBarView.initialize(*m_challengeGuessView->uiContainer());
 
         m_guessingToolsController->destroy();
         m_guessingToolsController->setView(m_challengeGuessView->challengeGuessToolbarView());
@@ -138,7 +145,7 @@ void ChallengeGuessController::onGuess()
     const auto guess = m_challengeGuessView->getGuess();
     m_challengeGuessView->clearGuess();
     m_challengeGuessView->setEnabled(false);
-    send("guess", guess);
+    send(GUESS, guess);
 }
 
 void ChallengeGuessController::onIncorrectGuess(const vantorix::MultiplayerMessage& message)
@@ -230,7 +237,7 @@ void ChallengeGuessController::onReport()
     PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (!m_challengeGuessView)
         return;
-    m_reporting->report(m_challengeGuessView->bitmapData(), true);
+    m_playerReportingController->report(m_challengeGuessView->bitmapData(), true);
     // The room stays until the report is answered or cancelled.
     closeGuessPopup(true);
 }
@@ -262,18 +269,18 @@ void ChallengeGuessController::closeAll()
 void ChallengeGuessController::destroy()
 {
     closeAll();
-    m_reporting->removeListeners(this);
+    m_playerReportingController->removeListeners(this);
     RoomBaseController::destroy();
 }
 
 void ChallengeGuessController::setWordLength(int length)
 {
-    m_messageBar.setWordLength(length);
+    m_challengeGuessMessageBarView.setWordLength(length);
 }
 
 void ChallengeGuessController::setLetter(const std::string& letter, const std::vector<int>& indices)
 {
-    m_messageBar.setLetter(letter, indices);
+    m_challengeGuessMessageBarView.setLetter(letter, indices);
 }
 
 runtime::Point ChallengeGuessController::hintPosition()
