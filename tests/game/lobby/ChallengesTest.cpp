@@ -1,5 +1,9 @@
+#include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/tools/drawing/ToolType.h"
 #include "game/layout/Popup.h"
 #include "game/lobby/LobbyScreen.h"
+#include "game/menus/challenge/CanvasController.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
@@ -222,6 +226,34 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
     EXPECT_THAT(seen, ElementsAre("requestsent"));
     drawing->destroy();
     EXPECT_FALSE(drawing->challengeSent());
+}
+
+TEST_F(Challenges, ToolChoicesAskForTheBalanceAndActOnTheLocalCanvasAlone)
+{
+    const auto room = startDrawing();
+    record(*drawing, {DrawChallengeController::UPDATE_USER_DATA_REQUIRED});
+    const auto canvas = std::dynamic_pointer_cast<CanvasView>(drawing->canvasController()->view());
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->currentBrushId(), 0);
+    EXPECT_EQ(canvas->currentBrush()->size(), 8);
+    EXPECT_TRUE(canvas->enabled());
+    const struct {
+        int tool;
+        int item;
+        int brush;
+        double size;
+    } choices[] = {
+        {ToolType::STROKE_TOOL, 3, 0, 48},  {ToolType::PEN_TOOL, 2, 2, 48},    {ToolType::ERASER_TOOL, 0, -1, 32},
+        {ToolType::STROKE_TOOL, 4, -1, 32}, {ToolType::COLOR_TOOL, 1, -1, 32},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(fmt::format("tool {} item {}", choice.tool, choice.item));
+        drawing->selectedTool(*drawing, choice.tool, choice.item, {});
+        EXPECT_EQ(canvas->currentBrushId(), choice.brush);
+        EXPECT_EQ(canvas->currentBrush()->size(), choice.size);
+    }
+    EXPECT_EQ(seen.size(), std::size(choices)) << "each choice asks the lobby for the balance";
+    EXPECT_TRUE(room->sent.empty()) << "nothing of the drawing travels";
 }
 
 TEST_F(Challenges, ClosingTheWordsOrTheDrawingUnsentIsReported)

@@ -5,7 +5,7 @@
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
 #include "game/menus/MenusManager.h"
-#include "game/menus/challenge/ChallengeCanvasController.h"
+#include "game/menus/challenge/CanvasController.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/gifting/RequestType.h"
@@ -201,7 +201,7 @@ void DrawChallengeController::onChoseWord()
 
     auto canvasView = std::make_shared<CanvasView>();
     canvasView->View::initialize(container->child<vantorix::UIContainer>("drawingArea"));
-    m_canvasController = std::make_shared<ChallengeCanvasController>();
+    m_canvasController = std::make_shared<challenge::CanvasController>();
     m_canvasController->setView(canvasView);
     m_canvasController->initialize(apiRoom());
     m_canvasController->setGuessedWord(m_words[static_cast<std::size_t>(m_hardnessLevel)]);
@@ -416,11 +416,11 @@ void DrawChallengeController::skippedDrawing(Controller& /*sender*/)
 }
 
 void DrawChallengeController::selectedTool(Controller& /*sender*/, int toolType, int toolItem,
-                                           const runtime::Value& /*data*/)
+                                           const runtime::Value& data)
 {
     dispatch(UPDATE_USER_DATA_REQUIRED);
     if (m_canvasController)
-        m_canvasController->selectedTool(toolType, toolItem);
+        m_canvasController->selectedTool(toolType, toolItem, data);
 }
 
 void DrawChallengeController::changedStrokeColor(Controller& /*sender*/, std::int32_t color)

@@ -10,7 +10,10 @@
 
 namespace game {
 
-class ChallengeCanvasController;
+namespace challenge {
+class CanvasController;
+}
+
 class CanvasView;
 class GameRoom;
 class DrawChallengeView;
@@ -55,6 +58,8 @@ public:
 
     const std::shared_ptr<WordSelectorView>& wordSelector() const { return m_wordSelector; }
     const std::shared_ptr<DrawChallengeView>& drawingPopup() const { return m_drawChallengeView; }
+    /// While the drawing popup is shown.
+    const std::shared_ptr<challenge::CanvasController>& canvasController() const { return m_canvasController; }
     const FirstChallengeAdvices& advices() const { return m_advices; }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
@@ -128,7 +133,7 @@ private:
     ChallengeLoading m_loadingUpdateChallenges;
     std::shared_ptr<WordSelectorView> m_wordSelector;
     std::shared_ptr<DrawChallengeView> m_drawChallengeView;
-    std::shared_ptr<ChallengeCanvasController> m_canvasController;
+    std::shared_ptr<challenge::CanvasController> m_canvasController;
     std::shared_ptr<DrawingToolsController> m_drawingToolsController;
 };
 
