@@ -12,6 +12,7 @@
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
 #include "game/menus/challenge/util/ReconnectTimer.h"
 #include "game/menus/logic/rooms/GameRoom.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -254,6 +255,33 @@ TEST_F(Challenges, ToolChoicesAskForTheBalanceAndActOnTheLocalCanvasAlone)
     }
     EXPECT_EQ(seen.size(), std::size(choices)) << "each choice asks the lobby for the balance";
     EXPECT_TRUE(room->sent.empty()) << "nothing of the drawing travels";
+}
+
+TEST_F(Challenges, MoreWordsRefillTheSlotsAndTellTheTicketCountOrOpenTheTicketOffer)
+{
+    drawing->initialize(serviceRoom, "Ann", {});
+    drawing->show(std::make_shared<GameRoom>("0"));
+    const auto room = join(DRAWING_ROOM);
+    room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("x|x|x"), 0.0);
+    record(*drawing, {DrawChallengeController::OUT_OF_TICKETS});
+    std::vector<int> tickets;
+    drawing->addListener(TicketsEvent::UPDATE_TICKETS, stage.get(),
+                         [&](const TicketsEvent& event) { tickets.push_back(event.amount()); });
+    auto& selector = *drawing->wordSelector()->uiContainer();
+    press(selector, "moreWordsBig_btn");
+    ASSERT_EQ(room->sent.size(), 1u);
+    EXPECT_EQ(room->sent[0].type(), "buyWords");
+    room->receive("noenoughtickets");
+    EXPECT_THAT(seen, ElementsAre("outoftickets"));
+
+    press(selector, "moreWordsBig_btn");
+    room->receive("buyWords", std::string("ant"), std::string("bee"), std::string("cow"), 7, std::string("_|_|_"), 0.0);
+    EXPECT_THAT(tickets, ElementsAre(7));
+    EXPECT_EQ(textOf(selector, "slot2.ch_word"), "bee");
+    press(selector, "slot3.check");
+    press(selector, "continue_btn");
+    EXPECT_FALSE(drawing->wordSelector());
+    EXPECT_TRUE(drawing->canvasController()) << "a bought word is drawn like a dealt one";
 }
 
 TEST_F(Challenges, ClosingTheWordsOrTheDrawingUnsentIsReported)

@@ -9,6 +9,7 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/multiplayer/Room.h"
 
@@ -62,8 +63,8 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
         if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
             lobby->buyManager()->openOutOfTicketsPopup();
     });
-    m_drawing->addListener(DrawChallengeController::UPDATE_TICKETS, this,
-                           [this] { m_topBar->setTickets(m_drawing->tickets()); });
+    m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
+                           [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {

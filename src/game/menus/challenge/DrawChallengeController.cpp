@@ -4,12 +4,12 @@
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
-#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/CanvasController.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/gifting/RequestType.h"
 #include "game/menus/logic/rooms/GameRoom.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/paint/Surface.h"
@@ -165,8 +165,7 @@ void DrawChallengeController::onWordsBought(const vantorix::MultiplayerMessage& 
     removeMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
     if (m_wordSelector)
         m_wordSelector->setEnabled(true);
-    m_tickets = message.getInt(3);
-    dispatch(UPDATE_TICKETS);
+    dispatch(TicketsEvent(TicketsEvent::UPDATE_TICKETS, message.getInt(3)));
     fillSlots(message);
 }
 
