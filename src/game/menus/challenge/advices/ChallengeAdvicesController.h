@@ -8,7 +8,7 @@
 namespace game {
 
 /// The published and the no-public-challenge notices, in one symbol; the published one sends a coin to the top bar.
-class ChallengeAdvicesView : public Popup {
+class ChallengeAdvicesView : public Popup, public vantorix::IAnimatedObject {
 public:
     static constexpr std::string_view ANIMATION_END = "animationend";
     /// The coin's path is divided by it for its sideways swing.
@@ -20,11 +20,13 @@ public:
     void noPublicChallengeAvailable();
     /// The coin flies from the published notice to the top bar's gold; "animationend" once it has arrived.
     void startAnimation();
+    /// One step of the coin's flight.
+    void onFrame(double dt) override { m_flight.onFrame(dt); }
     /// The coin, on the overlay layer while it flies.
     std::shared_ptr<vantorix::UIMovie> coin() const;
 
 private:
-    RewardFlight m_flight;
+    RewardFlight m_flight{RewardFlight::STEP, this};
 };
 
 /// Shows one notice at a time for 3 seconds; after the published one's coin has landed the lobby refreshes the

@@ -47,7 +47,8 @@ public:
     int numberOfRows(vantorix::UIList& list) override;
     std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
     double cellHeightAtIndex(vantorix::UIList& list, int row) override;
-    void onFrame(double /*dt*/) override {}
+    /// One step of the reward flight.
+    void onFrame(double dt) override { m_flight.onFrame(dt); }
 
 private:
     void tick();
@@ -61,7 +62,7 @@ private:
     unsigned m_picture = 0;
     runtime::Timer m_countdown;
     /// The star, then the coin.
-    RewardFlight m_flight{FLIGHT_STEP};
+    RewardFlight m_flight{FLIGHT_STEP, this};
 };
 
 } // namespace game
