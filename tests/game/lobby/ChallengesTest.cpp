@@ -226,6 +226,8 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
     EXPECT_TRUE(drawing->challengeSent());
     EXPECT_THAT(seen, ElementsAre("requestsent"));
     drawing->destroy();
+    EXPECT_TRUE(drawing->challengeSent()) << "until the next lobby's list has published it";
+    drawing->onUpdatedChallenges();
     EXPECT_FALSE(drawing->challengeSent());
 }
 

@@ -368,8 +368,8 @@ void DrawChallengeController::hide()
 
 void DrawChallengeController::destroy()
 {
+    // The confirmed challenge stays sent: the next lobby's list still publishes it.
     hide();
-    m_challengeSent = false;
     RoomBaseController::destroy();
 }
 

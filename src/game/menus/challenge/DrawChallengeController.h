@@ -48,7 +48,7 @@ public:
     void tryToReconnect();
     /// The lobby's challenge list has been refreshed after the send.
     void onUpdatedChallenges();
-    /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
+    /// True once the server confirmed the send, until `onUpdatedChallenges`; a lobby restart keeps it.
     bool challengeSent() const { return m_challengeSent; }
     void hide();
     void destroy() override;

@@ -180,7 +180,7 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
         onWinShown();
         return;
     }
-    m_challengeCorrectGuessAnimPopup->setScoreData(10, false,
+    m_challengeCorrectGuessAnimPopup->setScoreData(10, {10, 10}, false,
                                                    runtime::bound(this, &ChallengeGuessController::onWinShown));
 }
 

@@ -154,7 +154,8 @@ void ChallengeCorrectGuessAnimPopup::initialize(std::shared_ptr<runtime::Contain
     Notices::playSound("word_guessed");
 }
 
-void ChallengeCorrectGuessAnimPopup::setScoreData(int score, bool showScore, std::function<void()> onEnd)
+void ChallengeCorrectGuessAnimPopup::setScoreData(int score, runtime::Point /*target*/, bool showScore,
+                                                  std::function<void()> onEnd)
 {
     auto& popup = *uiContainer();
     const auto movie = popup.child<vantorix::UIMovie>("plusScoreAnim");

@@ -2,6 +2,7 @@
 
 #include "game/layout/Popup.h"
 #include "runtime/core/Timer.h"
+#include "runtime/geometry/Geometry.h"
 
 #include <functional>
 #include <utility>
@@ -82,7 +83,8 @@ public:
 
     using Popup::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
-    void setScoreData(int score, bool showScore, std::function<void()> onEnd);
+    /// `target` is not used: the score does not fly in a challenge.
+    void setScoreData(int score, runtime::Point target, bool showScore, std::function<void()> onEnd);
     void destroy() override;
 
 private:
