@@ -4,6 +4,7 @@
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/fue/FirstUserExperienceController.h"

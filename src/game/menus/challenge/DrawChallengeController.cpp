@@ -5,6 +5,7 @@
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
 #include "game/menus/challenge/CanvasController.h"
+#include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/gifting/RequestType.h"

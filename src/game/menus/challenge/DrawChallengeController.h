@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/menus/challenge/FirstChallengeAdvices.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
-#include "game/menus/challenge/guess/ui/ChallengeGuessViews.h"
+#include "game/menus/challenge/guess/ui/ChallengeCorrectGuessAnimPopup.h"
+#include "game/menus/challenge/guess/ui/ChallengeGuessMessageBarView.h"
+#include "game/menus/challenge/guess/ui/ChallengeGuessView.h"
+#include "game/menus/challenge/guess/ui/ChallengeQuitConfirmPopup.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/reporting/PlayerReportingController.h"
 #include "game/mvc/RoomBaseController.h"

@@ -2,6 +2,7 @@
 
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 #include "game/menus/challenge/leaderboard/InviteCreateNewChallengeView.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"

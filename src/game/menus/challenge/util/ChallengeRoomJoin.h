@@ -13,8 +13,6 @@ class Room;
 
 namespace game {
 
-class Popup;
-
 /// The join of a challenge room, shared by the screens that ask for one: a request made afresh for every attempt,
 /// only the answer to the latest attempt taken (a room that arrives for an older one is left at once), and the
 /// `ReconnectTimer` that adds one attempt every 20 seconds while the owner holds no room. A refused attempt is tried
@@ -56,25 +54,6 @@ private:
     bool m_pending = false;
     runtime::Timer m_retry;
     std::shared_ptr<ReconnectTimer> m_reconnectTimer;
-};
-
-/// The turning pencil that the challenge screens show while they wait for the server. After 20 seconds a click on its
-/// overlay gives up, so that a server that never answers strands no one.
-class ChallengeLoading : public runtime::Object {
-public:
-    static constexpr runtime::Milliseconds GIVE_UP_AFTER = 20'000;
-
-    /// Shows the popup on the layer unless it is shown; `onGiveUp` runs on a click after the wait.
-    void show(std::string_view layer, std::function<void()> onGiveUp);
-    void remove();
-    bool shown() const { return m_popup != nullptr; }
-
-private:
-    void onOverlayClick();
-
-    std::shared_ptr<Popup> m_popup;
-    std::function<void()> m_onGiveUp;
-    runtime::Timer m_timer;
 };
 
 } // namespace game
