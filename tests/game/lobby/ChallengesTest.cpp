@@ -128,6 +128,27 @@ TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDe
     }
 }
 
+TEST_F(Challenges, TheRetryTimerEndsOnceTwentySecondsAfterItsLastResetAndNotAtAllOnceDestroyed)
+{
+    ReconnectTimer timer;
+    record(timer, {ReconnectTimer::END_TIMER});
+    timer.destroyTimer();
+    timer.reset();
+    runtime::Scheduler::instance().advance(ReconnectTimer::WAIT / 2);
+    timer.reset();
+    runtime::Scheduler::instance().advance(ReconnectTimer::WAIT - 1);
+    EXPECT_THAT(seen, IsEmpty()) << "a reset starts the whole wait again";
+    runtime::Scheduler::instance().advance(1);
+    runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+    EXPECT_THAT(seen, ElementsAre("endTimer"));
+
+    timer.reset();
+    timer.destroyTimer();
+    timer.destroyTimer();
+    runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+    EXPECT_THAT(seen, ElementsAre("endTimer"));
+}
+
 TEST_F(Challenges, TheRetryTimerAddsAnAttemptEveryTwentySecondsOnlyWhileNoRoomIsHeld)
 {
     drawing->initialize(serviceRoom, "Ann", {});
