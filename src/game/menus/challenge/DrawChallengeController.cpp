@@ -14,6 +14,7 @@
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -108,6 +109,9 @@ void DrawChallengeController::onJoined(const std::shared_ptr<vantorix::Room>& ro
     initRoom(room);
     addMessageHandler("wordsSet", this, &DrawChallengeController::onWordsSet);
     addMessageHandler("noenoughtickets", this, &DrawChallengeController::onNoEnoughTickets);
+    const auto* services = vantorix::ServiceResolver::current();
+    if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
+        analytics->handleCustomEvent("DrawChallenge", "DrawChallenge");
 }
 
 void DrawChallengeController::onGaveUp()

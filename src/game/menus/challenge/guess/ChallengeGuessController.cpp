@@ -10,6 +10,7 @@
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -81,6 +82,9 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
     addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
+    const auto* services = vantorix::ServiceResolver::current();
+    if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
+        analytics->handleCustomEvent("ParticipeChallenge", "ParticipeChallenge");
 }
 
 void ChallengeGuessController::onGaveUp()
