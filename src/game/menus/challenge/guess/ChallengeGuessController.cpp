@@ -1,7 +1,6 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 
 #include "game/buy/BuyManager.h"
-#include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
@@ -67,7 +66,6 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     closeGuessPopup(false);
     PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
-    m_attemptsLeft = -1;
     initRoom(room);
     // A report made here lets go of this room once it is answered or cancelled.
     m_playerReportingController->removeListeners(this);
@@ -152,14 +150,10 @@ void ChallengeGuessController::onGuess()
     send(GUESS, guess);
 }
 
-void ChallengeGuessController::onIncorrectGuess(const vantorix::MultiplayerMessage& message)
+void ChallengeGuessController::onIncorrectGuess()
 {
-    if (!m_challengeGuessView)
-        return;
-    if (message.length() > 1)
-        m_attemptsLeft = message.getInt(1);
-    Notices::playSound("word_not_guessed");
-    m_challengeGuessView->setEnabled(true);
+    if (m_challengeGuessView)
+        m_challengeGuessView->setEnabled(true);
 }
 
 void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage& message)

@@ -41,8 +41,6 @@ public:
     const std::string& challengeID() const { return m_challengeID; }
     /// Hears the balance after each power-up, for the top bar.
     void setGoldReceiver(std::function<void(int)> receiver) { m_goldReceiver = std::move(receiver); }
-    /// Hears each wrong guess's attempts left.
-    int attemptsLeft() const { return m_attemptsLeft; }
     void destroy() override;
 
     void setWordLength(int length) override;
@@ -59,7 +57,7 @@ private:
     void onInitChallenge();
     void onWelcomeChallenge(const vantorix::MultiplayerMessage& message);
     void onGuess();
-    void onIncorrectGuess(const vantorix::MultiplayerMessage& message);
+    void onIncorrectGuess();
     void onEndChallenge(const vantorix::MultiplayerMessage& message);
     void onSystem(const vantorix::MultiplayerMessage& message);
     void onNoMoney();
@@ -72,7 +70,6 @@ private:
     void closeAll();
 
     std::string m_challengeID;
-    int m_attemptsLeft = -1;
     /// Which greeting the decoded picture belongs to.
     unsigned m_picture = 0;
     std::shared_ptr<PlayerReportingController> m_playerReportingController =
