@@ -296,7 +296,7 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     EXPECT_EQ(bo.quit(), 0);
 }
 
-TEST_F(ChallengeJourney, AColourSetBoughtWhileDrawingAChallengeShowsItsPriceInTheTopBar)
+TEST_F(ChallengeJourney, AColourSetBoughtWhileDrawingAChallengeLeavesTheNewBalanceInTheTopBar)
 {
     auto ann = player("ann");
     support::comeHomeAsANewGuest(ann, "Ann");
