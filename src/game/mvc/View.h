@@ -33,8 +33,8 @@ public:
     /// False without a container.
     bool visible() const;
     virtual void setVisible(bool visible);
-    double width() const;
-    double height() const;
+    virtual double width() const;
+    virtual double height() const;
     runtime::Point position() const;
     void setPosition(runtime::Point position);
 

@@ -62,6 +62,9 @@ TEST_F(TopBar, AsksForThePlayersDataAndShowsItsReplies)
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIComponent>("btnComp.mssgBox")->visible());
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIComponent>("xp.userStarAnimation")->visible());
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIButton>("btnComp.homeBtn")->enabled());
+    // The size that layouts reckon with, whatever the art covers.
+    const View& asLaidOut = *bar;
+    EXPECT_EQ(std::make_pair(asLaidOut.width(), asLaidOut.height()), std::make_pair(750.0, 65.0));
 
     userData(2500, 40, 100, 0.456, 3);
     serviceRoom->receive("getplayertickets", 0, 1234);

@@ -88,6 +88,8 @@ public:
     void setPosition(double x, double y);
     runtime::Point offset() const { return m_offset; }
     void setOffset(runtime::Point offset) { m_offset = offset; }
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
     void handleToFullScreenMode() {}
     void handleToNormalScreenMode();
     // The handlers of the home, add-gold and profile buttons.
