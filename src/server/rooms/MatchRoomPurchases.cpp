@@ -3,6 +3,7 @@
 #include "server/rooms/MatchRoom.h"
 
 #include "server/rooms/RoomContext.h"
+#include "server/rooms/ServiceRoom.h"
 #include "server/rules/Catalogue.h"
 
 namespace server {
@@ -83,6 +84,16 @@ void MatchRoom::onBuy(Seat& seat, const protocol::goods::request::Buy& request)
 void MatchRoom::onGetUserData(Seat& seat, const protocol::service::request::GetUserData&)
 {
     tell(seat, protocol::goods::UpdateMoney{m_context.wallet.state(seat.member->player).gold});
+}
+
+void MatchRoom::onCheckStoreAchievements(Seat& seat, const protocol::service::request::CheckStoreAchievements&)
+{
+    // What a purchase met is told where achievements are shown: in the player's lobby.
+    const auto& player = seat.member->player;
+    const auto won = m_context.progress.judge(player);
+    if (const auto lobbies = m_context.lobbies.find(player); lobbies != m_context.lobbies.end())
+        for (ServiceRoom* lobby : lobbies->second)
+            lobby->announce(won);
 }
 
 } // namespace server

@@ -26,6 +26,8 @@ public:
 
     /// A player came into the lobby or left it; its friends who listed it hear of it.
     void friendChanged(const std::string& player, bool online);
+    /// Tells the lobby's player of achievements met elsewhere, as in a match; nothing for none.
+    void announce(const std::vector<const Achievement*>& won) const;
 
 protected:
     void onJoin(const Member& member) override;
