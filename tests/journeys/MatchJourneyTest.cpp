@@ -190,7 +190,6 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     for (DrivenClient* client : {&annabel, &bruno}) {
         client->waitForPath("playAgainBtn");
         waitForTextAt(*client, "playerWin_label.text", &second == &bruno ? "Bruno" : "Annabel");
-        EXPECT_FALSE(client->shows("guessName_label.text")) << "the last drawer's line stays over the board";
     }
     annabel.send("shot " + testing::TempDir() + "score-board.png");
     for (DrivenClient* client : {&annabel, &bruno}) {

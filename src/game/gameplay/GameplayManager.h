@@ -41,6 +41,7 @@ class WaitingPlayersController;
 class WaitingRoundController;
 class WarningController;
 class MatchLobby;
+class PlayerReportingController;
 class PlayersController;
 class PlayersView;
 class ScoreController;
@@ -95,6 +96,10 @@ public:
     const std::shared_ptr<MessageBarController>& messageBarController() const { return m_messageBarController; }
     const std::shared_ptr<WaitingGameController>& waitingGameController() const { return m_waitingGameController; }
     const std::shared_ptr<StartingGameController>& startingGameController() const { return m_startingGameController; }
+    const std::shared_ptr<PlayerReportingController>& playerReportingController() const
+    {
+        return m_playerReportingController;
+    }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
     std::string getPlayerImageURL(Controller& sender, int playerId) override;
@@ -170,6 +175,7 @@ private:
     std::shared_ptr<HintController> m_hintController;
     std::shared_ptr<TimesUpController> m_timesUpController;
     std::shared_ptr<MessageBarController> m_messageBarController;
+    std::shared_ptr<PlayerReportingController> m_playerReportingController;
 
     std::shared_ptr<CanvasView> m_canvasView;
     std::shared_ptr<ChatView> m_chatView;

@@ -39,7 +39,6 @@ void MessageBarController::addHandlers()
     addMessageHandler(M::IN_ROUND_PLAY, this, &MessageBarController::onInRoundPlay);
     addMessageHandler(M::CORRECT, this, &MessageBarController::onCorrect);
     addMessageHandler(M::CORRECT_GUESS, this, &MessageBarController::onCorrectGuess);
-    addMessageHandler(M::WIN, this, &MessageBarController::onWin);
 }
 
 void MessageBarController::setWordLength(int length)
@@ -113,14 +112,6 @@ void MessageBarController::onReset(const vantorix::MultiplayerMessage& message)
         m_messageBarView->reset();
 }
 
-void MessageBarController::onWin()
-{
-    // Nobody draws once the match is over; the next match's first round builds the bar afresh.
-    Notices::remove(m_messageBarView);
-    Notices::remove(m_systemMessageView);
-    Notices::remove(m_systemMessageViewToRemove);
-}
-
 void MessageBarController::onCorrect(const vantorix::MultiplayerMessage& message)
 {
     const int earned = M::getInt(message, P::POINTS);
@@ -142,8 +133,8 @@ void MessageBarController::keepDrawer(int playerId, int hardness)
 {
     m_friendName = playerName(playerId);
     m_userImageURL = playerImageURL(playerId);
-    const bool known = hardness >= 0 && hardness < static_cast<int>(HARDNESS_VALUES.size());
-    m_harness = known ? HARDNESS_VALUES[static_cast<std::size_t>(hardness)] : "";
+    const bool known = hardness >= 0 && hardness < static_cast<int>(m_hardnessValues.size());
+    m_harness = known ? m_hardnessValues[static_cast<std::size_t>(hardness)] : "";
 }
 
 void MessageBarController::showSystemMessage(const std::string& text)
