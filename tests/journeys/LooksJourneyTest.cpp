@@ -2,6 +2,7 @@
 #include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -64,7 +65,7 @@ std::vector<std::string> cutOnEveryPage(DrivenClient& drawer, const std::string&
                                  .text;
          ;) {
         for (const auto& text : cutTexts(drawer))
-            cut.push_back(list + ": " + text);
+            cut.push_back(fmt::format("{}: {}", list, text));
         if (!drawer.shows("nextBtn"))
             return cut;
         drawer.click("nextBtn");
