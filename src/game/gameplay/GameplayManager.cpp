@@ -133,7 +133,6 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     m_wordsController->setDelegate(this);
     m_hintController->setDelegate(this);
     m_toolsController->setDelegate(this);
-    m_toolsController->setIndicationsDelegate(this);
     for (const auto& notice : notices())
         notice->setDelegate(this);
 
@@ -384,24 +383,6 @@ void GameplayManager::inviteFriends(Controller&)
 }
 
 void GameplayManager::sendDrawing(Controller&) {}
-
-std::string GameplayManager::getSelectedWordText(Controller& sender)
-{
-    return getSelectedWord(sender).text;
-}
-
-std::vector<IndicationsDelegate::PlayerCard> GameplayManager::getOtherPlayerCards()
-{
-    std::vector<PlayerCard> cards;
-    for (const auto& player : getPlayers())
-        cards.push_back({player->name(), player->imageURL()});
-    return cards;
-}
-
-vantorix::UIContainer* GameplayManager::toolBar()
-{
-    return m_toolsView->uiContainer().get();
-}
 
 std::vector<std::shared_ptr<IndicationController>> GameplayManager::notices() const
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/gameplay/GameplayControllerDelegate.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/mvc/View.h"
 
 #include <functional>
@@ -52,7 +51,7 @@ class WordsController;
 
 /// The root of the match screen: it builds the screen for one match room, wires the match's controllers to it, and
 /// leaves the match for every reason the match knows.
-class GameplayManager : public View, public GameplayControllerDelegate, public IndicationsDelegate {
+class GameplayManager : public View, public GameplayControllerDelegate {
 public:
     static constexpr auto REASON_NO_MONEY = "noMoney";
     static constexpr auto MULTISESSION = "multisession";
@@ -122,11 +121,6 @@ public:
     int getCurrentTickets() override;
     void buyGold() override;
     void buyTickets() override;
-
-    std::string getSelectedWordText(Controller& sender) override;
-    std::vector<PlayerCard> getOtherPlayerCards() override;
-    CanvasView* drawingArea() override { return m_canvasView.get(); }
-    vantorix::UIContainer* toolBar() override;
 
 private:
     /// The notices, in the order in which they are initialised.

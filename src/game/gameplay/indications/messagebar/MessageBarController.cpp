@@ -2,7 +2,6 @@
 
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/display/CanvasView.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/messagebar/MessageBarView.h"
 #include "game/gameplay/indications/messagebar/SystemMessageView.h"
@@ -89,7 +88,7 @@ void MessageBarController::onStart()
     }
     if (m_isDrawing) {
         auto* delegate = this->delegate();
-        m_messageBarView->setDrawingData(delegate ? delegate->getSelectedWordText(*this) : "", m_userImageURL);
+        m_messageBarView->setDrawingData(delegate ? delegate->getSelectedWord(*this).text : "", m_userImageURL);
     } else {
         m_messageBarView->setGuessingData(m_friendName, m_harness, m_userImageURL);
     }
@@ -146,8 +145,7 @@ void MessageBarController::showSystemMessage(const std::string& text)
     }
     if (!m_messageBarView)
         return;
-    auto* delegate = this->delegate();
-    auto* canvas = delegate ? delegate->drawingArea() : nullptr;
+    auto* canvas = Notices::drawingArea();
     const double below = canvas ? canvas->getCanvasPosition().y : 0;
     m_systemMessageView = Notices::show<SystemMessageView>(
         drawingArea(), contentAsset(), "newMssg_anim",
