@@ -74,6 +74,14 @@ Node waitForTextIn(DrivenClient& client, const std::string& path, const std::str
     });
 }
 
+/// The word that the drawer's chat says to draw, once it says so.
+std::string wordToDraw(DrivenClient& drawer)
+{
+    const std::string chat = waitForTextIn(drawer, CHAT, "Draw this > ").text;
+    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
+    return chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+}
+
 void say(DrivenClient& client, const std::string& text)
 {
     client.click("leftTable.chatHolder.textInput");
@@ -134,9 +142,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     first.waitForText("It's your turn! Draw your word here: the others see every stroke.");
     second.waitForText("Got it");
     second.click("continueBtn");
-    const std::string chat = waitForTextIn(first, CHAT, "Draw this > ").text;
-    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
-    const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+    const std::string word = wordToDraw(first);
     ASSERT_FALSE(word.empty());
     EXPECT_FALSE(showsAdvice(first) || showsAdvice(second)) << "an advice card at the start of a turn";
 
@@ -209,23 +215,14 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
         EXPECT_EQ(client->quit(), 0);
 }
 
-/// A sandbox account's home screen, then the first room of the carousel, past the help before the first match.
-void enterFirstRoomSocially(DrivenClient& client, int account)
-{
-    support::comeHomeSocially(client, account);
-    client.click("playOnline_btn");
-    client.waitForText("Prev room");
-    client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
-    client.waitForText("Let's play!");
-    client.click("continueBtn");
-}
-
 TEST_F(MatchJourney, TheRoomsOwnLinesAndTheClockTakenDownShowAndTheWinnersBragIsPostedWithItsAction)
 {
     DrivenClient mia = player("Mia");
     DrivenClient leo = player("Leo");
-    enterFirstRoomSocially(mia, 0);
-    enterFirstRoomSocially(leo, 1);
+    for (auto [client, account] : {std::pair{&mia, 0}, {&leo, 1}}) {
+        support::comeHomeSocially(*client, account);
+        support::sitDownInFirstRoom(*client);
+    }
 
     // A line said while the word is chosen is no guess: it is spoken.
     DrivenClient& first = support::chooser({&mia, &leo});
@@ -235,9 +232,7 @@ TEST_F(MatchJourney, TheRoomsOwnLinesAndTheClockTakenDownShowAndTheWinnersBragIs
     first.click("easyBtn");
     second.waitForText("Got it");
     second.click("continueBtn");
-    const std::string chat = waitForTextIn(first, CHAT, "Draw this > ").text;
-    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
-    const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+    const std::string word = wordToDraw(first);
 
     // A guess that gives the word away reaches nobody, and the room says so.
     say(second, "is it " + word + "?");
