@@ -239,6 +239,18 @@ TEST_F(EconomyTest, AGoalIsPaidForOnceAndItsAchievementAnnouncedBeforeTheReceipt
     EXPECT_THAT(typesOf(buy("promisingStudent.guessNWordsInMatchRoomN")), ElementsAre("transactionCompleted"));
 }
 
+TEST_F(EconomyTest, AStorePurchaseMadeInAMatchHasItsAchievementsToldInTheLobby)
+{
+    lobby.database.run("INSERT INTO goals_met VALUES (?, 'inklingSkill.playInRoomWithNPlayers')", ann.client.player);
+    lobby.setXp(ann.client, 100);
+    FakeClient& seat = lobby.secondLogin(ann.client);
+    lobby.sit(seat, lobby.match());
+    seat.take();
+    lobby.say(seat, request::CheckStoreAchievements{});
+    EXPECT_THAT(seat.take(), IsEmpty());
+    EXPECT_EQ(ann.client.take(), std::vector{protocol::toMessage(service::AchievementsAccomplished{{"inklingSkill"}})});
+}
+
 TEST_F(EconomyTest, AChangeOutsidePlayIsJudgedWhenAskedAndAnyoneMayBrag)
 {
     EXPECT_THAT(ann.ask(request::CheckStoreAchievements{}), IsEmpty());
