@@ -23,8 +23,8 @@ void ChallengeAdvicesView::initialize(std::shared_ptr<runtime::Container> contai
 {
     Popup::initialize(std::move(container));
     // A notice to read, with nothing to press: taps go on to whatever stands under it.
-    m_uiContainer->setTakesInput(false);
-    m_uiContainer->setChildrenTakeInput(false);
+    m_display->setTakesInput(false);
+    m_display->setChildrenTakeInput(false);
     auto& popup = *uiContainer();
     popup.child<vantorix::UIComponent>("challengePublished")->setVisible(false);
     popup.child<vantorix::UIComponent>("noPublicChallengesAvailable")->setVisible(false);

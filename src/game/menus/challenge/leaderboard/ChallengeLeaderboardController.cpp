@@ -18,13 +18,6 @@ namespace game {
 
 namespace {
 
-std::string resolved(const std::string& path)
-{
-    const std::string address = vantorix::services().applicationData()["contentRoot"].toText() + path;
-    const auto resolver = vantorix::URLResolver::current();
-    return resolver ? resolver->getURL(address) : address;
-}
-
 constexpr std::string_view SOCIAL_PREFIX = "fb";
 
 bool isPlainName(const std::string& text)
@@ -136,13 +129,13 @@ ChallengeLeaderboardDataEntry ChallengeLeaderboardController::rowOf(const runtim
         // Named and pictured by the social network's public profile.
     } else if (id.starts_with("vorn")) {
         row.name = name;
-        row.imageURL = resolved("/avatar/portal.jpg");
+        row.imageURL = vantorix::contentURL("/avatar/portal.jpg");
     } else if (!name.empty()) {
         row.name = name;
-        row.imageURL = resolved(avatarPath(player["playerGender"].toText()));
+        row.imageURL = vantorix::contentURL(avatarPath(player["playerGender"].toText()));
     } else {
         row.name = "guess";
-        row.imageURL = resolved("/avatar/male.jpg");
+        row.imageURL = vantorix::contentURL("/avatar/male.jpg");
     }
     return row;
 }
