@@ -243,11 +243,9 @@ TEST_F(EconomyTest, AStorePurchaseMadeInAMatchHasItsAchievementsToldInTheLobby)
 {
     lobby.database.run("INSERT INTO goals_met VALUES (?, 'inklingSkill.playInRoomWithNPlayers')", ann.client.player);
     lobby.setXp(ann.client, 100);
-    FakeClient& seat = lobby.secondLogin(ann.client);
-    lobby.sit(seat, lobby.match());
-    seat.take();
-    lobby.say(seat, request::CheckStoreAchievements{});
-    EXPECT_THAT(seat.take(), IsEmpty());
+    lobby.sit(ann.client, lobby.match());
+    ann.client.take();
+    lobby.say(ann.client, request::CheckStoreAchievements{});
     EXPECT_EQ(ann.client.take(), std::vector{protocol::toMessage(service::AchievementsAccomplished{{"inklingSkill"}})});
 }
 

@@ -86,14 +86,10 @@ void MatchRoom::onGetUserData(Seat& seat, const protocol::service::request::GetU
     tell(seat, protocol::goods::UpdateMoney{m_context.wallet.state(seat.member->player).gold});
 }
 
-void MatchRoom::onCheckStoreAchievements(Seat& seat, const protocol::service::request::CheckStoreAchievements&)
+void MatchRoom::onCheckStoreAchievements(Seat& seat, const protocol::service::request::CheckStoreAchievements& request)
 {
-    // What a purchase met is told where achievements are shown: in the player's lobby.
-    const auto& player = seat.member->player;
-    const auto won = m_context.progress.judge(player);
-    if (const auto lobbies = m_context.lobbies.find(player); lobbies != m_context.lobbies.end())
-        for (ServiceRoom* lobby : lobbies->second)
-            lobby->announce(won);
+    // What a purchase met is told where achievements are shown: in the lobby of the same connection.
+    ServiceRoom::answerInLobby(m_context, *seat.member, protocol::toMessage(request));
 }
 
 } // namespace server

@@ -41,12 +41,6 @@ void ServiceRoom::announce(const Member& member, const std::vector<const Achieve
     tell(member, notice);
 }
 
-void ServiceRoom::announce(const std::vector<const Achievement*>& won) const
-{
-    for (const Member& member : members())
-        announce(member, won);
-}
-
 void ServiceRoom::judge(const Member& member)
 {
     announce(member, m_context.progress.judge(member.player));
