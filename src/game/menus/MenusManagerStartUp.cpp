@@ -438,7 +438,6 @@ void MenusManager::destroy()
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
     m_challenges->destroy();
-    m_friends->destroy();
     // The service room's handlers, then the child controllers in the order of the list.
     RoomBaseController::destroy();
     m_carouselAchievement->destroy();

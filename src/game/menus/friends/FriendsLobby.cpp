@@ -5,7 +5,6 @@
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterEvent.h"
 #include "game/menus/invite/InviteController.h"
-#include "game/menus/reporting/PlayerReportingController.h"
 #include "game/menus/reporting/ReceivedReportsController.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 
@@ -13,10 +12,7 @@ namespace game {
 
 FriendsLobby::FriendsLobby(std::shared_ptr<GiftingController> gifting, std::shared_ptr<InviteController> invite,
                            std::shared_ptr<ReceivedReportsController> receivedReports)
-    : m_gifting(std::move(gifting)),
-      m_invite(std::move(invite)),
-      m_matchReports(std::make_shared<PlayerReportingController>()),
-      m_receivedReports(std::move(receivedReports))
+    : m_gifting(std::move(gifting)), m_invite(std::move(invite)), m_receivedReports(std::move(receivedReports))
 {
     m_gifting->addListener(MessageCenterEvent::GUESS, this, [this](const MessageCenterEvent& event) {
         if (m_guessHandler)
@@ -52,23 +48,6 @@ void FriendsLobby::listenTo(runtime::EventDispatcher& friendsBar)
 void FriendsLobby::onGiftMessage(const vantorix::MultiplayerMessage& message, bool force)
 {
     m_gifting->openMessageCenter(message, force);
-}
-
-void FriendsLobby::reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
-                                 const std::shared_ptr<runtime::Surface>& drawing)
-{
-    if (!matchRoom)
-        return;
-    // Each match has its own room: the controller follows the one the drawing is on.
-    if (m_matchReports->apiRoom() != matchRoom)
-        m_matchReports->initialize(matchRoom);
-    m_matchReports->report(drawing);
-}
-
-// Gifting, invitations and the received reports are the lobby's child controllers, destroyed with it.
-void FriendsLobby::destroy()
-{
-    m_matchReports->destroy();
 }
 
 } // namespace game
