@@ -1,6 +1,9 @@
 #include "game/buy/BuyManager.h"
-#include "game/buy/BuyPopupController.h"
-#include "game/buy/PackOfferView.h"
+#include "game/buy/addgold/AddGoldController.h"
+#include "game/buy/addgold/AddGoldView.h"
+#include "game/buy/addtickets/AddTicketsController.h"
+#include "game/buy/nogold/NoGoldController.h"
+#include "game/buy/notickets/OutOfTicketsController.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/shop/ShopController.h"
@@ -72,7 +75,7 @@ TEST_F(Economy, AShopTakenAwayWithEveryPopupOpensAfreshAndItsCategoriesWork)
 TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
 {
     buy->openAddGoldPopup();
-    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& offer = static_cast<AddGoldView&>(*buy->addGold()->popup());
     // The id ends in "7", an odd code: the middle pack comes first.
     EXPECT_EQ(offer.selectedAmount(), 10000);
     press(offer, "checkSlotToggle_1");
@@ -90,7 +93,7 @@ TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
 
     // Pressing the chosen pack leaves none, and buy then starts nothing.
     buy->openAddGoldPopup();
-    auto& again = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& again = static_cast<AddGoldView&>(*buy->addGold()->popup());
     press(again, "checkSlotToggle_3");
     EXPECT_EQ(again.selectedAmount(), -1);
     press(again, "buyGold_btn");
@@ -117,7 +120,7 @@ TEST_F(Economy, TheGoldPopupsActAsThePointerGoesDownAndAPackPressedAloneStaysThe
     ASSERT_TRUE(buy->addGold()->isOpen());
 
     // A press that leaves the pack before the release still chooses it, and it alone.
-    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& offer = static_cast<AddGoldView&>(*buy->addGold()->popup());
     downOn(offer, "checkSlotToggle_2");
     releaseAside();
     EXPECT_EQ(offer.selectedAmount(), 30000);
@@ -157,6 +160,8 @@ TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
     press(*buy->addTickets()->popup(), "checkSlotToggle_2");
     press(*buy->addTickets()->popup(), "buyTickets_btn");
     EXPECT_FALSE(buy->addTickets()->popup());
+    EXPECT_EQ(buy->addTickets()->selectedCombo(), 4);
+    EXPECT_EQ(buy->addTickets()->selectedAmount(), 80);
     ASSERT_EQ(services->pay->bought.size(), 1u);
     EXPECT_EQ(services->pay->bought[0]->type(), "Tickets_Combo4");
     EXPECT_EQ(services->pay->bought[0]->data().at("title").toText(), "80 Tickets");
