@@ -4,6 +4,7 @@
 #include "runtime/geometry/Geometry.h"
 #include "vantorix/Callbacks.h"
 #include "vantorix/util/IAnimatedObject.h"
+#include "vantorix/util/ProcessManager.h"
 
 #include <optional>
 #include <string>
@@ -34,8 +35,24 @@ public:
     /// `landingFrames`, the clip plays on from that many frames before its last when it lands, and stays where it
     /// landed until the flight starts again or ends; without, it leaves the screen as it lands.
     void add(const std::string& symbol, double swing, int landingFrames = 0);
-    /// Starts every clip again from its start, one path for each clip in the order added.
+    /// Starts every clip again from its start, one path for each clip in the order added, and flies them on the
+    /// frame loop.
     void start(const std::vector<Path>& paths, vantorix::DoneCallback onLanded);
+    /// As `start`, for a flight that its owner moves on with `step`, once a frame.
+    void launch(const std::vector<Path>& paths, vantorix::DoneCallback onLanded);
+    /// One frame of the flight; false once it has landed or when none flies.
+    bool step();
+    /// Adds an animated object to the frame loop. One added from inside the loop's pass, as a flight that starts as
+    /// another lands, is not taken then: it joins at the start of the next frame.
+    template <std::derived_from<runtime::Object> T>
+    static void animate(T* object)
+    {
+        auto& loop = vantorix::ProcessManager::i();
+        loop.addAnimatedObject(object);
+        // Taken already, the second add changes nothing.
+        loop.addTimedCallback(
+            0, runtime::bound(object, [object] { vantorix::ProcessManager::i().addAnimatedObject(object); }));
+    }
     /// Ends the flight where it is, without landing: every clip leaves the screen and `onLanded` is dropped.
     void stop();
     bool flying() const { return m_flying; }
