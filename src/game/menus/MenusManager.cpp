@@ -28,6 +28,7 @@
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
 #include "game/util/fb/FBTimelineManager.h"
@@ -159,6 +160,7 @@ void MenusManager::wireFirstSteps()
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
+    drawing.addListener(TicketsEvent::UPDATE_TICKETS, this, &MenusManager::onUpdateTickets);
 }
 
 void MenusManager::wireScreens()

@@ -1,7 +1,5 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 
-#include "game/buy/BuyManager.h"
-#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
@@ -55,12 +53,6 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
 
     m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
     m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
-    m_drawing->addListener(DrawChallengeController::OUT_OF_TICKETS, this, [] {
-        if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
-            lobby->buyManager()->openOutOfTicketsPopup();
-    });
-    m_drawing->addListener(DrawChallengeController::UPDATE_TICKETS, this,
-                           [this] { m_topBar->setTickets(m_drawing->tickets()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {

@@ -11,6 +11,7 @@
 #include "game/menus/gifting/RequestType.h"
 #include "game/menus/logic/players/FriendManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/paint/Surface.h"
@@ -157,8 +158,7 @@ void DrawChallengeController::onWordsBought(const vantorix::MultiplayerMessage& 
     removeMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
     if (m_wordSelector)
         m_wordSelector->setEnabled(true);
-    m_tickets = message.getInt(3);
-    dispatch(UPDATE_TICKETS);
+    dispatch(TicketsEvent(TicketsEvent::UPDATE_TICKETS, message.getInt(3)));
     fillSlots(message);
 }
 

@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view REQUEST_SENT = "requestsent";
     static constexpr std::string_view OUT_OF_TICKETS = "outoftickets";
     static constexpr std::string_view UPDATE_USER_DATA_REQUIRED = "updateuserdatarequired";
-    static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
     /// The player closed the word selector or the drawing before sending.
@@ -44,7 +43,6 @@ public:
     /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
     bool challengeSent() const { return m_challengeSent; }
     /// The ticket count of the last "buyWords" reply.
-    int tickets() const { return m_tickets; }
     void hide();
     void destroy() override;
 
@@ -108,7 +106,6 @@ private:
     std::string m_gameRoomId = "0";
     std::array<std::string, 3> m_words;
     int m_hardnessLevel = 0;
-    int m_tickets = 0;
     std::string m_bitmapBytes;
     bool m_sending = false;
     bool m_challengeSent = false;
