@@ -254,7 +254,7 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
 {
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
     const auto& list = lobby->menuController()->friendListController();
-    const auto row = lobby->menuController()->menuView()->friendsView()->list().getCellAtIndex(0);
+    const auto row = lobby->menuController()->menuView()->friendsView()->getCellAtIndex(0);
     ASSERT_TRUE(row);
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     ASSERT_FALSE(serviceRoom->sent.empty());
@@ -311,7 +311,7 @@ TEST_F(Social, AFriendsRowShowsRankNameAndLevelAndTradesItsSendButtonForAskThenN
             events.push_back(std::string(event.type()) + " " +
                              static_cast<const FriendListEvent&>(event).friendRecord()->id());
         });
-    const auto row = [&] { return std::dynamic_pointer_cast<FriendCell>(view->list().getCellAtIndex(0)); };
+    const auto row = [&] { return std::dynamic_pointer_cast<FriendCell>(view->getCellAtIndex(0)); };
     ASSERT_TRUE(row()) << "the rows are made through the wiring's FriendCell";
     const auto& bea = *controller->rows().at(0);
     EXPECT_EQ(textOf(*row(), "rankText"), "1");
@@ -335,7 +335,7 @@ TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
     const auto& view = lobby->menuController()->menuView()->friendsView();
     const auto holder = [&] {
-        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->list().getCellAtIndex(0))
+        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->getCellAtIndex(0))
             ->child<vantorix::UIImageHolder>("userImageHolder");
     };
     EXPECT_FALSE(holder()->visible()) << "no picture has come yet";

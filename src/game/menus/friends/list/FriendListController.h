@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/menus/friends/FriendsViewDataProvider.h"
+#include "game/menus/friends/FriendsViewDelegate.h"
 #include "game/menus/friends/tooltip/RoomTooltipController.h"
 #include "game/menus/logic/players/Friend.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Event.h"
-#include "vantorix/ui/components/UIListDataProvider.h"
 
 #include <functional>
 #include <map>
@@ -40,7 +41,8 @@ private:
 
 /// Fills the friends bar: the server's friends by level, then up to three friends who do not play yet.
 class FriendListController : public RoomBaseController,
-                             public vantorix::UIListDataProvider,
+                             public FriendsViewDataProvider,
+                             public FriendsViewDelegate,
                              public RoomToolTipDelegate {
 public:
     static constexpr std::string_view ONLINE_TYPE = "friendOn";
@@ -69,9 +71,9 @@ public:
     const std::vector<std::shared_ptr<Friend>>& rows() const { return m_rows; }
     static std::string_view typeOf(const Friend& row);
 
-    int numberOfRows(vantorix::UIList& list) override;
-    std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
-    double cellHeightAtIndex(vantorix::UIList& list, int row) override;
+    int numberOfRows(FriendsView& view) override;
+    std::shared_ptr<vantorix::UIComponent> cellAtIndex(FriendsView& view, int row) override;
+    double cellHeightAtIndex(FriendsView& view, int row) override;
 
 private:
     void buildRows();
