@@ -46,7 +46,6 @@ constexpr std::string_view GAME_ENTRIES = R"(
   <object interfaceName="AchievementCell" className="game.AchievementCell"><property name="content" id="@owner"/></object>
   <object interfaceName="FriendSelectorCell" className="game.FriendSelectorCell"><property name="content" id="@owner"/></object>
   <object interfaceName="InviteFriendCell" className="game.InviteFriendCell"><property name="content" id="@owner"/></object>
-  <object interfaceName="SendGiftFriendCell" className="game.SendGiftFriendCell"><property name="content" id="@owner"/></object>
   <object interfaceName="MessageCell" className="game.MessageCell"><property name="content" id="@owner"/></object>
   <object interfaceName="FBTimelineManager" className="game.FBTimelineManagerImpl"/>
   <object interfaceName="LoadingView" className="game.LoadingViewiPad"/>
