@@ -6,7 +6,6 @@
 #include "runtime/core/Value.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/multiplayer/Room.h"
-#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
@@ -78,8 +77,6 @@ void PlayerReportingController::onAcknowledged()
                                                     PopupLayoutManager::POPUP_LAYER_6);
     if (m_sent)
         m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { PopupLayoutManager::close(m_sent, this); });
-    if (const auto sounds = vantorix::services().getSoundManager())
-        sounds->playSFX("report_sent");
     if (m_closeRoomAfter)
         closeRoom();
 }
