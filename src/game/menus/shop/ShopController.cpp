@@ -1,6 +1,7 @@
 #include "game/menus/shop/ShopController.h"
 
 #include "game/AssetManager.h"
+#include "game/buy/BuyManager.h"
 #include "game/gameplay/GameplayManager.h"
 #include "game/gameplay/indications/startinggame/StartingGameController.h"
 #include "game/gameplay/timer/TimerController.h"
@@ -152,7 +153,7 @@ void ShopController::showShop(std::string_view shopType)
 {
     if (shopType == ShopType::GOLD_SHOP) {
         if (auto* lobby = MenusManager::instance())
-            lobby->addGold();
+            lobby->buyManager()->openAddGoldPopup();
         return;
     }
     const auto symbol = LIST_SYMBOLS().find(shopType);
