@@ -6,6 +6,7 @@
 #include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
+#include "game/menus/friends/tooltip/RoomToolTipView.h"
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterView.h"
 #include "game/menus/invite/InviteController.h"
@@ -290,6 +291,15 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     EXPECT_FALSE(list->roomTooltip()->shown());
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     serviceRoom->receive("friendRoomId", "fb11");
+    EXPECT_FALSE(list->roomTooltip()->shown());
+    // The pointer on it keeps it past the three seconds, until the pointer leaves it.
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    serviceRoom->receive("friendRoomId", "fb11", "0", "m7");
+    const auto box = tooltip.uiContainer()->globalRectangle();
+    stage->pointerMove({box.x + box.width / 2, box.y + box.height / 3});
+    frame(3000 / 33 + 2);
+    EXPECT_TRUE(list->roomTooltip()->shown());
+    stage->pointerMove({1, 1});
     EXPECT_FALSE(list->roomTooltip()->shown());
     // A friend whose row has gone out of view before the answer has nothing to point at.
     auto gone = std::make_shared<Friend>("fb77", "Eve");
