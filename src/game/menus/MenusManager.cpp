@@ -7,7 +7,6 @@
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
@@ -72,7 +71,6 @@ MenusManager::MenusManager()
       m_achievementManager(std::make_shared<AchievementManagerImpl>()),
       m_achievementWon(std::make_shared<AchievementsWonController>()),
       m_stats(std::make_shared<StatsController>()),
-      m_carouselAchievement(std::make_shared<AchievementController>()),
       m_storeTutorial(std::make_shared<StoreTutorialController>())
 {
     m_roomsManager->setAchievementManager(m_achievementManager);

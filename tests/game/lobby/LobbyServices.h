@@ -122,11 +122,13 @@ struct PlainAchievement : vantorix::Achievement {
     std::string name() const override { return nameKey; }
     runtime::Value rewards() const override { return rewardsRecord; }
     int orderId() const override { return order; }
+    void load(LoadCallback /*onDone*/) override { ++loads; }
 
     std::string achievementId, roomId, nameKey;
     bool accomplished = false;
     runtime::Value rewardsRecord;
     int order = 0;
+    int loads = 0;
 };
 
 struct PlainAchievements : vantorix::AchievementManager {

@@ -10,6 +10,7 @@
 #include "game/menus/achievements/details/AchievementView.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
@@ -843,7 +844,12 @@ TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "learningRopes");
     serviceRoom->receive("getGoals", "learningRopes.completeTutorial", "completeTutorial", false, 0, 1, 1, 200, "0",
                          false, false);
-    ASSERT_TRUE(lobby->carouselAchievementController()->popup());
+    ASSERT_TRUE(lobby->menuController()
+                    ->menuView()
+                    ->roomsGameSetView()
+                    ->achievementsMiniWindow()
+                    ->achievementController()
+                    ->popup());
 
     // Won meanwhile, it shows as won in the window at once.
     serviceRoom->receive("pendingAchievementRewards", "learningRopes", "learningRopes", 100, 25, 1, 0.5);
