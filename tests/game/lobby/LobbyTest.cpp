@@ -26,6 +26,7 @@
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/menus/rewards/GoldRewardView.h"
+#include "game/menus/rewards/NewLevelView.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/rewards/UnlockedRoomView.h"
 #include "game/menus/shop/ShopController.h"
@@ -712,6 +713,7 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     const auto room = rewards.roomPopup();
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
+    EXPECT_EQ(room->room(), 2);
     // The room's buttons act as the pointer goes down.
     pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());
@@ -725,6 +727,25 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, ALevelUpWithNeitherGoldNorARoomShowsTheLevelAloneAndItsShareAsksForARewardId)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(7, 0, 0, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup());
+    const auto level = rewards.levelPopup();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached1_label"), "You have reached level 7!");
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached2_label"), "7");
+    frame(10);
+    press(*level->uiContainer(), "shareBtn");
+    EXPECT_FALSE(rewards.levelPopup()) << "the popup closes before the answer";
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getRewardID");
 }
 
 TEST_F(Lobby, TheDailyGiftShowsItsFirstAmountsAndAsksForTheCountsOnlyWhenItHasFlown)
