@@ -729,6 +729,26 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.levelPopup());
 }
 
+TEST_F(Lobby, AGoldRewardClosedWhileItsCoinFliesStillLandsAndAsksForTheBalance)
+{
+    enter();
+    // The first frame only sets the frame loop's clock.
+    frame();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(3, 0, 250, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    ASSERT_TRUE(rewards.goldPopup());
+    frame(10);
+    press(*rewards.goldPopup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(rewards.goldPopup());
+    serviceRoom->sent.clear();
+    frame(19);
+    ASSERT_FALSE(serviceRoom->sent.empty());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
+}
+
 TEST_F(Lobby, ALevelUpWithNeitherGoldNorARoomShowsTheLevelAloneAndItsShareAsksForARewardId)
 {
     enter();
