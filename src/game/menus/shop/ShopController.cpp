@@ -25,6 +25,8 @@
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace game {
@@ -40,17 +42,15 @@ TopBarView* topBar()
 /// The timeline's kind of object for a product bought, or null for one that is not posted.
 const char* timelineObject(std::string_view type)
 {
-    if (type == ProductType::AVATAR)
-        return GameObjects::AVATAR;
-    if (type == ProductType::CLOCK)
-        return GameObjects::CLOCK;
-    if (type == ProductType::CANVAS)
-        return GameObjects::CANVAS;
-    if (type == ProductType::BRUSH)
-        return GameObjects::BRUSH;
-    if (type == ProductType::STENCILS)
-        return GameObjects::SHAPE;
-    return nullptr;
+    static constexpr std::array<std::pair<std::string_view, const char*>, 5> OBJECTS{{
+        {ProductType::AVATAR, GameObjects::AVATAR},
+        {ProductType::CLOCK, GameObjects::CLOCK},
+        {ProductType::CANVAS, GameObjects::CANVAS},
+        {ProductType::BRUSH, GameObjects::BRUSH},
+        {ProductType::STENCILS, GameObjects::SHAPE},
+    }};
+    const auto found = std::ranges::find(OBJECTS, type, &std::pair<std::string_view, const char*>::first);
+    return found == OBJECTS.end() ? nullptr : found->second;
 }
 
 } // namespace
