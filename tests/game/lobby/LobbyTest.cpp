@@ -58,25 +58,6 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
     return types;
 }
 
-/// What the lobby would tell the player's friends.
-struct RecordedTimeline : FBTimelineManager {
-    void handleLevelUp(int level) override { posts.push_back("reach " + std::to_string(level)); }
-    void handleEarnAchievement(const std::string& id) override { posts.push_back("achievement " + id); }
-    void handleActionById(const std::string& action, const std::string& type, const std::string& id) override
-    {
-        posts.push_back(action + " " + type + (id.empty() ? "" : " " + id));
-    }
-    void handleActionByIdParams(const std::string& action, const std::string& type,
-                                const std::vector<std::string>& params) override
-    {
-        std::string post = action + " " + type;
-        for (const auto& param : params)
-            post += " " + param;
-        posts.push_back(post);
-    }
-    std::vector<std::string> posts;
-};
-
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
     explicit Lobby(bool isIOS = true, const std::string& site = "mobile")
@@ -714,6 +695,7 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
     EXPECT_EQ(room->room(), 2);
+    EXPECT_THAT(timeline->posts, ::testing::Contains("unlock room 1"));
     // The room's buttons act as the pointer goes down.
     pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());

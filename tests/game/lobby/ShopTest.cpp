@@ -18,6 +18,7 @@ struct Economy : LobbyScreen {
     Economy()
     {
         services->me = std::make_shared<PlainPlayer>("guest7", "Annabel");
+        ioc->classes().add("game.FBTimelineManagerImpl", [this] { return timeline; });
         buy->setContentAssets(art, art);
         buy->initialize(serviceRoom);
         shop->initialize(serviceRoom, art);
@@ -41,6 +42,7 @@ struct Economy : LobbyScreen {
         return types;
     }
 
+    std::shared_ptr<RecordedTimeline> timeline = std::make_shared<RecordedTimeline>();
     std::shared_ptr<BuyManager> buy = std::make_shared<BuyManager>();
     std::shared_ptr<ShopController> shop = std::make_shared<ShopController>();
 };
@@ -70,6 +72,30 @@ TEST_F(Economy, AShopTakenAwayWithEveryPopupOpensAfreshAndItsCategoriesWork)
     shop->toggleVisibility();
     EXPECT_FALSE(shop->shown());
     EXPECT_FALSE(shop->productList());
+}
+
+TEST_F(Economy, ABoughtProductIsToldToTheTimelineByItsKindButAColourSetIsNot)
+{
+    struct Case {
+        std::string_view category;
+        std::string type;
+        std::vector<std::string> posts;
+    };
+    for (const auto& [category, type, posts] : {
+             Case{ShopType::SHAPE_SHOP, "STENCIL", {"unlock shape 3"}},
+             Case{ShopType::CANVAS_SHOP, "BG", {"unlock canvas 3"}},
+             Case{ShopType::CUSTOMIZE_SHOP, "AVATAR", {"unlock avatar 3"}},
+             Case{ShopType::COLOR_SHOP, "CLR", {}},
+         }) {
+        shop->show();
+        shop->showShop(category);
+        ASSERT_TRUE(shop->productList()) << category;
+        serviceRoom->receive("getProducts", type + "3", type, "Item", false, false, "300", 3, "data");
+        shop->boughtItem(*shop->productList(), 0, 0, "");
+        EXPECT_EQ(timeline->posts, posts) << category;
+        timeline->posts.clear();
+        shop->hide();
+    }
 }
 
 TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
