@@ -4,7 +4,7 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
 #include "game/menus/achievements/list/AchievementCell.h"
-#include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardViewCellImpl.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/selector/view/FriendSelectorCell.h"

@@ -9,6 +9,7 @@
 #include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/content/URLResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::string picture()
 {
-    return vantorix::services().applicationData()["contentRoot"].toText() + "/facebook/buy/goldShare.jpg";
+    return vantorix::contentURL("/facebook/buy/goldShare.jpg");
 }
 
 } // namespace

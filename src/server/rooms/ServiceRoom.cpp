@@ -6,6 +6,8 @@
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -163,6 +165,15 @@ void ServiceRoom::onMessage(const Member& member, const protocol::Message& messa
     if (m_context.reports.isBanned(member.player, now()))
         return;
     handlers().dispatch(*this, member, message);
+}
+
+bool ServiceRoom::answerFor(const Member& elsewhere, const protocol::Message& request)
+{
+    const auto member = std::ranges::find(members(), &elsewhere.link, [](const Member& each) { return &each.link; });
+    if (member == members().end())
+        return false;
+    onMessage(*member, request);
+    return true;
 }
 
 std::int64_t ServiceRoom::today() const

@@ -44,6 +44,7 @@ struct Services : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return store; }
+    std::shared_ptr<vantorix::URLResolver> getURLResolver() const override { return nullptr; }
     runtime::Value applicationData() const override
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"}, {"site", "mobile"}};

@@ -49,15 +49,8 @@ void DailyTicketsView::startAnimation()
         ticketsEnd = lobby->ticketsLabelPosition();
         goldEnd = lobby->goldLabelPosition();
     }
-    m_flight.launch({{topLeft(*m_tickets), ticketsEnd}, {topLeft(*m_coins), goldEnd}},
-                    runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
-    RewardFlight::animate(this);
-}
-
-void DailyTicketsView::onFrame(double /*seconds*/)
-{
-    if (!m_flight.step())
-        vantorix::ProcessManager::i().removeAnimatedObject(this);
+    m_flight.start({{topLeft(*m_tickets), ticketsEnd}, {topLeft(*m_coins), goldEnd}},
+                   runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
 }
 
 } // namespace game

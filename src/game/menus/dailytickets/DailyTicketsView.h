@@ -20,13 +20,13 @@ public:
     void setData(int tickets, int coins);
     /// Flies a ticket and a coin from the labels to the top bar's counters; again from the start on a second call.
     void startAnimation();
-    void onFrame(double seconds) override;
+    void onFrame(double seconds) override { m_flight.onFrame(seconds); }
     bool flying() const { return m_flight.flying(); }
 
 private:
     std::shared_ptr<vantorix::UILabel> m_tickets;
     std::shared_ptr<vantorix::UILabel> m_coins;
-    RewardFlight m_flight;
+    RewardFlight m_flight{RewardFlight::STEP, this};
 };
 
 } // namespace game

@@ -37,15 +37,8 @@ void GoldRewardView::startAnimation(int /*gold*/)
 {
     const auto from = m_gold->globalRectangle();
     const auto* lobby = MenusManager::instance();
-    m_coin.launch({{{from.x, from.y}, lobby ? lobby->goldLabelPosition() : std::nullopt}},
-                  runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
-    RewardFlight::animate(this);
-}
-
-void GoldRewardView::onFrame(double /*seconds*/)
-{
-    if (!m_coin.step())
-        vantorix::ProcessManager::i().removeAnimatedObject(this);
+    m_coin.start({{{from.x, from.y}, lobby ? lobby->goldLabelPosition() : std::nullopt}},
+                 runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
 }
 
 } // namespace game

@@ -22,12 +22,12 @@ public:
     void setData(int gold, int level);
     /// Flies the coin from the gold label to the top bar's; the amount is not used.
     void startAnimation(int gold);
-    void onFrame(double seconds) override;
+    void onFrame(double seconds) override { m_coin.onFrame(seconds); }
     bool flying() const { return m_coin.flying(); }
 
 private:
     std::shared_ptr<vantorix::UILabel> m_gold;
-    RewardFlight m_coin;
+    RewardFlight m_coin{RewardFlight::STEP, this};
 };
 
 } // namespace game

@@ -33,7 +33,7 @@ RewardFlight::~RewardFlight()
 void RewardFlight::stop()
 {
     if (std::exchange(m_flying, false))
-        vantorix::ProcessManager::i().removeAnimatedObject(this);
+        m_hold(false);
     m_onLanded = nullptr;
     for (auto& flight : m_flights)
         takeOff(flight);
@@ -73,15 +73,8 @@ std::vector<std::shared_ptr<vantorix::UIMovie>> RewardFlight::clips() const
 
 void RewardFlight::start(const std::vector<Path>& paths, vantorix::DoneCallback onLanded)
 {
-    launch(paths, std::move(onLanded));
-    animate(this);
-}
-
-void RewardFlight::launch(const std::vector<Path>& paths, vantorix::DoneCallback onLanded)
-{
     m_onLanded = std::move(onLanded);
     m_progress = 0;
-    m_flying = true;
     for (std::size_t index = 0; index < m_flights.size(); ++index) {
         auto& flight = m_flights[index];
         takeOff(flight);
@@ -99,23 +92,27 @@ void RewardFlight::launch(const std::vector<Path>& paths, vantorix::DoneCallback
         flight.clip->setVisible(true);
         flight.clip->gotoAndStop(1);
     }
+    if (std::exchange(m_flying, true))
+        return;
+    auto& loop = vantorix::ProcessManager::i();
+    m_hold(true);
+    // A flight started from inside the frame loop's pass, as one that opens when another lands, is not taken then:
+    // it joins at the start of the next frame. Taken already, the second add changes nothing.
+    loop.addTimedCallback(0, runtime::bound(this, [this] {
+                              if (m_flying)
+                                  m_hold(true);
+                          }));
 }
 
 void RewardFlight::onFrame(double)
 {
-    if (!step())
-        vantorix::ProcessManager::i().removeAnimatedObject(this);
-}
-
-bool RewardFlight::step()
-{
     if (!m_flying)
-        return false;
+        return;
     m_progress += m_step;
     // 29 steps of 0.035 reach 1.015; 25 of 0.04 reach 1 give or take a rounding.
     if (m_progress >= 1 - 1e-9) {
         land();
-        return false;
+        return;
     }
     for (auto& flight : m_flights) {
         if (!flight.shown)
@@ -127,12 +124,12 @@ bool RewardFlight::step()
         flight.clip->gotoAndStop(
             std::max(1, static_cast<int>((flight.clip->totalFrames() - LANDING_FRAMES) * m_progress + 1)));
     }
-    return true;
 }
 
 void RewardFlight::land()
 {
     m_flying = false;
+    m_hold(false);
     for (auto& flight : m_flights) {
         if (!flight.shown)
             continue;

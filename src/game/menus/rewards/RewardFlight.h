@@ -6,6 +6,9 @@
 #include "vantorix/util/IAnimatedObject.h"
 #include "vantorix/util/ProcessManager.h"
 
+#include <concepts>
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,31 +31,22 @@ public:
     /// Where a clip flies from and to; without an end, it stays hidden.
     using Path = std::pair<runtime::Point, std::optional<runtime::Point>>;
 
-    explicit RewardFlight(double step = STEP) : m_step(step) {}
+    explicit RewardFlight(double step = STEP) : m_step(step), m_hold(holding(this)) {}
+    /// The frame loop holds the driver while the flight flies, and the driver's `onFrame` hands each frame on to the
+    /// flight's.
+    template <class Driver>
+    requires std::derived_from<Driver, runtime::Object> && std::derived_from<Driver, vantorix::IAnimatedObject>
+    RewardFlight(double step, Driver* driver) : m_step(step), m_hold(holding(driver))
+    {
+    }
     ~RewardFlight() override;
 
     /// Makes the clip of `symbol`, hidden; `swing` divides the sideways vector, which is as long as the path. With
     /// `landingFrames`, the clip plays on from that many frames before its last when it lands, and stays where it
     /// landed until the flight starts again or ends; without, it leaves the screen as it lands.
     void add(const std::string& symbol, double swing, int landingFrames = 0);
-    /// Starts every clip again from its start, one path for each clip in the order added, and flies them on the
-    /// frame loop.
+    /// Starts every clip again from its start, one path for each clip in the order added.
     void start(const std::vector<Path>& paths, vantorix::DoneCallback onLanded);
-    /// As `start`, for a flight that its owner moves on with `step`, once a frame.
-    void launch(const std::vector<Path>& paths, vantorix::DoneCallback onLanded);
-    /// One frame of the flight; false once it has landed or when none flies.
-    bool step();
-    /// Adds an animated object to the frame loop. One added from inside the loop's pass, as a flight that starts as
-    /// another lands, is not taken then: it joins at the start of the next frame.
-    template <std::derived_from<runtime::Object> T>
-    static void animate(T* object)
-    {
-        auto& loop = vantorix::ProcessManager::i();
-        loop.addAnimatedObject(object);
-        // Taken already, the second add changes nothing.
-        loop.addTimedCallback(
-            0, runtime::bound(object, [object] { vantorix::ProcessManager::i().addAnimatedObject(object); }));
-    }
     /// Ends the flight where it is, without landing: every clip leaves the screen and `onLanded` is dropped.
     void stop();
     bool flying() const { return m_flying; }
@@ -75,8 +69,20 @@ private:
 
     void land();
     static void takeOff(Flight& flight);
+    /// Puts the animated object in the frame loop, or takes it out.
+    template <class Animated>
+    static std::function<void(bool)> holding(Animated* animated)
+    {
+        return [animated](bool hold) {
+            if (hold)
+                vantorix::ProcessManager::i().addAnimatedObject(animated);
+            else
+                vantorix::ProcessManager::i().removeAnimatedObject(animated);
+        };
+    }
 
     double m_step;
+    std::function<void(bool)> m_hold;
     std::vector<Flight> m_flights;
     double m_progress = 0;
     bool m_flying = false;
