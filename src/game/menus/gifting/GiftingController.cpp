@@ -125,13 +125,9 @@ void GiftingController::closeMessageCenter()
 void GiftingController::onAnswered(const vantorix::MultiplayerMessage& reply)
 {
     const auto request = reply.getString(0);
-    if (reply.length() >= 2) {
+    if (reply.length() >= 2)
         if (auto* lobby = MenusManager::instance())
             lobby->topBarView()->setGold(reply.getInt(1));
-        if (reply.type() == "acceptGift")
-            if (const auto sounds = vantorix::services().getSoundManager())
-                sounds->playSFX("gift_collected");
-    }
     if (!m_messageCenter)
         return;
     m_messageCenter->removeMessage(request);

@@ -78,8 +78,6 @@ void PlayerReportingController::onAcknowledged()
                                                     PopupLayoutManager::POPUP_LAYER_6);
     if (m_sent)
         m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { PopupLayoutManager::close(m_sent, this); });
-    if (const auto sounds = vantorix::services().getSoundManager())
-        sounds->playSFX("report_sent");
     if (m_closeRoomAfter)
         closeRoom();
 }

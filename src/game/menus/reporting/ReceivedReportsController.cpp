@@ -19,11 +19,7 @@ const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048}
 template <class T>
 std::shared_ptr<T> show(const std::string& symbol)
 {
-    auto popup = challenges::showPopup<T>(AssetManager::IN_GAME_ASSETS, symbol, PopupLayoutManager::POPUP_LAYER_7);
-    if (popup)
-        if (const auto sounds = vantorix::services().getSoundManager())
-            sounds->playSFX("report_sent");
-    return popup;
+    return challenges::showPopup<T>(AssetManager::IN_GAME_ASSETS, symbol, PopupLayoutManager::POPUP_LAYER_7);
 }
 
 } // namespace
