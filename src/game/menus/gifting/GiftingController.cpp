@@ -12,7 +12,6 @@
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
-#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -139,6 +138,11 @@ runtime::Record GiftingController::giftData() const
     return {{"title", "Plumaroo Gift"}, {"message", ownName() + std::string(GIFT_TEXT)}};
 }
 
+runtime::Record GiftingController::askData() const
+{
+    return {{"title", "Plumaroo Gift Request"}, {"message", ownName() + std::string(ASK_TEXT)}};
+}
+
 void GiftingController::openSendGiftPopup()
 {
     if (m_friendSelector->onRequest())
@@ -168,9 +172,7 @@ void GiftingController::requestGiftFromFriend(const std::shared_ptr<Friend>& fri
     if (!friendRecord)
         return;
     m_savedRequestId.reset();
-    m_friendSelector->sendMessageToPlayer(
-        RequestType::ASK_REQUEST, {{"title", "Plumaroo Gift Request"}, {"message", ownName() + std::string(ASK_TEXT)}},
-        std::vector{socialIdOf(*friendRecord)});
+    m_friendSelector->sendMessageToPlayer(RequestType::ASK_REQUEST, askData(), std::vector{socialIdOf(*friendRecord)});
 }
 
 void GiftingController::sentRequestToUser(FriendSelectorController& /*selector*/, const runtime::Value& response,
