@@ -9,7 +9,6 @@
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
@@ -35,6 +34,7 @@
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
 #include "game/util/fb/FBTimelineManager.h"
@@ -86,8 +86,7 @@ MenusManager::MenusManager()
       m_challengeAdvicesController(std::make_shared<ChallengeAdvicesController>()),
       m_challenges(std::make_shared<ChallengesLobby>(m_drawChallengeController, m_challengeGuessController,
                                                      m_challengeLeaderboardController, m_challengeAdvicesController)),
-      m_friends(std::make_shared<FriendsLobby>(m_giftingController, m_inviteController, m_receivedReportsController)),
-      m_carouselAchievement(std::make_shared<AchievementController>())
+      m_friends(std::make_shared<FriendsLobby>(m_giftingController, m_inviteController, m_receivedReportsController))
 {
     m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
@@ -174,6 +173,7 @@ void MenusManager::wireFirstSteps()
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
+    drawing.addListener(TicketsEvent::UPDATE_TICKETS, this, &MenusManager::onUpdateTickets);
 }
 
 void MenusManager::wireScreens()

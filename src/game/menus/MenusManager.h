@@ -17,7 +17,6 @@ class AchievementManager;
 
 namespace game {
 
-class AchievementController;
 class AchievementManagerImpl;
 class AchievementsWonController;
 class ChallengeAdvicesController;
@@ -172,10 +171,6 @@ public:
     std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
     const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
     const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
-    const std::shared_ptr<AchievementController>& carouselAchievementController() const
-    {
-        return m_carouselAchievement;
-    }
     const std::shared_ptr<StoreTutorialController>& storeTutorialController() const { return m_storeTutorial; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
@@ -311,8 +306,6 @@ private:
     std::shared_ptr<FriendsLobby> m_friends;
     /// The weekly bonuses shown, one a message, until their buttons close them.
     std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
-    /// The details of the achievements that the carousel's window shows.
-    std::shared_ptr<AchievementController> m_carouselAchievement;
 };
 
 } // namespace game

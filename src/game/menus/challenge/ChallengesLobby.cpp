@@ -1,6 +1,5 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 
-#include "game/buy/BuyManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
@@ -9,7 +8,6 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
-#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/multiplayer/Room.h"
 
@@ -62,12 +60,6 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
 
     m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
     m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
-    m_drawing->addListener(DrawChallengeController::OUT_OF_TICKETS, this, [] {
-        if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
-            lobby->buyManager()->openOutOfTicketsPopup();
-    });
-    m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
-                           [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {
