@@ -222,9 +222,10 @@ TEST_F(LobbyJourney, AReturningGuestWhoCannotReconnectIsOfferedTheStoredGuestAnd
     press(game, "Reconnect");
 
     game.waitForText("Annabel");
-    // Greyed, with the gender chosen at the first start still chosen: the kit's "disabledOff" and "disabled".
-    EXPECT_EQ(game.waitForPath("checks_2").frame, 8);
-    EXPECT_EQ(game.waitForPath("checks_1").frame, 4);
+    // Greyed, with the gender chosen at the first start still chosen: the form is disabled before it is filled, so
+    // the chosen check shows "normalOff" and the other "normal", both at half opacity.
+    EXPECT_EQ(game.waitForPath("checks_2").frame, 5);
+    EXPECT_EQ(game.waitForPath("checks_1").frame, 1);
     game.send("shot " + testing::TempDir() + "lobby-returning-guest.png");
 
     startServer();

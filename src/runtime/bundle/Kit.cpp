@@ -275,14 +275,13 @@ Make button(Element& element, bool toggle)
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
     // In the order of the frames: normal, down, over, disabled.
-    const auto statesOf = [&](Rgb face, Rgb disabled) {
+    const auto statesOf = [&](Rgb face) {
         return std::vector<Look>{
-            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {disabled, true, true}};
+            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {grey, true, true}};
     };
-    auto looks = statesOf(tone, grey);
-    // A selected toggle keeps a tint of its selection when it is disabled, so that the choice still shows.
+    auto looks = statesOf(tone);
     if (toggle)
-        std::ranges::copy(statesOf(on, lighter(on, 0.55)), std::back_inserter(looks));
+        std::ranges::copy(statesOf(on), std::back_inserter(looks));
 
     const ButtonArt face{.measures = measures,
                          .width = width,

@@ -68,8 +68,7 @@ struct ToolkitFixture : ::testing::Test {
                                                  std::vector<std::shared_ptr<runtime::Node>> parts = {})
     {
         parts.insert(parts.begin(), square(40));
-        return clip(std::move(name),
-                    {"normal", "down", "over", "disabled", "normalOff", "downOff", "overOff", "disabledOff"},
+        return clip(std::move(name), {"normal", "down", "over", "disabled", "normalOff", "downOff", "overOff"},
                     std::move(parts));
     }
 

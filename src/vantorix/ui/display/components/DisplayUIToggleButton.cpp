@@ -7,21 +7,7 @@ using runtime::PointerEvent;
 void DisplayUIToggleButton::setSelected(bool selected)
 {
     m_selected = selected;
-    showResting();
-}
-
-void DisplayUIToggleButton::setEnabled(bool enabled)
-{
-    DisplayUIButton::setEnabled(enabled);
-    showResting();
-}
-
-void DisplayUIToggleButton::showResting()
-{
-    if (enabled())
-        showFrame(m_selected ? STATE_NORMAL_OFF : STATE_NORMAL);
-    else
-        showFrame(m_selected ? STATE_DISABLED_OFF : STATE_DISABLED);
+    showFrame(selected ? STATE_NORMAL_OFF : STATE_NORMAL);
 }
 
 void DisplayUIToggleButton::onMouseDown(PointerEvent& /*event*/)
@@ -49,7 +35,7 @@ void DisplayUIToggleButton::onMouseOver(PointerEvent& /*event*/)
 
 void DisplayUIToggleButton::onMouseOut(PointerEvent& /*event*/)
 {
-    showResting();
+    showFrame(m_selected ? STATE_NORMAL_OFF : STATE_NORMAL);
     dispatch(PointerEvent(PointerEvent::OUT));
 }
 

@@ -10,8 +10,6 @@ class DisplayUIToggleButton : public DisplayUIButton, public virtual UIToggleBut
 public:
     bool selected() const override { return m_selected; }
     void setSelected(bool selected) override;
-    /// A disabled toggle keeps showing whether it is selected.
-    void setEnabled(bool enabled) override;
 
 protected:
     static constexpr std::string_view STATE_NORMAL_OFF = "normalOff";
@@ -30,8 +28,6 @@ protected:
 
 private:
     void showHover(std::string_view type);
-    /// The frame of the toggle at rest: normal or disabled, each in its selected look when selected.
-    void showResting();
 };
 
 } // namespace vantorix
