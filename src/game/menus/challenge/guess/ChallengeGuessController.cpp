@@ -57,7 +57,7 @@ void ChallengeGuessController::joinChallenge(const std::string& challengeID)
     m_challengeID = challengeID;
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeGuessController::onJoined),
                  [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
-    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::onGaveUp));
+    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::closeAll));
 }
 
 void ChallengeGuessController::tryToReconnect()
@@ -90,12 +90,6 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     const auto* services = vantorix::ServiceResolver::current();
     if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
         analytics->handleCustomEvent("ParticipeChallenge", "ParticipeChallenge");
-}
-
-void ChallengeGuessController::onGaveUp()
-{
-    closeAll();
-    dispatch(GAVE_UP);
 }
 
 void ChallengeGuessController::onInitChallenge()
