@@ -1,6 +1,5 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 
-#include "game/buy/BuyManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
@@ -59,10 +58,7 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
 
     m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
     m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
-    m_drawing->addListener(DrawChallengeController::OUT_OF_TICKETS, this, [] {
-        if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
-            lobby->buyManager()->openOutOfTicketsPopup();
-    });
+    // "outoftickets" reaches the buy manager through the lobby itself.
     m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
                            [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
