@@ -75,10 +75,7 @@ const std::vector<Sent> CLIENT_SENDS = {
 };
 
 /// Sent, and dropped on purpose: each has its reason.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> NEEDS_NO_ANSWER = {
-    // The service room has judged the store's achievements when the purchase was applied.
-    {{"Zolvane9", "checkStoreAchievements"}, "judged at checkAndroidPurchases"},
-};
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> NEEDS_NO_ANSWER = {};
 
 /// Sending code that nothing in the game reaches.
 const std::set<std::string_view> UNREACHED = {"getChallengeInfo", "save"};

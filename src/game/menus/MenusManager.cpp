@@ -7,7 +7,6 @@
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
@@ -28,6 +27,7 @@
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
 #include "game/util/fb/FBTimelineManager.h"
@@ -71,7 +71,6 @@ MenusManager::MenusManager()
       m_achievementManager(std::make_shared<AchievementManagerImpl>()),
       m_achievementWon(std::make_shared<AchievementsWonController>()),
       m_stats(std::make_shared<StatsController>()),
-      m_carouselAchievement(std::make_shared<AchievementController>()),
       m_storeTutorial(std::make_shared<StoreTutorialController>())
 {
     m_roomsManager->setAchievementManager(m_achievementManager);
@@ -159,6 +158,7 @@ void MenusManager::wireFirstSteps()
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
+    drawing.addListener(TicketsEvent::UPDATE_TICKETS, this, &MenusManager::onUpdateTickets);
 }
 
 void MenusManager::wireScreens()

@@ -17,7 +17,6 @@ class AchievementManager;
 
 namespace game {
 
-class AchievementController;
 class AchievementManagerImpl;
 class AchievementsWonController;
 class FBTimelineManager;
@@ -114,7 +113,6 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
-    void reportDrawing(std::shared_ptr<runtime::Surface> picture) override;
     void showMultisession() override;
     void showUnlockedRoom() override;
     void showDrawingTutorial() override;
@@ -150,10 +148,6 @@ public:
     std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
     const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
     const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
-    const std::shared_ptr<AchievementController>& carouselAchievementController() const
-    {
-        return m_carouselAchievement;
-    }
     const std::shared_ptr<StoreTutorialController>& storeTutorialController() const { return m_storeTutorial; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
@@ -275,7 +269,6 @@ private:
     std::shared_ptr<AchievementsWonController> m_achievementWon;
     std::shared_ptr<StatsController> m_stats;
     /// The details of the achievements that the carousel's window shows.
-    std::shared_ptr<AchievementController> m_carouselAchievement;
     std::shared_ptr<StoreTutorialController> m_storeTutorial;
 };
 

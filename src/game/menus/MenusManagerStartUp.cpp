@@ -11,8 +11,6 @@
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
-#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
@@ -240,11 +238,6 @@ void MenusManager::buildMenu()
         }));
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
-    if (const auto& window = m_menuController->menuView()->roomsGameSetView()->achievementsMiniWindow()) {
-        window->addListener(AchievementsMiniWindowView::ACHIEVEMENT_SELECTED, this, [this, shown = window.get()] {
-            m_carouselAchievement->open(shown->achievementSelected());
-        });
-    }
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
@@ -261,7 +254,6 @@ void MenusManager::initializePopups()
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
     m_buyManager->initialize(apiRoom());
     m_achievementWon->initialize(apiRoom(), uiAssets);
-    m_carouselAchievement->initialize(apiRoom(), inGameAssets);
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
@@ -407,7 +399,6 @@ void MenusManager::destroy()
     m_rewardsController->destroy();
     m_stats->destroy();
     m_achievementWon->destroy();
-    m_carouselAchievement->destroy();
     m_storeTutorial->destroy();
     m_topBarView->destroy();
     RequestLoginDialogController::instance().hide();

@@ -104,12 +104,7 @@ void DrawingRoom::onCheckStoreAchievements(const Member& member,
 
 void DrawingRoom::answerOnLobby(const Member& member, const protocol::Message& request)
 {
-    const auto lobbies = m_context.lobbies.find(member.player);
-    if (lobbies == m_context.lobbies.end())
-        return;
-    for (ServiceRoom* lobby : lobbies->second)
-        if (lobby->answerFor(member, request))
-            return;
+    ServiceRoom::answerInLobby(m_context, member, request);
 }
 
 } // namespace server

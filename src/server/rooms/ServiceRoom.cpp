@@ -176,6 +176,16 @@ bool ServiceRoom::answerFor(const Member& elsewhere, const protocol::Message& re
     return true;
 }
 
+void ServiceRoom::answerInLobby(RoomContext& context, const Member& elsewhere, const protocol::Message& request)
+{
+    const auto lobbies = context.lobbies.find(elsewhere.player);
+    if (lobbies == context.lobbies.end())
+        return;
+    for (ServiceRoom* lobby : lobbies->second)
+        if (lobby->answerFor(elsewhere, request))
+            return;
+}
+
 std::int64_t ServiceRoom::today() const
 {
     return Friends::dayOf(now());

@@ -366,9 +366,14 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*next->display()).symbol(), "userExp_4");
 }
 
-TEST_F(FirstStart, NewWordsWithoutTicketsOfferTickets)
+TEST_F(FirstStart, NewWordsSetTheBarsTicketsAndWithoutTicketsOfferTickets)
 {
     chooseGuestAndEnter();
+    serviceRoom->receive("getplayertickets", 0, 12);
+    press(*drawing().wordSelector()->uiContainer(), "more_words");
+    drawingRoom->receive("buyWords", "ant", "bee", "cat", 7, "_|_|_", 0);
+    EXPECT_EQ(lobby->tickets(), 7) << "the reply's count replaces the bar's";
+
     press(*drawing().wordSelector()->uiContainer(), "more_words");
     drawingRoom->receive("noenoughtickets");
     const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();

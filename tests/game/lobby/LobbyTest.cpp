@@ -10,6 +10,7 @@
 #include "game/menus/achievements/details/AchievementView.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
@@ -24,7 +25,10 @@
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/menus/rewards/GoldRewardView.h"
+#include "game/menus/rewards/NewLevelView.h"
 #include "game/menus/rewards/RewardsController.h"
+#include "game/menus/rewards/UnlockedRoomView.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/shop/ShopMessagesView.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
@@ -53,25 +57,6 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
         types.push_back(message.type());
     return types;
 }
-
-/// What the lobby would tell the player's friends.
-struct RecordedTimeline : FBTimelineManager {
-    void handleLevelUp(int level) override { posts.push_back("reach " + std::to_string(level)); }
-    void handleEarnAchievement(const std::string& id) override { posts.push_back("achievement " + id); }
-    void handleActionById(const std::string& action, const std::string& type, const std::string& id) override
-    {
-        posts.push_back(action + " " + type + (id.empty() ? "" : " " + id));
-    }
-    void handleActionByIdParams(const std::string& action, const std::string& type,
-                                const std::vector<std::string>& params) override
-    {
-        std::string post = action + " " + type;
-        for (const auto& param : params)
-            post += " " + param;
-        posts.push_back(post);
-    }
-    std::vector<std::string> posts;
-};
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
@@ -709,6 +694,8 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     const auto room = rewards.roomPopup();
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
+    EXPECT_EQ(room->room(), 2);
+    EXPECT_THAT(timeline->posts, ::testing::Contains("unlock room 1"));
     // The room's buttons act as the pointer goes down.
     pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());
@@ -722,6 +709,45 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, AGoldRewardClosedWhileItsCoinFliesStillLandsAndAsksForTheBalance)
+{
+    enter();
+    // The first frame only sets the frame loop's clock.
+    frame();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(3, 0, 250, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    ASSERT_TRUE(rewards.goldPopup());
+    frame(10);
+    press(*rewards.goldPopup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(rewards.goldPopup());
+    serviceRoom->sent.clear();
+    frame(19);
+    ASSERT_FALSE(serviceRoom->sent.empty());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
+}
+
+TEST_F(Lobby, ALevelUpWithNeitherGoldNorARoomShowsTheLevelAloneAndItsShareAsksForARewardId)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(7, 0, 0, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup());
+    const auto level = rewards.levelPopup();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached1_label"), "You have reached level 7!");
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached2_label"), "7");
+    frame(10);
+    press(*level->uiContainer(), "shareBtn");
+    EXPECT_FALSE(rewards.levelPopup()) << "the popup closes before the answer";
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getRewardID");
 }
 
 TEST_F(Lobby, TheDailyGiftShowsItsFirstAmountsAndAsksForTheCountsOnlyWhenItHasFlown)
@@ -841,7 +867,12 @@ TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "learningRopes");
     serviceRoom->receive("getGoals", "learningRopes.completeTutorial", "completeTutorial", false, 0, 1, 1, 200, "0",
                          false, false);
-    ASSERT_TRUE(lobby->carouselAchievementController()->popup());
+    ASSERT_TRUE(lobby->menuController()
+                    ->menuView()
+                    ->roomsGameSetView()
+                    ->achievementsMiniWindow()
+                    ->achievementController()
+                    ->popup());
 
     // Won meanwhile, it shows as won in the window at once.
     serviceRoom->receive("pendingAchievementRewards", "learningRopes", "learningRopes", 100, 25, 1, 0.5);

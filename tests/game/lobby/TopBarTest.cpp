@@ -1,7 +1,6 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/view/TopBarView.h"
-#include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIProgressBar.h"
 #include "vantorix/ui/components/UIToggleButton.h"
@@ -11,20 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Messages : vantorix::ILogAppender {
-    void addLogMessage(const std::string& type, const std::string&, const std::string& message) override
-    {
-        if (type == "MESSAGE")
-            texts.push_back(message);
-    }
-    std::vector<std::string> texts;
-};
-
 struct TopBar : LobbyScreen {
     TopBar()
     {
-        services->getLogger().registerListener(log);
-        services->getLogger().startup();
         bar->setContentAsset(art);
         bar->setRoom(serviceRoom);
         bar->setProfileManager(profile);
@@ -48,7 +36,7 @@ struct TopBar : LobbyScreen {
         serviceRoom->receive("getUserData", gold, xp, xpNext, progress, level);
     }
 
-    std::shared_ptr<Messages> log = std::make_shared<Messages>();
+    std::shared_ptr<LoggedMessages> log = LoggedMessages::of(*services);
     std::shared_ptr<ProfileManager> profile = std::make_shared<ProfileManager>();
     std::shared_ptr<TopBarView> bar = std::make_shared<TopBarView>();
     std::vector<std::string> calls;

@@ -8,7 +8,6 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
-#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/multiplayer/Room.h"
 
@@ -58,9 +57,6 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
 
     m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
     m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
-    // "outoftickets" reaches the buy manager through the lobby itself.
-    m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
-                           [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {

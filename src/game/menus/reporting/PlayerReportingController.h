@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/layout/Popup.h"
+#include "game/menus/reporting/SendReportConfirmationPopup.h"
+#include "game/menus/reporting/SentReportPopup.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace runtime {
@@ -8,25 +9,6 @@ class Surface;
 }
 
 namespace game {
-
-/// "report_Player": the drawing about to be reported, and the buttons to report or not.
-class SendReportConfirmationPopup : public Popup {
-public:
-    static constexpr std::string_view CLOSE_SEND_REPORT = "closesendreport";
-    static constexpr std::string_view REPORT_SEND_REPORT = "reportsendreport";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    /// Stretched to the holder's size over white.
-    void setBitmapData(const runtime::Surface& picture);
-};
-
-/// "reportSent": the report went out.
-class SentReportPopup : public Popup {
-public:
-    static constexpr std::string_view CONTINUE = "continue";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-};
 
 /// Reports the drawing on screen, in a match or on a challenge: a confirmation, then a small picture of it to the
 /// game server, whose acknowledgement says that it was sent.
