@@ -66,7 +66,6 @@ void PlayerReportingController::closeRoom()
     m_closeRoomAfter = false;
     if (const auto room = apiRoom())
         room->disconnect();
-    dispatch(ROOM_CLOSED);
 }
 
 void PlayerReportingController::destroy()

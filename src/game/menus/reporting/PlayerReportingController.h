@@ -17,8 +17,6 @@ public:
     static constexpr int REPORT_WIDTH = 271;
     static constexpr int REPORT_HEIGHT = 181;
     static constexpr int JPEG_QUALITY = 80;
-    /// The room was let go after a report made with `closeRoomAfter`, answered or cancelled.
-    static constexpr std::string_view ROOM_CLOSED = "reportroomclosed";
 
     void initialize(std::shared_ptr<vantorix::Room> room);
     void report(const std::shared_ptr<runtime::Surface>& drawing, bool closeRoomAfter = false);
