@@ -1,6 +1,8 @@
 #include "game/menus/rewards/RewardsController.h"
 
 #include "game/Services/Resources/Sites.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
@@ -183,7 +185,8 @@ void RewardsController::onRewardId(const vantorix::MultiplayerMessage& message)
     const auto me = services.getMySocialPlayerHandler();
     if (data["site"].toText() == Sites::WEB_PORTAL || !social || !me)
         return;
-    const auto link = data["fbContentRoot"].toText() + "/actions/brag/?rewardID=" + message.getString(0);
+    const auto link = data["fbContentRoot"].toText() +
+                      "/actions/brag/?rewardID=" + ReceivedMessage::getString(message, ReceivedProperties::REWARD_ID);
     runtime::Record action{{"name", "Collect Coins"}, {"link", link}};
     const auto feed =
         social->createFeed("feed", {{"name", "Level UP!"},
