@@ -23,6 +23,17 @@
 
 namespace game {
 
+namespace {
+
+/// The lobby's one timeline service, or none when the wiring builds none.
+std::shared_ptr<FBTimelineManager> lobbyTimeline()
+{
+    auto* lobby = MenusManager::instance();
+    return lobby ? lobby->fbTimelineManager() : nullptr;
+}
+
+} // namespace
+
 RewardsController::RewardsController() = default;
 
 RewardsController::~RewardsController() = default;
@@ -123,8 +134,7 @@ void RewardsController::openRoom()
         return;
     m_roomPopup->setRoom(m_unlockedRoom);
     m_roomPopup->setRoomName(unlocked->description());
-    const auto ioc = vantorix::services().getIOCManager();
-    if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
+    if (const auto timeline = lobbyTimeline())
         timeline->handleActionById(GameActions::UNLOCK, GameObjects::ROOM, std::to_string(m_unlockedRoom - 1));
     const auto ui = vantorix::services().getUIManager();
     m_roomPopup->setRoomImage(
