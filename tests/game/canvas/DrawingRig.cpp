@@ -37,7 +37,7 @@ Device::Device(vantorix::UILayerManager* layers) : area(screen().drawingArea())
         layers->addComponent(vantorix::UILayers::LAYER_FOREGROUND, area.get());
     view->initialize(area);
     controller->setView(view);
-    controller->initialize(room, screen().asset, "Wild Safari");
+    controller->initialize(room, screen().asset);
 }
 
 Device::~Device()

@@ -8,6 +8,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/display/DisplayConfig.h"
+#include "vantorix/ui/components/UIShape.h"
 
 #include <gtest/gtest.h>
 
@@ -259,13 +260,18 @@ TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
 {
     runtime::Scheduler::instance().reset();
     Device device;
-    device.controller->selectedTool(ToolType::PEN_TOOL, 2);
-    device.view->setStrokeColor(0xFF0000);
-    device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
-    device.nextMatch();
-    EXPECT_EQ(device.view->currentBrushId(), 0);
-    EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u);
-    EXPECT_EQ(device.view->currentBrush()->size(), 8);
+    for (const int brush : {0, 2}) {
+        device.controller->selectedTool(ToolType::PEN_TOOL, brush);
+        device.controller->selectedTool(ToolType::STROKE_TOOL, 4);
+        device.view->setStrokeColor(0xFF0000);
+        device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
+        device.nextMatch();
+        EXPECT_EQ(device.view->currentBrushId(), 0) << brush;
+        EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u) << brush;
+        EXPECT_EQ(device.view->currentBrush()->size(), 8) << brush;
+        // The ring that the drawer's turn shows is as wide as the pen draws.
+        EXPECT_EQ(device.view->cursorShape()->shapeWidth(), 8) << brush;
+    }
 }
 
 TEST(DrawersTools, ReachTheCanvasAndTheRoom)

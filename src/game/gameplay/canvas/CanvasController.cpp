@@ -9,6 +9,9 @@
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/MenusToGameTransition.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "vantorix/content/assets/ContentAsset.h"
@@ -51,13 +54,16 @@ std::int32_t toInt32(double value)
 } // namespace
 
 void CanvasController::initialize(std::shared_ptr<vantorix::Room> room,
-                                  std::shared_ptr<vantorix::ContentAsset> contentAsset, std::string_view roomLabel)
+                                  std::shared_ptr<vantorix::ContentAsset> contentAsset)
 {
     initRoom(std::move(room));
     m_contentAsset = std::move(contentAsset);
     m_canvasView = std::dynamic_pointer_cast<CanvasView>(view());
     m_canvasView->setEnabled(false);
-    m_canvasView->setRoomLabel(roomLabel);
+    // The lobby has chosen the room before the match screen is built; a match played without a lobby has no label.
+    if (const auto* menus = MenusManager::instance(); menus && menus->menusToGameTransition())
+        if (const auto& lobbyRoom = menus->menusToGameTransition()->selectedRoom())
+            m_canvasView->setRoomLabel(lobbyRoom->description());
     showBackground(0);
     // The tool bar of a new match shows a black pen, whatever the last match ended with.
     selectBlackPen();
@@ -277,7 +283,6 @@ void CanvasController::onStencilDraw(const MultiplayerMessage& message)
 void CanvasController::onReset()
 {
     selectBlackPen();
-    m_canvasView->setCurrentBrushSize(BRUSH_SIZES[0]);
     m_canvasView->currentBrush()->reset();
     showBackground(0);
     m_canvasView->setEnabled(false);
@@ -434,7 +439,8 @@ bool CanvasController::showBackground(int number)
 void CanvasController::selectBlackPen()
 {
     m_canvasView->setCurrentBrushId(0);
-    m_canvasView->currentBrush()->setSize(BRUSH_SIZES[0]);
+    // Through the view, so that the ring is as wide as the pen whichever brush it was switched from.
+    m_canvasView->setCurrentBrushSize(BRUSH_SIZES[0]);
     m_canvasView->setStrokeColor(0);
 }
 

@@ -33,9 +33,8 @@ public:
     static constexpr int STENCIL_TYPE = 1;
     static constexpr std::array<int, 5> BRUSH_SIZES = {8, 16, 32, 48, 64};
     static constexpr int ERASER_SIZE_INDEX = 2;
-    /// The view must be a built `CanvasView` by now.
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset,
-                    std::string_view roomLabel = {});
+    /// The view must be a built `CanvasView` by now; its label shows the description of the lobby room played in.
+    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
     /// From the tool bar: a `ToolType`, the item chosen in it, and the product's data, which the canvas does not need.
     void selectedTool(int toolType, int toolItem, const runtime::Value& data = {});
     /// Empties the canvas, the queue and the record of the picture; background, brush and input stay.

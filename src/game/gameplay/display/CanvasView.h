@@ -84,6 +84,7 @@ public:
 
     /// For tests and tools.
     const std::shared_ptr<Canvas>& canvas() const { return m_canvas; }
+    const std::shared_ptr<vantorix::UIShape>& cursorShape() const { return m_cursorShape; }
 
 private:
     void onCanvasEvent(const runtime::Event& event);
