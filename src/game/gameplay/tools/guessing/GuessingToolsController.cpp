@@ -20,7 +20,8 @@ using P = ReceivedProperties;
 void GuessingToolsController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
-    auto& tools = toolsView();
+    m_guessingToolsView = std::dynamic_pointer_cast<GuessingToolsView>(view());
+    auto& tools = *m_guessingToolsView;
     tools.addListener(GuessingToolsView::WARNING_EVENT, this, &GuessingToolsController::onWarning);
     tools.addListener(GuessingToolsView::WORD_HINT, this, &GuessingToolsController::onWordHintClicked);
     tools.addListener(GuessingToolsView::WORD_LENGTH_HINT, this, &GuessingToolsController::onWordLengthHintClicked);
@@ -39,7 +40,7 @@ void GuessingToolsController::initialize(std::shared_ptr<vantorix::Room> room)
 
 void GuessingToolsController::setHintPrices(int phrase, int wordLength, int letter, int vowel)
 {
-    auto& tools = toolsView();
+    auto& tools = *m_guessingToolsView;
     tools.setWordHintCost(phrase);
     tools.setWordLengthHintCost(wordLength);
     tools.setLetterHintCost(letter);
@@ -48,7 +49,7 @@ void GuessingToolsController::setHintPrices(int phrase, int wordLength, int lett
 
 void GuessingToolsController::reset()
 {
-    toolsView().reset();
+    m_guessingToolsView->reset();
     removeAdvice();
 }
 
@@ -62,11 +63,7 @@ void GuessingToolsController::destroy()
     }
     removeAdvice();
     RoomBaseController::destroy();
-}
-
-GuessingToolsView& GuessingToolsController::toolsView() const
-{
-    return dynamic_cast<GuessingToolsView&>(*view());
+    m_guessingToolsView = nullptr;
 }
 
 void GuessingToolsController::onWarning()
@@ -98,7 +95,7 @@ void GuessingToolsController::onVowelSelected(runtime::Event& event)
     const auto& vowel = dynamic_cast<VowelHintEvent&>(event);
     if (const auto message = createMessage("hint", HINT_VOWEL, vowel.vowel()))
         sendMessage(*message);
-    toolsView().setVowelEnabled(vowel.vowelId(), false);
+    m_guessingToolsView->setVowelEnabled(vowel.vowelId(), false);
 }
 
 void GuessingToolsController::onWelcome(const vantorix::MultiplayerMessage& message)
@@ -111,7 +108,7 @@ void GuessingToolsController::onNoMoney(const vantorix::MultiplayerMessage& mess
 {
     if (message.length() == 0)
         return;
-    auto& tools = toolsView();
+    auto& tools = *m_guessingToolsView;
     const std::string key = M::getString(message, P::ITEM_KEY);
     if (key == HINT_PHRASE)
         tools.setWordHintEnabled(true);
@@ -126,7 +123,7 @@ void GuessingToolsController::onNoMoney(const vantorix::MultiplayerMessage& mess
 
 void GuessingToolsController::onCorrect()
 {
-    auto& tools = toolsView();
+    auto& tools = *m_guessingToolsView;
     tools.setWordHintEnabled(false);
     tools.setWordLengthHintEnabled(false);
     tools.setLetterHintEnabled(false);
@@ -135,35 +132,35 @@ void GuessingToolsController::onCorrect()
 
 void GuessingToolsController::onWordHint()
 {
-    toolsView().setWordHintSelected(true);
+    m_guessingToolsView->setWordHintSelected(true);
 }
 
 void GuessingToolsController::onWordLengthHint()
 {
-    toolsView().setWordLengthHintSelected(true);
+    m_guessingToolsView->setWordLengthHintSelected(true);
 }
 
 void GuessingToolsController::onLetterHint()
 {
-    toolsView().setLetterHintSelected(true);
+    m_guessingToolsView->setLetterHintSelected(true);
 }
 
 void GuessingToolsController::onVowelHint(const vantorix::MultiplayerMessage& message)
 {
     if (const int id = GuessingToolsView::getVowelId(M::getString(message, P::LETTER)); id >= 0)
-        toolsView().setVowelSelected(id, true);
+        m_guessingToolsView->setVowelSelected(id, true);
 }
 
 void GuessingToolsController::onNobodyGuess()
 {
-    toolsView().setGlowVisible(true);
+    m_guessingToolsView->setGlowVisible(true);
     removeAdvice();
     auto* assets = AssetManager::instance();
     m_powerupsAdvicePopup = Notices::show<PowerUpsAdvicePopup>(
         view().get(), assets ? assets->getAsset(AssetManager::IN_GAME_ASSETS).get() : nullptr, "Tutorial_3", {});
     m_powerupsAdvicePopup->addListener(PowerUpsAdvicePopup::CLOSE, this, [this] {
         removeAdvice();
-        toolsView().setGlowVisible(false);
+        m_guessingToolsView->setGlowVisible(false);
     });
 }
 
