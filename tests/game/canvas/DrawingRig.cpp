@@ -149,7 +149,7 @@ void DrawingRig::relay()
 
 runtime::Point DrawingRig::global(runtime::Point canvasPoint) const
 {
-    return m_drawer->view->canvas()->clip()->localToGlobal(canvasPoint);
+    return m_drawer->view->canvas()->content()->localToGlobal(canvasPoint);
 }
 
 int largestDifference(const runtime::Surface& first, const runtime::Surface& second)

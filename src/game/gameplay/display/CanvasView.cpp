@@ -3,8 +3,8 @@
 #include "game/gameplay/display/DrawStencilEvent.h"
 #include "game/gameplay/display/StencilTracer.h"
 #include "game/gameplay/display/canvas/Brush.h"
-#include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/display/canvas/CanvasEvent.h"
+#include "game/gameplay/display/canvas/ICanvas.h"
 #include "game/gameplay/display/strokes/Brush/BrushStroke.h"
 #include "game/gameplay/display/strokes/Highlighter/HighlighterStroke.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
@@ -93,13 +93,13 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     if (m_nineSliceRect)
         m_canvasSizeDiff = frameSize - sizeOf(*m_canvasPlaceHolder);
 
-    m_canvas = container.iocManager() ? container.iocManager()->instantiateObject<Canvas>(CANVAS) : nullptr;
+    m_canvas = container.iocManager() ? container.iocManager()->instantiateObject<ICanvas>(CANVAS) : nullptr;
     if (!m_canvas)
         throw std::runtime_error("The wiring builds no \"Canvas\" for the drawing area");
     m_canvas->setSize(m_canvasPlaceHolder->width(), m_canvasPlaceHolder->height());
-    m_canvas->clip()->setPosition(m_canvasPlaceHolder->position());
+    m_canvas->setPosition(m_canvasPlaceHolder->position());
     m_canvas->setCurrentBrush(m_brushes[static_cast<std::size_t>(m_currentBrushId)]);
-    container.content()->addChildAt(m_canvas->clip(), 0);
+    container.content()->addChildAt(m_canvas->content(), 0);
     for (const auto type : {CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH, CanvasEvent::DROP_BRUSH})
         m_canvas->addListener(type, this, &CanvasView::onCanvasEvent);
 
@@ -148,8 +148,8 @@ void CanvasView::destroy()
     if (m_background)
         m_background->removeFromParent();
     if (m_canvas) {
+        m_canvas->removeFromParent();
         m_canvas->destroyComponent();
-        m_canvas->clip()->removeFromParent();
     }
     m_background = nullptr;
     m_canvas = nullptr;
@@ -297,7 +297,7 @@ void CanvasView::drawStencilFromCache(const runtime::Clip& stencil, const runtim
 
 runtime::Point CanvasView::getCanvasPosition() const
 {
-    return m_canvas->clip()->position();
+    return m_canvas->position();
 }
 
 void CanvasView::setPosition(int x, int y)
@@ -326,7 +326,7 @@ void CanvasView::onCanvasEvent(const runtime::Event& event)
 void CanvasView::onStencilTraced()
 {
     const auto picture = m_stencilTracer->stencilBitmap();
-    const auto toCanvas = m_canvas->clip()->globalMatrix().inverted();
+    const auto toCanvas = m_canvas->content()->globalMatrix().inverted();
     m_canvas->setEnabled(true);
     if (!picture || !toCanvas)
         return;

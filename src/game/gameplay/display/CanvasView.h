@@ -25,7 +25,7 @@ class UIShape;
 namespace game {
 
 class Brush;
-class Canvas;
+class ICanvas;
 class StencilTracer;
 
 /// The drawing area of a drawing screen: a canvas over a background, five brushes, the cursor ring, stencil
@@ -83,7 +83,7 @@ public:
     void setSize(int width, int height);
 
     /// For tests and tools.
-    const std::shared_ptr<Canvas>& canvas() const { return m_canvas; }
+    const std::shared_ptr<ICanvas>& canvas() const { return m_canvas; }
     const std::shared_ptr<vantorix::UIShape>& cursorShape() const { return m_cursorShape; }
 
 private:
@@ -95,7 +95,7 @@ private:
     void placeCursor(runtime::Point pointer);
 
     vantorix::UILayerManager* m_layerManager = nullptr;
-    std::shared_ptr<Canvas> m_canvas;
+    std::shared_ptr<ICanvas> m_canvas;
     std::shared_ptr<runtime::Bitmap> m_background;
     std::shared_ptr<vantorix::UIComponent> m_canvasPlaceHolder;
     std::shared_ptr<vantorix::UIComponent> m_canvasNineSliceBitmap;

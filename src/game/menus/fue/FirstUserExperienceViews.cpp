@@ -126,7 +126,7 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     const auto area = placeholder->content();
     for (const auto& child : area->children())
         child->setVisible(false);
-    area->addChild(m_canvas->clip());
+    area->addChild(m_canvas->content());
 
     m_layerManager = vantorix::services().getUIManager()->layerManager().get();
     m_cursor = ioc ? ioc->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE) : nullptr;
@@ -195,7 +195,7 @@ void FirstDrawExperienceView::onPointerMove(const runtime::Event& event)
     const auto pointer = m_layerManager->globalToLocal(position);
     m_cursor->setPosition({pointer.x - m_cursor->height() / 2, pointer.y - m_cursor->width() / 2});
     // The ring shows where the brush would touch, so it shows only over the canvas.
-    const auto& clip = *m_canvas->clip();
+    const auto& clip = *m_canvas->content();
     m_cursor->setVisible(clip.bounds(clip.globalMatrix()).contains(position));
 }
 
@@ -219,8 +219,8 @@ void FirstDrawExperienceView::destroy()
         m_cursor->destroyComponent();
     }
     if (m_canvas) {
+        m_canvas->removeFromParent();
         m_canvas->destroyComponent();
-        m_canvas->clip()->removeFromParent();
     }
     m_cursor = nullptr;
     m_canvas = nullptr;
