@@ -192,7 +192,7 @@ void CanvasController::onDrawStencil(const runtime::Event& event)
     const runtime::Matrix& matrix = placed.matrix();
     const StencilData stencil{placed.stencilID(), matrix.a / width, matrix.d / height, matrix.tx / width,
                               matrix.ty / height};
-    m_drawElementCache.emplace_back(stencil);
+    m_drawElementCache.push_back(std::make_unique<StencilData>(stencil));
     sendMessage(*createMessage(M::STENCIL_DRAW, stencil.stencilID, stencil.a, stencil.d, stencil.tx, stencil.ty));
 }
 
@@ -211,7 +211,7 @@ void CanvasController::sendSegment(runtime::Milliseconds ms, runtime::Point begi
                         m_canvasView->currentBrushId()};
     sendMessage(*createMessage(M::LINE_DRAW, static_cast<double>(ms), line.x1, line.y1, line.x2, line.y2, line.color,
                                line.size, line.brush, brush.size()));
-    m_drawElementCache.emplace_back(line);
+    m_drawElementCache.push_back(std::make_unique<LineData>(line));
 }
 
 std::optional<CanvasController::LineData> CanvasController::soundLine(double ms, double x1, double y1, double x2,
@@ -265,7 +265,7 @@ void CanvasController::onLineDraw(const MultiplayerMessage& message)
     // A segment that is already late sets the schedule, so that the rest of its stroke keeps the drawer's spacing.
     if (line->ms < now - m_lastLineEvent)
         m_lastLineEvent = now - line->ms - ANCHOR_SLACK;
-    m_drawElementCache.emplace_back(*line);
+    m_drawElementCache.push_back(std::make_unique<LineData>(*line));
     m_lineQueue.push_back(*line);
 }
 
@@ -276,7 +276,7 @@ void CanvasController::onStencilDraw(const MultiplayerMessage& message)
                      M::getNumber(message, P::TX), M::getNumber(message, P::TY));
     if (!stencil || !stencilClip(stencil->stencilID))
         return;
-    m_drawElementCache.emplace_back(*stencil);
+    m_drawElementCache.push_back(std::make_unique<StencilData>(*stencil));
     drawStencil(*stencil);
 }
 
@@ -329,7 +329,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
                                         message.getInt(at + 8));
             if (line) {
                 drawLine(*line);
-                m_drawElementCache.emplace_back(*line);
+                m_drawElementCache.push_back(std::make_unique<LineData>(*line));
             }
             at += LINE_RECORD_LENGTH;
         } else if (tag == STENCIL_TYPE && at + STENCIL_RECORD_LENGTH <= length) {
@@ -338,7 +338,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
             const auto stencil = soundStencil(message.getInt(at + 1), value(2), value(3), value(4), value(5));
             if (stencil && stencilClip(stencil->stencilID)) {
                 drawStencil(*stencil);
-                m_drawElementCache.emplace_back(*stencil);
+                m_drawElementCache.push_back(std::make_unique<StencilData>(*stencil));
             }
             at += STENCIL_RECORD_LENGTH;
         } else if (tag == LINE_TYPE || tag == STENCIL_TYPE) {
@@ -362,11 +362,11 @@ void CanvasController::onScreenModeChanged()
     m_canvasView->wipe();
     m_lineQueue.clear();
     for (const auto& element : m_drawElementCache) {
-        if (const auto* line = std::get_if<LineData>(&element)) {
+        if (const auto* line = dynamic_cast<const LineData*>(element.get())) {
             drawLine(*line);
-        } else {
+        } else if (const auto* stencil = dynamic_cast<const StencilData*>(element.get())) {
             m_canvasView->commit();
-            drawStencil(std::get<StencilData>(element));
+            drawStencil(*stencil);
         }
     }
     m_canvasView->commit();
