@@ -83,7 +83,8 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     }
     const Point frameSize = m_nineSliceRect ? Point{m_nineSliceRect->width, m_nineSliceRect->height} : Point{};
 
-    m_topbarNineSliceBitmap = container.getChildByPath("topBar_rooms", vantorix::NineSliceBitmap::INTERFACE);
+    m_topbarNineSliceBitmap = std::dynamic_pointer_cast<vantorix::NineSliceBitmap>(
+        container.getChildByPath("topBar_rooms", vantorix::NineSliceBitmap::INTERFACE));
     if (m_topbarNineSliceBitmap && m_nineSliceRect)
         m_topbarDiff = frameSize - sizeOf(*m_topbarNineSliceBitmap);
 

@@ -16,6 +16,7 @@ class Surface;
 } // namespace runtime
 
 namespace vantorix {
+class NineSliceBitmap;
 class UIComponent;
 class UILayerManager;
 class UILabel;
@@ -99,7 +100,7 @@ private:
     std::shared_ptr<runtime::Bitmap> m_background;
     std::shared_ptr<vantorix::UIComponent> m_canvasPlaceHolder;
     std::shared_ptr<vantorix::UIComponent> m_canvasNineSliceBitmap;
-    std::shared_ptr<vantorix::UIComponent> m_topbarNineSliceBitmap;
+    std::shared_ptr<vantorix::NineSliceBitmap> m_topbarNineSliceBitmap;
     std::shared_ptr<StencilTracer> m_stencilTracer;
     int m_currentBrushId = 0;
     std::shared_ptr<vantorix::UIShape> m_cursorShape;
