@@ -170,9 +170,12 @@ TEST_F(Replay, LateJoinPassesOverUnknownTagsAndSizesByTheView)
                        toMessageValue(0.0), toMessageValue(0.5), toMessageValue(0.5), toMessageValue(0.5),
                        toMessageValue(0.5), toMessageValue(255.0), toMessageValue(16.0), toMessageValue(0)}));
     EXPECT_EQ(guesser->controller->cachedElements(), 1u);
-    EXPECT_DOUBLE_EQ(guesser->view->currentBrush()->size(), 16);
     const auto middle = [](double share, double side) { return static_cast<int>(share * side); };
-    EXPECT_EQ(picture().pixel(middle(0.5, guesser->view->width()), middle(0.5, guesser->view->height())), 0xFF0000FF);
+    const int x = middle(0.5, guesser->view->width());
+    const int y = middle(0.5, guesser->view->height());
+    EXPECT_EQ(picture().pixel(x, y), 0xFF0000FF);
+    EXPECT_EQ(picture().pixel(x + 6, y), 0xFF0000FF) << "a dot of 16, not of the player's own 8";
+    EXPECT_EQ(guesser->view->currentBrush()->size(), 8);
     EXPECT_EQ(queued(), 0u);
 }
 
@@ -224,7 +227,7 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
     joiner.room->receive(ValuesMessage("inroundjoin", record));
     EXPECT_GT(inkedPixels(picture()), 1000);
     EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
-    EXPECT_EQ(guesser->view->currentBrushId(), 3);
+    EXPECT_EQ(guesser->view->currentBrushId(), 0) << "the player's own pen";
 }
 
 TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
@@ -254,6 +257,23 @@ TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
     ASSERT_EQ(guesser->view->width(), width);
     EXPECT_GT(inkedPixels(picture()), 500);
     EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
+}
+
+TEST_F(Replay, LeavesTheWatchersOwnBrushForTheirTurn)
+{
+    // The player drew with a blue pencil of size 16 last turn, as the tool bar still shows.
+    guesser->controller->selectedTool(ToolType::PEN_TOOL, 1);
+    guesser->controller->selectedTool(ToolType::STROKE_TOOL, 1);
+    guesser->controller->setStrokeColor(0x0000FF);
+    guesser->room->receive(lineDraw(0, 0.1, 0.1, 0.1, 0.1, 64, 3, 0xFF0000));
+    guesser->room->receive(lineDraw(16, 0.1, 0.1, 0.3, 0.1, 64, 3, 0xFF0000));
+    frames(3);
+    ASSERT_EQ(queued(), 0u);
+    guesser->room->receive("draw");
+    guesser->room->receive("start");
+    EXPECT_EQ(guesser->view->currentBrushId(), 1);
+    EXPECT_EQ(guesser->view->currentBrush()->size(), 16);
+    EXPECT_EQ(guesser->view->currentBrush()->colorTransform().color(), 0x0000FFu);
 }
 
 TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)

@@ -158,6 +158,7 @@ void CanvasController::onFrame(double)
     const auto now = static_cast<double>(Scheduler::instance().wallTime());
     if (m_lineQueue.size() > CATCH_UP_QUEUE)
         m_lastLineEvent -= CATCH_UP_PER_LINE * static_cast<double>(m_lineQueue.size());
+    std::optional<CanvasView::BrushTable> own;
     while (!m_lineQueue.empty()) {
         const LineData& line = m_lineQueue.front();
         if (line.ms == 0)
@@ -165,10 +166,15 @@ void CanvasController::onFrame(double)
         const std::int32_t elapsed = toInt32(now - m_lastLineEvent);
         if (line.ms != 0 && elapsed < line.ms)
             break;
+        if (!own)
+            own = m_canvasView->brushTable();
         drawLine(line);
         m_lineQueue.pop_front();
     }
     m_canvasView->commit();
+    // The player draws the next turn with the brushes that the tool bar shows, not with the last one replayed.
+    if (own)
+        m_canvasView->setBrushTable(*own);
 }
 
 void CanvasController::onDropBrush(const runtime::Event& event)
@@ -320,6 +326,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
 {
     const double width = m_canvasView->width();
     const int length = message.length();
+    const auto own = m_canvasView->brushTable();
     for (int at = FIRST_RECORD; at < length;) {
         const int tag = message.getInt(at);
         // The server sends whole records; one that the end cuts short ends the reading.
@@ -348,15 +355,14 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
         }
     }
     m_canvasView->commit();
+    m_canvasView->setBrushTable(own);
 }
 
 void CanvasController::onScreenModeChanged()
 {
     if (!m_canvasView)
         return;
-    const int brushId = m_canvasView->currentBrushId();
-    const double size = std::trunc(m_canvasView->currentBrush()->size());
-    const runtime::Rgb color = m_canvasView->currentBrush()->colorTransform().color();
+    const auto own = m_canvasView->brushTable();
     // Where no relayout gave a fresh surface, drawing over the old picture would darken whatever is see-through, and
     // the queued lines are part of what is drawn here.
     m_canvasView->wipe();
@@ -370,9 +376,7 @@ void CanvasController::onScreenModeChanged()
         }
     }
     m_canvasView->commit();
-    m_canvasView->setCurrentBrushId(brushId);
-    m_canvasView->currentBrush()->setSize(size);
-    m_canvasView->currentBrush()->colorTransform().setColor(color);
+    m_canvasView->setBrushTable(own);
 }
 
 void CanvasController::drawLine(const LineData& line)

@@ -211,6 +211,26 @@ void CanvasView::setCurrentBrushSize(int size)
     drawCursor();
 }
 
+CanvasView::BrushTable CanvasView::brushTable() const
+{
+    BrushTable table{.currentBrushId = currentBrushId()};
+    for (std::size_t index = 0; index < m_brushes.size(); ++index) {
+        table.sizes.at(index) = m_brushes[index]->size();
+        table.colors.at(index) = m_brushes[index]->colorTransform().color();
+    }
+    return table;
+}
+
+void CanvasView::setBrushTable(const BrushTable& table)
+{
+    setCurrentBrushId(table.currentBrushId);
+    for (std::size_t index = 0; index < m_brushes.size(); ++index) {
+        m_brushes[index]->setSize(table.sizes.at(index));
+        m_brushes[index]->colorTransform().setColor(table.colors.at(index));
+    }
+    drawCursor();
+}
+
 bool CanvasView::drawing() const
 {
     return m_canvas->drawing();

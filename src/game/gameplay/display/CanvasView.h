@@ -38,6 +38,13 @@ public:
     static constexpr std::string_view CANVAS = "Canvas";
     static constexpr runtime::Rgb CURSOR_COLOR = 0xC0C0C0;
 
+    /// Which brush is current, and the size and colour of each, by table index.
+    struct BrushTable {
+        int currentBrushId = 0;
+        std::array<double, 5> sizes{};
+        std::array<runtime::Rgb, 5> colors{};
+    };
+
     CanvasView();
     ~CanvasView() override;
 
@@ -58,6 +65,9 @@ public:
     void setCurrentBrushId(int id);
     /// Also the ring's size.
     void setCurrentBrushSize(int size);
+    BrushTable brushTable() const;
+    /// Puts every brush back as it was, and the ring at the current brush's size.
+    void setBrushTable(const BrushTable& table);
     bool drawing() const;
     bool enabled() const;
     /// Also shows or hides the ring; turning input off ends a stencil placement that has not been stamped.
