@@ -228,7 +228,9 @@ void CanvasView::setBrushTable(const BrushTable& table)
         m_brushes[index]->setSize(table.sizes.at(index));
         m_brushes[index]->colorTransform().setColor(table.colors.at(index));
     }
-    drawCursor();
+    // The replay puts the table back every frame; the ring is drawn again only when its size has changed.
+    if (m_cursorShape && m_cursorShape->shapeWidth() != static_cast<int>(currentBrush()->size()))
+        drawCursor();
 }
 
 bool CanvasView::drawing() const
