@@ -109,8 +109,8 @@ std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
 void MenusManager::inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                                 vantorix::DoneCallback onClose)
 {
-    m_friends->invite()->openInviteToRoom(roomId, gameRoomId,
-                                          [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
+    m_inviteController->openInviteToRoom(roomId, gameRoomId,
+                                         [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
 }
 
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)

@@ -21,7 +21,7 @@ void GuessingToolsController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
     m_guessingToolsView = std::dynamic_pointer_cast<GuessingToolsView>(view());
-    auto& tools = *m_guessingToolsView;
+    auto& tools = toolsView();
     tools.addListener(GuessingToolsView::WARNING_EVENT, this, &GuessingToolsController::onWarning);
     tools.addListener(GuessingToolsView::WORD_HINT, this, &GuessingToolsController::onWordHintClicked);
     tools.addListener(GuessingToolsView::WORD_LENGTH_HINT, this, &GuessingToolsController::onWordLengthHintClicked);
@@ -40,7 +40,7 @@ void GuessingToolsController::initialize(std::shared_ptr<vantorix::Room> room)
 
 void GuessingToolsController::setHintPrices(int phrase, int wordLength, int letter, int vowel)
 {
-    auto& tools = *m_guessingToolsView;
+    auto& tools = toolsView();
     tools.setWordHintCost(phrase);
     tools.setWordLengthHintCost(wordLength);
     tools.setLetterHintCost(letter);
@@ -49,7 +49,7 @@ void GuessingToolsController::setHintPrices(int phrase, int wordLength, int lett
 
 void GuessingToolsController::reset()
 {
-    m_guessingToolsView->reset();
+    toolsView().reset();
     removeAdvice();
 }
 
@@ -62,8 +62,13 @@ void GuessingToolsController::destroy()
         notice->destroy();
     }
     removeAdvice();
-    RoomBaseController::destroy();
     m_guessingToolsView = nullptr;
+    RoomBaseController::destroy();
+}
+
+GuessingToolsView& GuessingToolsController::toolsView() const
+{
+    return *m_guessingToolsView;
 }
 
 void GuessingToolsController::onWarning()
@@ -95,7 +100,7 @@ void GuessingToolsController::onVowelSelected(runtime::Event& event)
     const auto& vowel = dynamic_cast<VowelHintEvent&>(event);
     if (const auto message = createMessage("hint", HINT_VOWEL, vowel.vowel()))
         sendMessage(*message);
-    m_guessingToolsView->setVowelEnabled(vowel.vowelId(), false);
+    toolsView().setVowelEnabled(vowel.vowelId(), false);
 }
 
 void GuessingToolsController::onWelcome(const vantorix::MultiplayerMessage& message)
@@ -108,7 +113,7 @@ void GuessingToolsController::onNoMoney(const vantorix::MultiplayerMessage& mess
 {
     if (message.length() == 0)
         return;
-    auto& tools = *m_guessingToolsView;
+    auto& tools = toolsView();
     const std::string key = M::getString(message, P::ITEM_KEY);
     if (key == HINT_PHRASE)
         tools.setWordHintEnabled(true);
@@ -123,7 +128,7 @@ void GuessingToolsController::onNoMoney(const vantorix::MultiplayerMessage& mess
 
 void GuessingToolsController::onCorrect()
 {
-    auto& tools = *m_guessingToolsView;
+    auto& tools = toolsView();
     tools.setWordHintEnabled(false);
     tools.setWordLengthHintEnabled(false);
     tools.setLetterHintEnabled(false);
@@ -132,35 +137,35 @@ void GuessingToolsController::onCorrect()
 
 void GuessingToolsController::onWordHint()
 {
-    m_guessingToolsView->setWordHintSelected(true);
+    toolsView().setWordHintSelected(true);
 }
 
 void GuessingToolsController::onWordLengthHint()
 {
-    m_guessingToolsView->setWordLengthHintSelected(true);
+    toolsView().setWordLengthHintSelected(true);
 }
 
 void GuessingToolsController::onLetterHint()
 {
-    m_guessingToolsView->setLetterHintSelected(true);
+    toolsView().setLetterHintSelected(true);
 }
 
 void GuessingToolsController::onVowelHint(const vantorix::MultiplayerMessage& message)
 {
     if (const int id = GuessingToolsView::getVowelId(M::getString(message, P::LETTER)); id >= 0)
-        m_guessingToolsView->setVowelSelected(id, true);
+        toolsView().setVowelSelected(id, true);
 }
 
 void GuessingToolsController::onNobodyGuess()
 {
-    m_guessingToolsView->setGlowVisible(true);
+    toolsView().setGlowVisible(true);
     removeAdvice();
     auto* assets = AssetManager::instance();
     m_powerupsAdvicePopup = Notices::show<PowerUpsAdvicePopup>(
         view().get(), assets ? assets->getAsset(AssetManager::IN_GAME_ASSETS).get() : nullptr, "Tutorial_3", {});
     m_powerupsAdvicePopup->addListener(PowerUpsAdvicePopup::CLOSE, this, [this] {
         removeAdvice();
-        m_guessingToolsView->setGlowVisible(false);
+        toolsView().setGlowVisible(false);
     });
 }
 

@@ -29,6 +29,8 @@ public:
     void destroy() override;
 
 private:
+    GuessingToolsView& toolsView() const;
+
     void onWarning();
     void onWordHintClicked();
     void onWordLengthHintClicked();
