@@ -17,6 +17,15 @@ target_precompile_headers(plumaroo_test_headers PRIVATE ${PLUMAROO_COMMON_HEADER
 # The sanitizers' settings that every program carries (none outside a sanitized build).
 add_library(plumaroo_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 
+# Each sanitized program would carry its own copy of the libraries and of their checks, some 200 MB for the game's, so
+# the sanitizer build makes them shared. Installed programs find them in lib/ beside bin/.
+option(PLUMAROO_SHARED_LIBRARIES "Build the project's libraries as shared ones" OFF)
+set(PLUMAROO_LIBRARY_TYPE STATIC)
+if(PLUMAROO_SHARED_LIBRARIES)
+    set(PLUMAROO_LIBRARY_TYPE SHARED)
+    set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+endif()
+
 # Every source below the current folder, except a program's main.cpp.
 function(plumaroo_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -30,7 +39,7 @@ function(plumaroo_library name)
     if(NOT sources)
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${PLUMAROO_LIBRARY_TYPE} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt)
     target_precompile_headers(${name} REUSE_FROM plumaroo_common_headers)
