@@ -33,6 +33,8 @@ void AchievementController::open(const std::shared_ptr<vantorix::Achievement>& a
     if (!achievement || popup() || m_loading)
         return;
     close();
+    // A purchase that the server never answered leaves the goals free to buy again.
+    m_buying = false;
     m_loading = true;
     achievement->load(
         runtime::bound(this, [this, opening = m_opening](const std::shared_ptr<vantorix::Achievement>& loaded) {
@@ -69,6 +71,8 @@ void AchievementController::onBuyGoal(const runtime::Event& event)
     const auto& goals = m_achievement->goals();
     if (buy->goalId < 0 || static_cast<std::size_t>(buy->goalId) >= goals.size())
         return;
+    // The replies of a purchase given up by a new open may still come: they are heard once.
+    stopBuying();
     m_buying = true;
     m_buyingIndex = buy->goalId;
     addMessageHandler(TRANSACTION_COMPLETED, this, &AchievementController::onTransactionCompleted);

@@ -1,6 +1,5 @@
 #include "game/menus/achievements/won/AchievementsWonController.h"
 
-#include "game/gameplay/indications/Notices.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
@@ -108,7 +107,6 @@ void AchievementsWonController::showNext()
         const auto ioc = vantorix::services().getIOCManager();
         if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
             timeline->handleEarnAchievement(collected->id);
-        Notices::playSound("default_buy_sound");
     }
     closePopup();
     if (m_queue.empty())
@@ -127,7 +125,6 @@ void AchievementsWonController::showNext()
     m_popup->setCoins(m_current->goldReward);
     m_popup->setXp(m_current->xpReward);
     m_popup->addListener(AchievementWonView::COLLECT, this, &AchievementsWonController::showNext);
-    Notices::playSound("match_over");
 }
 
 void AchievementsWonController::closePopup()
