@@ -35,9 +35,11 @@ BatchLoaderAdapter::BatchLoaderAdapter(std::shared_ptr<FileLoader> loader,
 
 void BatchLoaderAdapter::start(int maxConnections)
 {
-    m_self = runtime::share(*this);
+    // What is still to come holds the batch, rather than the batch itself: a load that never answers, as when
+    // the program ends mid-way, then frees it with its requests.
+    const auto self = runtime::share(*this);
     if (m_loaders.empty()) {
-        runtime::later(this, [this] { complete(); });
+        runtime::later(this, [self] { self->complete(); });
         return;
     }
     for (int started = 0; started < std::max(maxConnections, 1); ++started)
@@ -46,13 +48,13 @@ void BatchLoaderAdapter::start(int maxConnections)
 
 void BatchLoaderAdapter::loadNext()
 {
-    if (!m_self || m_next == m_loaders.size())
+    if (m_answered || m_next == m_loaders.size())
         return;
     const std::size_t index = m_next++;
     const auto& loader = m_loaders[index];
-    loader->load(
-        runtime::bound(this, [this, index](FileLoader::Content content) { onLoaded(index, std::move(content)); }),
-        runtime::bound(this, [this, url = loader->url()](const std::string& error) { onFailed(url, error); }));
+    const auto self = runtime::share(*this);
+    loader->load([self, index](FileLoader::Content content) { self->onLoaded(index, std::move(content)); },
+                 [self, url = loader->url()](const std::string& error) { self->onFailed(url, error); });
 }
 
 std::shared_ptr<vantorix::ContentAsset> BatchLoaderAdapter::assetOf(FileLoader::Content content)
@@ -68,7 +70,7 @@ std::shared_ptr<vantorix::ContentAsset> BatchLoaderAdapter::assetOf(FileLoader::
 
 void BatchLoaderAdapter::onLoaded(std::size_t index, FileLoader::Content content)
 {
-    if (!m_self)
+    if (m_answered)
         return;
     m_assets[index] = assetOf(std::move(content));
     ++m_loaded;
@@ -81,7 +83,7 @@ void BatchLoaderAdapter::onLoaded(std::size_t index, FileLoader::Content content
 
 void BatchLoaderAdapter::complete()
 {
-    const auto self = std::exchange(m_self, nullptr);
+    m_answered = true;
     m_onProgress = nullptr;
     m_onError = nullptr;
     if (m_multiple)
@@ -92,9 +94,9 @@ void BatchLoaderAdapter::complete()
 
 void BatchLoaderAdapter::onFailed(const std::string& url, const std::string& error)
 {
-    if (!m_self)
+    if (m_answered)
         return;
-    const auto self = std::exchange(m_self, nullptr);
+    m_answered = true;
     m_onComplete = nullptr;
     m_onCompleteOne = nullptr;
     m_onProgress = nullptr;

@@ -18,7 +18,7 @@ public:
     BatchLoaderAdapter(std::shared_ptr<FileLoader> loader, vantorix::ContentManager::AssetCallback onComplete,
                        vantorix::ProgressCallback onProgress, vantorix::ErrorCallback onError);
 
-    /// Keeps itself alive until it has answered.
+    /// Lives while one of its files is on the way, and answers once.
     void start(int maxConnections);
 
 private:
@@ -38,7 +38,7 @@ private:
     vantorix::ContentAssets m_assets;
     std::size_t m_next = 0;
     std::size_t m_loaded = 0;
-    std::shared_ptr<BatchLoaderAdapter> m_self;
+    bool m_answered = false;
 };
 
 } // namespace game
