@@ -127,7 +127,6 @@ public:
     void postGuessedWord(const std::string& word) override;
     void postWin() override;
     int selectedRoomId() const override;
-    std::string selectedRoomName() const override;
 
     void setMessageCenter(MessageCenter open) { m_openMessageCenter = std::move(open); }
     bool isIOS() const { return m_isIOS; }

@@ -156,10 +156,4 @@ int MenusManager::selectedRoomId() const
     return room ? room->number() - 1 : 0;
 }
 
-std::string MenusManager::selectedRoomName() const
-{
-    const auto& room = m_menusToGameTransition->selectedRoom();
-    return room ? room->description() : std::string();
-}
-
 } // namespace game

@@ -96,7 +96,7 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     EXPECT_EQ(drawing->eraserBrush()->size(), 30);
     EXPECT_FALSE(drawing->cursor()->content()->takesInput());
     frame(20);
-    const auto& clip = *drawing->canvas()->clip();
+    const auto& clip = *drawing->canvas()->content();
     const auto area = clip.bounds(clip.globalMatrix());
     EXPECT_FALSE(drawing->cursor()->visible()) << "nothing to follow yet";
     const auto ringCentre = [&] {
@@ -144,7 +144,7 @@ TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
         return false;
     };
     const auto canvasArea = [this] {
-        const auto& clip = *firstUse->drawExperience()->canvas()->clip();
+        const auto& clip = *firstUse->drawExperience()->canvas()->content();
         return clip.bounds(clip.globalMatrix());
     };
     firstUse->show();

@@ -126,7 +126,7 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     const auto area = placeholder->content();
     for (const auto& child : area->children())
         child->setVisible(false);
-    area->addChild(m_canvas->clip());
+    area->addChild(m_canvas->content());
 
     m_layerManager = vantorix::services().getUIManager()->layerManager().get();
     m_cursor = ioc ? ioc->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE) : nullptr;
@@ -218,8 +218,8 @@ void FirstDrawExperienceView::destroy()
         m_cursor->destroyComponent();
     }
     if (m_canvas) {
+        m_canvas->removeFromParent();
         m_canvas->destroyComponent();
-        m_canvas->clip()->removeFromParent();
     }
     m_cursor = nullptr;
     m_canvas = nullptr;
