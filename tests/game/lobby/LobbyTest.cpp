@@ -625,6 +625,7 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     ASSERT_EQ(grid.cells().size(), 7u);
     ASSERT_TRUE(lobby->achievementWonController()->popup());
     press(*lobby->achievementWonController()->popup()->uiContainer(), "collect_btn");
+    EXPECT_THAT(timeline->posts, ::testing::Contains("achievement a3"));
     EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
 
     // The third cell, on its name: the label takes no pointer of its own.

@@ -1,6 +1,8 @@
 #include "game/menus/reporting/ReceivedReportsController.h"
 
 #include "game/AssetManager.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
@@ -49,7 +51,7 @@ void ReceivedReportsController::showWarningMessage()
 
 void ReceivedReportsController::onWarnData(const vantorix::MultiplayerMessage& reply)
 {
-    const auto& bytes = reply.getByteArray(0);
+    const auto bytes = ReceivedMessage::getByteArray(reply, ReceivedProperties::IMAGE_DATA);
     showWarningMessage();
     const unsigned shown = m_warningShown;
     runtime::Surface::decodeLater(std::string(bytes.begin(), bytes.end()), PICTURE_LIMITS,
@@ -75,7 +77,8 @@ void ReceivedReportsController::showReportProcessedMessage(const std::string& ty
 
 void ReceivedReportsController::onReportProcessedData(const vantorix::MultiplayerMessage& reply)
 {
-    showReportProcessedMessage(reply.getString(0), reply.getString(1));
+    showReportProcessedMessage(ReceivedMessage::getString(reply, ReceivedProperties::TYPE),
+                               ReceivedMessage::getString(reply, ReceivedProperties::PLAYER_NAME));
 }
 
 void ReceivedReportsController::showBannedMessage()

@@ -1,6 +1,8 @@
 #include "game/menus/rewards/RewardsController.h"
 
 #include "game/Services/Resources/Sites.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
@@ -20,6 +22,17 @@
 #include "vantorix/ui/UIManager.h"
 
 namespace game {
+
+namespace {
+
+/// The lobby's one timeline service, or none when the wiring builds none.
+std::shared_ptr<FBTimelineManager> lobbyTimeline()
+{
+    auto* lobby = MenusManager::instance();
+    return lobby ? lobby->fbTimelineManager() : nullptr;
+}
+
+} // namespace
 
 RewardsController::RewardsController() = default;
 
@@ -121,8 +134,7 @@ void RewardsController::openRoom()
         return;
     m_roomPopup->setRoom(m_unlockedRoom);
     m_roomPopup->setRoomName(unlocked->description());
-    const auto ioc = vantorix::services().getIOCManager();
-    if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
+    if (const auto timeline = lobbyTimeline())
         timeline->handleActionById(GameActions::UNLOCK, GameObjects::ROOM, std::to_string(m_unlockedRoom - 1));
     const auto ui = vantorix::services().getUIManager();
     m_roomPopup->setRoomImage(
@@ -183,7 +195,8 @@ void RewardsController::onRewardId(const vantorix::MultiplayerMessage& message)
     const auto me = services.getMySocialPlayerHandler();
     if (data["site"].toText() == Sites::WEB_PORTAL || !social || !me)
         return;
-    const auto link = data["fbContentRoot"].toText() + "/actions/brag/?rewardID=" + message.getString(0);
+    const auto link = data["fbContentRoot"].toText() +
+                      "/actions/brag/?rewardID=" + ReceivedMessage::getString(message, ReceivedProperties::REWARD_ID);
     runtime::Record action{{"name", "Collect Coins"}, {"link", link}};
     const auto feed =
         social->createFeed("feed", {{"name", "Level UP!"},

@@ -1,5 +1,7 @@
 #include "game/menus/achievements/details/AchievementController.h"
 
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/achievements/details/AchievementView.h"
@@ -93,8 +95,8 @@ void AchievementController::stopBuying()
 void AchievementController::onTransactionCompleted(const vantorix::MultiplayerMessage& message)
 {
     stopBuying();
-    const auto key = message.getString(0);
-    const auto gold = message.getInt(1);
+    const auto key = ReceivedMessage::getString(message, ReceivedProperties::ITEM_KEY);
+    const auto gold = ReceivedMessage::getInt(message, ReceivedProperties::GOLD);
     const auto goal = m_achievement ? m_achievement->getGoalById(key) : nullptr;
     if (!goal)
         return;

@@ -15,6 +15,17 @@
 
 namespace game {
 
+namespace {
+
+/// The lobby's one timeline service, or none when the wiring builds none.
+std::shared_ptr<FBTimelineManager> lobbyTimeline()
+{
+    auto* lobby = MenusManager::instance();
+    return lobby ? lobby->fbTimelineManager() : nullptr;
+}
+
+} // namespace
+
 void AchievementsWonController::initialize(std::shared_ptr<vantorix::Room> room,
                                            std::shared_ptr<vantorix::ContentAsset> uiAssets)
 {
@@ -104,8 +115,7 @@ void AchievementsWonController::showNext()
             topBar->setGold(topBar->gold() + collected->goldReward);
             topBar->updateXP(0, collected->xpProgress);
         }
-        const auto ioc = vantorix::services().getIOCManager();
-        if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
+        if (const auto timeline = lobbyTimeline())
             timeline->handleEarnAchievement(collected->id);
     }
     closePopup();
