@@ -368,6 +368,14 @@ TEST_F(FriendsJourney, AGuestIsOfferedTheSocialLoginForFriends)
     guest.click("friends.giftsBtn");
     guest.waitFor("the login offer", [](const DrivenClient::Node& node) { return node.symbol == "LogIn"; });
 
+    // Closed, it leaves the guest where they were, and comes back on the next try.
+    support::clickAtRest(guest, "close_btn");
+    // The offer's overlay lies over the panel until the offer has gone.
+    guest.click("friends.giftsBtn");
+    guest.waitFor("the login offer again", [](const DrivenClient::Node& node) { return node.symbol == "LogIn"; });
+    support::waitAtRest(guest, "fbBtn");
+    guest.send("shot " + testing::TempDir() + "friends-login-offer.png");
+
     EXPECT_THAT(guest.errors(), testing::IsEmpty());
     EXPECT_EQ(guest.quit(), 0);
 }

@@ -201,8 +201,8 @@ void MenusManager::onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& ro
     initRoom(room);
     room->addDisconnectHandler(this, &MenusManager::onConnectionLost);
     addMessageHandler("init", this, &MenusManager::onInit);
-    addMessageHandler("deprecatedClientVersion", this, &MenusManager::onDeprecatedClient);
-    addMessageHandler("onMaintenanceMode", this, &MenusManager::onMaintenance);
+    addMessageHandler(MaintenanceController::DEPRECATED_CLIENT_VERSION, this, &MenusManager::onDeprecatedClient);
+    addMessageHandler(MaintenanceController::ON_MAINTENANCE_MODE, this, &MenusManager::onMaintenance);
     addMessageHandler(ReceivedMessage::XP_PROGRESS_BAR, this, &MenusManager::onXPProgress);
 }
 

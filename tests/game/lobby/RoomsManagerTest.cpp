@@ -183,7 +183,7 @@ TEST_F(Catalogue, DerivesEachRoomsAddressesFromItsNumber)
 
     vantorix::ServiceResolver::initialize(services, nullptr, false);
     EXPECT_EQ(third.backgroundURL(), "content_mobile_android/ui/rooms/background3.jpg");
-    EXPECT_EQ(third.bgmURL(), "content_mobile_android/bgm/roomBGM_3.xml");
+    EXPECT_EQ(third.bgmURL(), "content_mobile_android/bgm/roomBGM_3.bundle");
 }
 
 } // namespace

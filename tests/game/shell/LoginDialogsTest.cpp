@@ -128,6 +128,18 @@ TEST_F(LoginDialogsTest, TheSignInOfferShowsOnceAndTellsItsDelegate)
     EXPECT_EQ(lobby.requests, 1);
 }
 
+TEST_F(LoginDialogsTest, TheSignInOfferShowsAgainAfterTheScreenWasSweptWithoutIt)
+{
+    // The end of a match takes every popup off the screen without telling their owners.
+    auto& offer = RequestLoginDialogController::instance();
+    offer.show();
+    popups.removeAllPopups();
+    EXPECT_FALSE(offer.shown());
+    offer.show();
+    EXPECT_EQ(layers->layer("popup")->childCount(), 2) << "the offer over its overlay";
+    EXPECT_TRUE(offer.shown());
+}
+
 TEST_F(LoginDialogsTest, TheLoginsGuestFormHandsBackTheStoredGuest)
 {
     GuestLoginDialogs dialogs;

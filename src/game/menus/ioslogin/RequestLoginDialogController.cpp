@@ -19,14 +19,20 @@ RequestLoginDialogController& RequestLoginDialogController::instance()
 
 void RequestLoginDialogController::show()
 {
-    if (m_dialog)
+    if (shown())
         return;
+    hide();
     const auto container = vantorix::services().getUIManager()->factory()->createUIContainer(
         AssetManager::instance()->getAsset(AssetManager::UI_ASSETS).get(), "LogIn");
     m_dialog = PopupLayoutManager::instance()->createPopup<RequestLoginDialogView>(
         nullptr, container, PopupLayoutManager::ALIGN_CENTER_CENTER, true);
     m_dialog->addListener(RequestLoginDialogView::LOG_IN, this, &RequestLoginDialogController::onLogIn);
     m_dialog->addListener(RequestLoginDialogView::CLOSE, this, &RequestLoginDialogController::hide);
+}
+
+bool RequestLoginDialogController::shown() const
+{
+    return m_dialog && m_dialog->isOnLayer();
 }
 
 void RequestLoginDialogController::hide()

@@ -17,7 +17,8 @@ public:
     void show();
     /// Does nothing while it does not.
     void hide();
-    bool shown() const { return m_dialog != nullptr; }
+    /// A dialog that a sweep of the screen took away, as the end of a match does, is no longer shown.
+    bool shown() const;
 
     RequestLoginDialogControllerDelegate* delegate() const { return m_delegate.get(); }
     /// The delegate is an `Object`, watched without being owned.

@@ -10,7 +10,6 @@
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
-#include "vantorix/text/DecimalFormat.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -128,8 +127,7 @@ void RoomsGameSetView::fill(const Slot& slot, std::string_view path, int positio
     }
     // A locked neighbour shows its price too, so that no card reads 0.
     if (const auto buy = symbol->optionalChild<vantorix::UIButton>("buyRoom_Btn"); buy && !buy->text().empty()) {
-        static const vantorix::DecimalFormat price("###,###,###");
-        buy->setText(price.format(data->buyPrice()));
+        buy->setText(m_decimalFormat.format(data->buyPrice()));
     }
     slot->removeChildAtByPath(0, path);
     slot->addChildByPath(*symbol, path);

@@ -2,6 +2,7 @@
 
 #include "game/mvc/View.h"
 #include "runtime/core/Timer.h"
+#include "vantorix/text/DecimalFormat.h"
 #include "vantorix/util/IAnimatedObject.h"
 
 #include <functional>
@@ -94,6 +95,8 @@ private:
     std::function<void(int)> m_onPlayHandler;
     std::function<void(int)> m_onBuyRoomHandler;
     std::function<void()> m_onBackMainMenuHandler;
+    /// The price on a locked room's buy button.
+    vantorix::DecimalFormat m_decimalFormat{"###,###,###"};
     runtime::Timer m_refreshTimer;
 };
 

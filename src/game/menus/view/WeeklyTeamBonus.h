@@ -15,6 +15,7 @@ public:
     /// Builds the popup and shows it in the middle of the screen.
     void init(std::shared_ptr<vantorix::ContentAsset> asset);
     const std::shared_ptr<vantorix::ContentAsset>& contentAsset() const { return m_contentAsset; }
+    void setContentAsset(std::shared_ptr<vantorix::ContentAsset> asset) { m_contentAsset = std::move(asset); }
     void setFriendsInWeek(int friends);
     /// Also adds the gold to the top bar's.
     void setGold(int gold);

@@ -25,10 +25,10 @@ runtime::Milliseconds ProgressController::untilWeekEnd(runtime::Milliseconds now
 void ProgressController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
-    if (!m_view)
+    if (!m_progressView)
         return;
     m_friends = &MenusManager::instance()->profileManager()->friendManager();
-    m_view->setProgressData(m_friends->weeklyProgressData());
+    m_progressView->setProgressData(m_friends->weeklyProgressData());
     m_timer.every(TICK, this, &ProgressController::tick);
     tick();
     m_friends->addListener(runtime::Event::CHANGE, this, &ProgressController::update);
@@ -37,24 +37,24 @@ void ProgressController::initialize(std::shared_ptr<vantorix::Room> room)
 
 void ProgressController::tick()
 {
-    m_view->setTime(untilWeekEnd(runtime::Scheduler::instance().wallTime()));
+    m_progressView->setTime(untilWeekEnd(runtime::Scheduler::instance().wallTime()));
 }
 
 void ProgressController::update()
 {
-    m_view->setProgress(m_friends->numActiveTeammates(), m_friends->maxActiveFriendsNeeded());
+    m_progressView->setProgress(m_friends->numActiveTeammates(), m_friends->maxActiveFriendsNeeded());
 }
 
 void ProgressController::hide()
 {
-    if (m_view)
-        m_view->setVisible(false);
+    if (m_progressView)
+        m_progressView->setVisible(false);
 }
 
 void ProgressController::show()
 {
-    if (m_view)
-        m_view->setVisible(true);
+    if (m_progressView)
+        m_progressView->setVisible(true);
 }
 
 void ProgressController::destroy()
@@ -63,7 +63,7 @@ void ProgressController::destroy()
         m_friends->removeListener(runtime::Event::CHANGE, this, &ProgressController::update);
     m_friends = nullptr;
     m_timer.stop();
-    if (const auto view = std::exchange(m_view, nullptr))
+    if (const auto view = std::exchange(m_progressView, nullptr))
         view->destroy();
     RoomBaseController::destroy();
 }

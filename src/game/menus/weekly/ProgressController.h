@@ -13,7 +13,7 @@ class ProgressController : public RoomBaseController {
 public:
     static constexpr runtime::Milliseconds TICK = 250;
 
-    void setView(std::shared_ptr<ProgressView> view) { m_view = std::move(view); }
+    void setView(std::shared_ptr<ProgressView> view) { m_progressView = std::move(view); }
     void initialize(std::shared_ptr<vantorix::Room> room);
     void hide();
     void show();
@@ -26,7 +26,7 @@ private:
     void tick();
     void update();
 
-    std::shared_ptr<ProgressView> m_view;
+    std::shared_ptr<ProgressView> m_progressView;
     FriendManager* m_friends = nullptr;
     runtime::Timer m_timer;
 };

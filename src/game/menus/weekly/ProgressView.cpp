@@ -40,7 +40,7 @@ void ProgressView::initialize(const std::shared_ptr<vantorix::UIContainer>& menu
     m_minutes = days.child<vantorix::UILabel>("minsCounter_label");
     m_seconds = days.child<vantorix::UILabel>("secsCounter_label");
     m_active->setText("");
-    m_bar->setProgress(BORDER);
+    m_bar->setProgress(m_border);
 }
 
 void ProgressView::setProgressData(const std::vector<WeeklyProgressItem>& steps)
@@ -48,12 +48,13 @@ void ProgressView::setProgressData(const std::vector<WeeklyProgressItem>& steps)
     for (const auto& coin : m_coins)
         uiContainer()->removeChildByPath(*coin);
     m_coins.clear();
+    m_toolTips.clear();
     // Without a positive target there is nowhere to place a coin.
     if (steps.empty() || steps.back().friendCount <= 0)
         return;
     const auto factory = vantorix::services().getUIManager()->factory();
     const double width = m_bar->width();
-    const double inset = BORDER * width;
+    const double inset = m_border * width;
     const double inner = width - 2 * inset;
     const double target = steps.back().friendCount;
     for (const auto& step : steps) {
@@ -67,6 +68,7 @@ void ProgressView::setProgressData(const std::vector<WeeklyProgressItem>& steps)
         coin->addListener(runtime::PointerEvent::ROLL_OVER, this, [tooltip] { tooltip->setVisible(true); });
         coin->addListener(runtime::PointerEvent::ROLL_OUT, this, [tooltip] { tooltip->setVisible(false); });
         m_coins.push_back(std::move(coin));
+        m_toolTips.push_back(tooltip);
     }
 }
 
@@ -84,7 +86,7 @@ void ProgressView::setProgress(int active, int needed)
     m_active->setText(fmt::format("{}/{}", active, needed));
     // An empty or zero target shows the bar empty rather than dividing by it.
     const double fraction = needed > 0 ? std::min(static_cast<double>(active) / needed, 1.0) : 0.0;
-    m_bar->setProgress(BORDER + (1 - 2 * BORDER) * fraction);
+    m_bar->setProgress(m_border + (1 - 2 * m_border) * fraction);
 }
 
 double ProgressView::barProgress() const
@@ -104,6 +106,7 @@ void ProgressView::destroy()
         for (const auto& coin : m_coins)
             uiContainer()->removeChildByPath(*coin);
     m_coins.clear();
+    m_toolTips.clear();
     m_bar = nullptr;
     m_active = m_days = m_hours = m_minutes = m_seconds = nullptr;
     View::destroy();

@@ -17,9 +17,6 @@ namespace game {
 /// time left in the week.
 class ProgressView : public View {
 public:
-    /// The share of the bar's width left at each end, where the first and last coins stand.
-    static constexpr double BORDER = 0.0424;
-
     /// `menuContainer` is the main menu's; the view is its child "friends.days".
     void initialize(const std::shared_ptr<vantorix::UIContainer>& menuContainer,
                     std::shared_ptr<vantorix::ContentAsset> asset);
@@ -38,7 +35,11 @@ private:
     std::shared_ptr<vantorix::UIProgressBar> m_bar;
     std::shared_ptr<vantorix::UILabel> m_active;
     std::shared_ptr<vantorix::UILabel> m_days, m_hours, m_minutes, m_seconds;
+    /// The share of the bar's width left at each end, where the first and last coins stand.
+    double m_border = 0.0424;
+    /// The reward coins in the order of the steps, and the tooltip of each.
     std::vector<std::shared_ptr<vantorix::UIContainer>> m_coins;
+    std::vector<std::shared_ptr<vantorix::UIContainer>> m_toolTips;
 };
 
 } // namespace game

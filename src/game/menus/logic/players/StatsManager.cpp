@@ -7,37 +7,37 @@ namespace game {
 void StatsManager::initialize(std::shared_ptr<vantorix::Room> room)
 {
     destroy();
-    m_room = std::move(room);
-    if (!m_room)
+    m_serviceRoom = std::move(room);
+    if (!m_serviceRoom)
         return;
-    m_room->addMessageHandler("getUserData", this, &StatsManager::onUserData);
-    m_room->addMessageHandler("getUserStatistics", this, &StatsManager::onUserStatistics);
+    m_serviceRoom->addMessageHandler("getUserData", this, &StatsManager::onUserData);
+    m_serviceRoom->addMessageHandler("getUserStatistics", this, &StatsManager::onUserStatistics);
 }
 
 void StatsManager::loadUserData(std::shared_ptr<vantorix::Room> room, std::function<void()> onLoaded)
 {
-    if (room != m_room)
+    if (room != m_serviceRoom)
         initialize(std::move(room));
-    m_onLoaded = std::move(onLoaded);
-    if (const auto message = m_room ? m_room->createMessage("getUserData") : nullptr)
-        m_room->sendMessage(*message);
+    m_getUserDataCallback = std::move(onLoaded);
+    if (const auto message = m_serviceRoom ? m_serviceRoom->createMessage("getUserData") : nullptr)
+        m_serviceRoom->sendMessage(*message);
 }
 
 void StatsManager::loadUserStatistics(StatisticsLoaded onLoaded)
 {
-    m_onStatistics = std::move(onLoaded);
-    if (const auto message = m_room ? m_room->createMessage("getUserStatistics") : nullptr)
-        m_room->sendMessage(*message);
+    m_getUserStatisticsCallback = std::move(onLoaded);
+    if (const auto message = m_serviceRoom ? m_serviceRoom->createMessage("getUserStatistics") : nullptr)
+        m_serviceRoom->sendMessage(*message);
 }
 
 void StatsManager::onUserData()
 {
-    runtime::callOnce(m_onLoaded);
+    runtime::callOnce(m_getUserDataCallback);
 }
 
 void StatsManager::onUserStatistics(const vantorix::MultiplayerMessage& message)
 {
-    auto onLoaded = std::exchange(m_onStatistics, nullptr);
+    auto onLoaded = std::exchange(m_getUserStatisticsCallback, nullptr);
     if (!onLoaded)
         return;
     Statistics statistics;
@@ -53,13 +53,13 @@ void StatsManager::onUserStatistics(const vantorix::MultiplayerMessage& message)
 
 void StatsManager::destroy()
 {
-    m_onLoaded = nullptr;
-    m_onStatistics = nullptr;
-    if (m_room) {
-        m_room->removeMessageHandler("getUserData", this, &StatsManager::onUserData);
-        m_room->removeMessageHandler("getUserStatistics", this, &StatsManager::onUserStatistics);
+    m_getUserDataCallback = nullptr;
+    m_getUserStatisticsCallback = nullptr;
+    if (m_serviceRoom) {
+        m_serviceRoom->removeMessageHandler("getUserData", this, &StatsManager::onUserData);
+        m_serviceRoom->removeMessageHandler("getUserStatistics", this, &StatsManager::onUserStatistics);
     }
-    m_room = nullptr;
+    m_serviceRoom = nullptr;
 }
 
 } // namespace game

@@ -41,9 +41,9 @@ private:
     void onUserData();
     void onUserStatistics(const vantorix::MultiplayerMessage& message);
 
-    std::shared_ptr<vantorix::Room> m_room;
-    std::function<void()> m_onLoaded;
-    StatisticsLoaded m_onStatistics;
+    std::shared_ptr<vantorix::Room> m_serviceRoom;
+    std::function<void()> m_getUserDataCallback;
+    StatisticsLoaded m_getUserStatisticsCallback;
 };
 
 } // namespace game

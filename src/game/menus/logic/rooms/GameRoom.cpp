@@ -1,5 +1,6 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 
+#include "game/resources/content/BatchLoaderContentManager.h"
 #include "runtime/core/Numbers.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/URLResolver.h"
@@ -41,7 +42,8 @@ std::string GameRoom::bgmURL() const
 {
     if (onDevice())
         return {};
-    return vantorix::contentURL("/bgm/" + bgmName() + ".xml");
+    // The room's music travels as the asset bundles do.
+    return vantorix::contentURL("/bgm/" + bgmName() + "." + BatchLoaderContentManager::BUNDLE_EXTENSION);
 }
 
 } // namespace game

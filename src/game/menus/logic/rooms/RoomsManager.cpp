@@ -28,7 +28,7 @@ void RoomsManager::setAchievementManager(std::shared_ptr<vantorix::AchievementMa
 void RoomsManager::init()
 {
     m_room->addMessageHandler("roomsData", this, &RoomsManager::onRoomsData);
-    m_room->addMessageHandler("buyRoom", this, &RoomsManager::onBuyRoom);
+    m_room->addMessageHandler("buyRoom", this, &RoomsManager::buyRoomHandler);
     m_room->addMessageHandler("getChallengeInfo", this, &RoomsManager::onChallengeInfo);
     m_room->send("getRooms");
 }
@@ -204,7 +204,7 @@ void RoomsManager::buyRoom(int roomIndex)
     payManager->buy(item, runtime::bound(this, [this, roomIndex] { m_room->send("checkBuyRoom", roomIndex); }), [] {});
 }
 
-void RoomsManager::onBuyRoom(const vantorix::MultiplayerMessage& message)
+void RoomsManager::buyRoomHandler(const vantorix::MultiplayerMessage& message)
 {
     const int roomIndex = message.getInt(0);
     const int gold = message.getInt(1);
@@ -231,7 +231,7 @@ void RoomsManager::destroy()
     ++m_sweep;
     if (m_room) {
         m_room->removeMessageHandler("roomsData", this, &RoomsManager::onRoomsData);
-        m_room->removeMessageHandler("buyRoom", this, &RoomsManager::onBuyRoom);
+        m_room->removeMessageHandler("buyRoom", this, &RoomsManager::buyRoomHandler);
         m_room->removeMessageHandler("getChallengeInfo", this, &RoomsManager::onChallengeInfo);
     }
     m_timer.stop();

@@ -43,15 +43,17 @@ public:
     void updateRoomInfo(const std::string& id, runtime::Milliseconds date);
     /// Buys the locked room at that place of the catalogue through the device's store.
     void buyRoom(int roomIndex);
+    /// The "buyRoom" reply: the room at the index it names is open to the player now.
+    void buyRoomHandler(const vantorix::MultiplayerMessage& message);
+    /// Counts the players of the next room of the first sweep; after the last room the catalogue is complete.
+    void loadNextRoomData();
     /// Leaves every answer still on its way unheard.
     void destroy();
 
 private:
     void onRoomsData(const vantorix::MultiplayerMessage& message);
-    void onBuyRoom(const vantorix::MultiplayerMessage& message);
     void onChallengeInfo(const vantorix::MultiplayerMessage& message);
     GameRoom::Achievements readAchievements(const std::string& text) const;
-    void loadNextRoomData();
     void startUpdatingPlayerCount();
     void updatePlayerCount();
     /// Lists the match rooms of the room at `m_currentlyLoadingRoom`; `then` runs with the count, or with none on
