@@ -135,6 +135,34 @@ std::vector<std::string> hostileTypes()
     return {types.begin(), types.end()};
 }
 
+/// From the home screen: takes the easy word, draws a stroke and sends the challenge, which as a guest's goes to
+/// everyone, and comes home past the advices that follow a first challenge.
+void publishAChallenge(DrivenClient& client)
+{
+    support::clickAtRest(client, "playChallenges_btn");
+    support::clickAtRest(client, "slot1.check");
+    client.click("continue_btn");
+    const auto canvas = support::waitAtRest(client, "drawingArea");
+    const auto at = [&](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+    client.send("press " + at(canvas.centerX(), canvas.centerY()));
+    for (int step = 1; step <= 4; ++step)
+        client.send("move " + at(canvas.centerX() + step * 30, canvas.centerY() + step * 15));
+    client.send("release " + at(canvas.centerX() + 120, canvas.centerY() + 60));
+    support::clickAtRest(client, "drawingBar.sendBtn");
+    client.waitForText("View");
+    // The advices come after a player's first challenge only.
+    const auto deadline = support::secondsFromNow(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        if (std::ranges::any_of(nodes, [](const DrivenClient::Node& node) { return node.text == "Got it!"; })) {
+            support::clickUntilText(client, "continueBtn", "Let's go!");
+            support::clickAtRest(client, "continueBtn");
+            break;
+        }
+    }
+    client.waitForPath("playOnline_btn");
+}
+
 struct HostileMessages : testing::Test {
     std::unique_ptr<DrivenClient> start()
     {
@@ -205,6 +233,22 @@ TEST_F(HostileMessages, NoRoomsMessagesBreakTheClientAndItComesBackToTheLobby)
     client->waitForText("Let's play!");
     client->click("continueBtn");
     storm("Zolvane9");
+
+    // Another player's challenge to guess, and one of her own whose board she opens.
+    DrivenClient ann({"--server=" + server.url(), "--profile=" + server.folder() + "/ann"});
+    support::comeHomeAsANewGuest(ann, "Ann");
+    publishAChallenge(ann);
+    EXPECT_EQ(ann.quit(), 0);
+    support::clickAtRest(*client, "getChallenge_btn");
+    storm("GuessingRoomV010300");
+
+    publishAChallenge(*client);
+    // The row's picture lies over the left of its button.
+    const auto view = client->waitForPath("mssgMenu.challengesList.view_btn");
+    const auto point = std::to_string(view.x + view.width - 40) + " " + std::to_string(view.centerY());
+    client->send("press " + point);
+    client->send("release " + point);
+    storm("ChallengeRoomV010300");
 }
 
 } // namespace
