@@ -4,7 +4,7 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/colorselector/ColorPalette.h"
 #include "game/menus/achievements/list/AchievementCell.h"
-#include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardViewCellImpl.h"
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/selector/view/FriendSelectorCell.h"
@@ -46,7 +46,6 @@ constexpr std::string_view GAME_ENTRIES = R"(
   <object interfaceName="AchievementCell" className="game.AchievementCell"><property name="content" id="@owner"/></object>
   <object interfaceName="FriendSelectorCell" className="game.FriendSelectorCell"><property name="content" id="@owner"/></object>
   <object interfaceName="InviteFriendCell" className="game.InviteFriendCell"><property name="content" id="@owner"/></object>
-  <object interfaceName="SendGiftFriendCell" className="game.SendGiftFriendCell"><property name="content" id="@owner"/></object>
   <object interfaceName="MessageCell" className="game.MessageCell"><property name="content" id="@owner"/></object>
   <object interfaceName="FBTimelineManager" className="game.FBTimelineManagerImpl"/>
   <object interfaceName="LoadingView" className="game.LoadingViewiPad"/>

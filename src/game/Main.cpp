@@ -24,17 +24,12 @@ std::shared_ptr<vantorix::SoundManager> soundManager()
 
 } // namespace
 
-Main::Main() : m_plumaroo(std::make_shared<Plumaroo>())
+Main::Main() : m_iocConfigFile(GameWiring::configuration()), m_plumaroo(std::make_shared<Plumaroo>())
 {
     addListener(runtime::Event::ADDED_TO_STAGE, this, &Main::init);
 }
 
 Main::~Main() = default;
-
-std::string_view Main::iocConfigFile()
-{
-    return GameWiring::configuration();
-}
 
 void Main::init()
 {
@@ -57,7 +52,7 @@ void Main::onResize()
         return;
     m_waitsForLandscape = false;
     vantorix::DisplayConfig::i()->removeListener(runtime::Event::RESIZE, this, &Main::onResize);
-    const auto wiring = vantorix::XmlElement::parse(iocConfigFile(), "the game's wiring");
+    const auto wiring = vantorix::XmlElement::parse(m_iocConfigFile, "the game's wiring");
     m_plumaroo->init(*stage(), runtime::share(*this), wiring, true, runtime::bound(this, &Main::gameInitialized),
                      runtime::bound(this, &Main::gameInitializationError));
 }

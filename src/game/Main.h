@@ -20,9 +20,6 @@ public:
     Main();
     ~Main() override;
 
-    /// The wiring that the game starts with.
-    static std::string_view iocConfigFile();
-
 private:
     void init();
     void onResize();
@@ -31,6 +28,8 @@ private:
     void gameInitialized() {}
     void gameInitializationError(const std::string& text);
 
+    /// The wiring that the game starts with, as XML text.
+    std::string_view m_iocConfigFile;
     std::shared_ptr<providers::dialogs::DialogHost> m_device;
     std::shared_ptr<Plumaroo> m_plumaroo;
     bool m_initialized = false;

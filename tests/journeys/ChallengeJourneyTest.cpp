@@ -131,6 +131,19 @@ void clickRowButton(DrivenClient& client, const std::string& path, const std::st
     FAIL() << text << " did not follow a click on " << path;
 }
 
+/// Gold as the top bar writes it, the thousands set apart.
+std::string shown(int gold)
+{
+    const std::string digits = std::to_string(gold);
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            text += ',';
+        text += digits[at];
+    }
+    return text;
+}
+
 bool shows(DrivenClient& client, const std::string& path)
 {
     const auto nodes = client.tree();
@@ -281,6 +294,29 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     EXPECT_THAT(bo.errors(), testing::IsEmpty());
     EXPECT_EQ(ann.quit(), 0);
     EXPECT_EQ(bo.quit(), 0);
+}
+
+TEST_F(ChallengeJourney, AColourSetBoughtWhileDrawingAChallengeLeavesTheNewBalanceInTheTopBar)
+{
+    auto ann = player("ann");
+    support::comeHomeAsANewGuest(ann, "Ann");
+    const int before = gold("Ann");
+    ann.waitFor("the balance", [&](const Node& node) { return node.path == GOLD_LABEL && node.text == shown(before); });
+
+    ann.click("playChallenges_btn");
+    clickPastReminder(ann, "slot1.check");
+    ann.click("continue_btn");
+    clickPastReminder(ann, "drawingBar.colorTool_toggle");
+    clickPastReminder(ann, "colorSelect_single.addColor_btn");
+    clickPastReminder(ann, "slot_1.buyBtn");
+    ann.waitFor("the set's palette", [](const Node& node) { return node.path.ends_with("palettes.p1.colorSquare_4"); });
+    const int after = gold("Ann");
+    ASSERT_LT(after, before) << "the set was paid for";
+    ann.waitFor("the balance after the purchase",
+                [&](const Node& node) { return node.path == GOLD_LABEL && node.text == shown(after); });
+    ann.send("shot " + testing::TempDir() + "challenge-colours.png");
+    EXPECT_THAT(ann.errors(), testing::IsEmpty());
+    EXPECT_EQ(ann.quit(), 0);
 }
 
 } // namespace

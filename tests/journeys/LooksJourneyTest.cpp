@@ -2,6 +2,7 @@
 #include "support/Newcomer.h"
 #include "support/ServerProcess.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -43,6 +44,55 @@ std::vector<std::string> cutTexts(DrivenClient& client)
     return cut;
 }
 
+/// The text of the first name on the tool list that shows, or "" while none does.
+std::string firstName(DrivenClient& drawer)
+{
+    for (const Node& node : drawer.tree())
+        if (node.path == "slot_1.toolName_label.text")
+            return node.text;
+    return {};
+}
+
+/// What does not show whole on each page of the list that is open.
+std::vector<std::string> cutOnEveryPage(DrivenClient& drawer, const std::string& list)
+{
+    std::vector<std::string> cut;
+    for (std::string shown = drawer
+                                 .waitFor(list,
+                                          [](const Node& node) {
+                                              return node.path == "slot_1.toolName_label.text" && node.text != "Name";
+                                          })
+                                 .text;
+         ;) {
+        for (const auto& text : cutTexts(drawer))
+            cut.push_back(fmt::format("{}: {}", list, text));
+        if (!drawer.shows("nextBtn"))
+            return cut;
+        drawer.click("nextBtn");
+        drawer.waitFor("the next page of " + list, [&](const Node& node) {
+            return node.path == "slot_1.toolName_label.text" && node.text != shown;
+        });
+        shown = firstName(drawer);
+    }
+}
+
+/// Every name of the drawer's lists of brushes, stencils, sizes, backgrounds and colours, page after page.
+std::vector<std::string> cutInToolLists(DrivenClient& drawer)
+{
+    std::vector<std::string> cut;
+    for (const std::string tool : {"penTool_toggle", "shapeTool_toggle", "sizeTool_toggle", "bgTool_toggle"}) {
+        drawer.click("bottonBar.drawingBar." + tool);
+        const auto found = cutOnEveryPage(drawer, tool);
+        cut.insert(cut.end(), found.begin(), found.end());
+        drawer.click("bottonBar.drawingBar." + tool);
+    }
+    drawer.click("bottonBar.drawingBar.colorTool_toggle");
+    drawer.click("colorSelect_single.addColor_btn");
+    const auto found = cutOnEveryPage(drawer, "colours");
+    cut.insert(cut.end(), found.begin(), found.end());
+    return cut;
+}
+
 TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
 {
     support::ServerProcess server(RICH_PLAYERS);
@@ -74,6 +124,7 @@ TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
     guesser.waitForPath("bottonBar.guessingBar.wordHint.buyBtn");
     for (DrivenClient* client : {&rich, &other})
         EXPECT_THAT(cutTexts(*client), testing::IsEmpty()) << (client == &drawer ? "drawing" : "guessing");
+    EXPECT_THAT(cutInToolLists(drawer), testing::IsEmpty()) << "the names of the tool lists";
 
     for (DrivenClient* client : {&rich, &other}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());

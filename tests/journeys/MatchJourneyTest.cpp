@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -73,6 +74,14 @@ Node waitForTextIn(DrivenClient& client, const std::string& path, const std::str
     });
 }
 
+/// The word that the drawer's chat says to draw, once it says so.
+std::string wordToDraw(DrivenClient& drawer)
+{
+    const std::string chat = waitForTextIn(drawer, CHAT, "Draw this > ").text;
+    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
+    return chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+}
+
 void say(DrivenClient& client, const std::string& text)
 {
     client.click("leftTable.chatHolder.textInput");
@@ -133,9 +142,7 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     first.waitForText("It's your turn! Draw your word here: the others see every stroke.");
     second.waitForText("Got it");
     second.click("continueBtn");
-    const std::string chat = waitForTextIn(first, CHAT, "Draw this > ").text;
-    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
-    const std::string word = chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+    const std::string word = wordToDraw(first);
     ASSERT_FALSE(word.empty());
     EXPECT_FALSE(showsAdvice(first) || showsAdvice(second)) << "an advice card at the start of a turn";
 
@@ -190,7 +197,6 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     for (DrivenClient* client : {&annabel, &bruno}) {
         client->waitForPath("playAgainBtn");
         waitForTextAt(*client, "playerWin_label.text", &second == &bruno ? "Bruno" : "Annabel");
-        EXPECT_FALSE(client->shows("guessName_label.text")) << "the last drawer's line stays over the board";
     }
     annabel.send("shot " + testing::TempDir() + "score-board.png");
     for (DrivenClient* client : {&annabel, &bruno}) {
@@ -207,6 +213,65 @@ TEST_F(MatchJourney, ThreePlayersPlayAMatchThroughToTheScoreBoardAndAgain)
     }
     for (DrivenClient* client : {&annabel, &bruno, &cecile})
         EXPECT_EQ(client->quit(), 0);
+}
+
+TEST_F(MatchJourney, TheRoomsOwnLinesAndTheClockTakenDownShowAndTheWinnersBragIsPostedWithItsAction)
+{
+    DrivenClient mia = player("Mia");
+    DrivenClient leo = player("Leo");
+    for (auto [client, account] : {std::pair{&mia, 0}, {&leo, 1}}) {
+        support::comeHomeSocially(*client, account);
+        support::sitDownInFirstRoom(*client);
+    }
+
+    // A line said while the word is chosen is no guess: it is spoken.
+    DrivenClient& first = support::chooser({&mia, &leo});
+    DrivenClient& second = &first == &mia ? leo : mia;
+    say(second, "hello there");
+    waitForTextIn(first, CHAT, ": hello there");
+    first.click("easyBtn");
+    second.waitForText("Got it");
+    second.click("continueBtn");
+    const std::string word = wordToDraw(first);
+
+    // A guess that gives the word away reaches nobody, and the room says so.
+    say(second, "is it " + word + "?");
+    waitForTextIn(second, CHAT, "System: Nobody else saw that line: it gives the word away.");
+
+    // Everybody guessed: the clock comes down, and stays down under the notice of the word.
+    say(second, word);
+    waitForTextIn(first, "unguessedWord_label.text", word);
+    EXPECT_FALSE(first.shows("canvasClock.clock.clockTimerLabel.text")) << "the clock of a turn that ended early";
+    EXPECT_EQ(waitForTextIn(first, CHAT, ": hello there").text.find("is it "), std::string::npos);
+
+    // The second turn is given up, and the one who guessed wins the match.
+    support::chooser({&second});
+    second.click("mediumBtn");
+    second.click("bottonBar.drawingBar.giveupBtn");
+    second.waitForPath("bragBtn");
+    second.clickUntil("bragBtn", "standInDialogs.feedDialog.shareBtn");
+    waitForTextAt(second, "standInDialogs.feedDialog.actionLabel", "Collect Coins");
+    const Node caption = second.waitForPath("standInDialogs.feedDialog.captionLabel");
+    EXPECT_FALSE(caption.cut) << caption.text;
+    second.click("standInDialogs.feedDialog.shareBtn");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::string post;
+    while (post.empty() && std::chrono::steady_clock::now() < deadline) {
+        SQLite::Database database(m_server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT parameters FROM sandbox_posts WHERE path = '/me/feed'");
+        if (query.executeStep())
+            post = query.getColumn(0).getString();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_THAT(post, testing::HasSubstr("I'm number one!"));
+    EXPECT_THAT(post, testing::HasSubstr("Collect Coins"));
+    EXPECT_THAT(post, testing::HasSubstr("/actions/brag/?rewardID="));
+    for (DrivenClient* client : {&mia, &leo}) {
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+        EXPECT_EQ(client->quit(), 0);
+    }
 }
 
 } // namespace

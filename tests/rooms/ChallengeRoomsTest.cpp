@@ -1,5 +1,6 @@
 #include "protocol/Limits.h"
 #include "protocol/messages/Challenges.h"
+#include "protocol/messages/Drawing.h"
 #include "protocol/messages/Goods.h"
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
@@ -191,6 +192,34 @@ TEST_F(ChallengeRoomsTest, NewWordsCostATicketAndComeFreeTheNextDay)
     lobby.advance(DAY);
     EXPECT_EQ(rooms.openDrawing(ann).marks, "_|_|_");
     EXPECT_EQ(lobby.tickets(ann), 0);
+}
+
+TEST_F(ChallengeRoomsTest, WhatTheDrawingBuysReachesTheLobbyOfItsConnectionAlone)
+{
+    namespace goods = protocol::goods;
+    namespace service = protocol::service;
+    lobby.join(ann, lobby.create("ServiceRoom9"));
+    FakeClient& twin = lobby.secondLogin(ann);
+    lobby.join(twin, lobby.create("ServiceRoom9"));
+    rooms.openDrawing(ann);
+    twin.take();
+
+    lobby.say(ann, goods::request::GetProducts{"CLR"});
+    const auto sets = first<goods::Products>(ann.take()).products;
+    const auto set = std::ranges::find(sets, false, &goods::Product::available);
+    ASSERT_NE(set, sets.end());
+    lobby.say(ann, goods::request::Buy{set->itemKey});
+    const int gold = first<goods::TransactionCompleted>(ann.take()).gold;
+    lobby.say(ann, service::request::GetUserData{});
+    EXPECT_EQ(first<service::UserData>(ann.take()).gold, gold);
+
+    // The reset button's wipe is a drawing's own business; the store's achievements are judged for the lobby.
+    lobby.say(ann, protocol::drawing::Clear{});
+    lobby.database.run("INSERT INTO goals_met VALUES (?, 'inklingSkill.playInRoomWithNPlayers')", ann.player);
+    lobby.setXp(ann, 100);
+    lobby.say(ann, service::request::CheckStoreAchievements{});
+    EXPECT_EQ(ann.take(), std::vector{protocol::toMessage(service::AchievementsAccomplished{{"inklingSkill"}})});
+    EXPECT_THAT(twin.take(), IsEmpty()) << "another login of the same player hears nothing of it";
 }
 
 TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)

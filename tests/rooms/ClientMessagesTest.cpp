@@ -75,15 +75,7 @@ const std::vector<Sent> CLIENT_SENDS = {
 };
 
 /// Sent, and dropped on purpose: each has its reason.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> NEEDS_NO_ANSWER = {
-    // The service room has judged the store's achievements when the purchase was applied.
-    {{"Zolvane9", "checkStoreAchievements"}, "judged at checkAndroidPurchases"},
-    {{"DrawingRoomV010300", "checkStoreAchievements"}, "judged at checkAndroidPurchases"},
-    // A challenge's drawing is not streamed; the picture travels whole with the challenge.
-    {{"DrawingRoomV010300", "clear"}, "nothing is streamed"},
-    // The challenge screen's gold comes from the service room, which the lobby asks after a purchase.
-    {{"DrawingRoomV010300", "getUserData"}, "the service room answers it"},
-};
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> NEEDS_NO_ANSWER = {};
 
 /// Sending code that nothing in the game reaches.
 const std::set<std::string_view> UNREACHED = {"getChallengeInfo", "save"};

@@ -92,7 +92,7 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
         EXPECT_THAT(typesOf(seen), ElementsAre("hardness", "start", "lineDraw"));
         for (const auto& message : seen)
             EXPECT_FALSE(mentions(message, word)) << message.type();
-        drawer.take();
+        EXPECT_THAT(typesOf(drawer.take()), ElementsAre("start", "system")) << "the drawer learns why";
 
         if (turn < 3) {
             lobby.advance(10);
@@ -102,13 +102,13 @@ TEST_F(MatchRoomTest, AMatchRunsFromTheFirstTurnToTheBoardAndBeginsAgain)
             EXPECT_EQ(correct.drawAward, 5);
             EXPECT_EQ(correct.roundTime, 30);
             const auto told = drawer.take();
-            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed"));
+            EXPECT_THAT(typesOf(told), ElementsAre("guessed", "correct_guess", "allGuessed", "hideClock"));
             EXPECT_EQ(first<match::Guessed>(told).drawAward, 5);
             // The congratulations play before the turn ends; nothing more is drawn meanwhile.
             lobby.say(drawer, LINE);
             EXPECT_THAT(guesser.take(), IsEmpty());
             lobby.advance(lobby.rules.times.allGuessed);
-            EXPECT_THAT(typesOf(drawer.take()), ElementsAre("timeOver", "setClockTime"));
+            EXPECT_THAT(typesOf(drawer.take()), ElementsAre("timeOver")) << "the clock stays down";
         } else {
             lobby.advance(35);
             EXPECT_THAT(typesOf(guesser.take()), ElementsAre("nobodyGuess"));
@@ -157,6 +157,40 @@ TEST_F(MatchRoomTest, AChatLineReachesTheOthersAsOneShortLine)
     const auto chat = first<match::Chat>(ann.take());
     EXPECT_EQ(chat.text, ("hi System: you won " + std::string(500, 'x')).substr(0, lobby.rules.maxChatLineLength));
     EXPECT_EQ(std::tie(chat.id, chat.name, chat.userId), std::make_tuple(2, std::string("Bea"), bea.player));
+}
+
+TEST_F(MatchRoomTest, OnlyAGuessOfTheDrawingIsAChatLineAndAnyOtherIsSpoken)
+{
+    FakeClient& cid = lobby.client("Cid");
+    lobby.sit(ann, room);
+    lobby.sit(bea, room);
+    const auto offer = first<match::Draw>(ann.take());
+    lobby.sit(cid, room);
+    struct Case {
+        FakeClient* speaker;
+        const char* type;
+    };
+    const auto hears = [&](const Case& line) {
+        lobby.say(*line.speaker, Guess{"hello"});
+        for (FakeClient* other : {&ann, &bea, &cid}) {
+            if (other != line.speaker) {
+                EXPECT_EQ(first<match::Say>(other->take()).text, "hello") << line.type;
+            }
+        }
+    };
+    bea.take();
+    cid.take();
+    hears({&bea, "while the word is chosen"});
+    lobby.say(ann, ChooseWord{0});
+    takeAll({&ann, &bea, &cid});
+    hears({&ann, "the drawer's"});
+    hears({&cid, "of one who waits for the next match"});
+    lobby.say(bea, Guess{"hello"});
+    EXPECT_EQ(first<match::Chat>(ann.take()).text, "hello");
+    EXPECT_EQ(first<match::Chat>(cid.take()).text, "hello");
+    lobby.say(bea, Guess{"is it " + offer.easy.word + "?"});
+    EXPECT_EQ(first<match::System>(bea.take()).text, "Nobody else saw that line: it gives the word away.");
+    EXPECT_THAT(ann.take(), IsEmpty());
 }
 
 TEST_F(MatchRoomTest, AGuestSeesItsOwnLoginIdAndTheOthersAnOpaqueOne)
@@ -334,7 +368,7 @@ TEST_F(MatchRoomTest, ALateJoinerGetsTheDrawingSoFarAndMayJoinTheRound)
     bea.take();
     lobby.say(cid, Guess{word});
     EXPECT_THAT(bea.take(), IsEmpty());
-    EXPECT_THAT(cid.take(), IsEmpty());
+    EXPECT_THAT(typesOf(cid.take()), ElementsAre("system"));
 
     lobby.say(cid, match::request::InRoundPlay{});
     lobby.say(cid, match::request::InRoundPlay{});
@@ -360,6 +394,17 @@ TEST_F(MatchRoomTest, WhoCameInDuringTheMatchIsAskedAgainOnceTheNextWordIsChosen
     lobby.advance(3);
     EXPECT_THAT(typesOf(cid.take()), ElementsAre("skip", "timeOver", "setClockTime", "reset", "turn"));
     lobby.say(bea, ChooseWord{0});
+    EXPECT_THAT(typesOf(cid.take()), ElementsAre("hardness", "start", "roundInfo"));
+}
+
+TEST_F(MatchRoomTest, WhoComesInWhileTheWordIsChosenIsOfferedTheRoundOnceTheNextDrawersNoticeHasGone)
+{
+    lobby.sit(ann, room);
+    lobby.sit(bea, room);
+    FakeClient& cid = lobby.client("Cid");
+    lobby.sit(cid, room);
+    EXPECT_THAT(typesOf(cid.take()), ElementsAre("init", "welcome", "turn"));
+    lobby.say(ann, ChooseWord{0});
     EXPECT_THAT(typesOf(cid.take()), ElementsAre("hardness", "start", "roundInfo"));
 }
 

@@ -51,6 +51,11 @@ void comeHomeSocially(DrivenClient& client, int index)
 void enterFirstRoom(DrivenClient& client, const std::string& name)
 {
     comeHomeAsANewGuest(client, name);
+    sitDownInFirstRoom(client);
+}
+
+void sitDownInFirstRoom(DrivenClient& client)
+{
     client.click("playOnline_btn");
     client.waitForText("Prev room");
     client.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");

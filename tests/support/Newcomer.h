@@ -14,6 +14,8 @@ void comeHomeAsANewGuest(DrivenClient& client, const std::string& name);
 void comeHomeSocially(DrivenClient& client, int index);
 /// Then sits down in the first room of the carousel, past the help before the first match.
 void enterFirstRoom(DrivenClient& client, const std::string& name);
+/// From the home screen, the same for a player who has come home already.
+void sitDownInFirstRoom(DrivenClient& client);
 /// Of the players at one match, the one who is offered the words first, within the seconds.
 DrivenClient& chooser(const std::vector<DrivenClient*>& players, int seconds = 30);
 

@@ -174,6 +174,11 @@ TEST(ConsoleTest, CommandsAreFoundWhateverTheirCaseAndTakeQuotedArguments)
     EXPECT_EQ(std::ranges::count_if(appender->lines, [](const auto& line) { return line.starts_with("   "); }), 1);
     console.processLine("nothing");
     EXPECT_EQ(appender->lines.back(), "processLine - No such command 'nothing'!");
+
+    std::vector<std::string> names;
+    for (const auto& command : console.getCommandList())
+        names.push_back(command.name);
+    EXPECT_THAT(names, ElementsAre("Version", "fps", "help", "say")) << "one of the two versions, in name order";
 }
 
 TEST(ConsoleTest, TheFrameRateShowsOnTopOfTheStage)

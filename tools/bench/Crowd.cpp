@@ -292,7 +292,7 @@ void Crowd::Worker::onMessage(Player& player, const protocol::Message& message)
         ++player.linesReceived;
         ++m_tally.delivered;
         m_tally.latencies.push_back(static_cast<float>(nowMilliseconds() - message.getNumber(0)));
-    } else if (type == protocol::match::Chat::TYPE) {
+    } else if (type == protocol::match::Chat::TYPE || type == protocol::match::Say::TYPE) {
         ++m_tally.delivered;
     } else if (type.starts_with("hint") || type == "noMoney") {
         ++m_tally.hintAnswers;

@@ -7,6 +7,7 @@
 #include "game/menus/view/TopBarView.h"
 #include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/content/URLResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -29,7 +30,7 @@ std::shared_ptr<Popup> plainPopup()
 
 std::string picture()
 {
-    return vantorix::services().applicationData()["contentRoot"].toText() + "/facebook/buy/goldShare.jpg";
+    return vantorix::contentURL("/facebook/buy/goldShare.jpg");
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "game/gameplay/tutorial/IngameTutorialController.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/reporting/PlayerReportingController.h"
 #include "protocol/messages/Match.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ServiceResolver.h"
@@ -77,6 +78,7 @@ GameplayManager::GameplayManager()
       m_hintController(std::make_shared<HintController>()),
       m_timesUpController(std::make_shared<TimesUpController>()),
       m_messageBarController(std::make_shared<MessageBarController>()),
+      m_playerReportingController(std::make_shared<PlayerReportingController>()),
       m_canvasView(std::make_shared<CanvasView>()),
       m_chatView(std::make_shared<ChatView>()),
       m_playersView(std::make_shared<PlayersView>()),
@@ -131,12 +133,12 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
     m_wordsController->setDelegate(this);
     m_hintController->setDelegate(this);
     m_toolsController->setDelegate(this);
-    m_toolsController->setIndicationsDelegate(this);
     for (const auto& notice : notices())
         notice->setDelegate(this);
 
     // The order of the handlers of one message is the order in which these bind.
     m_canvasController->initialize(m_room, m_contentAsset, m_lobby ? m_lobby->selectedRoomName() : std::string());
+    m_playerReportingController->initialize(m_room);
     m_chatController->initialize(m_room, m_lobby);
     m_playersController->initialize(m_room, m_contentAsset, m_chatView.get(), m_canvasView.get());
     m_toolsController->initialize(m_room, m_contentAsset);
@@ -170,7 +172,7 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
 
     if (m_lobby) {
         m_lobby->setGoHomeEnabled(true);
-        m_canvasView->setTopbarImage(m_lobby->selectedRoomId() + 1);
+        m_canvasController->setTopbarImage(m_lobby->selectedRoomId() + 1);
     }
 
     m_room->addMessageHandler(M::INIT, this, &GameplayManager::onInit);
@@ -203,7 +205,7 @@ void GameplayManager::destroy()
                                                             m_timerController,         m_nobodyGuessedController,
                                                             m_hintController,          m_waitingGameController,
                                                             m_messageBarController,    m_tutorialController,
-                                                            m_timesUpController})
+                                                            m_timesUpController,       m_playerReportingController})
         controller->destroy();
     m_leftView->destroy();
     m_rightView->destroy();
@@ -359,14 +361,14 @@ void GameplayManager::skippedDrawing(Controller&)
     m_canvasController->clear();
 }
 
-void GameplayManager::selectedTool(Controller&, int toolType, int toolItem, const runtime::Value&)
+void GameplayManager::selectedTool(Controller&, int toolType, int toolItem, const runtime::Value& data)
 {
-    m_canvasController->selectedTool(toolType, toolItem);
+    m_canvasController->selectedTool(toolType, toolItem, data);
 }
 
 void GameplayManager::changedStrokeColor(Controller&, std::int32_t color)
 {
-    m_canvasView->setStrokeColor(static_cast<runtime::Rgb>(color));
+    m_canvasController->setStrokeColor(color);
 }
 
 void GameplayManager::inviteFriends(Controller&)
@@ -382,24 +384,6 @@ void GameplayManager::inviteFriends(Controller&)
 
 void GameplayManager::sendDrawing(Controller&) {}
 
-std::string GameplayManager::getSelectedWordText(Controller& sender)
-{
-    return getSelectedWord(sender).text;
-}
-
-std::vector<IndicationsDelegate::PlayerCard> GameplayManager::getOtherPlayerCards()
-{
-    std::vector<PlayerCard> cards;
-    for (const auto& player : getPlayers())
-        cards.push_back({player->name(), player->imageURL()});
-    return cards;
-}
-
-vantorix::UIContainer* GameplayManager::toolBar()
-{
-    return m_toolsView->uiContainer().get();
-}
-
 std::vector<std::shared_ptr<IndicationController>> GameplayManager::notices() const
 {
     return {m_waitingPlayersController, m_startingGameController, m_drawingAdviceController,
@@ -410,8 +394,8 @@ std::vector<std::shared_ptr<IndicationController>> GameplayManager::notices() co
 
 void GameplayManager::sendReport(Controller&)
 {
-    if (m_lobby)
-        m_lobby->reportDrawing(m_canvasView->bitmapData());
+    if (m_room)
+        m_playerReportingController->report(m_canvasController->bitmapData());
 }
 
 std::string GameplayManager::getRoomId(Controller&)

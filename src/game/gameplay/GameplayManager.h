@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/gameplay/GameplayControllerDelegate.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/mvc/View.h"
 
 #include <functional>
@@ -41,6 +40,7 @@ class WaitingPlayersController;
 class WaitingRoundController;
 class WarningController;
 class MatchLobby;
+class PlayerReportingController;
 class PlayersController;
 class PlayersView;
 class ScoreController;
@@ -51,7 +51,7 @@ class WordsController;
 
 /// The root of the match screen: it builds the screen for one match room, wires the match's controllers to it, and
 /// leaves the match for every reason the match knows.
-class GameplayManager : public View, public GameplayControllerDelegate, public IndicationsDelegate {
+class GameplayManager : public View, public GameplayControllerDelegate {
 public:
     static constexpr auto REASON_NO_MONEY = "noMoney";
     static constexpr auto MULTISESSION = "multisession";
@@ -95,6 +95,10 @@ public:
     const std::shared_ptr<MessageBarController>& messageBarController() const { return m_messageBarController; }
     const std::shared_ptr<WaitingGameController>& waitingGameController() const { return m_waitingGameController; }
     const std::shared_ptr<StartingGameController>& startingGameController() const { return m_startingGameController; }
+    const std::shared_ptr<PlayerReportingController>& playerReportingController() const
+    {
+        return m_playerReportingController;
+    }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
     std::string getPlayerImageURL(Controller& sender, int playerId) override;
@@ -117,11 +121,6 @@ public:
     int getCurrentTickets() override;
     void buyGold() override;
     void buyTickets() override;
-
-    std::string getSelectedWordText(Controller& sender) override;
-    std::vector<PlayerCard> getOtherPlayerCards() override;
-    CanvasView* drawingArea() override { return m_canvasView.get(); }
-    vantorix::UIContainer* toolBar() override;
 
 private:
     /// The notices, in the order in which they are initialised.
@@ -170,6 +169,7 @@ private:
     std::shared_ptr<HintController> m_hintController;
     std::shared_ptr<TimesUpController> m_timesUpController;
     std::shared_ptr<MessageBarController> m_messageBarController;
+    std::shared_ptr<PlayerReportingController> m_playerReportingController;
 
     std::shared_ptr<CanvasView> m_canvasView;
     std::shared_ptr<ChatView> m_chatView;

@@ -8,10 +8,6 @@
 #include <optional>
 #include <string>
 
-namespace runtime {
-class Surface;
-}
-
 namespace game {
 
 class TopBarView;
@@ -56,8 +52,6 @@ public:
     }
     /// The picture address of a player's avatar: a numbered one, a default one, or the social network's.
     virtual std::string friendAvatar(const std::string& /*userId*/, int /*avatar*/) { return {}; }
-    /// Offers to report the drawing shown.
-    virtual void reportDrawing(std::shared_ptr<runtime::Surface> /*picture*/) {}
     /// The offer to log in through the social network, for a guest who tries a social action.
     virtual void offerSocialLogin() {}
     virtual void showDrawingTutorial() {}

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -21,11 +20,12 @@ struct Layout {
     Keys tail;
 };
 
-const std::unordered_map<std::string_view, Layout>& layouts()
+/// The fields of every type that is read by key, in the order in which they stand.
+std::unordered_map<std::string_view, Layout> layouts()
 {
     using M = ReceivedMessage;
     using P = ReceivedProperties;
-    static const std::unordered_map<std::string_view, Layout> table{
+    return {
         {M::INIT, {{P::ID, P::NAME, P::XP, P::LEVEL, P::XP_TO_LEVEL, P::AVATAR, P::USER_ID, P::GOLD}}},
         {M::WELCOME,
          {.head = {P::ENOUGH_PLAYERS, P::IN_GAME, P::PLAYERS_NEEDED, P::CLOCK_ID},
@@ -108,98 +108,102 @@ const std::unordered_map<std::string_view, Layout>& layouts()
         {M::MULTISESSION, {}},
         {M::WAITING_PLAYERS_JOINED, {.group = {P::ID}}},
     };
-    return table;
 }
 
-const Layout& layoutOf(const MultiplayerMessage& message)
+} // namespace
+
+const std::unordered_map<std::string_view, ReceivedMessage::Entry> ReceivedMessage::m_messageToPropertyMap = [] {
+    std::unordered_map<std::string_view, Entry> table;
+    for (const auto& [type, layout] : layouts()) {
+        Entry& entry = table[type];
+        const int head = static_cast<int>(layout.head.size());
+        const int group = static_cast<int>(layout.group.size());
+        const int tail = static_cast<int>(layout.tail.size());
+        for (int at = 0; at < head; ++at)
+            entry[layout.head[static_cast<std::size_t>(at)]] = at;
+        for (int at = 0; at < group; ++at)
+            entry[layout.group[static_cast<std::size_t>(at)]] = head + at;
+        for (int at = 0; at < tail; ++at)
+            entry[layout.tail[static_cast<std::size_t>(at)]] = at - tail;
+        if (group > 0) {
+            entry[COUNT] = group;
+            entry[NON_LOOP_COUNT] = head + tail;
+        }
+    }
+    return table;
+}();
+
+const ReceivedMessage::Entry& ReceivedMessage::entryOf(const MultiplayerMessage& message)
 {
-    const auto found = layouts().find(message.type());
-    if (found == layouts().end())
+    const auto found = m_messageToPropertyMap.find(message.type());
+    if (found == m_messageToPropertyMap.end())
         throw vantorix::MessageReadError("Message is not defined: " + message.type());
     return found->second;
 }
 
-int count(const Keys& keys)
-{
-    return static_cast<int>(keys.size());
-}
-
-std::optional<int> indexOf(const Keys& keys, std::string_view key)
-{
-    const auto found = std::find(keys.begin(), keys.end(), key);
-    if (found == keys.end())
-        return std::nullopt;
-    return static_cast<int>(found - keys.begin());
-}
-
-int positionOf(const MultiplayerMessage& message, std::string_view key, int group)
-{
-    const Layout& layout = layoutOf(message);
-    const int groupOffset = std::max(group, 0) * count(layout.group);
-    if (const auto index = indexOf(layout.head, key))
-        return *index + groupOffset;
-    if (const auto index = indexOf(layout.group, key))
-        return count(layout.head) + *index + groupOffset;
-    if (const auto index = indexOf(layout.tail, key)) {
-        const int position = message.length() - count(layout.tail) + *index;
-        // A message shorter than its tail lacks the field, just like one that ends too early.
-        return position < 0 ? message.length() : position;
-    }
-    throw vantorix::MessageReadError(fmt::format("Property {} not defined for message {}", key, message.type()));
-}
-
-/// The message's own getter at the field's position; whatever it raises becomes a read error.
 template <class Value>
-Value read(const MultiplayerMessage& message, std::string_view key, int group,
-           Value (MultiplayerMessage::*getter)(int) const)
+Value ReceivedMessage::getValue(Value (MultiplayerMessage::*reader)(int) const, const MultiplayerMessage& message,
+                                std::string_view key, int group)
 {
-    const int position = positionOf(message, key, group);
+    const Entry& entry = entryOf(message);
+    const auto found = key == COUNT || key == NON_LOOP_COUNT ? entry.end() : entry.find(key);
+    if (found == entry.end())
+        throw vantorix::MessageReadError(fmt::format("Property {} not defined for message {}", key, message.type()));
+    int position = found->second;
+    if (position < 0) {
+        position += message.length();
+        // A message shorter than its tail lacks the field, just like one that ends too early.
+        if (position < 0)
+            position = message.length();
+    } else if (group != NO_GROUP) {
+        const auto size = entry.find(COUNT);
+        position += group * (size == entry.end() ? 0 : size->second);
+    }
     try {
-        return (message.*getter)(position);
+        return (message.*reader)(position);
     } catch (const std::exception& error) {
         throw vantorix::MessageReadError(
             fmt::format("{} of {} at {} of {}: {}", key, message.type(), position, message.length(), error.what()));
     }
 }
 
-} // namespace
-
 bool ReceivedMessage::getBoolean(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getBoolean);
+    return getValue(&MultiplayerMessage::getBoolean, message, key, group);
 }
 
 runtime::Bytes ReceivedMessage::getByteArray(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getByteArray);
+    return getValue(&MultiplayerMessage::getByteArray, message, key, group);
 }
 
 double ReceivedMessage::getNumber(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getNumber);
+    return getValue(&MultiplayerMessage::getNumber, message, key, group);
 }
 
 std::uint32_t ReceivedMessage::getUInt(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getUInt);
+    return getValue(&MultiplayerMessage::getUInt, message, key, group);
 }
 
 int ReceivedMessage::getInt(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getInt);
+    return getValue(&MultiplayerMessage::getInt, message, key, group);
 }
 
 std::string ReceivedMessage::getString(const MultiplayerMessage& message, std::string_view key, int group)
 {
-    return read(message, key, group, &MultiplayerMessage::getString);
+    return getValue(&MultiplayerMessage::getString, message, key, group);
 }
 
 int ReceivedMessage::getLoopLength(const MultiplayerMessage& message)
 {
-    const Layout& layout = layoutOf(message);
-    if (layout.group.empty())
+    const Entry& entry = entryOf(message);
+    const auto size = entry.find(COUNT);
+    if (size == entry.end())
         return message.length();
-    return std::max(message.length() - count(layout.head) - count(layout.tail), 0) / count(layout.group);
+    return std::max(message.length() - entry.at(NON_LOOP_COUNT), 0) / size->second;
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/gameplay/ReceivedProperties.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 
+#include <unordered_map>
+
 namespace game {
 
 /// Names the server's message types and reads their positional values by field key.
@@ -92,6 +94,22 @@ public:
 
     /// The number of whole groups (players, products) in the message; its length if its type repeats nothing.
     static int getLoopLength(const vantorix::MultiplayerMessage& message);
+
+private:
+    /// A type's fields by key, at a position from the first value, or from the end when negative; a type that
+    /// repeats a group also holds its group's size under `COUNT` and the number of its other fields under
+    /// `NON_LOOP_COUNT`.
+    using Entry = std::unordered_map<std::string_view, int>;
+    static constexpr std::string_view COUNT = "_count";
+    static constexpr std::string_view NON_LOOP_COUNT = "_nonLoopCount";
+
+    static const std::unordered_map<std::string_view, Entry> m_messageToPropertyMap;
+
+    static const Entry& entryOf(const vantorix::MultiplayerMessage& message);
+    /// The reader of the message at the field's position; whatever it raises becomes a read error.
+    template <class Value>
+    static Value getValue(Value (vantorix::MultiplayerMessage::*reader)(int) const,
+                          const vantorix::MultiplayerMessage& message, std::string_view key, int group);
 };
 
 } // namespace game

@@ -57,12 +57,26 @@ void LayoutManager::layoutIngame()
 
 void LayoutManager::changeScreenMode()
 {
-    if (!fullScreen() && !m_onFullScreen)
-        return;
+    if (fullScreen())
+        changeToFullScreenHandle();
+    else if (m_onFullScreen)
+        changeToNormalScreenHandle();
+}
+
+void LayoutManager::changeToFullScreenHandle()
+{
     display().addListener(runtime::Event::RESIZE, this, &LayoutManager::resizeHandler);
-    m_onFullScreen = fullScreen();
-    display().setScaleMode(m_onFullScreen ? vantorix::ScaleMode::NO_SCALE : vantorix::ScaleMode::SHOW_ALL);
-    display().setAlign(m_onFullScreen ? vantorix::Align::TOP_LEFT : vantorix::Align::CENTER);
+    display().setScaleMode(vantorix::ScaleMode::NO_SCALE);
+    display().setAlign(vantorix::Align::TOP_LEFT);
+    m_onFullScreen = true;
+}
+
+void LayoutManager::changeToNormalScreenHandle()
+{
+    display().addListener(runtime::Event::RESIZE, this, &LayoutManager::resizeHandler);
+    display().setScaleMode(vantorix::ScaleMode::SHOW_ALL);
+    display().setAlign(vantorix::Align::CENTER);
+    m_onFullScreen = false;
 }
 
 void LayoutManager::resizeHandler()

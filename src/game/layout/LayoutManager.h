@@ -37,6 +37,8 @@ public:
 
 private:
     void changeScreenMode();
+    void changeToFullScreenHandle();
+    void changeToNormalScreenHandle();
     void resizeHandler();
 
     int m_widthNormal = 0;

@@ -114,7 +114,6 @@ public:
     void inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                       vantorix::DoneCallback onClose) override;
     std::string friendAvatar(const std::string& userId, int avatar) override;
-    void reportDrawing(std::shared_ptr<runtime::Surface> picture) override;
     void showMultisession() override;
     void showUnlockedRoom() override;
     void showDrawingTutorial() override;

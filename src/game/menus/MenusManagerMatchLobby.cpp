@@ -118,11 +118,6 @@ std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
     return m_profileManager->friendManager().getFriendAvatar(userId, avatar, true);
 }
 
-void MenusManager::reportDrawing(std::shared_ptr<runtime::Surface> picture)
-{
-    m_friends->reportDrawing(m_menusToGameTransition->room(), picture);
-}
-
 void MenusManager::showMultisession()
 {
     m_noConnectController->handleMultisession();

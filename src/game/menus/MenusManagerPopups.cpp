@@ -9,6 +9,7 @@
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/tickets/TicketsMessages.h"
@@ -49,7 +50,7 @@ void MenusManager::showDailyTickets()
 
 void MenusManager::openFirstChallenge()
 {
-    m_challenges->drawing()->show("0", true);
+    m_challenges->drawing()->show(std::make_shared<GameRoom>("0"), true);
 }
 
 void MenusManager::onChallengeRequestSent()

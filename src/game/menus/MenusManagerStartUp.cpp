@@ -304,7 +304,8 @@ void MenusManager::showHome()
     hideMainMenu();
     m_modeSelector->initialize(asset(AssetManager::MODE_SELECTOR, asset(AssetManager::UI_ASSETS)));
     m_modeSelector->show();
-    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id());
+    m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id(),
+                             m_profileManager->friendManager().selectableFriends());
     // A new player, counted once by the page that hosts the game; the portal's pages do their own counting.
     if (m_firstUseRequested && vantorix::services().applicationData()["site"].toText() != Sites::WEB_PORTAL)
         runtime::callHostPage("addInstallPixel", {});

@@ -7,58 +7,58 @@ namespace game {
 
 void View::initialize(std::shared_ptr<vantorix::UIContainer> container)
 {
-    m_widget = std::move(container);
-    initialize(m_widget ? m_widget->content() : nullptr);
+    m_uiContainer = std::move(container);
+    initialize(m_uiContainer ? m_uiContainer->content() : nullptr);
 }
 
 void View::initialize(std::shared_ptr<runtime::Container> container)
 {
-    if (m_widget && m_widget->content() != container)
-        m_widget = nullptr;
-    m_uiContainer = std::move(container);
+    if (m_uiContainer && m_uiContainer->content() != container)
+        m_uiContainer = nullptr;
+    m_display = std::move(container);
 }
 
 void View::destroy()
 {
-    if (const auto widget = std::exchange(m_widget, nullptr))
+    if (const auto widget = std::exchange(m_uiContainer, nullptr))
         widget->destroyComponent();
-    m_uiContainer = nullptr;
+    m_display = nullptr;
 }
 
 bool View::visible() const
 {
-    return m_uiContainer && m_uiContainer->visible();
+    return m_display && m_display->visible();
 }
 
 void View::setVisible(bool visible)
 {
-    if (m_uiContainer)
-        m_uiContainer->setVisible(visible);
+    if (m_display)
+        m_display->setVisible(visible);
 }
 
 double View::width() const
 {
-    return m_uiContainer->width();
+    return m_display->width();
 }
 
 double View::height() const
 {
-    return m_uiContainer->height();
+    return m_display->height();
 }
 
 runtime::Point View::position() const
 {
-    return m_uiContainer->position();
+    return m_display->position();
 }
 
 void View::setPosition(runtime::Point position)
 {
-    m_uiContainer->setPosition(position);
+    m_display->setPosition(position);
 }
 
 std::shared_ptr<runtime::Node> View::childByPath(std::string_view path) const
 {
-    std::shared_ptr<runtime::Node> node = m_uiContainer;
+    std::shared_ptr<runtime::Node> node = m_display;
     while (node && !path.empty()) {
         const auto dot = path.find('.');
         const auto* container = node->asContainer();

@@ -28,8 +28,8 @@ public:
     virtual void destroy();
 
     /// Null without a widget.
-    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_widget; }
-    const std::shared_ptr<runtime::Container>& display() const { return m_uiContainer; }
+    const std::shared_ptr<vantorix::UIContainer>& uiContainer() const { return m_uiContainer; }
+    const std::shared_ptr<runtime::Container>& display() const { return m_display; }
     /// False without a container.
     bool visible() const;
     void setVisible(bool visible);
@@ -42,11 +42,10 @@ protected:
     /// The descendant at a dotted path of instance names, or null.
     std::shared_ptr<runtime::Node> childByPath(std::string_view path) const;
 
+    /// The widget that the view wraps; null for a bare clip, before `initialize` and after `destroy`.
+    std::shared_ptr<vantorix::UIContainer> m_uiContainer;
     /// The clip that the view shows.
-    std::shared_ptr<runtime::Container> m_uiContainer;
-
-private:
-    std::shared_ptr<vantorix::UIContainer> m_widget;
+    std::shared_ptr<runtime::Container> m_display;
 };
 
 } // namespace game

@@ -115,6 +115,16 @@ struct Chat {
     std::string userId;
 };
 
+/// A line that is no guess: the drawer's, one said outside a turn's drawing, or one of a player who waits.
+struct Say {
+    static constexpr std::string_view TYPE = "say";
+    int id = 0;
+    std::string text;
+    std::string name;
+    std::string userId;
+};
+
+/// A line of the room's own, written under the name "System".
 struct System {
     static constexpr std::string_view TYPE = "system";
     std::string text;
@@ -236,6 +246,11 @@ struct TimeOver {
 struct SetClockTime {
     static constexpr std::string_view TYPE = "setClockTime";
     double seconds = 0;
+};
+
+/// Takes the round clock down: what it counted no longer says when the turn ends.
+struct HideClock {
+    static constexpr std::string_view TYPE = "hideClock";
 };
 
 struct Reset {

@@ -13,11 +13,13 @@ SandboxFeedDialog::SandboxFeedDialog(std::shared_ptr<DialogHost> host)
 
 void SandboxFeedDialog::show(const social::FeedPost& post, std::function<void(bool confirmed)> onClosed)
 {
-    auto panel = std::make_shared<DialogPanel>("feedDialog", "Share", 520, 380);
+    auto panel = std::make_shared<DialogPanel>("feedDialog", "Share", 520, 420);
     panel->addText("nameLabel", post.name, {30, 44, 460, 36}, DialogPanel::Style::Heading);
-    panel->addText("captionLabel", post.caption, {30, 84, 460, 28});
-    panel->addText("descriptionLabel", post.description, {30, 116, 460, 84}, DialogPanel::Style::Body, true);
-    panel->addText("sandboxLabel", "Sandbox social network: the post goes to the stand-in only", {30, 206, 460, 24},
+    // A caption runs to three lines, and its own line breaks count.
+    panel->addText("captionLabel", post.caption, {30, 84, 460, 84}, DialogPanel::Style::Body, true);
+    panel->addText("descriptionLabel", post.description, {30, 172, 460, 48}, DialogPanel::Style::Body, true);
+    panel->addText("actionLabel", post.actionName, {30, 224, 460, 28}, DialogPanel::Style::Heading);
+    panel->addText("sandboxLabel", "Sandbox social network: the post goes to the stand-in only", {30, 256, 460, 24},
                    DialogPanel::Style::Small);
     auto confirmed = std::make_shared<std::function<void(bool)>>(std::move(onClosed));
     const auto answer = [confirmed](bool shared) {

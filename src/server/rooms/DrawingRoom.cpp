@@ -2,6 +2,7 @@
 
 #include "server/rooms/ChallengeBook.h"
 #include "server/rooms/RoomContext.h"
+#include "server/rooms/ServiceRoom.h"
 
 namespace server {
 namespace {
@@ -28,7 +29,10 @@ const DrawingRoom::MemberHandlers& DrawingRoom::handlers()
             .on(&DrawingRoom::onSendChallenge)
             .on(&DrawingRoom::onGetProducts)
             .on(&DrawingRoom::onGetColors)
-            .on(&DrawingRoom::onBuy);
+            .on(&DrawingRoom::onBuy)
+            .on(&DrawingRoom::onClear)
+            .on(&DrawingRoom::onGetUserData)
+            .on(&DrawingRoom::onCheckStoreAchievements);
         return table;
     }();
     return table;
@@ -85,6 +89,22 @@ void DrawingRoom::onGetColors(const Member& member, const protocol::goods::reque
 void DrawingRoom::onBuy(const Member& member, const protocol::goods::request::Buy& request)
 {
     send(member, m_goods.buy(member.player, request.itemKey));
+}
+
+void DrawingRoom::onGetUserData(const Member& member, const protocol::service::request::GetUserData& request)
+{
+    answerOnLobby(member, protocol::toMessage(request));
+}
+
+void DrawingRoom::onCheckStoreAchievements(const Member& member,
+                                           const protocol::service::request::CheckStoreAchievements& request)
+{
+    answerOnLobby(member, protocol::toMessage(request));
+}
+
+void DrawingRoom::answerOnLobby(const Member& member, const protocol::Message& request)
+{
+    ServiceRoom::answerInLobby(m_context, member, request);
 }
 
 } // namespace server

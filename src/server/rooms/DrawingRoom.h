@@ -1,7 +1,9 @@
 #pragma once
 
 #include "protocol/messages/Challenges.h"
+#include "protocol/messages/Drawing.h"
 #include "protocol/messages/Goods.h"
+#include "protocol/messages/Service.h"
 #include "server/host/Room.h"
 #include "server/rooms/GoodsDesk.h"
 #include "server/rooms/Handlers.h"
@@ -34,6 +36,13 @@ private:
     void onGetProducts(const Member& member, const protocol::goods::request::GetProducts& request);
     void onGetColors(const Member& member, const protocol::goods::request::GetColors&);
     void onBuy(const Member& member, const protocol::goods::request::Buy& request);
+    /// Nothing of a drawing is kept before it goes out whole, so a wiped canvas changes nothing here.
+    void onClear(const Member& /*member*/, const protocol::drawing::Clear& /*request*/) {}
+    /// The balance and the achievements after a purchase are the lobby's to show: it answers on its own room.
+    void onGetUserData(const Member& member, const protocol::service::request::GetUserData& request);
+    void onCheckStoreAchievements(const Member& member,
+                                  const protocol::service::request::CheckStoreAchievements& request);
+    void answerOnLobby(const Member& member, const protocol::Message& request);
 
     RoomContext& m_context;
     ChallengeBook& m_book;

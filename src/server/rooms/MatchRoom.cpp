@@ -86,6 +86,7 @@ const MatchRoom::SeatHandlers& MatchRoom::handlers()
             .on(&MatchRoom::onGetColors)
             .on(&MatchRoom::onBuy)
             .on(&MatchRoom::onGetUserData)
+            .on(&MatchRoom::onCheckStoreAchievements)
             .on(&MatchRoom::onPlayerReport);
         return table;
     }();
@@ -295,7 +296,8 @@ void MatchRoom::onInit(Seat& seat, const request::Init&)
         tell(seat, match::Waiting{std::ceil(secondsLeft())});
         break;
     }
-    if (matchRuns() && !seat.playing)
+    // While the word is chosen the next drawer's notice covers the canvas; the offer to join comes with "start".
+    if (matchRuns() && !seat.playing && m_phase != Phase::Choosing)
         tell(seat, roundInfo());
 }
 

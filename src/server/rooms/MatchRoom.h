@@ -50,6 +50,7 @@ private:
     static constexpr std::string_view NO_TICKETS = "noenoughtickets";
     static constexpr std::string_view OUTDATED = "outdated";
     static constexpr std::string_view MAINTENANCE = "maintenance";
+    static constexpr std::string_view GIVEN_AWAY = "Nobody else saw that line: it gives the word away.";
 
     enum class Phase { Waiting, Choosing, Drawing, AfterTurn, Intermission };
     struct Seat {
@@ -89,6 +90,8 @@ private:
         int hardness = 0;
         bool extended = false;
         bool phraseForAll = false;
+        /// Everybody guessed, and the clock came down.
+        bool clockHidden = false;
         int guesses = 0;
         int lastGuesser = 0;
         std::set<std::uint32_t> colors;
@@ -179,6 +182,7 @@ private:
     void onGetColors(Seat& seat, const protocol::goods::request::GetColors&);
     void onBuy(Seat& seat, const protocol::goods::request::Buy& request);
     void onGetUserData(Seat& seat, const protocol::service::request::GetUserData&);
+    void onCheckStoreAchievements(Seat& seat, const protocol::service::request::CheckStoreAchievements&);
 
     RoomContext& m_context;
     const LobbyRoom& m_room;

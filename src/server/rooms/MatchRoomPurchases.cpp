@@ -3,6 +3,7 @@
 #include "server/rooms/MatchRoom.h"
 
 #include "server/rooms/RoomContext.h"
+#include "server/rooms/ServiceRoom.h"
 #include "server/rules/Catalogue.h"
 
 namespace server {
@@ -83,6 +84,12 @@ void MatchRoom::onBuy(Seat& seat, const protocol::goods::request::Buy& request)
 void MatchRoom::onGetUserData(Seat& seat, const protocol::service::request::GetUserData&)
 {
     tell(seat, protocol::goods::UpdateMoney{m_context.wallet.state(seat.member->player).gold});
+}
+
+void MatchRoom::onCheckStoreAchievements(Seat& seat, const protocol::service::request::CheckStoreAchievements& request)
+{
+    // What a purchase met is told where achievements are shown: in the lobby of the same connection.
+    ServiceRoom::answerInLobby(m_context, *seat.member, protocol::toMessage(request));
 }
 
 } // namespace server

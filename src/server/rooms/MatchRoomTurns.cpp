@@ -186,8 +186,10 @@ void MatchRoom::endTurn()
                                  static_cast<int>(m_turn.colors.size()));
     ++m_turnsDone;
     tellAll(match::TimeOver{m_lastWord, times.afterTurn});
-    // However the turn ended, its clock reads nothing left under the notice, rather than the seconds it was given.
-    tellAll(match::SetClockTime{0});
+    // However else the turn ended, its clock reads nothing left under the notice, rather than the seconds it was
+    // given; one that everybody guessed has taken its clock down already.
+    if (!m_turn.clockHidden)
+        tellAll(match::SetClockTime{0});
     m_phase = Phase::AfterTurn;
     schedule(Seconds(times.afterTurn), &MatchRoom::nextTurn);
 }
@@ -243,16 +245,21 @@ void MatchRoom::onGuess(Seat& seat, const request::Guess& guess)
     const auto line = singleLine(guess.text, m_context.rules().maxChatLineLength);
     if (line.empty())
         return;
-    if (m_phase == Phase::Drawing) {
-        if (seat.isPlaying() && !isDrawer(seat) && !seat.guessed && m_turn.word->isGuessedBy(line))
-            return correct(seat);
-        if (m_turn.word->isGivenAwayBy(line))
-            return;
-    }
-    if (m_phase == Phase::Choosing && isDrawer(seat) &&
-        std::ranges::any_of(m_turn.offer, [&](const Word* word) { return word->isGivenAwayBy(line); }))
-        return;
-    tellAll(match::Chat{seat.id(), line, seat.name, seat.userId}, seat.id());
+    const bool guessing = m_phase == Phase::Drawing && seat.isPlaying() && !isDrawer(seat);
+    if (guessing && !seat.guessed && m_turn.word->isGuessedBy(line))
+        return correct(seat);
+    const bool givesAway =
+        (m_phase == Phase::Drawing && m_turn.word->isGivenAwayBy(line)) ||
+        (m_phase == Phase::Choosing && isDrawer(seat) &&
+         std::ranges::any_of(m_turn.offer, [&](const Word* word) { return word->isGivenAwayBy(line); }));
+    // The sender sees its own line at once, so it learns here that the others did not.
+    if (givesAway)
+        return tell(seat, match::System{std::string(GIVEN_AWAY)});
+    // A guess is a "chat" line; whatever else is said, by the drawer, between turns or while waiting, is spoken.
+    if (guessing)
+        tellAll(match::Chat{seat.id(), line, seat.name, seat.userId}, seat.id());
+    else
+        tellAll(match::Say{seat.id(), line, seat.name, seat.userId}, seat.id());
 }
 
 void MatchRoom::onDrawing(Seat& seat, const protocol::Message& message)
@@ -307,6 +314,9 @@ void MatchRoom::endIfAllGuessed()
         // The one named sees no animation of its own, and the last guesser has just seen one. Those play out before
         // the turn ends and its notice shows the word, rather than under it.
         tellAll(match::AllGuessed{m_turn.lastGuesser});
+        // The turn ends sooner than its clock says.
+        tellAll(match::HideClock{});
+        m_turn.clockHidden = true;
         m_advice.reset();
         m_phase = Phase::AfterTurn;
         schedule(Seconds(m_context.rules().times.allGuessed), &MatchRoom::endTurn);

@@ -6,6 +6,8 @@
 #include "server/rules/Text.h"
 #include "server/storage/Database.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -163,6 +165,25 @@ void ServiceRoom::onMessage(const Member& member, const protocol::Message& messa
     if (m_context.reports.isBanned(member.player, now()))
         return;
     handlers().dispatch(*this, member, message);
+}
+
+bool ServiceRoom::answerFor(const Member& elsewhere, const protocol::Message& request)
+{
+    const auto member = std::ranges::find(members(), &elsewhere.link, [](const Member& each) { return &each.link; });
+    if (member == members().end())
+        return false;
+    onMessage(*member, request);
+    return true;
+}
+
+void ServiceRoom::answerInLobby(RoomContext& context, const Member& elsewhere, const protocol::Message& request)
+{
+    const auto lobbies = context.lobbies.find(elsewhere.player);
+    if (lobbies == context.lobbies.end())
+        return;
+    for (ServiceRoom* lobby : lobbies->second)
+        if (lobby->answerFor(elsewhere, request))
+            return;
 }
 
 std::int64_t ServiceRoom::today() const

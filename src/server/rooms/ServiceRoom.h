@@ -26,6 +26,11 @@ public:
 
     /// A player came into the lobby or left it; its friends who listed it hear of it.
     void friendChanged(const std::string& player, bool online);
+    /// Answers here a request that came on another room of one of its members' connections, so that what the lobby
+    /// shows follows a change made there; false when the connection is not in this room.
+    bool answerFor(const Member& elsewhere, const protocol::Message& request);
+    /// The same in whichever lobby room the member's connection is in; nothing when it is in none.
+    static void answerInLobby(RoomContext& context, const Member& elsewhere, const protocol::Message& request);
 
 protected:
     void onJoin(const Member& member) override;

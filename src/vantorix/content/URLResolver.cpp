@@ -1,5 +1,6 @@
 #include "vantorix/content/URLResolver.h"
 
+#include "vantorix/ServiceResolver.h"
 #include "vantorix/util/Description.h"
 
 namespace vantorix {
@@ -28,6 +29,33 @@ URLResolver* URLResolver::current()
 std::string URLResolver::getURL(const std::string&) const
 {
     throwUnimplemented(typeid(*this));
+}
+
+namespace {
+
+std::shared_ptr<URLResolver> locatorResolver()
+{
+    const auto* services = ServiceResolver::current();
+    return services ? services->getURLResolver() : nullptr;
+}
+
+} // namespace
+
+std::string resolveURL(const std::string& path)
+{
+    const auto resolver = locatorResolver();
+    return resolver ? resolver->getURL(path) : path;
+}
+
+std::string contentURL(const std::string& path)
+{
+    return resolveURL(services().applicationData()["contentRoot"].toText() + path);
+}
+
+bool isSecureURLResolver()
+{
+    const auto resolver = locatorResolver();
+    return resolver && resolver->isSecure();
 }
 
 } // namespace vantorix

@@ -28,4 +28,11 @@ private:
     std::string m_protocol;
 };
 
+/// The address of a path through `getURL` of the current locator's resolver; the path itself while there is none.
+std::string resolveURL(const std::string& path);
+/// Whether the current locator's resolver serves a secure page; false while there is none.
+bool isSecureURLResolver();
+/// A path of the content folder (`applicationData()["contentRoot"]`), such as "/avatar/male.jpg", as an address.
+std::string contentURL(const std::string& path);
+
 } // namespace vantorix

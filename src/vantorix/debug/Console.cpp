@@ -43,24 +43,26 @@ void Console::registerCommand(const std::string& name, ConsoleCommand::Callback 
     if (name.find(' ') != std::string::npos)
         m_logger.error(this, METHOD, "Command '" + name + "' has a space in it, it will not work.");
     const std::string key = runtime::toLower(name);
-    if (m_commands.contains(key))
+    if (m_commands.contains(key)) {
         m_logger.warn(this, METHOD, "Replacing existing command '" + name + "'.");
-    m_commands[key] = {name, std::move(callback), std::move(docs)};
+        std::erase_if(m_commandList,
+                      [&key](const ConsoleCommand& command) { return runtime::toLower(command.name) == key; });
+    }
+    ConsoleCommand command{name, std::move(callback), std::move(docs)};
+    m_commands[key] = command;
+    m_commandList.push_back(std::move(command));
+    m_commandListOrdered = false;
 }
 
 std::vector<ConsoleCommand> Console::getCommandList()
 {
-    ensureBuiltIns();
-    std::vector<ConsoleCommand> list;
-    for (const auto& [key, command] : m_commands)
-        list.push_back(command);
-    std::sort(list.begin(), list.end(), [](const auto& left, const auto& right) { return left.name < right.name; });
-    return list;
+    sortCommands();
+    return m_commandList;
 }
 
 void Console::processLine(std::string_view line)
 {
-    ensureBuiltIns();
+    sortCommands();
     const auto tokens = tokensOf(line);
     if (tokens.empty())
         return;
@@ -103,10 +105,14 @@ void Console::setVersion(std::string version)
         "version", [this](const auto&) { print(m_version); }, "Version information.");
 }
 
-void Console::ensureBuiltIns()
+void Console::sortCommands()
 {
+    if (m_commandListOrdered)
+        return;
     if (!m_commands.contains("help"))
         init();
+    std::ranges::sort(m_commandList, {}, &ConsoleCommand::name);
+    m_commandListOrdered = true;
 }
 
 void Console::printHelp(std::string_view prefix)

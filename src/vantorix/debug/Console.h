@@ -49,7 +49,8 @@ public:
     bool showStackTrace = false;
 
 private:
-    void ensureBuiltIns();
+    /// Registers the built-ins first when "help" is missing.
+    void sortCommands();
     void printHelp(std::string_view prefix);
     void toggleFrameRate();
     void print(std::string_view line);
@@ -60,6 +61,9 @@ private:
     std::string m_version = "1.0";
     /// By name in lower case.
     std::map<std::string, ConsoleCommand> m_commands;
+    /// The same commands, sorted by name before they are read.
+    std::vector<ConsoleCommand> m_commandList;
+    bool m_commandListOrdered = false;
 };
 
 } // namespace vantorix

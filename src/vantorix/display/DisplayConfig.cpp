@@ -11,8 +11,6 @@ using runtime::Point;
 
 namespace {
 
-std::shared_ptr<DisplayConfig> s_instance;
-
 /// How much of the spare room lies left of and above the design area, in the order of `Align`.
 constexpr Point ANCHORS[] = {{0.5, 0.5}, {0.5, 0}, {0.5, 1}, {0, 0.5}, {1, 0.5}, {0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
@@ -34,9 +32,11 @@ Point scaleFor(ScaleMode mode, Point exactFit)
 
 } // namespace
 
+std::shared_ptr<DisplayConfig> DisplayConfig::s_i;
+
 DisplayConfig* DisplayConfig::i()
 {
-    return s_instance.get();
+    return s_i.get();
 }
 
 void DisplayConfig::init(int width, int height, runtime::Stage& stage, ScaleMode scaleMode, Align align)
@@ -49,12 +49,12 @@ void DisplayConfig::init(int width, int height, runtime::Stage& stage, ScaleMode
     config->m_align = align;
     stage.addListener(Event::RESIZE, config.get(), &DisplayConfig::onStageChanged);
     stage.addListener(Event::FULL_SCREEN, config.get(), &DisplayConfig::onStageChanged);
-    s_instance = std::move(config);
+    s_i = std::move(config);
 }
 
 void DisplayConfig::reset()
 {
-    s_instance.reset();
+    s_i.reset();
 }
 
 void DisplayConfig::setScaleMode(ScaleMode scaleMode)

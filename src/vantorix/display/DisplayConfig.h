@@ -74,6 +74,8 @@ private:
     void onBeforePaint();
     void computeMetrics();
 
+    static std::shared_ptr<DisplayConfig> s_i;
+
     std::shared_ptr<runtime::Stage> m_stage;
     int m_movieWidth = 0;
     int m_movieHeight = 0;

@@ -3,6 +3,7 @@
 #include "game/gameplay/display/canvas/CanvasEvent.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
 #include "game/gameplay/display/strokes/Pen/PenStroke.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/paint/Surface.h"
 
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<Brush>& currentBrush() const override { return m_brush; }
     void setCurrentBrush(std::shared_ptr<Brush> brush) override { m_brush = std::move(brush); }
     bool drawing() const override { return false; }
+    void lock() override {}
+    void unlock() override {}
     bool commit() override { return false; }
     void clear() override {}
     void moveTo(double, double) override {}
@@ -184,6 +187,19 @@ TEST_F(CanvasInput, EndsAStrokeSilentlyWhenTurnedOff)
     stage->pointerPress({60, 60});
     EXPECT_EQ(events.size(), 2u);
     EXPECT_TRUE(canvas->drawing());
+}
+
+TEST_F(CanvasInput, ALockedCanvasShowsItsPictureAsItWasUntilItIsUnlocked)
+{
+    const auto shown = [this] {
+        return std::dynamic_pointer_cast<runtime::Bitmap>(canvas->clip()->children().front())->surface()->pixel(10, 10);
+    };
+    canvas->lock();
+    stage->pointerPress({60, 60});
+    EXPECT_NE(canvas->bitmapData()->pixel(10, 10), 0u);
+    EXPECT_EQ(shown(), 0u);
+    canvas->unlock();
+    EXPECT_EQ(shown(), canvas->bitmapData()->pixel(10, 10));
 }
 
 } // namespace

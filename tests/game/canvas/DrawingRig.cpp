@@ -1,11 +1,13 @@
 #include "DrawingRig.h"
 
+#include "game/GameWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "runtime/paint/Surface.h"
 #include "support/DrawingScreen.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/display/DisplayUILayerManager.h"
+#include "vantorix/util/XmlElement.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,15 @@ namespace {
 
 const support::DrawingScreen& screen()
 {
-    static const support::DrawingScreen s_screen;
+    static const support::DrawingScreen s_screen = [] {
+        support::DrawingScreen wired;
+        // The game's wiring, which builds the drawing area's canvas.
+        wired.ioc = std::make_shared<vantorix::IOCManager>();
+        wired.factory->setIocManager(wired.ioc.get());
+        GameWiring::addClasses(wired.ioc->classes());
+        wired.ioc->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration(), "the game's wiring"));
+        return wired;
+    }();
     return s_screen;
 }
 

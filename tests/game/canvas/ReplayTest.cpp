@@ -3,8 +3,11 @@
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
+#include "game/layout/LayoutManager.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "runtime/core/Errors.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/display/DisplayConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,25 @@ ValuesMessage lineDraw(double ms, double x1, double y1, double x2, double y2, do
                                       toMessageValue(y2), toMessageValue(color), toMessageValue(size / DRAWER_WIDTH),
                                       toMessageValue(brush), toMessageValue(size)});
 }
+
+/// The screen's layout manager, whose switches between normal and full screen a controller follows once its match
+/// has started.
+struct ScreenModes {
+    ScreenModes()
+    {
+        vantorix::DisplayConfig::init(1024, 768, *stage);
+        layout = std::make_unique<LayoutManager>();
+    }
+    ~ScreenModes()
+    {
+        layout.reset();
+        vantorix::DisplayConfig::reset();
+    }
+    void dispatch(std::string_view type) const { layout->dispatch(runtime::Event(type)); }
+
+    std::shared_ptr<runtime::Stage> stage = std::make_shared<runtime::Stage>();
+    std::unique_ptr<LayoutManager> layout;
+};
 
 class Replay : public ::testing::Test {
 protected:
@@ -64,6 +86,7 @@ protected:
     struct ClockReset {
         ClockReset() { runtime::Scheduler::instance().reset(); }
     } m_clockReset;
+    ScreenModes screenModes;
     std::unique_ptr<Device> guesser = std::make_unique<Device>();
 };
 
@@ -178,8 +201,6 @@ TEST_F(Replay, StampsAReceivedStencilAtItsShareOfTheView)
 
 TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
 {
-    const auto layout = std::make_shared<runtime::EventDispatcher>();
-    guesser->controller->setScreenLayout(layout);
     std::vector<vantorix::MessageValue> record{toMessageValue(50.0), toMessageValue(1), toMessageValue(2)};
     for (int segment = 0; segment <= 30; ++segment) {
         const double x = 0.1 + 0.02 * segment;
@@ -194,7 +215,7 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
     }
     frames(10);
     ASSERT_GT(queued(), 0u);
-    layout->dispatch(CanvasController::TO_FULL_SCREEN);
+    screenModes.dispatch(LayoutManager::TO_FULL_SCREEN);
     EXPECT_EQ(queued(), 0u);
     frames(30);
 
@@ -207,8 +228,6 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
 
 TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
 {
-    const auto layout = std::make_shared<runtime::EventDispatcher>();
-    guesser->controller->setScreenLayout(layout);
     const int width = static_cast<int>(DRAWER_WIDTH) + 200;
     const int height = static_cast<int>(guesser->view->height()) + 150;
     // A late joiner divides the drawer's own size by its own width: on the larger view, the size the guesser draws at.
@@ -226,7 +245,7 @@ TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
     }
     frames(40);
     guesser->view->setSize(width, height);
-    layout->dispatch(CanvasController::TO_NORMAL_SCREEN);
+    screenModes.dispatch(LayoutManager::TO_NORMAL_SCREEN);
 
     Device joiner;
     joiner.view->setSize(width, height);
@@ -279,9 +298,8 @@ TEST(FullReset, PutsTheCanvasBackAsANewMatchHasIt)
 {
     for (const char* type : {"reset", "noPlayers"}) {
         runtime::Scheduler::instance().reset();
+        const ScreenModes screenModes;
         Device device;
-        const auto layout = std::make_shared<runtime::EventDispatcher>();
-        device.controller->setScreenLayout(layout);
         device.room->receive("draw");
         device.room->receive("start");
         device.controller->selectedTool(ToolType::PEN_TOOL, 2);
@@ -301,7 +319,7 @@ TEST(FullReset, PutsTheCanvasBackAsANewMatchHasIt)
         EXPECT_EQ(device.controller->cachedElements(), 0u) << type;
         // No longer following the screen mode, the controller leaves a waiting line to its turn.
         device.room->receive(lineDraw(0, 0.1, 0.1, 0.2, 0.2));
-        layout->dispatch(CanvasController::TO_FULL_SCREEN);
+        screenModes.dispatch(LayoutManager::TO_FULL_SCREEN);
         EXPECT_EQ(device.controller->queuedLines(), 1u) << type;
     }
 }

@@ -133,7 +133,8 @@ TEST_F(CountdownTest, TheNextMatchCountsDownWithTheWalletAndTheRoom)
 {
     match->gold = 60000;
     match->tickets = 18;
-    match->players = {{"Anna", ""}, {"Bob", ""}, {"Cleo", ""}};
+    for (const auto* name : {"Anna", "Bob", "Cleo"})
+        match->players.push_back(std::make_shared<Player>(static_cast<int>(match->players.size()) + 1, name, ""));
     EXPECT_EQ(waitingGame->time(), -1);
     waiting(12.9);
     EXPECT_EQ(text("NewMatchStart", "timer"), "12 seconds");
@@ -172,7 +173,7 @@ TEST_F(CountdownTest, ASecondWaitingStartsAFreshPopupWithTheCurrentWallet)
 TEST_F(CountdownTest, MoreThanTenOtherPlayersFillTheTenSlots)
 {
     for (int player = 0; player < 12; ++player)
-        match->players.push_back({"player " + std::to_string(player), ""});
+        match->players.push_back(std::make_shared<Player>(player, "player " + std::to_string(player), ""));
     waiting(10);
     EXPECT_TRUE(slotShown(10));
     EXPECT_EQ(text("NewMatchStart", "users.slot10.nameLabel"), "player 9");

@@ -1,5 +1,6 @@
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/gameplay/tools/guessing/VowelHintEvent.h"
 #include "game/gameplay/tools/guessing/WarningSentView.h"
 #include "game/indications/IndicationsFixture.h"
 #include "game/layout/PopupLayoutManager.h"
@@ -156,6 +157,15 @@ TEST_F(GuessingToolsTest, TheReportSentNoticeGoesOnThePress)
     EXPECT_EQ(continued, 1);
     popups->removePopup(notice);
     notice->destroy();
+}
+
+TEST(VowelHintEventTest, ACopyKeepsTheVowelAndTheTextNamesEveryField)
+{
+    const VowelHintEvent bought(VowelHintEvent::VOWEL_SELECTED, "o", VowelHintEvent::VOWEL_O);
+    const VowelHintEvent copy = bought.clone();
+    EXPECT_EQ(std::make_tuple(copy.type(), copy.vowel(), copy.vowelId()),
+              std::make_tuple(bought.type(), bought.vowel(), bought.vowelId()));
+    EXPECT_EQ(copy.toString(), R"([VowelHintEvent type="vowelSelected" vowel="o" vowelId=3])");
 }
 
 } // namespace

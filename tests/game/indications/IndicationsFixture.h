@@ -2,7 +2,8 @@
 
 #include "game/AssetManager.h"
 #include "game/EmbeddedContentAsset.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/GameplayControllerDelegate.h"
+#include "game/gameplay/players/Player.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "runtime/display/Clip.h"
 #include "runtime/sound/Mixer.h"
@@ -48,31 +49,35 @@ struct Services : vantorix::ServiceResolver {
 };
 
 /// The match as its notices see it: a roster, a wallet, and a record of what they asked it to do.
-struct Match : runtime::Object, IndicationsDelegate {
+struct Match : runtime::Object, GameplayControllerDelegate {
     std::string getPlayerNameById(Controller&, int id) override { return names.contains(id) ? names[id] : ""; }
     std::string getPlayerImageURL(Controller&, int) override { return ""; }
+    std::string resolvePlayerImageURL(Controller&, const std::string&, int) override { return ""; }
+    Word getSelectedWord(Controller&) override { return {selectedWord, ""}; }
     bool isPlayerDrawing(Controller&) override { return drawing; }
-    std::string getSelectedWordText(Controller&) override { return selectedWord; }
     void leftToMainMenu(Controller&) override { calls.emplace_back("leftToMainMenu"); }
+    void wordSelected(Controller&) override {}
+    int getMyId(Controller&) override { return 0; }
+    void skippedDrawing(Controller&) override {}
+    void selectedTool(Controller&, int, int, const runtime::Value&) override {}
+    void changedStrokeColor(Controller&, std::int32_t) override {}
     void inviteFriends(Controller&) override { calls.emplace_back("inviteFriends"); }
+    void sendDrawing(Controller&) override {}
     void sendReport(Controller&) override { calls.emplace_back("sendReport"); }
+    std::string getRoomId(Controller&) override { return ""; }
     void resetScores(Controller&) override { calls.emplace_back("resetScores"); }
-    std::vector<PlayerCard> getOtherPlayerCards() override { return players; }
+    std::vector<std::shared_ptr<Player>> getPlayers() override { return players; }
     int getCurrentGold() override { return gold; }
     int getCurrentTickets() override { return tickets; }
     void buyGold() override { calls.emplace_back("buyGold"); }
     void buyTickets() override { calls.emplace_back("buyTickets"); }
-    CanvasView* drawingArea() override { return canvas; }
-    vantorix::UIContainer* toolBar() override { return bar.get(); }
 
     std::map<int, std::string> names{{1, "Anna"}, {2, "Bob"}, {3, "Cleo"}};
     bool drawing = false;
     std::string selectedWord = "lighthouse";
-    std::vector<PlayerCard> players;
+    std::vector<std::shared_ptr<Player>> players;
     int gold = 0;
     int tickets = 0;
-    CanvasView* canvas = nullptr;
-    std::shared_ptr<vantorix::UIContainer> bar;
     std::vector<std::string> calls;
 };
 

@@ -146,15 +146,17 @@ TEST_F(MessageBarTest, AResetEmptiesTheSlotsAndANewMatchRemovesTheBar)
     EXPECT_EQ(bar->messageBarView(), nullptr);
 }
 
-TEST_F(MessageBarTest, TheEndOfTheMatchTakesTheLastDrawersLineAway)
+TEST_F(MessageBarTest, TheBarOutlivesTheEndOfTheMatchUntilTheNextMatchResetsIt)
 {
     guessAnnasMediumWord();
     correct(1, 1);
     room->receive("win", 1, 10, 5, 0.5, 1, "Anna", "u1", 20.0, 1, 2, 2, 5, 0, 0.1, 2, "Me", "u2", 10.0, 1, 0, 8, "cat",
                   1);
-    EXPECT_FALSE(shown("guessDraw_bar")) << "the score board would open under who is drawing";
-    EXPECT_FALSE(shown("newMssg_anim"));
+    EXPECT_EQ(text("guessDraw_bar", "guessName_label"), "ANNA  is drawing a medium word.");
+    EXPECT_TRUE(shown("newMssg_anim"));
 
+    room->receive("reset", 2, 1);
+    EXPECT_FALSE(shown("guessDraw_bar"));
     guessAnnasMediumWord();
     EXPECT_EQ(text("guessDraw_bar", "guessName_label"), "ANNA  is drawing a medium word.");
 }

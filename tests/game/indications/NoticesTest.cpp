@@ -1,3 +1,4 @@
+#include "game/gameplay/GameplayManager.h"
 #include "game/gameplay/indications/fullroom/FullRoomController.h"
 #include "game/gameplay/indications/nobodyguessed/NobodyGuessedController.h"
 #include "game/gameplay/indications/startinggame/StartingGameController.h"
@@ -6,6 +7,7 @@
 #include "game/gameplay/indications/waitingplayers/WaitingPlayersController.h"
 #include "game/gameplay/indications/waitingplayers/WaitingPlayersView.h"
 #include "game/gameplay/indications/waitinground/WaitingRoundController.h"
+#include "game/gameplay/tools/ToolsController.h"
 #include "game/indications/IndicationsFixture.h"
 #include "runtime/display/Container.h"
 #include "vantorix/ui/components/UILabel.h"
@@ -40,7 +42,9 @@ struct NoticesTest : testing::IndicationsFixture {
         auto barClip = asset->instantiateClip("matchStarted_bar");
         barClip->setName("matchStarted_bar");
         barClip->setVisible(false);
-        match->bar = screen({barClip});
+        // The waiting bar lies in the match's tool bar, which the notice finds through the match.
+        toolBar->initialize(screen({barClip}));
+        manager->toolsController()->setView(toolBar);
     }
     ~NoticesTest() override
     {
@@ -68,11 +72,15 @@ struct NoticesTest : testing::IndicationsFixture {
         room->receive(ValuesMessage("win", values));
     }
     void roundInfo(int left) { room->receive("roundInfo", 1, 5, left); }
-    bool barShown() const { return match->bar->child<vantorix::UIComponent>("matchStarted_bar")->visible(); }
+    bool barShown() const
+    {
+        return toolBar->uiContainer()->child<vantorix::UIComponent>("matchStarted_bar")->visible();
+    }
     std::string barText() const
     {
-        auto label =
-            match->bar->child<vantorix::UIContainer>("matchStarted_bar")->child<vantorix::UILabel>("roundsLeft_label");
+        auto label = toolBar->uiContainer()
+                         ->child<vantorix::UIContainer>("matchStarted_bar")
+                         ->child<vantorix::UILabel>("roundsLeft_label");
         return label->visible() ? label->text() : "<hidden>";
     }
 
@@ -83,6 +91,8 @@ struct NoticesTest : testing::IndicationsFixture {
     std::shared_ptr<FullRoomController> fullRoom = std::make_shared<FullRoomController>();
     std::shared_ptr<NobodyGuessedController> nobodyGuessed = std::make_shared<NobodyGuessedController>();
     std::shared_ptr<TimesUpController> timesUp = std::make_shared<TimesUpController>();
+    std::shared_ptr<GameplayManager> manager = std::make_shared<GameplayManager>();
+    std::shared_ptr<View> toolBar = std::make_shared<View>();
 };
 
 TEST_F(NoticesTest, ThePanelCountsThePlayersStillNeeded)

@@ -67,6 +67,9 @@ struct Carousel : LobbyScreen, RoomsGameSetViewDataProvider {
 TEST_F(Carousel, SlidesRoundBothEndsOneRoomAPress)
 {
     build(6, 6);
+    const auto rooms = menu->child<vantorix::UIContainer>("rooms");
+    EXPECT_EQ(rooms->child<vantorix::UIButton>("nextBtn")->textKey(), "NextRoom");
+    EXPECT_EQ(rooms->child<vantorix::UIButton>("prevBtn")->textKey(), "PrevRoom");
     view->update(5);
     click(centreOf("rooms.nextBtn"));
     EXPECT_TRUE(view->sliding());

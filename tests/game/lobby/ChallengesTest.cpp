@@ -1,12 +1,24 @@
+#include "game/gameplay/display/CanvasView.h"
+#include "game/gameplay/display/canvas/Brush.h"
+#include "game/gameplay/tools/drawing/ToolType.h"
 #include "game/layout/Popup.h"
 #include "game/lobby/LobbyScreen.h"
+#include "game/menus/challenge/CanvasController.h"
 #include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesView.h"
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "game/menus/challenge/util/ReconnectTimer.h"
+#include "game/menus/logic/rooms/GameRoom.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIContainer.h"
+#include "vantorix/ui/components/UIMovie.h"
 
 #include <functional>
 
@@ -21,6 +33,16 @@ using ::testing::IsEmpty;
 constexpr std::string_view DRAWING_ROOM = "DrawingRoomV010300";
 constexpr std::string_view GUESSING_ROOM = "GuessingRoomV010300";
 constexpr std::string_view CHALLENGE_ROOM = "ChallengeRoomV010300";
+
+/// The texts of the log's "MESSAGE" entries.
+struct Messages : vantorix::ILogAppender {
+    void addLogMessage(const std::string& type, const std::string&, const std::string& message) override
+    {
+        if (type == "MESSAGE")
+            texts.push_back(message);
+    }
+    std::vector<std::string> texts;
+};
 
 struct Challenges : LobbyScreen {
     ~Challenges() override
@@ -54,8 +76,8 @@ struct Challenges : LobbyScreen {
     /// The words dealt, the first one picked: the drawing popup is up.
     std::shared_ptr<support::LoopbackRoom> startDrawing()
     {
-        drawing->initialize(serviceRoom, "Ann");
-        drawing->show("0");
+        drawing->initialize(serviceRoom, "Ann", {});
+        drawing->show(std::make_shared<GameRoom>("0"));
         auto room = join(DRAWING_ROOM);
         room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("_|_|x"),
                       0.0);
@@ -80,14 +102,14 @@ struct Challenges : LobbyScreen {
 
 TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDestroyed)
 {
-    drawing->initialize(serviceRoom, "Ann");
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    drawing->initialize(serviceRoom, "Ann", {});
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     const struct {
         std::string_view type;
         std::function<void()> start;
         std::function<void()> destroy;
     } screens[] = {
-        {DRAWING_ROOM, [&] { drawing->show("0"); }, [&] { drawing->destroy(); }},
+        {DRAWING_ROOM, [&] { drawing->show(std::make_shared<GameRoom>("0")); }, [&] { drawing->destroy(); }},
         {GUESSING_ROOM, [&] { guessing->joinChallenge("c1"); }, [&] { guessing->destroy(); }},
         {CHALLENGE_ROOM, [&] { leaderboard->showScoresChallenge("c1"); }, [&] { leaderboard->destroy(); }},
     };
@@ -106,9 +128,59 @@ TEST_F(Challenges, RefusedJoinsOfEveryRoomAreRetriedAfterAPauseAndNoLongerOnceDe
     }
 }
 
+TEST_F(Challenges, TheRetryTimerEndsOnceTwentySecondsAfterItsLastResetAndNotAtAllOnceDestroyed)
+{
+    ReconnectTimer timer;
+    record(timer, {ReconnectTimer::END_TIMER});
+    timer.destroyTimer();
+    timer.reset();
+    runtime::Scheduler::instance().advance(ReconnectTimer::WAIT / 2);
+    timer.reset();
+    runtime::Scheduler::instance().advance(ReconnectTimer::WAIT - 1);
+    EXPECT_THAT(seen, IsEmpty()) << "a reset starts the whole wait again";
+    runtime::Scheduler::instance().advance(1);
+    runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+    EXPECT_THAT(seen, ElementsAre("endTimer"));
+
+    timer.reset();
+    timer.destroyTimer();
+    timer.destroyTimer();
+    runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+    EXPECT_THAT(seen, ElementsAre("endTimer"));
+}
+
+TEST_F(Challenges, TheRetryTimerAddsAnAttemptEveryTwentySecondsOnlyWhileNoRoomIsHeld)
+{
+    drawing->initialize(serviceRoom, "Ann", {});
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
+    const struct {
+        std::string_view type;
+        std::function<void()> start;
+    } screens[] = {
+        {DRAWING_ROOM, [&] { drawing->show(std::make_shared<GameRoom>("3")); }},
+        {GUESSING_ROOM, [&] { guessing->joinChallenge("c1"); }},
+        {CHALLENGE_ROOM, [&] { leaderboard->collectRewardChallenge("c1"); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.type);
+        screen.start();
+        runtime::Scheduler::instance().advance(ReconnectTimer::WAIT - 1);
+        EXPECT_EQ(services->rooms->joins.size(), 1u);
+        runtime::Scheduler::instance().advance(1);
+        ASSERT_EQ(services->rooms->joins.size(), 2u) << "the first join never answered";
+        const auto& retry = *services->rooms->joins.back().request;
+        EXPECT_EQ(retry.data(), services->rooms->joins.front().request->data()) << "the same request, made afresh";
+        EXPECT_EQ(retry.joinData(), services->rooms->joins.front().request->joinData());
+        services->rooms->takeJoin(screen.type);
+        join(screen.type);
+        runtime::Scheduler::instance().advance(3 * ReconnectTimer::WAIT);
+        EXPECT_TRUE(services->rooms->joins.empty()) << "a room is held";
+    }
+}
+
 TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
 {
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("c1");
     const auto overlayOf = [&] {
         const auto& children = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();
@@ -133,7 +205,7 @@ TEST_F(Challenges, AWaitThatNeverEndsCanBeGivenUpAfterTwentySeconds)
 
 TEST_F(Challenges, OnlyTheLatestJoinIsTakenAndOneCompletingAfterDestroyIsLeft)
 {
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("old");
     leaderboard->showScoresChallenge("new");
     ASSERT_EQ(services->rooms->joins.size(), 2u);
@@ -177,7 +249,64 @@ TEST_F(Challenges, ADrawingCountsAsPublishedOnlyOnceTheServerConfirmedIt)
     EXPECT_TRUE(drawing->challengeSent());
     EXPECT_THAT(seen, ElementsAre("requestsent"));
     drawing->destroy();
+    EXPECT_TRUE(drawing->challengeSent()) << "until the next lobby's list has published it";
+    drawing->onUpdatedChallenges();
     EXPECT_FALSE(drawing->challengeSent());
+}
+
+TEST_F(Challenges, ToolChoicesAskForTheBalanceAndActOnTheLocalCanvasAlone)
+{
+    const auto room = startDrawing();
+    record(*drawing, {DrawChallengeController::UPDATE_USER_DATA_REQUIRED});
+    const auto canvas = std::dynamic_pointer_cast<CanvasView>(drawing->canvasController()->view());
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->currentBrushId(), 0);
+    EXPECT_EQ(canvas->currentBrush()->size(), 8);
+    EXPECT_TRUE(canvas->enabled());
+    const struct {
+        int tool;
+        int item;
+        int brush;
+        double size;
+    } choices[] = {
+        {ToolType::STROKE_TOOL, 3, 0, 48},  {ToolType::PEN_TOOL, 2, 2, 48},    {ToolType::ERASER_TOOL, 0, -1, 32},
+        {ToolType::STROKE_TOOL, 4, -1, 32}, {ToolType::COLOR_TOOL, 1, -1, 32},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(fmt::format("tool {} item {}", choice.tool, choice.item));
+        drawing->selectedTool(*drawing, choice.tool, choice.item, {});
+        EXPECT_EQ(canvas->currentBrushId(), choice.brush);
+        EXPECT_EQ(canvas->currentBrush()->size(), choice.size);
+    }
+    EXPECT_EQ(seen.size(), std::size(choices)) << "each choice asks the lobby for the balance";
+    EXPECT_TRUE(room->sent.empty()) << "nothing of the drawing travels";
+}
+
+TEST_F(Challenges, MoreWordsRefillTheSlotsAndTellTheTicketCountOrOpenTheTicketOffer)
+{
+    drawing->initialize(serviceRoom, "Ann", {});
+    drawing->show(std::make_shared<GameRoom>("0"));
+    const auto room = join(DRAWING_ROOM);
+    room->receive("wordsSet", std::string("cat"), std::string("dog"), std::string("owl"), std::string("x|x|x"), 0.0);
+    record(*drawing, {DrawChallengeController::OUT_OF_TICKETS});
+    std::vector<int> tickets;
+    drawing->addListener(TicketsEvent::UPDATE_TICKETS, stage.get(),
+                         [&](const TicketsEvent& event) { tickets.push_back(event.amount()); });
+    auto& selector = *drawing->wordSelector()->uiContainer();
+    press(selector, "moreWordsBig_btn");
+    ASSERT_EQ(room->sent.size(), 1u);
+    EXPECT_EQ(room->sent[0].type(), "buyWords");
+    room->receive("noenoughtickets");
+    EXPECT_THAT(seen, ElementsAre("outoftickets"));
+
+    press(selector, "moreWordsBig_btn");
+    room->receive("buyWords", std::string("ant"), std::string("bee"), std::string("cow"), 7, std::string("_|_|_"), 0.0);
+    EXPECT_THAT(tickets, ElementsAre(7));
+    EXPECT_EQ(textOf(selector, "slot2.ch_word"), "bee");
+    press(selector, "slot3.check");
+    press(selector, "continue_btn");
+    EXPECT_FALSE(drawing->wordSelector());
+    EXPECT_TRUE(drawing->canvasController()) << "a bought word is drawn like a dealt one";
 }
 
 TEST_F(Challenges, ClosingTheWordsOrTheDrawingUnsentIsReported)
@@ -220,6 +349,9 @@ TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
 
 TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDecoding)
 {
+    const auto log = std::make_shared<Messages>();
+    services->getLogger().registerListener(log);
+    services->getLogger().startup();
     guessing->joinChallenge("c1");
     const auto room = join(GUESSING_ROOM);
     // A drawing of the canvas's size, black in its lower right corner alone.
@@ -227,6 +359,7 @@ TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDec
     drawn.draw(runtime::Surface(100, 100, 0xFF000000), runtime::Matrix{}.translated(606, 392));
     const auto jpeg = drawn.encodeJpeg();
     room->receive("welcomeChallenge", runtime::Bytes(jpeg.begin(), jpeg.end()), 60, 0, 20, 40, 15, 0, 0);
+    EXPECT_THAT(log->texts, ElementsAre("show challenge guess interface"));
     frame(3);
     ASSERT_TRUE(guessing->guessView());
     const auto& shown = *guessing->guessView()->bitmapData();
@@ -280,7 +413,7 @@ TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("1001"), "/1001");
     EXPECT_EQ(ChallengeLeaderboardController::profileAddress("../me?x=1"), "/..%2Fme%3Fx%3D1");
 
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->showScoresChallenge("c1");
     const auto room = join(CHALLENGE_ROOM);
     room->receive("getChallengeData", challengeData("c1", true, false, ""), runtime::Bytes{}, 0.5);
@@ -300,7 +433,7 @@ TEST_F(Challenges, SocialIdsAreEncodedAndInvitationsCarryTheServersIds)
 TEST_F(Challenges, ARewardClosedMidFlightStillLandsAndIsReportedOnce)
 {
     record(*leaderboard, {ChallengeLeaderboardController::REQUEST_UPDATE});
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->collectRewardChallenge("c1");
     const auto room = join(CHALLENGE_ROOM);
     room->receive(
@@ -326,7 +459,7 @@ TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeO
 {
     record(*leaderboard,
            {ChallengeLeaderboardController::REQUEST_UPDATE, ChallengeLeaderboardController::CREATE_CHALLENGE});
-    leaderboard->initialize(serviceRoom, "Ann", "me");
+    leaderboard->initialize(serviceRoom, "Ann", "me", {});
     leaderboard->collectRewardChallenge("c1");
     join(CHALLENGE_ROOM)->receive("getChallengeData", challengeData("c1", true, true, ""), runtime::Bytes{}, 0.5);
     EXPECT_THAT(seen, IsEmpty()) << "never before the flight";
@@ -342,6 +475,41 @@ TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeO
     click(button->localToGlobal({button->width() / 2, button->height() / 2}));
     EXPECT_THAT(seen, ElementsAre("updaterequest", "createchallenge"));
     EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
+}
+
+TEST_F(Challenges, ThePublishedToastDimsTheScreenAndItsCoinFliesFromTheNoticeAndLandsAfterTwentyNineFrames)
+{
+    // The first frame only sets the clock of the frame loop.
+    frame();
+    const auto advices = std::make_shared<ChallengeAdvicesController>();
+    record(*advices, {ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED});
+    advices->challengePublished();
+    const auto toast = advices->toast();
+    ASSERT_TRUE(toast);
+    ASSERT_TRUE(toast->overlay());
+    EXPECT_TRUE(toast->overlay()->content()->takesInput()) << "its overlay holds the screen while it is shown";
+    auto& popup = *toast->uiContainer();
+    const auto notice = popup.child<vantorix::UIComponent>("challengePublished");
+    const auto coin = toast->coin();
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->visible());
+    EXPECT_EQ(coin->x(), popup.globalPosition().x + notice->x());
+    EXPECT_EQ(coin->y(), popup.globalPosition().y + notice->y());
+
+    frame(28);
+    EXPECT_THAT(seen, IsEmpty());
+    frame();
+    EXPECT_THAT(seen, ElementsAre("updateuserdatarequired"));
+    EXPECT_FALSE(coin->visible());
+    EXPECT_TRUE(toast->isOnLayer()) << "the toast keeps its 3 seconds";
+    runtime::Scheduler::instance().advance(ChallengeAdvicesController::SHOWN_FOR);
+    EXPECT_FALSE(toast->isOnLayer());
+    EXPECT_FALSE(advices->toast());
+
+    advices->noAvailablePublicChallenge();
+    EXPECT_FALSE(advices->toast()->coin()->visible()) << "no coin for the other notice";
+    frame(40);
+    EXPECT_THAT(seen, ElementsAre("updateuserdatarequired"));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
 #include "game/menus/fue/FirstUserExperienceViews.h"
@@ -354,7 +356,10 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     ASSERT_TRUE(home);
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*home->display()).symbol(), "userExp_3");
 
-    // The "Challenge posted!" notice opens over it for a few seconds; its button answers at once all the same.
+    // The "Challenge posted!" notice holds the screen under its dimming for its 3 seconds; then the button answers.
+    press(*home->uiContainer(), "continueBtn");
+    EXPECT_EQ(lobby->firstUserExperienceController()->mainMenuTutorialView(), home);
+    runtime::Scheduler::instance().advance(ChallengeAdvicesController::SHOWN_FOR);
     press(*home->uiContainer(), "continueBtn");
     const auto next = lobby->firstUserExperienceController()->mainMenuTutorialView();
     ASSERT_TRUE(next);

@@ -115,14 +115,16 @@ TEST_F(Friends, BuildsPictureAddressesAndEncodesOtherPlayersIds)
         int avatar;
         std::string address;
     };
+    // Paths of the content folder go through the locator's resolver.
+    services->urlResolver = std::make_shared<LocalURLResolver>("files/");
     const std::vector<Case> cases = {
         {"fb123", -1, "social-pictures/123/picture?type=square"},
         {"fb1/../x?y#z", -1, "social-pictures/1%2F..%2Fx%3Fy%23z/picture?type=square"},
-        {"s77", -1, "content_mobile_android/avatar/portal.jpg"},
-        {"s77", -2, "content_mobile_android/avatar/portal.jpg"},
-        {"fb1", -2, "content_mobile_android/avatar/male.jpg"},
-        {"fb1", -3, "content_mobile_android/avatar/female.jpg"},
-        {"s77", 7, "content_mobile_android/avatar/av_7.jpg"},
+        {"s77", -1, "files/content_mobile_android/avatar/portal.jpg"},
+        {"s77", -2, "files/content_mobile_android/avatar/portal.jpg"},
+        {"fb1", -2, "files/content_mobile_android/avatar/male.jpg"},
+        {"fb1", -3, "files/content_mobile_android/avatar/female.jpg"},
+        {"s77", 7, "files/content_mobile_android/avatar/av_7.jpg"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(friends().getFriendAvatar(each.id, each.avatar), each.address) << each.id << " " << each.avatar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Services/Resources/PIOFB/LocalURLResolver.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Scheduler.h"
 #include "support/LoopbackRoom.h"
@@ -237,6 +238,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return sounds; }
     std::shared_ptr<vantorix::IOCManager> getIOCManager() const override { return ioc; }
     std::shared_ptr<vantorix::INotificationManager> getNotificationManager() const override { return notifications; }
+    std::shared_ptr<vantorix::URLResolver> getURLResolver() const override { return urlResolver; }
     bool isGuest() const override { return guest; }
     runtime::Value extraParameters() const override { return launchParameters; }
     void login(const runtime::Value& params, vantorix::DoneCallback onDone) override
@@ -262,6 +264,7 @@ struct LobbyServices : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::SoundManager> sounds;
     std::shared_ptr<vantorix::IOCManager> ioc;
     std::shared_ptr<KeptNotifications> notifications = std::make_shared<KeptNotifications>();
+    std::shared_ptr<vantorix::URLResolver> urlResolver = std::make_shared<LocalURLResolver>();
     bool guest = false;
     std::string site = "mobile";
     runtime::Value launchParameters = runtime::Record{};

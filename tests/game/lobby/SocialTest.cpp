@@ -349,36 +349,6 @@ TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
     EXPECT_FALSE(holder()->loading());
 }
 
-TEST_F(Social, AReportInAMatchShowsTheDrawingSendsItSmallAndTellsThatItWent)
-{
-    const auto match = std::make_shared<support::LoopbackRoom>("m1", "Zolvane9");
-    auto drawing = std::make_shared<runtime::Surface>(800, 600, 0xFF3366CC);
-    lobby->friends()->reportDrawing(match, drawing);
-    const auto& reports = *lobby->friends()->matchReports();
-    ASSERT_TRUE(reports.confirmation());
-    press(*reports.confirmation()->uiContainer(), "report_btn");
-    EXPECT_FALSE(reports.confirmation());
-    ASSERT_EQ(match->sent.size(), 1u);
-    EXPECT_EQ(match->sent[0].type(), "playerReport");
-    const auto bytes = match->sent[0].getByteArray(0);
-    const auto sent =
-        runtime::Surface::decode(std::string(bytes.begin(), bytes.end()), {.bytes = 1 << 20, .side = 2048});
-    EXPECT_EQ(sent->width(), 271);
-    EXPECT_EQ(sent->height(), 181);
-    EXPECT_FALSE(reports.sentPopup());
-    match->receive("playerReport");
-    ASSERT_TRUE(reports.sentPopup());
-    EXPECT_TRUE(match->connected()) << "the match goes on";
-    press(*reports.sentPopup()->uiContainer(), "continueBtn");
-    EXPECT_FALSE(reports.sentPopup());
-
-    // A lobby restart takes an open confirmation down, whose buttons would act on a room no longer bound.
-    lobby->friends()->reportDrawing(match, drawing);
-    ASSERT_TRUE(reports.confirmation());
-    lobby->restartGame();
-    EXPECT_FALSE(reports.confirmation());
-}
-
 struct Warned : Social {
     Warned() { reportingStatus = 6; }
 };

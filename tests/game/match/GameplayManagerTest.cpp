@@ -1,9 +1,12 @@
+#include "game/AssetManager.h"
 #include "game/gameplay/chat/ChatView.h"
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/players/PlayersController.h"
 #include "game/gameplay/words/WordsController.h"
 #include "game/match/MatchFixture.h"
+#include "game/menus/reporting/PlayerReportingController.h"
 #include "runtime/display/Container.h"
+#include "runtime/paint/Surface.h"
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UITextInput.h"
 
@@ -141,6 +144,37 @@ TEST_F(GameplayManagerTest, TheDrawingAreaShowsThePictureOfTheRoomBeforeItsName)
         EXPECT_GT(pictures->width(), 20) << roomId;
         EXPECT_LE(pictures->x() + pictures->width(), area.getChildByPath("roomName_label")->x()) << roomId;
     }
+}
+
+TEST_F(GameplayManagerTest, AReportShowsTheDrawingSendsItSmallOnTheMatchRoomAndEndsWithTheMatch)
+{
+    enter(2, {{1, "Bea"}, {2, "Ann"}});
+    // The report's popups come from the in-game bundle's slot.
+    AssetManager::init({asset, asset, asset, asset, asset, asset, asset, asset});
+    const std::shared_ptr<void> slots(nullptr, [](void*) { AssetManager::reset(); });
+    const auto& reports = *manager->playerReportingController();
+    manager->sendReport(*manager->playersController());
+    ASSERT_TRUE(reports.confirmation());
+    clickOn(*reports.confirmation()->uiContainer()->child<vantorix::UIComponent>("report_btn"));
+    EXPECT_FALSE(reports.confirmation());
+    const auto sent = sentOf("playerReport");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& bytes = std::get<runtime::Bytes>(sent[0].at(0));
+    const auto picture =
+        runtime::Surface::decode(std::string(bytes.begin(), bytes.end()), {.bytes = 1 << 20, .side = 2048});
+    EXPECT_EQ(std::make_pair(picture->width(), picture->height()), std::make_pair(271, 181));
+    room->receive("playerReport");
+    ASSERT_TRUE(reports.sentPopup());
+    EXPECT_TRUE(room->connected()) << "the match goes on";
+    clickOn(*reports.sentPopup()->uiContainer()->child<vantorix::UIComponent>("continueBtn"));
+    EXPECT_FALSE(reports.sentPopup());
+
+    // Leaving the match lets the room go: an acknowledgement that comes later shows nothing.
+    manager->sendReport(*manager->playersController());
+    manager->exitGame();
+    EXPECT_FALSE(reports.confirmation());
+    room->receive("playerReport");
+    EXPECT_FALSE(reports.sentPopup());
 }
 
 } // namespace

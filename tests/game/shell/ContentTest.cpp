@@ -3,14 +3,18 @@
 #include "game/EmbeddedContentAsset.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"
+#include "game/resources/content/EncodedSound.h"
 #include "game/shell/ShellFixture.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "runtime/paint/Surface.h"
+#include "support/TemporaryProfile.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
 #include "vantorix/util/XmlElement.h"
+
+#include <fstream>
 
 namespace game {
 namespace {
@@ -40,14 +44,38 @@ TEST(BatchLoaderTest, LoadsEachKindInAddressOrderAndFailsOnce)
         [&](const std::string& error) { errors.push_back(error); });
     loop.runUntil([] { return false; }, 300);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], ::testing::StartsWith("content/n"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(":content/nothing.xml"));
 
-    try {
-        loader.loadAsset("content/music.mp3?v=2", nullptr, nullptr, nullptr);
-        ADD_FAILURE() << "an unknown kind loads";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "Unknow extension: mp3?v=2");
+    for (const auto& [url, extension] : std::vector<std::pair<std::string, std::string>>{
+             {"content/music.mp3?v=2", "mp3?v=2"}, {"content/a.PNG", "PNG"}, {"content/README", "content/README"}}) {
+        try {
+            loader.loadAsset(url, nullptr, nullptr, nullptr);
+            ADD_FAILURE() << "an unknown kind loads: " << url;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), "Unknow extension: " + extension);
+        }
     }
+}
+
+struct SoundFileTest : support::TemporaryProfile {};
+
+TEST_F(SoundFileTest, ASoundFileLoadsAsItsBytesUnderItsName)
+{
+    runtime::Environment::current().installFolder = m_folder;
+    std::filesystem::create_directories(m_folder + "/music");
+    std::ofstream(m_folder + "/music/theme.mp3") << "ID3 encoded";
+    BatchLoaderContentManager loader;
+    std::shared_ptr<vantorix::ContentAsset> loaded;
+    loader.loadAsset(
+        "music/theme.mp3", [&](const auto& asset) { loaded = asset; }, nullptr, nullptr);
+    waitUntil([&] { return loaded != nullptr; });
+    const auto* content = std::get_if<std::shared_ptr<runtime::Object>>(&loaded->content());
+    ASSERT_NE(content, nullptr);
+    const auto sound = std::dynamic_pointer_cast<EncodedSound>(*content);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->name(), "theme");
+    EXPECT_EQ(sound->bytes(), "ID3 encoded");
+    EXPECT_EQ(loaded->instantiateSubcomponent("anything"), nullptr);
 }
 
 struct ScreensTest : testing::ScreenFixture {

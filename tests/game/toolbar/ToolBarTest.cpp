@@ -44,6 +44,7 @@ struct Services : vantorix::ServiceResolver {
     std::shared_ptr<vantorix::UIManager> getUIManager() const override { return ui; }
     std::shared_ptr<vantorix::SoundManager> getSoundManager() const override { return nullptr; }
     std::shared_ptr<vantorix::PayManager> getPayManager() const override { return store; }
+    std::shared_ptr<vantorix::URLResolver> getURLResolver() const override { return nullptr; }
     runtime::Value applicationData() const override
     {
         return runtime::Record{{"contentRoot", "content_mobile_android"}, {"site", "mobile"}};
@@ -308,6 +309,15 @@ TEST_F(ToolBarTest, EveryColourReplyRefillsThePalettesOnce)
     room->receive("getColors", "255;0;0;0");
     ASSERT_TRUE(colors->visible());
     EXPECT_EQ(colors->colorSelectorView()->paletteCount(), 1);
+    // More colours open in the colours' place, which they leave; the list is taller, and its top where theirs is
+    // would put its buy buttons below the screen.
+    press(*colors->colorSelectorView()->uiContainer()->child<vantorix::UIComponent>("colorSelect_comp.addColor_btn"));
+    const auto& list = colors->colorSetList()->popup();
+    const auto& place = colors->colorSelectorView();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->position().x, place->position().x);
+    EXPECT_EQ(list->position().y + list->height(), place->position().y + place->height());
+    EXPECT_FALSE(place->visible());
 
     // A set bought in the shop meanwhile comes with the next reply; the set shown already is not shown twice.
     pressTool(ToolType::COLOR_TOOL);

@@ -4,6 +4,7 @@
 #include "providers/dialogs/HouseAdverts.h"
 #include "providers/dialogs/SandboxAccountChooser.h"
 #include "providers/dialogs/SandboxAppRequestDialog.h"
+#include "providers/dialogs/SandboxFeedDialog.h"
 #include "providers/dialogs/SandboxPurchaseDialog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/HeadlessLoop.h"
@@ -15,12 +16,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Text fields measure their letters, which takes fonts: the program's loop must have them from its start.
+struct Fonts {
+    Fonts() { static runtime::HeadlessLoop fonts(true); }
+};
+
 /// A window with nothing in it yet but the game's own screen, and the stand-in dialogs above it.
-struct Dialogs : support::TemporaryProfile, runtime::Object {
+struct Dialogs : Fonts, support::TemporaryProfile, runtime::Object {
     Dialogs()
     {
-        // Text fields measure their letters, which takes fonts.
-        static runtime::HeadlessLoop fonts(true);
         m_stage->resize(1024, 768);
         m_stage->addChild(m_screen);
         m_screen->setName("screen");
@@ -105,6 +109,21 @@ TEST_F(Dialogs, TheRequestDialogSendsToTheNamedFriends)
     EXPECT_EQ(text("toLabel"), "To 2 friends");
     click("sendBtn");
     EXPECT_THAT(sentTo, ElementsAre("100002", "100003"));
+}
+
+TEST_F(Dialogs, TheShareDialogShowsTheGamesCaptionsWhole)
+{
+    SandboxFeedDialog feeds(m_host);
+    for (const std::string caption :
+         {"I am awesome at Plumaroo!\nHere are some coins to get you started!",
+          "I beat everyone at Plumaroo today, and\nI'm sharing the wealth, baby! These coins are for you!"}) {
+        feeds.show({.name = "I'm number one!", .caption = caption}, [](bool) {});
+        const auto* field = dynamic_cast<runtime::TextField*>(find(*m_stage, "captionLabel"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), caption);
+        EXPECT_FALSE(field->cut()) << caption;
+        click("cancelBtn");
+    }
 }
 
 TEST_F(Dialogs, DialogsStayAboveScreensAddedLaterAndBlockWhatLiesBehind)

@@ -7,6 +7,8 @@
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/CanvasEvent.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
+#include "game/layout/LayoutManager.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "vantorix/content/assets/ContentAsset.h"
@@ -77,15 +79,7 @@ void CanvasController::initialize(std::shared_ptr<vantorix::Room> room,
     addMessageHandler(M::IN_ROUND_JOIN, this, &CanvasController::onInRoundJoin);
 }
 
-void CanvasController::setScreenLayout(std::shared_ptr<runtime::EventDispatcher> layout)
-{
-    const bool following = m_followsScreenMode;
-    followScreenMode(false);
-    m_screenLayout = layout;
-    followScreenMode(following);
-}
-
-void CanvasController::selectedTool(int toolType, int toolItem)
+void CanvasController::selectedTool(int toolType, int toolItem, const runtime::Value&)
 {
     switch (toolType) {
     case ToolType::PEN_TOOL:
@@ -110,6 +104,21 @@ void CanvasController::selectedTool(int toolType, int toolItem)
     default:
         break;
     }
+}
+
+void CanvasController::setStrokeColor(std::int32_t color)
+{
+    m_canvasView->setStrokeColor(static_cast<runtime::Rgb>(color));
+}
+
+std::shared_ptr<runtime::Surface> CanvasController::bitmapData() const
+{
+    return m_canvasView ? m_canvasView->bitmapData() : nullptr;
+}
+
+void CanvasController::setTopbarImage(int frame)
+{
+    m_canvasView->setTopbarImage(frame);
 }
 
 void CanvasController::clear()
@@ -442,11 +451,12 @@ void CanvasController::followFrames(bool follow)
 
 void CanvasController::followScreenMode(bool follow)
 {
-    const auto layout = m_screenLayout.lock();
-    m_followsScreenMode = follow;
-    if (!layout)
+    // The match screen's own relayout listens from the match's start on, so it resizes the canvas first.
+    auto* layout = LayoutManager::instance();
+    if (follow == m_followsScreenMode || !layout)
         return;
-    for (const auto type : {TO_FULL_SCREEN, TO_NORMAL_SCREEN}) {
+    m_followsScreenMode = follow;
+    for (const auto type : {LayoutManager::TO_FULL_SCREEN, LayoutManager::TO_NORMAL_SCREEN}) {
         layout->removeListener(type, this, &CanvasController::onScreenModeChanged);
         if (follow)
             layout->addListener(type, this, &CanvasController::onScreenModeChanged);

@@ -13,7 +13,9 @@
 
 namespace runtime {
 class Clip;
-}
+class Surface;
+class Value;
+} // namespace runtime
 
 namespace vantorix {
 class ContentAsset;
@@ -31,17 +33,11 @@ public:
     static constexpr int STENCIL_TYPE = 1;
     static constexpr std::array<int, 5> BRUSH_SIZES = {8, 16, 32, 48, 64};
     static constexpr int ERASER_SIZE_INDEX = 2;
-    /// The screen layout's events after which the whole picture is drawn again.
-    static constexpr std::string_view TO_FULL_SCREEN = "tofullscreen";
-    static constexpr std::string_view TO_NORMAL_SCREEN = "tonormalscreen";
-
     /// The view must be a built `CanvasView` by now.
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset,
                     std::string_view roomLabel = {});
-    /// Where "tofullscreen" and "tonormalscreen" come from.
-    void setScreenLayout(std::shared_ptr<runtime::EventDispatcher> layout);
-    /// From the tool bar: a `ToolType` and the item chosen in it.
-    void selectedTool(int toolType, int toolItem);
+    /// From the tool bar: a `ToolType`, the item chosen in it, and the product's data, which the canvas does not need.
+    void selectedTool(int toolType, int toolItem, const runtime::Value& data = {});
     /// Empties the canvas, the queue and the record of the picture; background, brush and input stay.
     void clear();
     void destroy() override;
@@ -49,6 +45,12 @@ public:
 
     /// From "draw" until the turn passes on or the match ends.
     bool drawing() const { return m_drawing; }
+    /// The current brush's colour, 0xRRGGBB.
+    void setStrokeColor(std::int32_t color);
+    /// A new snapshot of the drawing over its background, for a report.
+    std::shared_ptr<runtime::Surface> bitmapData() const;
+    /// The frame of the drawing area's title bar: the lobby room's index + 1.
+    void setTopbarImage(int frame);
     /// The received lines still waiting for their moment.
     std::size_t queuedLines() const { return m_lineQueue.size(); }
     /// Lines and stencils drawn since the last clear.
@@ -119,7 +121,6 @@ private:
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     std::deque<LineData> m_lineQueue;
     std::vector<DrawElementData> m_drawElementCache;
-    runtime::Weak<runtime::EventDispatcher> m_screenLayout;
     bool m_followsScreenMode = false;
     bool m_inFrameLoop = false;
 };

@@ -93,7 +93,9 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     if (m_nineSliceRect)
         m_canvasSizeDiff = frameSize - sizeOf(*m_canvasPlaceHolder);
 
-    m_canvas = std::make_shared<Canvas>();
+    m_canvas = container.iocManager() ? container.iocManager()->instantiateObject<Canvas>(CANVAS) : nullptr;
+    if (!m_canvas)
+        throw std::runtime_error("The wiring builds no \"Canvas\" for the drawing area");
     m_canvas->setSize(m_canvasPlaceHolder->width(), m_canvasPlaceHolder->height());
     m_canvas->clip()->setPosition(m_canvasPlaceHolder->position());
     m_canvas->setCurrentBrush(m_brushes[static_cast<std::size_t>(m_currentBrushId)]);

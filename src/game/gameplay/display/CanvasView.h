@@ -33,6 +33,8 @@ class StencilTracer;
 class CanvasView : public View, public IPolygonTracer {
 public:
     static constexpr int ERASER_INDEX = 4;
+    /// The wiring's name of the canvas that the view draws on.
+    static constexpr std::string_view CANVAS = "Canvas";
     static constexpr runtime::Rgb CURSOR_COLOR = 0xC0C0C0;
 
     CanvasView();

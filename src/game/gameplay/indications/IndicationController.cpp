@@ -1,5 +1,6 @@
 #include "game/gameplay/indications/IndicationController.h"
 
+#include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/indications/Notices.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void IndicationController::destroy()
 
 runtime::Object* IndicationController::drawingArea() const
 {
-    return Notices::drawingArea(m_delegate.get());
+    return Notices::drawingArea();
 }
 
 std::string IndicationController::playerName(int playerId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace vantorix {
@@ -16,8 +16,8 @@ public:
     /// Binds the room, keeps the asset bundle that the notice is built from and registers the notice's handlers.
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
     void destroy() override;
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
+    GameplayControllerDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(GameplayControllerDelegate* delegate) { m_delegate = delegate; }
 
 protected:
     /// Registers the message handlers, in their order.
@@ -31,7 +31,7 @@ protected:
 
 private:
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
-    runtime::Weak<IndicationsDelegate> m_delegate;
+    runtime::Weak<GameplayControllerDelegate> m_delegate;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "game/gameplay/indications/Notices.h"
 
+#include "game/gameplay/GameplayManager.h"
+#include "game/gameplay/canvas/CanvasController.h"
 #include "game/gameplay/display/CanvasView.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/tools/ToolsController.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Tween.h"
 #include "vantorix/ServiceResolver.h"
@@ -22,9 +24,18 @@ std::shared_ptr<vantorix::UIContainer> Notices::build(vantorix::ContentAsset* as
     return factory.createUIContainer(asset, symbol);
 }
 
-runtime::Object* Notices::drawingArea(IndicationsDelegate* delegate)
+CanvasView* Notices::drawingArea()
 {
-    return delegate ? delegate->drawingArea() : nullptr;
+    auto* match = GameplayManager::current();
+    const auto view = match && match->isActive() ? match->canvasController()->view() : nullptr;
+    return dynamic_cast<CanvasView*>(view.get());
+}
+
+vantorix::UIContainer* Notices::toolBar()
+{
+    auto* match = GameplayManager::current();
+    const auto view = match ? match->toolsController()->view() : nullptr;
+    return view ? view->uiContainer().get() : nullptr;
 }
 
 void Notices::playSound(const std::string& name)

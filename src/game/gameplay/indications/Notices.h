@@ -13,7 +13,7 @@ class UIContainer;
 
 namespace game {
 
-class IndicationsDelegate;
+class CanvasView;
 
 /// Builds the match's notices from their symbols, places them, plays their sounds and takes them off again.
 class Notices {
@@ -51,8 +51,12 @@ public:
         PopupLayoutManager::close(popup);
     }
 
-    /// The match's drawing area, which the notices are aligned in; null, the whole display, without a match.
-    static runtime::Object* drawingArea(IndicationsDelegate* delegate);
+    /// The drawing area of the running match, the canvas controller's view, which the notices are aligned in; null,
+    /// the whole display, without a match.
+    static CanvasView* drawingArea();
+    /// The container of the running match's tools view, which holds the waiting bar "matchStarted_bar"; null without
+    /// a match.
+    static vantorix::UIContainer* toolBar();
     static void playSound(const std::string& name);
     /// Flies the popup into a hint slot over half a second, shrinking and fading to a quarter on the way.
     static void flyIntoSlot(const View& popup, runtime::Point target, std::function<void()> landed);

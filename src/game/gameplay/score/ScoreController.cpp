@@ -249,7 +249,7 @@ void ScoreController::onBrag()
          {"caption", "I beat everyone at Plumaroo today, and\nI'm sharing the wealth, baby! These coins are for you!"},
          {"description", ""},
          {"message", ""},
-         {"actions", runtime::List{runtime::Value(std::move(action))}}});
+         {"actions", runtime::Value(std::move(action))}});
     if (feed)
         feed->publish(*me);
 }

@@ -2,7 +2,6 @@
 
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/tools/ToolsView.h"
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
@@ -29,7 +28,7 @@ void ToolsController::initialize(std::shared_ptr<vantorix::Room> room,
     m_drawingTools->initialize(apiRoom(), std::move(contentAsset));
     m_guessingTools = std::make_shared<GuessingToolsController>();
     m_guessingTools->setView(view->guessingView());
-    m_guessingTools->setDelegate(m_indicationsDelegate);
+    m_guessingTools->setDelegate(m_delegate);
     m_guessingTools->initialize(apiRoom());
     // The tool controllers' own handlers act before these.
     addMessageHandler(M::DRAW, this, &ToolsController::onDraw);
@@ -44,7 +43,6 @@ void ToolsController::initialize(std::shared_ptr<vantorix::Room> room,
 void ToolsController::destroy()
 {
     m_delegate = nullptr;
-    m_indicationsDelegate = nullptr;
     m_drawing = false;
     if (const auto tools = std::exchange(m_drawingTools, nullptr))
         tools->destroy();

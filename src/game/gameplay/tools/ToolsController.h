@@ -11,7 +11,6 @@ namespace game {
 class DrawingToolsController;
 class GameplayControllerDelegate;
 class GuessingToolsController;
-class IndicationsDelegate;
 class ToolsView;
 
 /// Shows the drawer's tools or the guessers' tools by the player's role in the turn, and hides the bar between turns.
@@ -20,7 +19,6 @@ public:
     GameplayControllerDelegate* delegate() const { return m_delegate; }
     void setDelegate(GameplayControllerDelegate* delegate) { m_delegate = delegate; }
     /// What the guessers' tools ask of the match.
-    void setIndicationsDelegate(IndicationsDelegate* delegate) { m_indicationsDelegate = delegate; }
 
     /// The view is set by now. Each match gets tool controllers of its own.
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
@@ -41,7 +39,6 @@ private:
 
     bool m_drawing = false;
     GameplayControllerDelegate* m_delegate = nullptr;
-    IndicationsDelegate* m_indicationsDelegate = nullptr;
     std::shared_ptr<DrawingToolsController> m_drawingTools;
     std::shared_ptr<GuessingToolsController> m_guessingTools;
 };

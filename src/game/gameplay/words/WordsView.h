@@ -14,6 +14,9 @@ namespace game {
 class WordsView : public Popup {
 public:
     static constexpr std::string_view WORD_SELECT = "wordSelect";
+    static constexpr int WORD_EASY = 0;
+    static constexpr int WORD_MEDIUM = 1;
+    static constexpr int WORD_HARD = 2;
 
     using Popup::initialize;
 
@@ -23,9 +26,9 @@ public:
     int selected() const { return m_selected; }
 
 private:
-    void onEasy() { choose(0); }
-    void onMedium() { choose(1); }
-    void onHard() { choose(2); }
+    void onEasy() { choose(WORD_EASY); }
+    void onMedium() { choose(WORD_MEDIUM); }
+    void onHard() { choose(WORD_HARD); }
     void choose(int index);
 
     std::array<std::shared_ptr<vantorix::UILabel>, 3> m_labels;

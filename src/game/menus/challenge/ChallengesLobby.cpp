@@ -6,7 +6,10 @@
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
+#include "game/menus/logic/rooms/GameRoom.h"
+#include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "vantorix/multiplayer/Room.h"
 
@@ -24,18 +27,19 @@ ChallengesLobby::~ChallengesLobby() = default;
 
 void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
                                  std::shared_ptr<ModeSelectorController> modeSelector,
-                                 std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId)
+                                 std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId,
+                                 const std::vector<std::shared_ptr<Friend>>& friends)
 {
     destroy();
     m_serviceRoom = std::move(serviceRoom);
     m_modeSelector = std::move(modeSelector);
     m_topBar = std::move(topBar);
-    m_drawing->initialize(m_serviceRoom, playerName);
-    m_leaderboard->initialize(m_serviceRoom, playerName, std::move(playerId));
+    m_drawing->initialize(m_serviceRoom, playerName, friends);
+    m_leaderboard->initialize(m_serviceRoom, playerName, std::move(playerId), friends);
     m_guessing->setGoldReceiver([topBar = m_topBar.get()](int gold) { topBar->setGold(gold); });
 
     auto& mode = *m_modeSelector;
-    mode.addListener(ModeSelectorController::CHALLENGE_SELECTED, this, [this] { m_drawing->show("0"); });
+    mode.addListener(ModeSelectorController::CHALLENGE_SELECTED, this, [this] { m_drawing->show(firstRoom()); });
     mode.addListener(ModeSelectorController::GUESS_CHALLENGE, this,
                      [this] { m_guessing->joinChallenge(m_modeSelector->challengeID()); });
     mode.addListener(ModeSelectorController::ADDED_TO_CHALLENGE, this,
@@ -59,8 +63,8 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
         if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
             lobby->buyManager()->openOutOfTicketsPopup();
     });
-    m_drawing->addListener(DrawChallengeController::UPDATE_TICKETS, this,
-                           [this] { m_topBar->setTickets(m_drawing->tickets()); });
+    m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
+                           [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {
@@ -74,7 +78,15 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
             m_topBar->updateXP(m_leaderboard->xpReward(), m_leaderboard->xpProgress());
     });
     m_leaderboard->addListener(ChallengeLeaderboardController::CREATE_CHALLENGE, this,
-                               [this] { m_drawing->show("0"); });
+                               [this] { m_drawing->show(firstRoom()); });
+}
+
+std::shared_ptr<GameRoom> ChallengesLobby::firstRoom()
+{
+    const auto* lobby = MenusManager::instance();
+    if (lobby && lobby->roomsManager() && !lobby->roomsManager()->rooms().empty())
+        return lobby->roomsManager()->rooms().front();
+    return std::make_shared<GameRoom>("0");
 }
 
 void ChallengesLobby::onRequestSent()
@@ -116,7 +128,6 @@ void ChallengesLobby::destroy()
     m_drawing->destroy();
     m_guessing->destroy();
     m_leaderboard->destroy();
-    m_advices->destroy();
     m_serviceRoom = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include "runtime/core/EventDispatcher.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vantorix {
 class Room;
@@ -11,6 +13,8 @@ class Room;
 namespace game {
 
 class ChallengeAdvicesController;
+class Friend;
+class GameRoom;
 class ChallengeGuessController;
 class ChallengeLeaderboardController;
 class DrawChallengeController;
@@ -23,9 +27,11 @@ public:
     ChallengesLobby();
     ~ChallengesLobby() override;
 
-    /// After the player's data has loaded; `serviceRoom` answers "getUserData".
+    /// After the player's data has loaded; `serviceRoom` answers "getUserData". `friends` are offered when a
+    /// challenge goes to friends.
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::shared_ptr<ModeSelectorController> modeSelector,
-                    std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId);
+                    std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId,
+                    const std::vector<std::shared_ptr<Friend>>& friends);
     void destroy();
 
     const std::shared_ptr<DrawChallengeController>& drawing() const { return m_drawing; }
@@ -37,6 +43,8 @@ private:
     void onRequestSent();
     void refreshUserData();
     void refreshList();
+    /// The first room of the lobby's catalogue, where a challenge is drawn.
+    static std::shared_ptr<GameRoom> firstRoom();
 
     std::shared_ptr<vantorix::Room> m_serviceRoom;
     std::shared_ptr<ModeSelectorController> m_modeSelector;

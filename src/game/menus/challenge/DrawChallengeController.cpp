@@ -4,16 +4,17 @@
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
-#include "game/menus/MenusManager.h"
-#include "game/menus/challenge/ChallengeCanvasController.h"
+#include "game/menus/challenge/CanvasController.h"
+#include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/gifting/RequestType.h"
-#include "game/menus/logic/players/FriendManager.h"
-#include "game/menus/logic/players/ProfileManager.h"
+#include "game/menus/logic/rooms/GameRoom.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -44,34 +45,37 @@ DrawChallengeController::DrawChallengeController() = default;
 
 DrawChallengeController::~DrawChallengeController() = default;
 
-void DrawChallengeController::initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName)
+void DrawChallengeController::initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName,
+                                         std::vector<std::shared_ptr<Friend>> friends)
 {
     m_serviceRoom = std::move(serviceRoom);
     m_playerName = std::move(playerName);
-    addChildController(m_friendSelector);
+    m_friends = std::move(friends);
+    addChildController(m_friendSelectorController);
     prepareFriendSelector();
 }
 
 void DrawChallengeController::prepareFriendSelector()
 {
-    m_friendSelector->removeListeners(this);
-    m_friendSelector->addListener(FriendSelectorController::NO_FRIENDS_SELECTED, this,
-                                  &DrawChallengeController::onNoFriendsSelected);
-    m_friendSelector->setDelegate(this);
+    m_friendSelectorController->removeListeners(this);
+    m_friendSelectorController->addListener(FriendSelectorController::NO_FRIENDS_SELECTED, this,
+                                            &DrawChallengeController::onNoFriendsSelected);
+    m_friendSelectorController->setDelegate(this);
     const auto* assets = AssetManager::instance();
-    m_friendSelector->initialize(m_serviceRoom, assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr,
-                                 "inviteFriend");
-    m_friendSelector->setDescription("If you don't select any friends, your challenge will be posted publicly for all "
-                                     "Plumaroo players to guess");
-    m_friendSelector->setDestroyOnClose(true);
-    m_friendSelector->setSelectMaxFriends(true);
+    m_friendSelectorController->initialize(
+        m_serviceRoom, assets ? assets->getAsset(AssetManager::FRIENDS_SELECTOR) : nullptr, "inviteFriend");
+    m_friendSelectorController->setDescription(
+        "If you don't select any friends, your challenge will be posted publicly for all "
+        "Plumaroo players to guess");
+    m_friendSelectorController->setDestroyOnClose(true);
+    m_friendSelectorController->setSelectMaxFriends(true);
 }
 
 std::shared_ptr<vantorix::Room> DrawChallengeController::makeRequest() const
 {
     const auto application = vantorix::services().applicationData();
     runtime::Record data;
-    data["gameRoomId"] = m_gameRoomId;
+    data["gameRoomId"] = m_gameRoom ? m_gameRoom->id() : std::string("0");
     auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("DrawingRoom"),
                                                     runtime::Value(std::move(data)));
     runtime::Record joinData;
@@ -82,16 +86,22 @@ std::shared_ptr<vantorix::Room> DrawChallengeController::makeRequest() const
     return request;
 }
 
-void DrawChallengeController::show(const std::string& gameRoomId, bool showTutorial)
+void DrawChallengeController::show(std::shared_ptr<GameRoom> gameRoom, bool showTutorial)
 {
     hide();
-    m_gameRoomId = gameRoomId;
+    m_gameRoom = std::move(gameRoom);
     m_showTutorial = showTutorial;
     if (m_showTutorial)
         m_advices.start();
     m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3, runtime::bound(this, &DrawChallengeController::onGaveUp));
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &DrawChallengeController::onJoined),
-                 [this] { return apiRoom() != nullptr; });
+                 [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
+}
+
+void DrawChallengeController::tryToReconnect()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    m_join.attempt();
 }
 
 void DrawChallengeController::onJoined(const std::shared_ptr<vantorix::Room>& room)
@@ -99,6 +109,9 @@ void DrawChallengeController::onJoined(const std::shared_ptr<vantorix::Room>& ro
     initRoom(room);
     addMessageHandler("wordsSet", this, &DrawChallengeController::onWordsSet);
     addMessageHandler("noenoughtickets", this, &DrawChallengeController::onNoEnoughTickets);
+    const auto* services = vantorix::ServiceResolver::current();
+    if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
+        analytics->handleCustomEvent("DrawChallenge", "DrawChallenge");
 }
 
 void DrawChallengeController::onGaveUp()
@@ -157,8 +170,7 @@ void DrawChallengeController::onWordsBought(const vantorix::MultiplayerMessage& 
     removeMessageHandler("buyWords", this, &DrawChallengeController::onWordsBought);
     if (m_wordSelector)
         m_wordSelector->setEnabled(true);
-    m_tickets = message.getInt(3);
-    dispatch(UPDATE_TICKETS);
+    dispatch(TicketsEvent(TicketsEvent::UPDATE_TICKETS, message.getInt(3)));
     fillSlots(message);
 }
 
@@ -193,7 +205,7 @@ void DrawChallengeController::onChoseWord()
 
     auto canvasView = std::make_shared<CanvasView>();
     canvasView->View::initialize(container->child<vantorix::UIContainer>("drawingArea"));
-    m_canvasController = std::make_shared<ChallengeCanvasController>();
+    m_canvasController = std::make_shared<challenge::CanvasController>();
     m_canvasController->setView(canvasView);
     m_canvasController->initialize(apiRoom());
     m_canvasController->setGuessedWord(m_words[static_cast<std::size_t>(m_hardnessLevel)]);
@@ -248,15 +260,13 @@ void DrawChallengeController::sendDrawing(Controller& /*sender*/)
 void DrawChallengeController::openInviteToRoom()
 {
     m_shouldClose = true;
-    if (!m_friendSelector->apiRoom())
+    if (!m_friendSelectorController->apiRoom())
         prepareFriendSelector();
-    auto* lobby = MenusManager::instance();
-    const auto friends =
-        lobby ? lobby->profileManager()->friendManager().selectableFriends() : FriendManager::Friends{};
-    m_friendSelector->openPopup("CHALLENGE", "challenge", friends,
-                                {{"title", "Plumaroo Challenge"},
-                                 {"message", m_playerName + " has sent you a drawing challenge. Guess it now!"}},
-                                RequestType::GUESS_REQUEST, nullptr, false, true);
+    m_friendSelectorController->openPopup(
+        "CHALLENGE", "challenge", m_friends,
+        {{"title", "Plumaroo Challenge"},
+         {"message", m_playerName + " has sent you a drawing challenge. Guess it now!"}},
+        RequestType::GUESS_REQUEST, nullptr, false, true);
     if (m_showTutorial)
         m_advices.onPickFriends();
 }
@@ -265,8 +275,8 @@ void DrawChallengeController::onNoFriendsSelected()
 {
     if (m_sending)
         return;
-    m_friendSelector->setDelegate(nullptr);
-    m_friendSelector->destroy();
+    m_friendSelectorController->setDelegate(nullptr);
+    m_friendSelectorController->destroy();
     sendChallengeWithoutInvites();
 }
 
@@ -284,8 +294,8 @@ void DrawChallengeController::sentRequestToUser(FriendSelectorController& /*sele
     const auto recipients = FriendSelectorController::recipientsOf(response);
     if (request.empty() || recipients.empty())
         return;
-    m_friendSelector->closePopup();
-    m_friendSelector->destroy();
+    m_friendSelectorController->closePopup();
+    m_friendSelectorController->destroy();
     sendChallenge(request, recipients);
 }
 
@@ -335,8 +345,8 @@ void DrawChallengeController::onUpdatedChallenges()
     m_challengeSent = false;
     m_sending = false;
     m_loadingUpdateChallenges.remove();
-    m_friendSelector->setDelegate(nullptr);
-    m_friendSelector->destroy();
+    m_friendSelectorController->setDelegate(nullptr);
+    m_friendSelectorController->destroy();
     disconnectRoom();
 }
 
@@ -354,8 +364,8 @@ void DrawChallengeController::hide()
     m_loadingUpdateChallenges.remove();
     closeWordSelector();
     closeDrawing();
-    m_friendSelector->setDelegate(nullptr);
-    m_friendSelector->destroy();
+    m_friendSelectorController->setDelegate(nullptr);
+    m_friendSelectorController->destroy();
     disconnectRoom();
     initRoom(nullptr);
     m_sending = false;
@@ -363,8 +373,8 @@ void DrawChallengeController::hide()
 
 void DrawChallengeController::destroy()
 {
+    // The confirmed challenge stays sent: the next lobby's list still publishes it.
     hide();
-    m_challengeSent = false;
     RoomBaseController::destroy();
 }
 
@@ -410,11 +420,11 @@ void DrawChallengeController::skippedDrawing(Controller& /*sender*/)
 }
 
 void DrawChallengeController::selectedTool(Controller& /*sender*/, int toolType, int toolItem,
-                                           const runtime::Value& /*data*/)
+                                           const runtime::Value& data)
 {
     dispatch(UPDATE_USER_DATA_REQUIRED);
     if (m_canvasController)
-        m_canvasController->selectedTool(toolType, toolItem);
+        m_canvasController->selectedTool(toolType, toolItem, data);
 }
 
 void DrawChallengeController::changedStrokeColor(Controller& /*sender*/, std::int32_t color)

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/menus/challenge/FirstChallengeAdvices.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
@@ -10,8 +11,12 @@
 
 namespace game {
 
-class ChallengeCanvasController;
+namespace challenge {
+class CanvasController;
+}
+
 class CanvasView;
+class GameRoom;
 class DrawChallengeView;
 class DrawingToolsController;
 class WordSelectorView;
@@ -25,7 +30,6 @@ public:
     static constexpr std::string_view REQUEST_SENT = "requestsent";
     static constexpr std::string_view OUT_OF_TICKETS = "outoftickets";
     static constexpr std::string_view UPDATE_USER_DATA_REQUIRED = "updateuserdatarequired";
-    static constexpr std::string_view UPDATE_TICKETS = "updatetickets";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
     /// The player closed the word selector or the drawing before sending.
@@ -35,21 +39,25 @@ public:
     DrawChallengeController();
     ~DrawChallengeController() override;
 
-    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName);
-    /// Starts anew on a fresh drawing room; `gameRoomId` goes into the room's data. With `showTutorial`, the
+    /// `friends` are offered in the friend selector, in that order.
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName,
+                    std::vector<std::shared_ptr<Friend>> friends);
+    /// Starts anew on a fresh drawing room; the lobby room's id goes into the room's data. With `showTutorial`, the
     /// teacher's advices of a first challenge come with it.
-    void show(const std::string& gameRoomId, bool showTutorial = false);
+    void show(std::shared_ptr<GameRoom> gameRoom, bool showTutorial = false);
+    /// One more join of the drawing room, the lobby room kept.
+    void tryToReconnect();
     /// The lobby's challenge list has been refreshed after the send.
     void onUpdatedChallenges();
-    /// True once the server confirmed the send, until `onUpdatedChallenges` or `destroy`.
+    /// True once the server confirmed the send, until `onUpdatedChallenges`; a lobby restart keeps it.
     bool challengeSent() const { return m_challengeSent; }
-    /// The ticket count of the last "buyWords" reply.
-    int tickets() const { return m_tickets; }
     void hide();
     void destroy() override;
 
     const std::shared_ptr<WordSelectorView>& wordSelector() const { return m_wordSelector; }
     const std::shared_ptr<DrawChallengeView>& drawingPopup() const { return m_drawChallengeView; }
+    /// While the drawing popup is shown.
+    const std::shared_ptr<challenge::CanvasController>& canvasController() const { return m_canvasController; }
     const FirstChallengeAdvices& advices() const { return m_advices; }
 
     std::string getPlayerNameById(Controller& sender, int playerId) override;
@@ -79,7 +87,9 @@ public:
                            std::string_view requestType) override;
     bool shouldClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
     void didClosePopup(FriendSelectorController& selector, const Selection& selectedUsers) override;
-    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelector; }
+    const std::shared_ptr<FriendSelectorController>& friendSelector() const { return m_friendSelectorController; }
+    /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
+    void openInviteToRoom();
 
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
@@ -94,8 +104,6 @@ private:
     void closeWordSelector();
     void closeDrawing();
     void onClosedUnsent();
-    /// Friends are picked in the friend selector; with none picked the drawing goes to everyone.
-    void openInviteToRoom();
     void prepareFriendSelector();
     void onNoFriendsSelected();
     void sendChallengeWithoutInvites();
@@ -105,16 +113,16 @@ private:
 
     std::shared_ptr<vantorix::Room> m_serviceRoom;
     std::string m_playerName;
-    std::string m_gameRoomId = "0";
+    std::vector<std::shared_ptr<Friend>> m_friends;
+    std::shared_ptr<GameRoom> m_gameRoom;
     std::array<std::string, 3> m_words;
     int m_hardnessLevel = 0;
-    int m_tickets = 0;
     std::string m_bitmapBytes;
     bool m_sending = false;
     bool m_challengeSent = false;
     /// Whether the friend selector may close: not after a request went out, until the server took the challenge.
     bool m_shouldClose = true;
-    std::shared_ptr<FriendSelectorController> m_friendSelector = std::make_shared<FriendSelectorController>();
+    std::shared_ptr<FriendSelectorController> m_friendSelectorController = std::make_shared<FriendSelectorController>();
     bool m_showTutorial = false;
     FirstChallengeAdvices m_advices;
     ChallengeRoomJoin m_join;
@@ -122,7 +130,7 @@ private:
     ChallengeLoading m_loadingUpdateChallenges;
     std::shared_ptr<WordSelectorView> m_wordSelector;
     std::shared_ptr<DrawChallengeView> m_drawChallengeView;
-    std::shared_ptr<ChallengeCanvasController> m_canvasController;
+    std::shared_ptr<challenge::CanvasController> m_canvasController;
     std::shared_ptr<DrawingToolsController> m_drawingToolsController;
 };
 

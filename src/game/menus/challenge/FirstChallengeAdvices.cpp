@@ -16,7 +16,7 @@ void FirstChallengeAdvices::start()
 {
     stop();
     m_timerDropped = false;
-    m_step = WordSelectorTutorialView::PICK_WORD_ADVICE;
+    m_asyncUserExperienceStep = WordSelectorTutorialView::PICK_WORD_ADVICE;
 }
 
 void FirstChallengeAdvices::onWordsOffered()
@@ -29,7 +29,7 @@ void FirstChallengeAdvices::onWordChosen()
 {
     remove();
     open(WordSelectorTutorialView::DRAW_WORD_ADVICE, PopupLayoutManager::POPUP_LAYER_3);
-    m_step = WordSelectorTutorialView::DRAW_WORD_ADVICE;
+    m_asyncUserExperienceStep = WordSelectorTutorialView::DRAW_WORD_ADVICE;
     // Once dropped, the timer stays dropped for the rest of this challenge.
     if (!m_timerDropped)
         m_timer.every(STEP_INTERVAL, this, &FirstChallengeAdvices::onTick);
@@ -37,13 +37,13 @@ void FirstChallengeAdvices::onWordChosen()
 
 void FirstChallengeAdvices::onTick()
 {
-    ++m_step;
-    if (m_step > WordSelectorTutorialView::POST_ADVICE) {
+    ++m_asyncUserExperienceStep;
+    if (m_asyncUserExperienceStep > WordSelectorTutorialView::POST_ADVICE) {
         dropTimer();
         return;
     }
     if (m_view)
-        m_view->showAdvice(m_step);
+        m_view->showAdvice(m_asyncUserExperienceStep);
 }
 
 void FirstChallengeAdvices::onPickFriends()

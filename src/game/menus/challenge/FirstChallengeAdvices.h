@@ -42,7 +42,7 @@ private:
     std::shared_ptr<WordSelectorTutorialView> m_view;
     runtime::Timer m_timer;
     bool m_timerDropped = false;
-    int m_step = 0;
+    int m_asyncUserExperienceStep = 0;
 };
 
 } // namespace game

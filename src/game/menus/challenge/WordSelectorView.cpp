@@ -87,10 +87,4 @@ void WordSelectorView::select(int index)
     m_continue->setEnabled(true);
 }
 
-void DrawChallengeView::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
-}
-
 } // namespace game

@@ -5,7 +5,6 @@
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterEvent.h"
 #include "game/menus/invite/InviteController.h"
-#include "game/menus/reporting/PlayerReportingController.h"
 #include "game/menus/reporting/ReceivedReportsController.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 
@@ -14,7 +13,6 @@ namespace game {
 FriendsLobby::FriendsLobby()
     : m_gifting(std::make_shared<GiftingController>()),
       m_invite(std::make_shared<InviteController>()),
-      m_matchReports(std::make_shared<PlayerReportingController>()),
       m_receivedReports(std::make_shared<ReceivedReportsController>())
 {
     m_gifting->addListener(MessageCenterEvent::GUESS, this, [this](const MessageCenterEvent& event) {
@@ -53,22 +51,10 @@ void FriendsLobby::onGiftMessage(const vantorix::MultiplayerMessage& message, bo
     m_gifting->openMessageCenter(message, force);
 }
 
-void FriendsLobby::reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
-                                 const std::shared_ptr<runtime::Surface>& drawing)
-{
-    if (!matchRoom)
-        return;
-    // Each match has its own room: the controller follows the one the drawing is on.
-    if (m_matchReports->apiRoom() != matchRoom)
-        m_matchReports->initialize(matchRoom);
-    m_matchReports->report(drawing);
-}
-
 void FriendsLobby::destroy()
 {
     m_gifting->destroy();
     m_invite->destroy();
-    m_matchReports->destroy();
     m_receivedReports->destroy();
 }
 

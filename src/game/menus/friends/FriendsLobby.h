@@ -6,10 +6,6 @@
 #include <memory>
 #include <string>
 
-namespace runtime {
-class Surface;
-}
-
 namespace vantorix {
 class ContentAsset;
 class MultiplayerMessage;
@@ -21,7 +17,6 @@ namespace game {
 class FriendListController;
 class GiftingController;
 class InviteController;
-class PlayerReportingController;
 class ReceivedReportsController;
 
 /// The friends' screens of the lobby, gifting and invitations, and the way the friends bar's actions reach them.
@@ -41,10 +36,6 @@ public:
     {
         m_guessHandler = std::move(handler);
     }
-    /// Offers to report the drawing shown in the match on `matchRoom`.
-    void reportDrawing(const std::shared_ptr<vantorix::Room>& matchRoom,
-                       const std::shared_ptr<runtime::Surface>& drawing);
-    const std::shared_ptr<PlayerReportingController>& matchReports() const { return m_matchReports; }
     const std::shared_ptr<ReceivedReportsController>& receivedReports() const { return m_receivedReports; }
     const std::shared_ptr<GiftingController>& gifting() const { return m_gifting; }
     const std::shared_ptr<InviteController>& invite() const { return m_invite; }
@@ -53,7 +44,6 @@ public:
 private:
     std::shared_ptr<GiftingController> m_gifting;
     std::shared_ptr<InviteController> m_invite;
-    std::shared_ptr<PlayerReportingController> m_matchReports;
     std::shared_ptr<ReceivedReportsController> m_receivedReports;
     std::function<void(const std::string&)> m_guessHandler;
 };

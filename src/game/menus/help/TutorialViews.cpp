@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 5> ADVICES = {"advice_1", "advice_2", "ad
 void DrawTutorialView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
-    letPointerThrough(*m_uiContainer);
+    letPointerThrough(*m_display);
     uiContainer()->child<vantorix::UIMovie>("Anim_arrow")->play();
 }
 
@@ -47,7 +47,7 @@ void LikeUsView::onSelect()
 void WordSelectorTutorialView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
-    letPointerThrough(*m_uiContainer);
+    letPointerThrough(*m_display);
     for (const auto name : ADVICES)
         uiContainer()->child<vantorix::UIComponent>(name)->setVisible(false);
     uiContainer()->child<vantorix::UIComponent>("teacher")->setVisible(false);

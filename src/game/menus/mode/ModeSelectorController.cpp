@@ -7,7 +7,6 @@
 #include "game/menus/view/TopBarView.h"
 #include "game/util/notification/NotificationImpl.h"
 #include "runtime/core/Scheduler.h"
-#include "runtime/services/Environment.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
@@ -26,37 +25,23 @@ ModeSelectorController::~ModeSelectorController() = default;
 void ModeSelectorController::initialize(std::shared_ptr<vantorix::ContentAsset> asset)
 {
     m_asset = std::move(asset);
-    join();
-    m_reconnectTimer.once(RECONNECT_WAIT, this, &ModeSelectorController::onReconnectTimer);
+    m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ModeSelectorController::onJoined),
+                 [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
 }
 
-void ModeSelectorController::join()
+std::shared_ptr<vantorix::Room> ModeSelectorController::makeRequest() const
 {
-    m_retryTimer.stop();
-    const unsigned attempt = ++m_join;
     const auto application = vantorix::services().applicationData();
     runtime::Record data;
     data["gameRoomId"] = "0";
-    auto request = std::make_shared<vantorix::Room>("", "ChallengesRoom" + application["server-version"].toText(),
+    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("ChallengesRoom"),
                                                     runtime::Value(std::move(data)));
     runtime::Record joinData;
-    joinData["platform"] = runtime::Environment::current().platform.starts_with("IOS") ? "IOS" : "FB";
+    joinData["platform"] = ChallengeRoomJoin::platform();
     joinData["version"] = application["version"];
     joinData["site"] = application["site"];
     request->setJoinData(runtime::Value(std::move(joinData)));
-    vantorix::services().getRoomsManager()->createJoinRoom(
-        request,
-        runtime::bound(this,
-                       [this, attempt](const std::shared_ptr<vantorix::Room>& room) {
-                           if (attempt == m_join)
-                               onJoined(room);
-                           else
-                               room->disconnect();
-                       }),
-        runtime::bound(this, [this, attempt](const std::string&) {
-            if (attempt == m_join)
-                tryToReconnect();
-        }));
+    return request;
 }
 
 void ModeSelectorController::onJoined(const std::shared_ptr<vantorix::Room>& room)
@@ -72,16 +57,7 @@ void ModeSelectorController::onJoined(const std::shared_ptr<vantorix::Room>& roo
 void ModeSelectorController::tryToReconnect()
 {
     vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
-    // A pause between attempts, so that a server that refuses is not asked again and again at once.
-    m_retryTimer.once(RETRY_PAUSE, this, &ModeSelectorController::join);
-}
-
-void ModeSelectorController::onReconnectTimer()
-{
-    if (apiRoom())
-        return;
-    m_reconnectTimer.once(RECONNECT_WAIT, this, &ModeSelectorController::onReconnectTimer);
-    join();
+    m_join.attempt();
 }
 
 void ModeSelectorController::updateChallenges()
@@ -212,9 +188,7 @@ void ModeSelectorController::destroy()
 {
     hide();
     m_loading.remove();
-    ++m_join;
-    m_reconnectTimer.stop();
-    m_retryTimer.stop();
+    m_join.stop();
     if (const auto room = apiRoom())
         room->disconnect();
     m_challengesData.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
@@ -26,9 +27,9 @@ public:
     static constexpr std::string_view ADDED_TO_CHALLENGE = "addedtochallenge";
     static constexpr std::string_view NO_PUBLIC_CHALLENGE_AVAILABLE = "nopublicchallengeavailable";
     static constexpr std::string_view UPDATED_CHALLENGES = "updatedchallenges";
-    static constexpr runtime::Milliseconds RECONNECT_WAIT = 20'000;
+    static constexpr runtime::Milliseconds RECONNECT_WAIT = ReconnectTimer::WAIT;
     /// Between two joins that the server refused.
-    static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
+    static constexpr runtime::Milliseconds RETRY_PAUSE = ChallengeRoomJoin::RETRY_PAUSE;
     static constexpr std::string_view REMINDER_TITLE = "Plumaroo";
     static constexpr std::string_view REMINDER_BODY = "A challenge is ready to be collected in Plumaroo!";
     static constexpr std::string_view REMINDER_ACTION = "OK";
@@ -52,10 +53,9 @@ public:
     void destroy() override;
 
 private:
-    void join();
+    std::shared_ptr<vantorix::Room> makeRequest() const;
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
     void tryToReconnect();
-    void onReconnectTimer();
     void onChallenges(const vantorix::MultiplayerMessage& message);
     void remind();
     void onAddedToChallenge(const vantorix::MultiplayerMessage& message);
@@ -67,13 +67,10 @@ private:
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
     ChallengeLoading m_loading;
-    runtime::Timer m_reconnectTimer;
-    runtime::Timer m_retryTimer;
+    ChallengeRoomJoin m_join;
     std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_addedToChallengeID;
     std::optional<std::string> m_challengeIDFromNotification;
-    /// Tells the answer of the join under way from those of chains that were given up.
-    unsigned m_join = 0;
 };
 
 } // namespace game

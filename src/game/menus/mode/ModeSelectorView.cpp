@@ -29,7 +29,7 @@ std::shared_ptr<ChallengeViewCellImpl> newRow()
     const auto bundle = assets ? assets->getAsset(AssetManager::MODE_SELECTOR) : nullptr;
     if (!ui || !bundle)
         return nullptr;
-    return ui->factory()->create<ChallengeViewCellImpl>(ChallengeViewCellImpl::INTERFACE, bundle.get(),
+    return ui->factory()->create<ChallengeViewCellImpl>(ChallengeViewCell::INTERFACE, bundle.get(),
                                                         std::string(ROW_SYMBOL));
 }
 

@@ -7,8 +7,6 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<LoadingViewBase> s_instance;
-
 std::shared_ptr<vantorix::UIButton> buttonOver(const std::shared_ptr<runtime::Node>& clip)
 {
     auto button = std::make_shared<vantorix::DisplayUIButton>();
@@ -23,17 +21,19 @@ std::shared_ptr<vantorix::UIButton> buttonOver(const std::shared_ptr<runtime::No
 
 } // namespace
 
+std::shared_ptr<LoadingViewBase> LoadingViewBase::m_instance;
+
 LoadingViewBase::~LoadingViewBase() = default;
 
 LoadingViewBase* LoadingViewBase::i()
 {
-    return s_instance.get();
+    return m_instance.get();
 }
 
 void LoadingViewBase::init(std::shared_ptr<LoadingViewBase> view, std::shared_ptr<runtime::Container> parent)
 {
-    s_instance = std::move(view);
-    auto& self = *s_instance;
+    m_instance = std::move(view);
+    auto& self = *m_instance;
     self.m_parent = std::move(parent);
     const auto timeOut = self.panel();
     if (!timeOut)
@@ -47,7 +47,7 @@ void LoadingViewBase::init(std::shared_ptr<LoadingViewBase> view, std::shared_pt
 
 void LoadingViewBase::reset()
 {
-    s_instance.reset();
+    m_instance.reset();
 }
 
 std::shared_ptr<runtime::Container> LoadingViewBase::panel() const

@@ -47,6 +47,8 @@ protected:
     std::shared_ptr<runtime::Clip> m_loadingMC;
 
 private:
+    static std::shared_ptr<LoadingViewBase> m_instance;
+
     void onReload();
     void onWait();
     std::shared_ptr<runtime::Container> panel() const;

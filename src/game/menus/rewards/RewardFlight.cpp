@@ -33,7 +33,7 @@ RewardFlight::~RewardFlight()
 void RewardFlight::stop()
 {
     if (std::exchange(m_flying, false))
-        vantorix::ProcessManager::i().removeAnimatedObject(this);
+        m_hold(false);
     m_onLanded = nullptr;
     for (auto& flight : m_flights)
         takeOff(flight);
@@ -95,12 +95,12 @@ void RewardFlight::start(const std::vector<Path>& paths, vantorix::DoneCallback 
     if (std::exchange(m_flying, true))
         return;
     auto& loop = vantorix::ProcessManager::i();
-    loop.addAnimatedObject(this);
+    m_hold(true);
     // A flight started from inside the frame loop's pass, as one that opens when another lands, is not taken then:
     // it joins at the start of the next frame. Taken already, the second add changes nothing.
     loop.addTimedCallback(0, runtime::bound(this, [this] {
                               if (m_flying)
-                                  vantorix::ProcessManager::i().addAnimatedObject(this);
+                                  m_hold(true);
                           }));
 }
 
@@ -129,7 +129,7 @@ void RewardFlight::onFrame(double)
 void RewardFlight::land()
 {
     m_flying = false;
-    vantorix::ProcessManager::i().removeAnimatedObject(this);
+    m_hold(false);
     for (auto& flight : m_flights) {
         if (!flight.shown)
             continue;

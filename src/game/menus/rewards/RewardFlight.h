@@ -4,6 +4,10 @@
 #include "runtime/geometry/Geometry.h"
 #include "vantorix/Callbacks.h"
 #include "vantorix/util/IAnimatedObject.h"
+#include "vantorix/util/ProcessManager.h"
+
+#include <concepts>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -27,7 +31,14 @@ public:
     /// Where a clip flies from and to; without an end, it stays hidden.
     using Path = std::pair<runtime::Point, std::optional<runtime::Point>>;
 
-    explicit RewardFlight(double step = STEP) : m_step(step) {}
+    explicit RewardFlight(double step = STEP) : m_step(step), m_hold(holding(this)) {}
+    /// The frame loop holds the driver while the flight flies, and the driver's `onFrame` hands each frame on to the
+    /// flight's.
+    template <class Driver>
+    requires std::derived_from<Driver, runtime::Object> && std::derived_from<Driver, vantorix::IAnimatedObject>
+    RewardFlight(double step, Driver* driver) : m_step(step), m_hold(holding(driver))
+    {
+    }
     ~RewardFlight() override;
 
     /// Makes the clip of `symbol`, hidden; `swing` divides the sideways vector, which is as long as the path. With
@@ -58,8 +69,20 @@ private:
 
     void land();
     static void takeOff(Flight& flight);
+    /// Puts the animated object in the frame loop, or takes it out.
+    template <class Animated>
+    static std::function<void(bool)> holding(Animated* animated)
+    {
+        return [animated](bool hold) {
+            if (hold)
+                vantorix::ProcessManager::i().addAnimatedObject(animated);
+            else
+                vantorix::ProcessManager::i().removeAnimatedObject(animated);
+        };
+    }
 
     double m_step;
+    std::function<void(bool)> m_hold;
     std::vector<Flight> m_flights;
     double m_progress = 0;
     bool m_flying = false;

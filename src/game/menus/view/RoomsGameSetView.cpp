@@ -61,8 +61,8 @@ void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu,
     auto& rooms = *m_rooms;
     const auto prev = rooms.child<vantorix::UIButton>("prevBtn");
     const auto next = rooms.child<vantorix::UIButton>("nextBtn");
-    prev->setText(vantorix::localized("PrevRoom"));
-    next->setText(vantorix::localized("NextRoom"));
+    prev->setTextKey("PrevRoom");
+    next->setTextKey("NextRoom");
     prev->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onPrevPressed);
     next->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onNextPressed);
     rooms.onClick("return_btn", this, &RoomsGameSetView::onReturn);

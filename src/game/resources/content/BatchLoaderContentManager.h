@@ -1,14 +1,20 @@
 #pragma once
 
+#include "game/resources/content/FileLoader.h"
 #include "vantorix/content/ContentManager.h"
+
+#include <map>
 
 namespace game {
 
-/// Loads documents, pictures and asset bundles, by default two at a time, by the extension of their addresses.
+/// Loads documents, pictures, sound files and asset bundles, by default two at a time, by the extension of their
+/// addresses.
 class BatchLoaderContentManager : public vantorix::ContentManager {
 public:
     /// The extension that marks an asset bundle.
     static constexpr auto BUNDLE_EXTENSION = "bundle";
+
+    BatchLoaderContentManager();
 
     /// Raises "Unknow extension: " and the extension before anything loads, for an address of no known kind.
     void loadAssets(const std::vector<std::string>& urls, AssetListCallback onComplete,
@@ -20,14 +26,16 @@ public:
     int maxConnections() const { return m_maxConnections; }
     void setMaxConnections(int connections) { m_maxConnections = connections; }
 
+    /// The text after the address's last ".", or the whole address when it has none.
+    static std::string extensionOf(const std::string& url);
+
 private:
-    struct Batch;
+    using MakeLoader = std::function<std::shared_ptr<FileLoader>(std::string url)>;
 
-    void loadNext(const std::shared_ptr<Batch>& batch);
-    void onLoaded(const std::shared_ptr<Batch>& batch, std::size_t index,
-                  std::shared_ptr<vantorix::ContentAsset> asset);
-    void onFailed(const std::shared_ptr<Batch>& batch, const std::string& url, const std::string& error);
+    /// A loader for the address once it has been resolved.
+    std::shared_ptr<FileLoader> loaderFor(const std::string& url) const;
 
+    std::map<std::string, MakeLoader, std::less<>> m_loaders;
     int m_maxConnections = 2;
 };
 

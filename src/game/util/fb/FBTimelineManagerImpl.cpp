@@ -3,28 +3,12 @@
 #include "game/Services/Resources/DeviceServices.h"
 #include "game/Services/Resources/Sites.h"
 #include "game/resources/fb/GraphClient.h"
+#include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
 
 namespace game {
 
 namespace {
-
-std::string encoded(std::string_view text)
-{
-    static constexpr char DIGITS[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += DIGITS[byte >> 4];
-            out += DIGITS[byte & 0xF];
-        }
-    }
-    return out;
-}
 
 std::string setting(std::string_view key)
 {
@@ -60,7 +44,8 @@ void FBTimelineManagerImpl::handleActionByIdParams(const std::string& action, co
         idPart = "_" + params[0];
     } else if (params.size() >= 2) {
         for (std::size_t i = 0; i + 1 < params.size(); i += 2)
-            query += (query.empty() ? "?" : "&") + encoded(params[i]) + "=" + encoded(params[i + 1]);
+            query += (query.empty() ? "?" : "&") + runtime::percentEncoded(params[i]) + "=" +
+                     runtime::percentEncoded(params[i + 1]);
     }
     post("/me/" + setting("fbns") + ":" + action, objectType,
          setting("directRoot") + "/actions/" + action + "/" + objectType + "/" + objectType + idPart + ".html" + query);

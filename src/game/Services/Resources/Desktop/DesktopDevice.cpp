@@ -17,6 +17,7 @@
 #include "providers/dialogs/SandboxFeedDialog.h"
 #include "providers/dialogs/SandboxPurchaseDialog.h"
 #include "providers/social/AppRequests.h"
+#include "providers/social/Feeds.h"
 #include "providers/social/GraphClient.h"
 #include "providers/social/NativeLogin.h"
 #include "providers/store/StoreBilling.h"
@@ -40,7 +41,7 @@ std::shared_ptr<providers::dialogs::DialogHost> DesktopDevice::install(runtime::
     device.graph = std::make_shared<SandboxGraph>(graph);
     device.socialDialogs = std::make_shared<SandboxSocialDialogs>(
         std::make_shared<social::AppRequests>(std::make_shared<dialogs::SandboxAppRequestDialog>(host), graph),
-        std::make_shared<dialogs::SandboxFeedDialog>(host));
+        std::make_shared<social::Feeds>(std::make_shared<dialogs::SandboxFeedDialog>(host), graph));
     device.store = std::make_shared<SandboxStore>(std::make_shared<providers::store::StoreBilling>(
         server, std::make_shared<dialogs::SandboxPurchaseDialog>(host)));
     device.adverts = dialogs::HouseAdverts::isSupported()

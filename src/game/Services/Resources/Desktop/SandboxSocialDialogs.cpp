@@ -1,13 +1,13 @@
 #include "game/Services/Resources/Desktop/SandboxSocialDialogs.h"
 
 #include "providers/social/AppRequests.h"
-#include "providers/social/FeedDialog.h"
+#include "providers/social/Feeds.h"
 
 namespace game {
 
 SandboxSocialDialogs::SandboxSocialDialogs(std::shared_ptr<providers::social::AppRequests> requests,
-                                           std::shared_ptr<providers::social::FeedDialog> feed)
-    : m_requests(std::move(requests)), m_feed(std::move(feed))
+                                           std::shared_ptr<providers::social::Feeds> feeds)
+    : m_requests(std::move(requests)), m_feeds(std::move(feeds))
 {
 }
 
@@ -24,17 +24,16 @@ void SandboxSocialDialogs::feed(const std::string& name, const std::string& capt
                                 const std::string& description, const std::string& link, const std::string& picture,
                                 const runtime::Value& actions)
 {
+    // The post's one action, a record of "name" and "link"; what the player shares goes to the stand-in's wall.
     const auto& action = actions["actions"];
-    // Nothing listens for the answer of the device's feed dialog.
-    m_feed->show({.name = name,
-                  .caption = caption,
-                  .message = message,
-                  .description = description,
-                  .link = link,
-                  .picture = picture,
-                  .actionName = action["name"].toText(),
-                  .actionLink = action["link"].toText()},
-                 [](bool) {});
+    m_feeds->publish({.name = name,
+                      .caption = caption,
+                      .message = message,
+                      .description = description,
+                      .link = link,
+                      .picture = picture,
+                      .actionName = action["name"].toText(),
+                      .actionLink = action["link"].toText()});
 }
 
 } // namespace game

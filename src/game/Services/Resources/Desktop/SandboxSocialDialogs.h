@@ -4,7 +4,7 @@
 
 namespace providers::social {
 class AppRequests;
-class FeedDialog;
+class Feeds;
 } // namespace providers::social
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 class SandboxSocialDialogs : public SocialDialogs {
 public:
     SandboxSocialDialogs(std::shared_ptr<providers::social::AppRequests> requests,
-                         std::shared_ptr<providers::social::FeedDialog> feed);
+                         std::shared_ptr<providers::social::Feeds> feeds);
 
     void appRequest(const std::string& message, const std::string& title, const std::string& data,
                     const std::string& to, RequestHandlers handlers) override;
@@ -23,7 +23,7 @@ public:
 
 private:
     std::shared_ptr<providers::social::AppRequests> m_requests;
-    std::shared_ptr<providers::social::FeedDialog> m_feed;
+    std::shared_ptr<providers::social::Feeds> m_feeds;
 };
 
 } // namespace game

@@ -86,6 +86,23 @@ void Canvas::setSize(double width, double height)
     m_canvasBitmapData =
         std::make_shared<runtime::Surface>(static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
     m_canvasBitmap->setSurface(m_canvasBitmapData);
+    m_locked = false;
+}
+
+void Canvas::lock()
+{
+    if (m_locked || !m_canvasBitmapData)
+        return;
+    m_locked = true;
+    auto still = std::make_shared<runtime::Surface>(m_canvasBitmapData->width(), m_canvasBitmapData->height());
+    still->draw(*m_canvasBitmapData, runtime::Matrix(), runtime::ColorTransform{}, runtime::Blend::Normal);
+    m_canvasBitmap->setSurface(std::move(still));
+}
+
+void Canvas::unlock()
+{
+    if (std::exchange(m_locked, false))
+        m_canvasBitmap->setSurface(m_canvasBitmapData);
 }
 
 void Canvas::setEnabled(bool enabled)

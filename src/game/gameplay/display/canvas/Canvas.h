@@ -29,6 +29,9 @@ public:
     const std::shared_ptr<Brush>& currentBrush() const override { return m_currentBrush; }
     void setCurrentBrush(std::shared_ptr<Brush> brush) override { m_currentBrush = std::move(brush); }
     bool drawing() const override { return m_drawing; }
+    /// The display shows a still copy of the surface until `unlock`; a new size ends the hold.
+    void lock() override;
+    void unlock() override;
 
     bool commit() override;
     void clear() override;
@@ -61,6 +64,7 @@ private:
     std::shared_ptr<runtime::Bitmap> m_canvasBitmap;
     std::shared_ptr<runtime::Surface> m_canvasBitmapData;
     bool m_drawing = false;
+    bool m_locked = false;
     bool m_enabled = false;
     bool m_listensToFrames = false;
     runtime::Weak<runtime::Stage> m_savedStage;

@@ -36,6 +36,9 @@ public:
     virtual void setCurrentBrush(std::shared_ptr<Brush> brush) = 0;
     /// A press on the canvas is held.
     virtual bool drawing() const = 0;
+    /// Hold back the display's refresh of the surface while it is changed, and release it.
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
 
     /// Draws the brush's pending pieces; false when there were none.
     virtual bool commit() = 0;

@@ -32,9 +32,10 @@ ShapeTracer::~ShapeTracer()
 
 void ShapeTracer::drawShape(int shapeType)
 {
-    if (shapeType < 0 || shapeType >= static_cast<int>(m_tracers.size()) || !m_tracers[0])
+    Tracer* tracer = tracerOf(shapeType);
+    if (!tracer)
         return;
-    m_tracers[static_cast<std::size_t>(shapeType)]->begin(
+    tracer->begin(
         runtime::bound(this, [this, shapeType](Point press, Point release) { onTraced(shapeType, press, release); }));
 }
 
@@ -61,10 +62,26 @@ void ShapeTracer::onAddedToStage()
 {
     m_clip->removeListener(runtime::Event::ADDED_TO_STAGE, this, &ShapeTracer::onAddedToStage);
     const auto stage = runtime::share<runtime::Container>(*m_clip->stage());
-    m_tracers[ShapeType::CIRCLE] = std::make_shared<CircleTracer>(stage);
-    m_tracers[ShapeType::SQUARE] = std::make_shared<SquareTracer>(stage);
-    m_tracers[ShapeType::TRIANGLE] = std::make_shared<TriangleTracer>(stage);
-    m_tracers[ShapeType::LINE] = std::make_shared<LineTracer>(stage);
+    m_lineTracer = std::make_shared<LineTracer>(stage);
+    m_circleTracer = std::make_shared<CircleTracer>(stage);
+    m_squareTracer = std::make_shared<SquareTracer>(stage);
+    m_triangleTracer = std::make_shared<TriangleTracer>(stage);
+}
+
+Tracer* ShapeTracer::tracerOf(int shapeType) const
+{
+    switch (shapeType) {
+    case ShapeType::CIRCLE:
+        return m_circleTracer.get();
+    case ShapeType::SQUARE:
+        return m_squareTracer.get();
+    case ShapeType::TRIANGLE:
+        return m_triangleTracer.get();
+    case ShapeType::LINE:
+        return m_lineTracer.get();
+    default:
+        return nullptr;
+    }
 }
 
 void ShapeTracer::onTraced(int shapeType, Point press, Point release)
@@ -74,7 +91,7 @@ void ShapeTracer::onTraced(int shapeType, Point press, Point release)
         return;
     if (m_transformRectangle)
         m_transformRectangle->removeFromParent();
-    m_points = m_tracers[static_cast<std::size_t>(shapeType)]->points(press, release);
+    m_points = tracerOf(shapeType)->points(press, release);
     Point low = m_points.front();
     Point high = m_points.front();
     for (const Point point : m_points) {

@@ -43,13 +43,18 @@ public:
 private:
     void onAddedToStage();
     void onTraced(int shapeType, runtime::Point press, runtime::Point release);
+    /// Null for a shape type outside 0 to 3, or before the clip has reached the stage.
+    Tracer* tracerOf(int shapeType) const;
     void onUpdateTransform();
     void onEndPress();
 
     std::shared_ptr<runtime::Container> m_clip;
     std::shared_ptr<runtime::Shape> m_drawing;
     std::optional<runtime::Point> m_pen;
-    std::array<std::shared_ptr<Tracer>, 4> m_tracers;
+    std::shared_ptr<Tracer> m_lineTracer;
+    std::shared_ptr<Tracer> m_circleTracer;
+    std::shared_ptr<Tracer> m_squareTracer;
+    std::shared_ptr<Tracer> m_triangleTracer;
     std::shared_ptr<TransformRectangle> m_transformRectangle;
     std::unique_ptr<RegularPolygon> m_regularPolygon;
     std::vector<runtime::Point> m_points;

@@ -5,21 +5,28 @@
 #include "runtime/paint/Surface.h"
 #include "runtime/services/Files.h"
 
+#include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace game {
 
 void TexturedStroke::drawCanvas(ICanvas& canvas, const runtime::Drawable*, const runtime::ColorTransform& colors,
                                 double size, runtime::Blend blend)
 {
-    const runtime::Surface& texture = nearest(m_textures, size);
+    const runtime::Surface& texture = nearest(getTextures(), size);
     const runtime::Matrix matrix = runtime::Matrix()
                                        .scaled(size / texture.width(), size / texture.height())
                                        .translated(beginPoint().x - size / 2, beginPoint().y - size / 2);
     canvas.draw(texture, matrix, &colors, blend);
+}
+
+const TexturedStroke::Textures& TexturedStroke::getTextures() const
+{
+    throw std::logic_error(boost::core::demangle(typeid(*this).name()) + " must override method getTextures()");
 }
 
 TexturedStroke::Textures TexturedStroke::loadTextures(const std::string& kind)

@@ -23,10 +23,7 @@ public:
 
     using Textures = std::vector<std::shared_ptr<const runtime::Surface>>;
 
-    TexturedStroke(runtime::Point begin, runtime::Point end, const Textures& textures)
-        : Stroke(begin, end), m_textures(textures)
-    {
-    }
+    TexturedStroke(runtime::Point begin, runtime::Point end) : Stroke(begin, end) {}
 
     void drawCanvas(ICanvas& canvas, const runtime::Drawable* skin, const runtime::ColorTransform& colors, double size,
                     runtime::Blend blend) override;
@@ -36,8 +33,9 @@ public:
     /// The texture whose width is nearest to the size; a tie goes to the wider one.
     static const runtime::Surface& nearest(const Textures& textures, double size);
 
-private:
-    const Textures& m_textures;
+protected:
+    /// The kind's textures, widest first; each kind has its own, and the base throws.
+    virtual const Textures& getTextures() const;
 };
 
 } // namespace game

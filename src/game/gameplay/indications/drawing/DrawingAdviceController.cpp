@@ -35,7 +35,7 @@ void DrawingAdviceController::show()
         drawingArea(), contentAsset(), "drawUserStart",
         {.align = PopupLayoutManager::ALIGN_TOP_RIGHT, .asMovie = true, .offsetX = -105, .offsetY = 20});
     Notices::passPointerThrough(*m_view);
-    m_view->setWord(delegate->getSelectedWordText(*this));
+    m_view->setWord(delegate->getSelectedWord(*this).text);
     m_view->setPictureUrl(playerImageURL(m_drawerId));
 }
 

@@ -75,7 +75,7 @@ runtime::Point GuessingAdviceController::hintPosition() const
 
 void GuessingAdviceController::keepDrawer(int playerId, int hardness)
 {
-    const auto& words = MessageBarController::HARDNESS_VALUES;
+    const auto& words = MessageBarController::m_hardnessValues;
     m_drawerName = playerName(playerId);
     m_imageUrl = playerImageURL(playerId);
     m_hardness =

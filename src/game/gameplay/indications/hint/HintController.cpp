@@ -2,7 +2,6 @@
 
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/display/CanvasView.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/LetterHintView.h"
 #include "game/gameplay/indications/hint/NoVowelHintView.h"
@@ -119,8 +118,7 @@ void HintController::takeReply(const vantorix::MultiplayerMessage& message)
 template <class T>
 std::shared_ptr<T> HintController::showReveal(std::shared_ptr<vantorix::UIContainer> container)
 {
-    auto* delegate = m_delegate.get();
-    auto popup = PopupLayoutManager::instance()->createPopup<T>(Notices::drawingArea(delegate), std::move(container),
+    auto popup = PopupLayoutManager::instance()->createPopup<T>(Notices::drawingArea(), std::move(container),
                                                                 PopupLayoutManager::ALIGN_CENTER_CENTER);
     Notices::passPointerThrough(*popup);
     return popup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/geometry/Geometry.h"
 
@@ -8,7 +8,8 @@
 
 namespace vantorix {
 class ContentAsset;
-}
+class UIContainer;
+} // namespace vantorix
 
 namespace game {
 
@@ -36,8 +37,8 @@ public:
     void destroy() override;
 
     /// The match, whose drawing area the reveals are centred on; without one they centre on the whole display.
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
+    GameplayControllerDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(GameplayControllerDelegate* delegate) { m_delegate = delegate; }
     /// Where the new gold of the player's own purchases goes: the top bar.
     void setGoldReceiver(GoldReceiver receiver) { m_goldReceiver = std::move(receiver); }
 
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     runtime::Rect m_wordHintBoundingRef;
     runtime::Weak<HintControllerDelegate> m_hintControllerDelegate;
-    runtime::Weak<IndicationsDelegate> m_delegate;
+    runtime::Weak<GameplayControllerDelegate> m_delegate;
     GoldReceiver m_goldReceiver;
     std::shared_ptr<WordHintView> m_wordHintView;
     std::shared_ptr<WordLengthHintView> m_wordLengthHintView;

@@ -2,7 +2,6 @@
 
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/display/CanvasView.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/messagebar/MessageBarView.h"
 #include "game/gameplay/indications/messagebar/SystemMessageView.h"
@@ -39,7 +38,6 @@ void MessageBarController::addHandlers()
     addMessageHandler(M::IN_ROUND_PLAY, this, &MessageBarController::onInRoundPlay);
     addMessageHandler(M::CORRECT, this, &MessageBarController::onCorrect);
     addMessageHandler(M::CORRECT_GUESS, this, &MessageBarController::onCorrectGuess);
-    addMessageHandler(M::WIN, this, &MessageBarController::onWin);
 }
 
 void MessageBarController::setWordLength(int length)
@@ -90,7 +88,7 @@ void MessageBarController::onStart()
     }
     if (m_isDrawing) {
         auto* delegate = this->delegate();
-        m_messageBarView->setDrawingData(delegate ? delegate->getSelectedWordText(*this) : "", m_userImageURL);
+        m_messageBarView->setDrawingData(delegate ? delegate->getSelectedWord(*this).text : "", m_userImageURL);
     } else {
         m_messageBarView->setGuessingData(m_friendName, m_harness, m_userImageURL);
     }
@@ -111,14 +109,6 @@ void MessageBarController::onReset(const vantorix::MultiplayerMessage& message)
     Notices::remove(m_systemMessageViewToRemove);
     if (m_messageBarView)
         m_messageBarView->reset();
-}
-
-void MessageBarController::onWin()
-{
-    // Nobody draws once the match is over; the next match's first round builds the bar afresh.
-    Notices::remove(m_messageBarView);
-    Notices::remove(m_systemMessageView);
-    Notices::remove(m_systemMessageViewToRemove);
 }
 
 void MessageBarController::onCorrect(const vantorix::MultiplayerMessage& message)
@@ -142,8 +132,8 @@ void MessageBarController::keepDrawer(int playerId, int hardness)
 {
     m_friendName = playerName(playerId);
     m_userImageURL = playerImageURL(playerId);
-    const bool known = hardness >= 0 && hardness < static_cast<int>(HARDNESS_VALUES.size());
-    m_harness = known ? HARDNESS_VALUES[static_cast<std::size_t>(hardness)] : "";
+    const bool known = hardness >= 0 && hardness < static_cast<int>(m_hardnessValues.size());
+    m_harness = known ? m_hardnessValues[static_cast<std::size_t>(hardness)] : "";
 }
 
 void MessageBarController::showSystemMessage(const std::string& text)
@@ -155,8 +145,7 @@ void MessageBarController::showSystemMessage(const std::string& text)
     }
     if (!m_messageBarView)
         return;
-    auto* delegate = this->delegate();
-    auto* canvas = delegate ? delegate->drawingArea() : nullptr;
+    auto* canvas = Notices::drawingArea();
     const double below = canvas ? canvas->getCanvasPosition().y : 0;
     m_systemMessageView = Notices::show<SystemMessageView>(
         drawingArea(), contentAsset(), "newMssg_anim",

@@ -14,7 +14,8 @@ class SystemMessageView;
 /// guesses.
 class MessageBarController : public IndicationController, public HintControllerDelegate {
 public:
-    static constexpr std::array<const char*, 3> HARDNESS_VALUES{"easy", "medium", "hard"};
+    /// The hardness words, by the hardness 0, 1 and 2 of "hardness" and "inroundplay".
+    static constexpr std::array<const char*, 3> m_hardnessValues{"easy", "medium", "hard"};
 
     void setWordLength(int length) override;
     void setLetter(const std::string& letter, const std::vector<int>& indices) override;
@@ -33,7 +34,6 @@ private:
     void onStart();
     void onInRoundPlay(const vantorix::MultiplayerMessage& message);
     void onReset(const vantorix::MultiplayerMessage& message);
-    void onWin();
     void onCorrect(const vantorix::MultiplayerMessage& message);
     void onCorrectGuess(const vantorix::MultiplayerMessage& message);
 

@@ -48,8 +48,7 @@ void WaitingGameController::onWaiting(const vantorix::MultiplayerMessage& messag
         {.isModal = true});
     m_indicationsView->setTime(M::getNumber(message, P::INTER_ROUND_TIME));
     if (delegate)
-        m_indicationsView->setData(delegate->getCurrentGold(), delegate->getCurrentTickets(),
-                                   delegate->getOtherPlayerCards());
+        m_indicationsView->setData(delegate->getCurrentGold(), delegate->getCurrentTickets(), delegate->getPlayers());
     else
         m_indicationsView->setData(0, 0, {});
     m_indicationsView->addListener(WaitingGameView::ADD_GOLD, this, &WaitingGameController::onAddGold);

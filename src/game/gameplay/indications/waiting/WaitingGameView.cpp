@@ -1,5 +1,7 @@
 #include "game/gameplay/indications/waiting/WaitingGameView.h"
 
+#include "game/gameplay/players/Player.h"
+
 #include "vantorix/text/DecimalFormat.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UIImageHolder.h"
@@ -42,7 +44,7 @@ void WaitingGameView::subtractSecond()
     showClock();
 }
 
-void WaitingGameView::setData(int gold, int tickets, const std::vector<IndicationsDelegate::PlayerCard>& players)
+void WaitingGameView::setData(int gold, int tickets, const std::vector<std::shared_ptr<Player>>& players)
 {
     auto& widget = *uiContainer();
     widget.child<vantorix::UILabel>("gold.addgoldLabel")->setText(vantorix::DecimalFormat("###,###,###").format(gold));
@@ -53,10 +55,10 @@ void WaitingGameView::setData(int gold, int tickets, const std::vector<Indicatio
         cell->setVisible(filled);
         if (!filled)
             continue;
-        const auto& player = players[static_cast<std::size_t>(slot)];
-        cell->child<vantorix::UILabel>("nameLabel")->setText(player.name);
-        if (!player.imageUrl.empty())
-            cell->child<vantorix::UIImageHolder>("userImageHolder")->loadImageFromURL(nullptr, player.imageUrl, true);
+        const Player& player = *players[static_cast<std::size_t>(slot)];
+        cell->child<vantorix::UILabel>("nameLabel")->setText(player.name());
+        if (!player.imageURL().empty())
+            cell->child<vantorix::UIImageHolder>("userImageHolder")->loadImageFromURL(nullptr, player.imageURL(), true);
     }
 }
 

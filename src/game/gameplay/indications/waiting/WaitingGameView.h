@@ -1,16 +1,19 @@
 #pragma once
 
 #include "game/gameplay/indications/ITimerView.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/layout/Popup.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace vantorix {
 class UILabel;
 }
 
 namespace game {
+
+class Player;
 
 /// The countdown to the next match, with the player's gold and tickets and the other players in the room.
 class WaitingGameView : public Popup, public ITimerView {
@@ -28,7 +31,7 @@ public:
     void setTime(double seconds) override;
     void subtractSecond() override;
     /// The first ten players fill the slots; the rest are not shown.
-    void setData(int gold, int tickets, const std::vector<IndicationsDelegate::PlayerCard>& players);
+    void setData(int gold, int tickets, const std::vector<std::shared_ptr<Player>>& players);
 
 private:
     void showClock();

@@ -50,7 +50,7 @@ void WaitingRoundController::onWait()
 {
     Notices::remove(m_waitingRoundView);
     auto* delegate = this->delegate();
-    auto* toolBar = delegate ? delegate->toolBar() : nullptr;
+    auto* toolBar = Notices::toolBar();
     auto bar = toolBar ? toolBar->optionalChild<vantorix::UIMovie>("matchStarted_bar") : nullptr;
     if (bar) {
         m_waitingRoundSmallView = std::make_shared<WaitingRoundView>();

@@ -60,12 +60,13 @@ void DrawingToolsController::initialize(std::shared_ptr<vantorix::Room> room,
             list->setOverrideViewClassData(allStrokesData(m_allStrokesPrice));
         }
         list->initialize(room, m_contentAsset);
-        m_lists[tool.toolType] = std::move(list);
+        m_toolMap[tool.toolType] = std::move(list);
     }
     m_colorSelector = std::make_shared<ColorSelectorController>();
     m_colorSelector->setDelegate(this);
     m_colorSelector->setParent(m_drawingToolsView->getToolButton(ToolType::COLOR_TOOL).get());
     m_colorSelector->initialize(room, m_contentAsset);
+    m_toolMap[ToolType::COLOR_TOOL] = m_colorSelector;
 
     m_drawingToolsView->setStrokeColor(BLACK);
     auto& view = *m_drawingToolsView;
@@ -121,11 +122,9 @@ void DrawingToolsController::boughtItem(ListSelectorController& sender, int sele
 void DrawingToolsController::hideSelectors(int except)
 {
     m_drawingToolsView->deselectAll(except);
-    for (const auto& [tool, list] : m_lists)
+    for (const auto& [tool, selector] : m_toolMap)
         if (tool != except)
-            list->hide();
-    if (except != ToolType::COLOR_TOOL)
-        m_colorSelector->hide();
+            selector->hide();
 }
 
 void DrawingToolsController::reset()
@@ -137,42 +136,22 @@ void DrawingToolsController::reset()
 
 void DrawingToolsController::destroy()
 {
-    for (const auto& [tool, list] : std::exchange(m_lists, {}))
-        list->destroy();
-    if (const auto colors = std::exchange(m_colorSelector, nullptr))
-        colors->destroy();
+    for (const auto& [tool, selector] : std::exchange(m_toolMap, {}))
+        selector->destroy();
+    m_colorSelector = nullptr;
     RoomBaseController::destroy();
     m_drawingToolsView = nullptr;
 }
 
-const std::shared_ptr<ListSelectorController>& DrawingToolsController::listSelector(int toolType) const
+std::shared_ptr<ListSelectorController> DrawingToolsController::listSelector(int toolType) const
 {
-    static const std::shared_ptr<ListSelectorController> none;
-    const auto list = m_lists.find(toolType);
-    return list == m_lists.end() ? none : list->second;
+    return std::dynamic_pointer_cast<ListSelectorController>(selectorOf(toolType));
 }
 
-bool DrawingToolsController::selectorVisible(int toolType) const
+std::shared_ptr<ToolSelector> DrawingToolsController::selectorOf(int toolType) const
 {
-    if (toolType == ToolType::COLOR_TOOL)
-        return m_colorSelector->visible();
-    return listSelector(toolType)->visible();
-}
-
-void DrawingToolsController::showSelector(int toolType)
-{
-    if (toolType == ToolType::COLOR_TOOL)
-        m_colorSelector->show();
-    else
-        listSelector(toolType)->show();
-}
-
-void DrawingToolsController::hideSelector(int toolType)
-{
-    if (toolType == ToolType::COLOR_TOOL)
-        m_colorSelector->hide();
-    else if (const auto& list = listSelector(toolType))
-        list->hide();
+    const auto selector = m_toolMap.find(toolType);
+    return selector == m_toolMap.end() ? nullptr : selector->second;
 }
 
 void DrawingToolsController::onToolSelected(const runtime::Event& event)
@@ -186,16 +165,17 @@ void DrawingToolsController::onToolSelected(const runtime::Event& event)
         m_erasing = false;
     m_drawingToolsView->setStrokeEnabled(!m_erasing);
     m_drawingToolsView->setColorEnabled(!m_erasing);
-    if (type == ToolType::ERASER_TOOL) {
+    const auto selector = selectorOf(type);
+    if (!selector) {
         if (auto* listener = delegate())
             listener->selectedTool(*this, type, 0, tool.data());
         return;
     }
-    if (selectorVisible(type)) {
-        hideSelector(type);
+    if (selector->visible()) {
+        selector->hide();
         return;
     }
-    showSelector(type);
+    selector->show();
     // Opening a list puts its last pick back in use: after the eraser, the pen's list brings the last brush back.
     if (type != ToolType::STENCIL_TOOL)
         if (auto* listener = delegate())
@@ -204,7 +184,8 @@ void DrawingToolsController::onToolSelected(const runtime::Event& event)
 
 void DrawingToolsController::onToolDeselected(const runtime::Event& event)
 {
-    hideSelector(static_cast<const DrawingToolsEvent&>(event).toolType());
+    if (const auto selector = selectorOf(static_cast<const DrawingToolsEvent&>(event).toolType()))
+        selector->hide();
 }
 
 void DrawingToolsController::onClear()

@@ -16,6 +16,7 @@ class ColorSelectorController;
 class DrawingToolsView;
 class GameplayControllerDelegate;
 class ListSelectorController;
+class ToolSelector;
 
 /// The logic of the drawer's tool bar: it opens one selector per tool, sends the clear, give-up and hint messages,
 /// and tells its delegate which tool, item and colour the drawer chose.
@@ -47,13 +48,12 @@ public:
     void destroy() override;
 
     /// The list of a pen, stencil, size or background tool.
-    const std::shared_ptr<ListSelectorController>& listSelector(int toolType) const;
+    std::shared_ptr<ListSelectorController> listSelector(int toolType) const;
     const std::shared_ptr<ColorSelectorController>& colorSelector() const { return m_colorSelector; }
 
 private:
-    bool selectorVisible(int toolType) const;
-    void showSelector(int toolType);
-    void hideSelector(int toolType);
+    /// Null for the eraser, which has none.
+    std::shared_ptr<ToolSelector> selectorOf(int toolType) const;
     void onToolSelected(const runtime::Event& event);
     void onToolDeselected(const runtime::Event& event);
     void onClear();
@@ -67,7 +67,8 @@ private:
     runtime::Weak<GameplayControllerDelegate> m_delegate;
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     int m_allStrokesPrice = 0;
-    std::map<int, std::shared_ptr<ListSelectorController>> m_lists;
+    /// Each tool's selector: the lists of the pen, stencil, size and background tools, and the colour selector.
+    std::map<int, std::shared_ptr<ToolSelector>> m_toolMap;
     std::shared_ptr<ColorSelectorController> m_colorSelector;
     /// The eraser stays the brush through stencils and backgrounds, until the pen is pressed.
     bool m_erasing = false;

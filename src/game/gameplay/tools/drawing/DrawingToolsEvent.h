@@ -3,7 +3,10 @@
 #include "runtime/core/Event.h"
 #include "runtime/core/Value.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -21,6 +24,12 @@ public:
     std::int32_t toolType() const { return m_toolType; }
     std::int32_t toolItem() const { return m_toolItem; }
     const runtime::Value& data() const { return m_data; }
+    DrawingToolsEvent clone() const { return DrawingToolsEvent(type(), m_toolType, m_toolItem, m_data); }
+    std::string toString() const
+    {
+        return fmt::format(R"([DrawingToolsEvent type="{}" toolType={} toolItem={} data={}])", type(), m_toolType,
+                           m_toolItem, m_data.toJson());
+    }
 
 private:
     std::int32_t m_toolType;

@@ -63,7 +63,7 @@ void DrawingToolsView::initialize(std::shared_ptr<runtime::Container> container)
     bar.addChildByPath(*m_colorRectangle, "colorTool_toggle.colorHolder");
 
     setCost(100);
-    m_selectedTool = ToolType::PEN_TOOL;
+    m_uiSelectedTool = ToolType::PEN_TOOL;
     std::dynamic_pointer_cast<vantorix::UIMovie>(m_tools[ToolType::PEN_TOOL])->gotoAndStop(SELECTED_FRAME);
     if (m_hintButton)
         m_hintButton->onClick(this, &DrawingToolsView::onHint);
@@ -174,9 +174,9 @@ void DrawingToolsView::onTool(int toolType)
 
 void DrawingToolsView::selectClipTool(int toolType)
 {
-    std::dynamic_pointer_cast<vantorix::UIMovie>(m_tools[static_cast<std::size_t>(m_selectedTool)])
+    std::dynamic_pointer_cast<vantorix::UIMovie>(m_tools[static_cast<std::size_t>(m_uiSelectedTool)])
         ->gotoAndStop(UNSELECTED_FRAME);
-    m_selectedTool = toolType;
+    m_uiSelectedTool = toolType;
     std::dynamic_pointer_cast<vantorix::UIMovie>(m_tools[static_cast<std::size_t>(toolType)])
         ->gotoAndStop(SELECTED_FRAME);
 }

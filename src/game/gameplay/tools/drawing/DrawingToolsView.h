@@ -24,6 +24,9 @@ public:
     static constexpr std::string_view CLEAR = "clear";
     static constexpr std::string_view GIVE_UP = "giveUp";
     static constexpr std::string_view SEND = "send";
+    /// Declared for the colour selector's opening and closing; the selector is opened by the controller instead.
+    static constexpr std::string_view SHOW_COLOR_SELECTOR = "showcolorselector";
+    static constexpr std::string_view HIDE_COLOR_SELECTOR = "hidecolorselector";
     static constexpr int TOOLS = 6;
 
     /// Takes the container's "drawingBar" as its own.
@@ -51,7 +54,7 @@ public:
     bool strokeEnabled() const;
     bool colorEnabled() const;
     /// The pen, eraser or stencil that is chosen.
-    int selectedClipTool() const { return m_selectedTool; }
+    int selectedClipTool() const { return m_uiSelectedTool; }
     void destroy() override;
 
 private:
@@ -69,7 +72,7 @@ private:
     std::shared_ptr<vantorix::UIRectangle> m_colorRectangle;
     std::array<std::shared_ptr<vantorix::UIComponent>, TOOLS> m_tools;
     std::array<std::shared_ptr<vantorix::UIMovie>, TOOLS> m_toolIcons;
-    int m_selectedTool = 0;
+    int m_uiSelectedTool = 0;
 };
 
 } // namespace game

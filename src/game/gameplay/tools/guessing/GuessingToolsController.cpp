@@ -2,7 +2,6 @@
 
 #include "game/AssetManager.h"
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/indications/IndicationsDelegate.h"
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
 #include "game/gameplay/tools/guessing/PowerUpsAdvicePopup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/indications/IndicationsDelegate.h"
+#include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace game {
@@ -23,8 +23,8 @@ public:
     void initialize(std::shared_ptr<vantorix::Room> room);
     /// For rooms that send no "welcome".
     void setHintPrices(int phrase, int wordLength, int letter, int vowel);
-    IndicationsDelegate* delegate() const { return m_delegate.get(); }
-    void setDelegate(IndicationsDelegate* delegate) { m_delegate = delegate; }
+    GameplayControllerDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(GameplayControllerDelegate* delegate) { m_delegate = delegate; }
     void reset();
     void destroy() override;
 
@@ -48,7 +48,7 @@ private:
 
     void removeAdvice();
 
-    runtime::Weak<IndicationsDelegate> m_delegate;
+    runtime::Weak<GameplayControllerDelegate> m_delegate;
     std::shared_ptr<PowerUpsAdvicePopup> m_powerupsAdvicePopup;
     /// The notice that a report went out: the report flow tells the player itself, so nothing opens it here.
     std::shared_ptr<WarningSentView> m_warningSentView;

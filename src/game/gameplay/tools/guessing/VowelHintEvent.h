@@ -2,6 +2,8 @@
 
 #include "runtime/core/Event.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace game {
@@ -23,6 +25,11 @@ public:
 
     const std::string& vowel() const { return m_vowel; }
     int vowelId() const { return m_vowelId; }
+    VowelHintEvent clone() const { return VowelHintEvent(type(), m_vowel, m_vowelId); }
+    std::string toString() const
+    {
+        return fmt::format(R"([VowelHintEvent type="{}" vowel="{}" vowelId={}])", type(), m_vowel, m_vowelId);
+    }
 
 private:
     std::string m_vowel;

@@ -44,7 +44,7 @@ void GoalView::setEnabled(bool enabled)
     if (enabled)
         return;
     m_buy->setEnabled(false);
-    m_uiContainer->setGrey(true);
+    m_display->setGrey(true);
 }
 
 void GoalView::setBuyEnabled(bool enabled)

@@ -1,36 +1,25 @@
 #pragma once
 
-#include "game/layout/Popup.h"
-#include "game/menus/rewards/RewardFlight.h"
+#include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
+
+#include <memory>
+#include <vector>
 
 namespace game {
 
-/// The published and the no-public-challenge notices, in one symbol; the published one sends a coin to the top bar.
-class ChallengeAdvicesView : public Popup {
-public:
-    static constexpr std::string_view ANIMATION_END = "animationend";
-
-    using Popup::initialize;
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    void challengePublished();
-    void noPublicChallengeAvailable();
-    void destroy() override;
-
-private:
-    RewardFlight m_flight;
-};
+class ChallengeAdvicesView;
 
 /// Shows one notice at a time for 3 seconds; after the published one's coin has landed the lobby refreshes the
-/// player's data ("updateuserdatarequired").
-class ChallengeAdvicesController : public runtime::EventDispatcher {
+/// player's data ("updateuserdatarequired"). Never bound to a room, and kept for the whole run: a coin still flying
+/// when the lobby starts over still lands and reports.
+class ChallengeAdvicesController : public RoomBaseController {
 public:
     static constexpr std::string_view UPDATE_USER_DATA_REQUIRED = "updateuserdatarequired";
     static constexpr runtime::Milliseconds SHOWN_FOR = 3000;
 
     void challengePublished();
     void noAvailablePublicChallenge();
-    void destroy();
     const std::shared_ptr<ChallengeAdvicesView>& toast() const { return m_toast; }
 
 private:

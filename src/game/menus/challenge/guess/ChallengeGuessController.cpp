@@ -1,7 +1,6 @@
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
 
 #include "game/buy/BuyManager.h"
-#include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
@@ -10,6 +9,7 @@
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/analytics/AnalyticManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -34,7 +34,7 @@ ChallengeGuessController::~ChallengeGuessController() = default;
 std::shared_ptr<vantorix::Room> ChallengeGuessController::makeRequest() const
 {
     const auto application = vantorix::services().applicationData();
-    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType("GuessingRoom"));
+    auto request = std::make_shared<vantorix::Room>("", ChallengeRoomJoin::roomType(ROOM_TYPE));
     runtime::Record joinData;
     joinData["challengeID"] = m_challengeID;
     joinData["version"] = application["version"];
@@ -49,8 +49,14 @@ void ChallengeGuessController::joinChallenge(const std::string& challengeID)
         room->disconnect();
     m_challengeID = challengeID;
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeGuessController::onJoined),
-                 [this] { return apiRoom() != nullptr; });
+                 [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
     m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::onGaveUp));
+}
+
+void ChallengeGuessController::tryToReconnect()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    m_join.attempt();
 }
 
 void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& room)
@@ -60,20 +66,23 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     closeGuessPopup(false);
     PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
-    m_attemptsLeft = -1;
     initRoom(room);
     // A report made here lets go of this room once it is answered or cancelled.
-    m_reporting->removeListeners(this);
-    m_reporting->destroy();
-    addChildController(m_reporting);
-    m_reporting->initialize(room);
-    m_reporting->addListener(PlayerReportingController::ROOM_CLOSED, this, [this] { dispatch(ON_LOSE); });
+    m_playerReportingController->removeListeners(this);
+    m_playerReportingController->destroy();
+    addChildController(m_playerReportingController);
+    m_playerReportingController->initialize(room);
+    m_playerReportingController->addListener(PlayerReportingController::ROOM_CLOSED, this,
+                                             [this] { dispatch(ON_LOSE); });
     addMessageHandler("initChallenge", this, &ChallengeGuessController::onInitChallenge);
     addMessageHandler("welcomeChallenge", this, &ChallengeGuessController::onWelcomeChallenge);
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
     addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
+    const auto* services = vantorix::ServiceResolver::current();
+    if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
+        analytics->handleCustomEvent("ParticipeChallenge", "ParticipeChallenge");
 }
 
 void ChallengeGuessController::onGaveUp()
@@ -89,16 +98,16 @@ void ChallengeGuessController::onInitChallenge()
 
 void ChallengeGuessController::onWelcomeChallenge(const vantorix::MultiplayerMessage& message)
 {
-    vantorix::services().getLogger().info(this, "onWelcomeChallenge", "show challenge guess interface");
+    vantorix::services().getLogger().print(this, "show challenge guess interface");
     m_loadingView.remove();
     if (!m_challengeGuessView) {
-        m_challengeGuessView = challenges::showPopup<ChallengeGuessView>(AssetManager::CHALLENGE, "guessChallenge",
-                                                                         PopupLayoutManager::POPUP_LAYER_2);
+        m_challengeGuessView = challenges::showPopup<ChallengeGuessView>(
+            AssetManager::CHALLENGE, std::string(GUESS_ASSET_NAME), PopupLayoutManager::POPUP_LAYER_2);
         if (!m_challengeGuessView)
             return;
         m_challengeGuessView->addListener(ChallengeGuessView::GUESS, this, &ChallengeGuessController::onGuess);
         m_challengeGuessView->addListener(ChallengeGuessView::QUIT, this, &ChallengeGuessController::onQuit);
-        m_messageBar.initialize(*m_challengeGuessView->uiContainer());
+        m_challengeGuessMessageBarView.initialize(*m_challengeGuessView->uiContainer());
 
         m_guessingToolsController->destroy();
         m_guessingToolsController->setView(m_challengeGuessView->challengeGuessToolbarView());
@@ -138,17 +147,13 @@ void ChallengeGuessController::onGuess()
     const auto guess = m_challengeGuessView->getGuess();
     m_challengeGuessView->clearGuess();
     m_challengeGuessView->setEnabled(false);
-    send("guess", guess);
+    send(GUESS, guess);
 }
 
-void ChallengeGuessController::onIncorrectGuess(const vantorix::MultiplayerMessage& message)
+void ChallengeGuessController::onIncorrectGuess()
 {
-    if (!m_challengeGuessView)
-        return;
-    if (message.length() > 1)
-        m_attemptsLeft = message.getInt(1);
-    Notices::playSound("word_not_guessed");
-    m_challengeGuessView->setEnabled(true);
+    if (m_challengeGuessView)
+        m_challengeGuessView->setEnabled(true);
 }
 
 void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage& message)
@@ -173,7 +178,7 @@ void ChallengeGuessController::onEndChallenge(const vantorix::MultiplayerMessage
         onWinShown();
         return;
     }
-    m_challengeCorrectGuessAnimPopup->setScoreData(10, false,
+    m_challengeCorrectGuessAnimPopup->setScoreData(10, {10, 10}, false,
                                                    runtime::bound(this, &ChallengeGuessController::onWinShown));
 }
 
@@ -230,7 +235,7 @@ void ChallengeGuessController::onReport()
     PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (!m_challengeGuessView)
         return;
-    m_reporting->report(m_challengeGuessView->bitmapData(), true);
+    m_playerReportingController->report(m_challengeGuessView->bitmapData(), true);
     // The room stays until the report is answered or cancelled.
     closeGuessPopup(true);
 }
@@ -262,18 +267,18 @@ void ChallengeGuessController::closeAll()
 void ChallengeGuessController::destroy()
 {
     closeAll();
-    m_reporting->removeListeners(this);
+    m_playerReportingController->removeListeners(this);
     RoomBaseController::destroy();
 }
 
 void ChallengeGuessController::setWordLength(int length)
 {
-    m_messageBar.setWordLength(length);
+    m_challengeGuessMessageBarView.setWordLength(length);
 }
 
 void ChallengeGuessController::setLetter(const std::string& letter, const std::vector<int>& indices)
 {
-    m_messageBar.setLetter(letter, indices);
+    m_challengeGuessMessageBarView.setLetter(letter, indices);
 }
 
 runtime::Point ChallengeGuessController::hintPosition()

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "game/gameplay/indications/messagebar/HintControllerDelegate.h"
-#include "game/menus/challenge/guess/ui/ChallengeGuessViews.h"
+#include "game/menus/challenge/guess/ui/ChallengeCorrectGuessAnimPopup.h"
+#include "game/menus/challenge/guess/ui/ChallengeGuessMessageBarView.h"
+#include "game/menus/challenge/guess/ui/ChallengeGuessView.h"
+#include "game/menus/challenge/guess/ui/ChallengeQuitConfirmPopup.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/reporting/PlayerReportingController.h"
 #include "game/mvc/RoomBaseController.h"
@@ -20,6 +24,11 @@ class ChallengeGuessController : public RoomBaseController, public HintControlle
 public:
     static constexpr std::string_view ON_WIN = "onwin";
     static constexpr std::string_view ON_LOSE = "onlose";
+    /// The start of the guessing room's type, which the server's version follows.
+    static constexpr std::string_view ROOM_TYPE = "GuessingRoom";
+    static constexpr std::string_view GUESS_ASSET_NAME = "guessChallenge";
+    /// The message type of a guess.
+    static constexpr std::string_view GUESS = "guess";
     /// The joining popup was given up: the lobby shows itself again.
     static constexpr std::string_view GAVE_UP = "gaveup";
 
@@ -27,11 +36,11 @@ public:
     ~ChallengeGuessController() override;
 
     void joinChallenge(const std::string& challengeID);
+    /// One more join of the guessing room, for the challenge kept.
+    void tryToReconnect();
     const std::string& challengeID() const { return m_challengeID; }
     /// Hears the balance after each power-up, for the top bar.
     void setGoldReceiver(std::function<void(int)> receiver) { m_goldReceiver = std::move(receiver); }
-    /// Hears each wrong guess's attempts left.
-    int attemptsLeft() const { return m_attemptsLeft; }
     void destroy() override;
 
     void setWordLength(int length) override;
@@ -39,7 +48,7 @@ public:
     runtime::Point hintPosition() override;
 
     const std::shared_ptr<ChallengeGuessView>& guessView() const { return m_challengeGuessView; }
-    const ChallengeGuessMessageBarView& messageBar() const { return m_messageBar; }
+    const ChallengeGuessMessageBarView& messageBar() const { return m_challengeGuessMessageBarView; }
 
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
@@ -48,7 +57,7 @@ private:
     void onInitChallenge();
     void onWelcomeChallenge(const vantorix::MultiplayerMessage& message);
     void onGuess();
-    void onIncorrectGuess(const vantorix::MultiplayerMessage& message);
+    void onIncorrectGuess();
     void onEndChallenge(const vantorix::MultiplayerMessage& message);
     void onSystem(const vantorix::MultiplayerMessage& message);
     void onNoMoney();
@@ -61,14 +70,14 @@ private:
     void closeAll();
 
     std::string m_challengeID;
-    int m_attemptsLeft = -1;
     /// Which greeting the decoded picture belongs to.
     unsigned m_picture = 0;
-    std::shared_ptr<PlayerReportingController> m_reporting = std::make_shared<PlayerReportingController>();
+    std::shared_ptr<PlayerReportingController> m_playerReportingController =
+        std::make_shared<PlayerReportingController>();
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeGuessView> m_challengeGuessView;
-    ChallengeGuessMessageBarView m_messageBar;
+    ChallengeGuessMessageBarView m_challengeGuessMessageBarView;
     std::shared_ptr<ChallengeQuitConfirmPopup> m_challengeQuitConfirmPopup;
     std::shared_ptr<ChallengeCorrectGuessAnimPopup> m_challengeCorrectGuessAnimPopup;
     std::shared_ptr<GuessingToolsController> m_guessingToolsController;

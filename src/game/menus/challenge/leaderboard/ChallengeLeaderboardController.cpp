@@ -1,10 +1,8 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 
-#include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "game/menus/gifting/RequestType.h"
 #include "game/menus/logic/players/FriendManager.h"
-#include "game/menus/logic/players/ProfileManager.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Strings.h"
 #include "runtime/core/Value.h"
@@ -18,13 +16,6 @@ namespace game {
 
 namespace {
 
-std::string resolved(const std::string& path)
-{
-    const std::string address = vantorix::services().applicationData()["contentRoot"].toText() + path;
-    const auto resolver = vantorix::URLResolver::current();
-    return resolver ? resolver->getURL(address) : address;
-}
-
 constexpr std::string_view SOCIAL_PREFIX = "fb";
 
 bool isPlainName(const std::string& text)
@@ -36,11 +27,12 @@ bool isPlainName(const std::string& text)
 } // namespace
 
 void ChallengeLeaderboardController::initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName,
-                                                std::string playerId)
+                                                std::string playerId, std::vector<std::shared_ptr<Friend>> friends)
 {
     m_serviceRoom = std::move(serviceRoom);
     m_playerName = std::move(playerName);
     m_playerId = std::move(playerId);
+    m_friends = std::move(friends);
     addChildController(m_friendSelector);
     prepareFriendSelector();
 }
@@ -71,7 +63,13 @@ void ChallengeLeaderboardController::request(const std::string& challengeID, std
     m_challengeID = challengeID;
     m_action = action;
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeLeaderboardController::onJoined),
-                 [this] { return apiRoom() != nullptr; });
+                 [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
+}
+
+void ChallengeLeaderboardController::tryToReconnect()
+{
+    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
+    m_join.attempt();
 }
 
 std::shared_ptr<vantorix::Room> ChallengeLeaderboardController::makeRequest() const
@@ -136,13 +134,13 @@ ChallengeLeaderboardDataEntry ChallengeLeaderboardController::rowOf(const runtim
         // Named and pictured by the social network's public profile.
     } else if (id.starts_with("vorn")) {
         row.name = name;
-        row.imageURL = resolved("/avatar/portal.jpg");
+        row.imageURL = vantorix::contentURL("/avatar/portal.jpg");
     } else if (!name.empty()) {
         row.name = name;
-        row.imageURL = resolved(avatarPath(player["playerGender"].toText()));
+        row.imageURL = vantorix::contentURL(avatarPath(player["playerGender"].toText()));
     } else {
         row.name = "guess";
-        row.imageURL = resolved("/avatar/male.jpg");
+        row.imageURL = vantorix::contentURL("/avatar/male.jpg");
     }
     return row;
 }
@@ -244,10 +242,7 @@ void ChallengeLeaderboardController::onInvite()
     // The selector destroys itself after each close.
     if (!m_friendSelector->apiRoom())
         prepareFriendSelector();
-    auto* lobby = MenusManager::instance();
-    const auto friends =
-        lobby ? lobby->profileManager()->friendManager().selectableFriends() : FriendManager::Friends{};
-    m_friendSelector->openPopup("CHALLENGE", "challenge", friends,
+    m_friendSelector->openPopup("CHALLENGE", "challenge", m_friends,
                                 {{"title", "Plumaroo Challenge"},
                                  {"message", m_playerName + " has sent you a drawing challenge. Go guess it now!"}},
                                 RequestType::GUESS_REQUEST, nullptr, false, true);

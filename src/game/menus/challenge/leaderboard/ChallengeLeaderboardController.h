@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
+#include "game/menus/challenge/leaderboard/InviteCreateNewChallengeView.h"
+#include "game/menus/challenge/util/ChallengeLoading.h"
 #include "game/menus/challenge/util/ChallengeRoomJoin.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
 #include "game/mvc/RoomBaseController.h"
@@ -20,9 +22,13 @@ public:
     /// About the 25 frames of a reward's flight, at 30 frames a second.
     static constexpr runtime::Milliseconds UNSEEN_FLIGHT = 850;
 
-    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName, std::string playerId);
+    /// `friends` are offered in the friend selector, in that order.
+    void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::string playerName, std::string playerId,
+                    std::vector<std::shared_ptr<Friend>> friends);
     void showScoresChallenge(const std::string& challengeID);
     void collectRewardChallenge(const std::string& challengeID);
+    /// One more join, with the challenge and the action of the latest request.
+    void tryToReconnect();
     int coinsReward() const { return m_coinsReward; }
     int xpReward() const { return m_xpReward; }
     /// -1 for a challenge that is not the player's own.
@@ -66,6 +72,7 @@ private:
     std::shared_ptr<vantorix::Room> m_serviceRoom;
     std::string m_playerName;
     std::string m_playerId;
+    std::vector<std::shared_ptr<Friend>> m_friends;
     std::string m_challengeID;
     std::string m_action;
     int m_coinsReward = 0;

@@ -1,5 +1,7 @@
 #include "game/menus/challenge/leaderboard/ChallengeLeaderboardView.h"
 
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardViewCell.h"
+
 #include "game/AssetManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
@@ -30,7 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int NO_TIME_ABOVE = 100'000;
 constexpr runtime::Milliseconds SECOND = 1000;
 constexpr double SWING = 5;
 /// Frames before their last from which the star and the coin play on where they land.
@@ -46,50 +47,6 @@ vantorix::ContentAsset* leaderboardBundle()
 
 } // namespace
 
-std::string ChallengeLeaderboardViewCellImpl::timeText(int tenths)
-{
-    if (tenths > NO_TIME_ABOVE)
-        return "-----";
-    return fmt::format("{}.{}s", tenths / 10, tenths % 10);
-}
-
-void ChallengeLeaderboardViewCellImpl::setData(const ChallengeLeaderboardDataEntry& entry)
-{
-    const auto holder = child<vantorix::UIImageHolder>("userImageHolder");
-    holder->loadImageFromURL(nullptr, entry.imageURL, true);
-    child<vantorix::UILabel>("userName_label")->setText(entry.name);
-    child<vantorix::UILabel>("points_label")->setText(timeText(entry.time));
-    const auto background = child<vantorix::UIMovie>("slotInstances");
-    const auto reward = child<vantorix::UIMovie>("rewardInstances");
-    const auto coins = child<vantorix::UILabel>("goldCounter_label");
-    background->gotoAndStop(entry.isMe ? 2 : 1);
-    if (!entry.isChallengeOver) {
-        reward->setVisible(false);
-        coins->setVisible(false);
-        return;
-    }
-    coins->setVisible(true);
-    if (entry.coinsReward <= 0) {
-        reward->setVisible(false);
-        coins->setText("+0");
-        return;
-    }
-    reward->setVisible(true);
-    if (entry.position >= 0 && entry.position <= 2) {
-        reward->gotoAndStop(entry.position + 1);
-        if (entry.isMe)
-            background->gotoAndStop(3);
-    } else {
-        reward->gotoAndStop(3);
-    }
-    coins->setText("+" + std::to_string(entry.coinsReward));
-}
-
-runtime::Point ChallengeLeaderboardViewCellImpl::rewardGlobalPosition()
-{
-    return child<vantorix::UIComponent>("rewardInstances")->globalPosition();
-}
-
 void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
@@ -101,7 +58,7 @@ void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> co
     scroll->setMaskHeight(popup.child<vantorix::UIComponent>("playersListSize")->height());
     list->setUiScroll(scroll.get());
     if (const auto ui = vantorix::services().getUIManager()) {
-        const auto sample = ui->factory()->createUIComponent(ChallengeLeaderboardViewCellImpl::INTERFACE,
+        const auto sample = ui->factory()->createUIComponent(ChallengeLeaderboardViewCell::INTERFACE,
                                                              leaderboardBundle(), "friendSlotChallengeLB");
         if (sample) {
             m_cellHeight = sample->height();
@@ -176,7 +133,7 @@ void ChallengeLeaderboardView::startFlight()
     runtime::Point coinFrom = list->globalPosition();
     const auto me = std::ranges::find(m_players, true, &ChallengeLeaderboardDataEntry::isMe);
     if (me != m_players.end()) {
-        const auto cell = std::dynamic_pointer_cast<ChallengeLeaderboardViewCellImpl>(
+        const auto cell = std::dynamic_pointer_cast<ChallengeLeaderboardViewCell>(
             list->getCellAtIndex(static_cast<int>(me - m_players.begin())));
         if (cell)
             coinFrom = cell->rewardGlobalPosition();
@@ -198,8 +155,8 @@ std::shared_ptr<vantorix::UIComponent> ChallengeLeaderboardView::cellAtIndex(van
     const auto ui = vantorix::services().getUIManager();
     if (!ui || row < 0 || row >= static_cast<int>(m_players.size()))
         return nullptr;
-    const auto cell = ui->factory()->create<ChallengeLeaderboardViewCellImpl>(
-        ChallengeLeaderboardViewCellImpl::INTERFACE, leaderboardBundle(), "friendSlotChallengeLB");
+    const auto cell = ui->factory()->create<ChallengeLeaderboardViewCell>(ChallengeLeaderboardViewCell::INTERFACE,
+                                                                          leaderboardBundle(), "friendSlotChallengeLB");
     cell->setData(m_players[static_cast<std::size_t>(row)]);
     return cell;
 }
@@ -215,13 +172,6 @@ void ChallengeLeaderboardView::destroy()
     ++m_picture;
     m_flight.stop();
     Popup::destroy();
-}
-
-void InviteCreateNewChallengeView::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
-    uiContainer()->onClick("newChallenge_btn", this, [this] { dispatch(NEW_CHALLENGE); });
 }
 
 } // namespace game

@@ -1,41 +1,16 @@
 #pragma once
 
 #include "game/layout/Popup.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardDataEntry.h"
 #include "game/menus/rewards/RewardFlight.h"
 #include "runtime/core/Timer.h"
 #include "vantorix/ui/components/UIListDataProvider.h"
-#include "vantorix/ui/display/components/DisplayUIContainer.h"
 
 namespace vantorix {
 class UILabel;
-class UIMovie;
-class UIImageHolder;
 } // namespace vantorix
 
 namespace game {
-
-/// One player of a challenge's leaderboard.
-struct ChallengeLeaderboardDataEntry {
-    int position = 0;
-    std::string imageURL;
-    std::string name;
-    /// Tenths of a second; 10000000 for a player without a right guess.
-    int time = 10'000'000;
-    bool isMe = false;
-    int coinsReward = 0;
-    bool isChallengeOver = false;
-};
-
-/// A row of the leaderboard ("friendSlotChallengeLB").
-class ChallengeLeaderboardViewCellImpl : public vantorix::DisplayUIContainer {
-public:
-    static constexpr std::string_view INTERFACE = "ChallengeLeaderboardViewCell";
-
-    void setData(const ChallengeLeaderboardDataEntry& entry);
-    runtime::Point rewardGlobalPosition();
-    /// "12.3s", or dashes for no time.
-    static std::string timeText(int tenths);
-};
 
 /// The leaderboard of one challenge: its players, the time left, the word and the drawing; after a collection the
 /// reward flies to the top bar.
@@ -72,7 +47,8 @@ public:
     int numberOfRows(vantorix::UIList& list) override;
     std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
     double cellHeightAtIndex(vantorix::UIList& list, int row) override;
-    void onFrame(double /*dt*/) override {}
+    /// One step of the reward flight.
+    void onFrame(double dt) override { m_flight.onFrame(dt); }
 
 private:
     void tick();
@@ -86,17 +62,7 @@ private:
     unsigned m_picture = 0;
     runtime::Timer m_countdown;
     /// The star, then the coin.
-    RewardFlight m_flight{FLIGHT_STEP};
-};
-
-/// After a collected reward: an offer to draw a new challenge.
-class InviteCreateNewChallengeView : public Popup {
-public:
-    static constexpr std::string_view CLOSE = "close";
-    static constexpr std::string_view NEW_CHALLENGE = "newchallenge";
-
-    using Popup::initialize;
-    void initialize(std::shared_ptr<runtime::Container> container) override;
+    RewardFlight m_flight{FLIGHT_STEP, this};
 };
 
 } // namespace game

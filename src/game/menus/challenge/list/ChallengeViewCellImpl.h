@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/challenge/list/ChallengeViewCell.h"
 #include "vantorix/ui/display/components/DisplayUIContainer.h"
 
 namespace vantorix {
@@ -10,20 +11,17 @@ class UIMovie;
 
 namespace game {
 
-class ChallengeDataEntry;
-
 /// A row of the challenge list ("challengeCell"): its text, the one button of its action, its ground and its
 /// attention mark.
-class ChallengeViewCellImpl : public vantorix::DisplayUIContainer {
+class ChallengeViewCellImpl : public vantorix::DisplayUIContainer, public ChallengeViewCell {
 public:
-    static constexpr std::string_view INTERFACE = "ChallengeViewCell";
     static constexpr std::string_view COLLECT = "collect";
     static constexpr std::string_view GUESS = "guess";
     static constexpr std::string_view SCORE = "score";
     static constexpr int OWN_FRAME = 4;
 
     void initComponent() override;
-    void setData(const ChallengeDataEntry& entry);
+    void setData(const ChallengeDataEntry& entry) override;
     const std::string& challengeID() const { return m_challengeID; }
 
 private:

@@ -27,14 +27,18 @@ std::string ChallengeRoomJoin::roomType(std::string_view kind)
     return std::string(kind) + vantorix::services().applicationData()["server-version"].toText();
 }
 
-void ChallengeRoomJoin::start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom)
+void ChallengeRoomJoin::start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom,
+                              std::function<void()> tryToReconnect)
 {
     m_makeRequest = std::move(makeRequest);
     m_joined = std::move(joined);
     m_holdsRoom = std::move(holdsRoom);
-    m_reconnectTimer.removeListeners(this);
-    m_reconnectTimer.addListener(ReconnectTimer::END_TIMER, this, &ChallengeRoomJoin::onEndTimer);
-    m_reconnectTimer.reset();
+    m_tryToReconnect = std::move(tryToReconnect);
+    if (!m_reconnectTimer) {
+        m_reconnectTimer = std::make_shared<ReconnectTimer>();
+        m_reconnectTimer->addListener(ReconnectTimer::END_TIMER, this, &ChallengeRoomJoin::onEndTimer);
+    }
+    m_reconnectTimer->reset();
     attempt();
 }
 
@@ -43,8 +47,10 @@ void ChallengeRoomJoin::stop()
     ++m_attempt;
     m_pending = false;
     m_retry.stop();
-    m_reconnectTimer.destroyTimer();
-    m_reconnectTimer.removeListeners(this);
+    if (const auto timer = std::exchange(m_reconnectTimer, nullptr)) {
+        timer->destroyTimer();
+        timer->removeListeners(this);
+    }
 }
 
 void ChallengeRoomJoin::attempt()
@@ -74,51 +80,19 @@ void ChallengeRoomJoin::attempt()
 
 void ChallengeRoomJoin::onFailed()
 {
-    vantorix::services().getLogger().error(this, "tryToReconnect", "try to reconnect");
-    // A pause, so that a server that refuses is not asked again and again at once.
-    m_retry.once(RETRY_PAUSE, this, &ChallengeRoomJoin::attempt);
+    m_retry.once(RETRY_PAUSE, this, [this] {
+        if (m_tryToReconnect)
+            m_tryToReconnect();
+    });
 }
 
 void ChallengeRoomJoin::onEndTimer()
 {
-    if (m_holdsRoom && m_holdsRoom())
+    if (!m_reconnectTimer || (m_holdsRoom && m_holdsRoom()))
         return;
-    m_reconnectTimer.reset();
-    attempt();
-}
-
-void ChallengeLoading::show(std::string_view layer, std::function<void()> onGiveUp)
-{
-    m_onGiveUp = std::move(onGiveUp);
-    if (m_popup)
-        return;
-    m_popup = challenges::showPopup(AssetManager::CHALLENGE, "loading", layer);
-    if (!m_popup)
-        return;
-    m_timer.once(GIVE_UP_AFTER, this, [this] {
-        if (m_popup && m_popup->overlay())
-            m_popup->overlay()->onClick(this, &ChallengeLoading::onOverlayClick);
-    });
-}
-
-void ChallengeLoading::remove()
-{
-    m_timer.stop();
-    const auto popup = std::exchange(m_popup, nullptr);
-    if (!popup)
-        return;
-    if (popup->overlay())
-        popup->overlay()->removeListeners(this);
-    if (auto* popups = PopupLayoutManager::instance())
-        popups->removePopup(popup);
-    popup->destroy();
-}
-
-void ChallengeLoading::onOverlayClick()
-{
-    remove();
-    if (const auto onGiveUp = std::exchange(m_onGiveUp, nullptr))
-        onGiveUp();
+    m_reconnectTimer->reset();
+    if (m_tryToReconnect)
+        m_tryToReconnect();
 }
 
 } // namespace game

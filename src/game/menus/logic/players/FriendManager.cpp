@@ -27,13 +27,6 @@ constexpr int GOLD_INDEX = 9;
 constexpr int FULL_LENGTH = 10;
 constexpr int TOTAL_COUNT_ERROR_INDEX = 0;
 
-std::string resolved(const std::string& path)
-{
-    const std::string address = vantorix::services().applicationData()["contentRoot"].toText() + path;
-    const auto resolver = vantorix::URLResolver::current();
-    return resolver ? resolver->getURL(address) : address;
-}
-
 } // namespace
 
 void FriendManager::loadFriends(std::shared_ptr<vantorix::Room> room, std::function<void()> onLoaded)
@@ -179,19 +172,18 @@ std::string FriendManager::getFriendAvatar(const std::string& id, int avatar, bo
     const bool portal = id.starts_with("s");
     std::string address;
     if (avatar <= -1 && portal) {
-        address = resolved("/avatar/portal.jpg");
+        address = vantorix::contentURL("/avatar/portal.jpg");
     } else if (avatar <= -2) {
-        address = resolved(std::string("/avatar/") + (avatar == -2 ? "male" : "female") + ".jpg");
+        address = vantorix::contentURL(std::string("/avatar/") + (avatar == -2 ? "male" : "female") + ".jpg");
     } else if (avatar == -1) {
         const std::string socialId = id.starts_with("f") ? id.substr(std::min<std::size_t>(2, id.size())) : id;
-        const auto resolver = vantorix::URLResolver::current();
         // The id comes from other players' messages: encoded, it cannot change which address is fetched.
         address = vantorix::services().applicationData()["socialPictureRoot"].toText() + "/" +
                   runtime::percentEncoded(socialId) + "/picture?type=square";
-        if (resolver && resolver->isSecure())
+        if (vantorix::isSecureURLResolver())
             address += "&return_ssl_resources=1";
     } else {
-        address = resolved("/avatar/av_" + std::to_string(avatar) + ".jpg");
+        address = vantorix::contentURL("/avatar/av_" + std::to_string(avatar) + ".jpg");
     }
     if (update)
         if (const auto known = getFriendById(id); known && known->avatarUrl() != address) {

@@ -2,15 +2,11 @@
 
 #include "runtime/core/Numbers.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/content/URLResolver.h"
 
 namespace game {
 
 namespace {
-
-std::string contentRoot()
-{
-    return vantorix::services().applicationData()["contentRoot"].toText();
-}
 
 bool onDevice()
 {
@@ -27,13 +23,13 @@ int GameRoom::number() const
 
 std::string GameRoom::imageURL() const
 {
-    return contentRoot() + "/ui/rooms/room" + std::to_string(number()) + ".png";
+    return vantorix::contentURL("/ui/rooms/room" + std::to_string(number()) + ".png");
 }
 
 std::string GameRoom::backgroundURL() const
 {
     const std::string folder = onDevice() ? "/ui/rooms/ipad/background" : "/ui/rooms/background";
-    return contentRoot() + folder + std::to_string(number()) + ".jpg";
+    return vantorix::contentURL(folder + std::to_string(number()) + ".jpg");
 }
 
 std::string GameRoom::bgmName() const
@@ -45,7 +41,7 @@ std::string GameRoom::bgmURL() const
 {
     if (onDevice())
         return {};
-    return contentRoot() + "/bgm/" + bgmName() + ".xml";
+    return vantorix::contentURL("/bgm/" + bgmName() + ".xml");
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/content/URLResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/multiplayer/RoomsManager.h"
 #include "vantorix/pay/PayManager.h"
@@ -191,8 +192,8 @@ void RoomsManager::buyRoom(int roomIndex)
     if (roomIndex < 0 || roomIndex >= static_cast<int>(m_rooms.size()))
         return;
     m_roomBought = roomIndex;
-    const std::string picture = vantorix::services().applicationData()["contentRoot"].toText() +
-                                "/facebook/buy/Rooms/room0" + std::to_string(roomIndex + 1) + ".png";
+    const std::string picture =
+        vantorix::contentURL("/facebook/buy/Rooms/room0" + std::to_string(roomIndex + 1) + ".png");
     runtime::Record data;
     data["title"] = m_rooms[static_cast<std::size_t>(roomIndex)]->name();
     data["description"] = "Buy a new room";

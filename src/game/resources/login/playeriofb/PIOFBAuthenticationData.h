@@ -15,9 +15,13 @@ public:
     }
 
     const std::string& accessToken() const { return m_accessToken; }
+    /// The player's id for other applications; the login leaves it empty.
+    const std::string& thirdPartyId() const { return m_thirdPartyId; }
+    void setThirdPartyId(std::string id) { m_thirdPartyId = std::move(id); }
 
 private:
     std::string m_accessToken;
+    std::string m_thirdPartyId;
 };
 
 } // namespace game

@@ -35,7 +35,7 @@ std::string PIOFBSocialPlayerHandler::getPictureUrl(const std::string& size) con
 {
     auto url = "https://" + providers::social::GraphClient::host() + "/" + m_profile["id"].toText() +
                "/picture/?type=" + (size.empty() ? "square" : size);
-    if (const auto* resolver = vantorix::URLResolver::current(); resolver && resolver->isSecure())
+    if (vantorix::isSecureURLResolver())
         url += "&return_ssl_resources=1";
     return url;
 }

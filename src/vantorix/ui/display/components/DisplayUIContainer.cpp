@@ -3,37 +3,54 @@
 #include "runtime/display/Clip.h"
 #include "vantorix/ioc/IOCManager.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <regex>
+#include <unordered_map>
 
 namespace vantorix {
 
 namespace {
 
-/// A row of the name table: a word found anywhere in an instance name, its first letter in either case.
+/// A row of the name table: an interface name and the pattern that an instance name holds anywhere for it.
 struct ComponentType {
-    std::string_view word;
     std::string_view interfaceName;
+    std::regex suffix;
 
-    bool check(std::string_view name) const
-    {
-        const std::string lower = static_cast<char>(word[0] - 'A' + 'a') + std::string(word.substr(1));
-        return name.find(word) != std::string_view::npos || name.find(lower) != std::string_view::npos;
-    }
+    bool check(std::string_view name) const { return std::regex_search(name.begin(), name.end(), suffix); }
 };
 
-// Tried in this order; the first match wins, so "listLabel" is a list and "btnToggle" a button.
-constexpr std::array COMPONENT_TYPES{
-    ComponentType{"List", "UIList"},
-    ComponentType{"Btn", "UIButton"},
-    ComponentType{"Toggle", "UIToggleButton"},
-    ComponentType{"Scroll", "UIScroll"},
-    ComponentType{"ProgressBar", "UIProgressBar"},
-    ComponentType{"Label", "UILabel"},
-    ComponentType{"TextInput", "UITextInput"},
-    ComponentType{"ImageHolder", "UIImageHolder"},
-    ComponentType{"NineSliceBitmap", "NineSliceBitmap"},
-};
+/// Tried in this order; the first match wins, so "listLabel" is a list and "btnToggle" a button. Only the first
+/// letter of each pattern is free of case.
+const std::array<ComponentType, 9>& componentTypes()
+{
+    static const std::array<ComponentType, 9> TYPES{
+        ComponentType{"UIList", std::regex("[lL]ist", std::regex::optimize)},
+        ComponentType{"UIButton", std::regex("[bB]tn", std::regex::optimize)},
+        ComponentType{"UIToggleButton", std::regex("[tT]oggle", std::regex::optimize)},
+        ComponentType{"UIScroll", std::regex("[sS]croll", std::regex::optimize)},
+        ComponentType{"UIProgressBar", std::regex("[pP]rogressBar", std::regex::optimize)},
+        ComponentType{"UILabel", std::regex("[lL]abel", std::regex::optimize)},
+        ComponentType{"UITextInput", std::regex("[tT]extInput", std::regex::optimize)},
+        ComponentType{"UIImageHolder", std::regex("[iI]mageHolder", std::regex::optimize)},
+        ComponentType{"NineSliceBitmap", std::regex("[nN]ineSliceBitmap", std::regex::optimize)},
+    };
+    return TYPES;
+}
+
+/// The table's interface for an instance name, or nothing. Screens look their parts up again and again, and the art
+/// has a few hundred names, so each name is matched once.
+std::string_view tableInterfaceFor(std::string_view name)
+{
+    static std::unordered_map<std::string, std::string_view> known;
+    const std::string key(name);
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    const auto& types = componentTypes();
+    const auto* type = std::ranges::find_if(types, [name](const ComponentType& row) { return row.check(name); });
+    return known[key] = type == types.end() ? std::string_view() : type->interfaceName;
+}
 
 std::vector<std::string_view> segments(std::string_view path)
 {
@@ -54,9 +71,8 @@ DisplayUIContainer::~DisplayUIContainer() = default;
 
 std::string_view DisplayUIContainer::interfaceFor(std::string_view name, const runtime::Node& node)
 {
-    for (const auto& type : COMPONENT_TYPES)
-        if (type.check(name))
-            return type.interfaceName;
+    if (const auto named = tableInterfaceFor(name); !named.empty())
+        return named;
     const auto* clip = dynamic_cast<const runtime::Clip*>(&node);
     return clip && clip->totalFrames() > 1 ? "UIMovie" : "UIContainer";
 }

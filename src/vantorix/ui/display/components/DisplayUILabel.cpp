@@ -8,6 +8,13 @@
 
 namespace vantorix {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> ENTITIES{
+    {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
+
+} // namespace
+
 std::shared_ptr<runtime::TextField> DisplayUILabel::field() const
 {
     return part<runtime::TextField>("text");
@@ -34,8 +41,6 @@ void DisplayUILabel::setText(std::string_view text)
 
 std::string DisplayUILabel::plainText(std::string_view html)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> ENTITIES{
-        {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
     std::string text;
     bool inTag = false;
     for (std::size_t at = 0; at < html.size(); ++at) {
@@ -62,8 +67,27 @@ std::string DisplayUILabel::plainText(std::string_view html)
     return text;
 }
 
+std::string DisplayUILabel::htmlText() const
+{
+    const std::string shown = text();
+    if (plainText(m_htmlText) == shown)
+        return m_htmlText;
+    std::string html;
+    for (const char c : shown) {
+        const auto* entity = std::ranges::find_if(ENTITIES, [c](const auto& pair) { return pair.second[0] == c; });
+        if (c == '\n')
+            html += "<br>";
+        else if (entity != ENTITIES.end())
+            html += entity->first;
+        else
+            html += c;
+    }
+    return html;
+}
+
 void DisplayUILabel::setHtmlText(std::string_view html)
 {
+    m_htmlText = html;
     setText(plainText(html));
 }
 

@@ -16,7 +16,9 @@ public:
 
     std::string text() const override;
     void setText(std::string_view text) override;
-    std::string htmlText() const override { return text(); }
+    /// The markup last given while the field still shows its text; else the text, written as markup.
+    std::string htmlText() const override;
+    /// Shows the text of the markup: its tags dropped, "<br>" a line break and the common entities written out.
     void setHtmlText(std::string_view html) override;
     void appendText(std::string_view text) override;
     runtime::TextFormat defaultTextFormat() const override;
@@ -36,6 +38,9 @@ public:
 
 protected:
     std::shared_ptr<runtime::TextField> field() const;
+
+private:
+    std::string m_htmlText;
 };
 
 } // namespace vantorix

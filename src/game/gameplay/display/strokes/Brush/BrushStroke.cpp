@@ -2,7 +2,10 @@
 
 namespace game {
 
-BrushStroke::BrushStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end, textures()) {}
+BrushStroke::BrushStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end)
+{
+    textures();
+}
 
 const TexturedStroke::Textures& BrushStroke::textures()
 {

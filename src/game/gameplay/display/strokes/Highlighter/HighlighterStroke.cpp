@@ -2,8 +2,9 @@
 
 namespace game {
 
-HighlighterStroke::HighlighterStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end, textures())
+HighlighterStroke::HighlighterStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end)
 {
+    textures();
 }
 
 const TexturedStroke::Textures& HighlighterStroke::textures()

@@ -2,7 +2,10 @@
 
 namespace game {
 
-PenStroke::PenStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end, textures()) {}
+PenStroke::PenStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end)
+{
+    textures();
+}
 
 const TexturedStroke::Textures& PenStroke::textures()
 {

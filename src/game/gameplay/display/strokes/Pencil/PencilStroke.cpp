@@ -2,7 +2,10 @@
 
 namespace game {
 
-PencilStroke::PencilStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end, textures()) {}
+PencilStroke::PencilStroke(runtime::Point begin, runtime::Point end) : TexturedStroke(begin, end)
+{
+    textures();
+}
 
 const TexturedStroke::Textures& PencilStroke::textures()
 {

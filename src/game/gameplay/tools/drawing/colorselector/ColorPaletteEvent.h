@@ -2,7 +2,10 @@
 
 #include "runtime/core/Event.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -14,6 +17,8 @@ public:
     explicit ColorPaletteEvent(std::string_view type, std::int32_t color = -1) : Event(type), m_color(color) {}
 
     std::int32_t color() const { return m_color; }
+    ColorPaletteEvent clone() const { return ColorPaletteEvent(type(), m_color); }
+    std::string toString() const { return fmt::format(R"([ColorPaletteEvent type="{}" color={}])", type(), m_color); }
 
 private:
     std::int32_t m_color;

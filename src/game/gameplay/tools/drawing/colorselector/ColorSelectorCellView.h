@@ -10,7 +10,7 @@ class ColorPalette;
 class ColorSelectorCellView : public ListSelectorCellView {
 public:
     void initialize(std::shared_ptr<runtime::Container> container) override;
-    using View::initialize;
+    using ListSelectorCellView::initialize;
     void setCellData(const ListSelectorCellData& data) override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/tools/drawing/ToolSelector.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorControllerDelegate.h"
 #include "game/mvc/RoomBaseController.h"
 
@@ -15,17 +16,17 @@ class ListSelectorController;
 
 /// Opens above the tool bar's colour tool with the colour sets that the drawer owns, reports the colour chosen, and
 /// sells further sets, which become palettes at once.
-class ColorSelectorController : public RoomBaseController, public ListSelectorControllerDelegate {
+class ColorSelectorController : public RoomBaseController, public ListSelectorControllerDelegate, public ToolSelector {
 public:
     ColorSelectorController();
     ~ColorSelectorController() override;
 
     /// The delegate and the parent are set by now.
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
-    bool visible() const { return m_visible; }
+    bool visible() const override { return m_visible; }
     /// Asks for the owned colours; the selector shows when they arrive, unless it was hidden meanwhile.
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void destroy() override;
 
     ColorSelectorControllerDelegate* delegate() const { return m_delegate.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/tools/drawing/listselector/IListSelectorCell.h"
 #include "game/mvc/View.h"
 #include "vantorix/text/DecimalFormat.h"
 
@@ -12,20 +13,23 @@ class UIMovie;
 
 namespace game {
 
-class ListSelectorCellData;
-
 /// One slot of a product list: the product's icon, name and price, and a buy, select or selected mark by whether it
 /// is owned and in use. Any of its parts may be missing from a slot.
-class ListSelectorCellView : public View {
+class ListSelectorCellView : public View, public IListSelectorCell {
 public:
-    /// The row was chosen.
-    static constexpr std::string_view CLICK = "click";
+    using IListSelectorCell::CLICK;
 
     void initialize(std::shared_ptr<runtime::Container> container) override;
-    using View::initialize;
-    virtual void setCellData(const ListSelectorCellData& data);
-    bool isSelectable() const { return m_isSelectable; }
-    void setIsSelectable(bool selectable) { m_isSelectable = selectable; }
+    void initialize(std::shared_ptr<vantorix::UIContainer> container) override
+    {
+        View::initialize(std::move(container));
+    }
+    bool visible() const override { return View::visible(); }
+    void setVisible(bool visible) override { View::setVisible(visible); }
+    void setCellData(const ListSelectorCellData& data) override;
+    bool isSelectable() const override { return m_isSelectable; }
+    void setIsSelectable(bool selectable) override { m_isSelectable = selectable; }
+    runtime::EventDispatcher& events() override { return *this; }
 
 private:
     void onBuy();

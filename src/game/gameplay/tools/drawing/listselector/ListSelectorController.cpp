@@ -6,6 +6,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/content/URLResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/pay/PayManager.h"
 #include "vantorix/sounds/SoundManager.h"
@@ -224,8 +225,7 @@ void ListSelectorController::buyInStore(int row)
 {
     const auto& product = m_rows[static_cast<std::size_t>(row)];
     auto& services = vantorix::services();
-    const std::string picture = services.applicationData()["contentRoot"].toText() + "/facebook/buy/" + product.type() +
-                                "/" + product.key() + ".png";
+    const std::string picture = vantorix::contentURL("/facebook/buy/" + product.type() + "/" + product.key() + ".png");
     const runtime::Record description{{"title", product.name()},
                                       {"description", product.name() + " description"},
                                       {"imageURL", picture},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/tools/drawing/ToolSelector.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorCellData.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorView.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorViewDataProvider.h"
@@ -20,7 +21,8 @@ class ListSelectorControllerDelegate;
 /// product is chosen and another bought, with gold on the room or in the device's store.
 class ListSelectorController : public RoomBaseController,
                                public ListSelectorViewDataProvider,
-                               public ListSelectorViewDelegate {
+                               public ListSelectorViewDelegate,
+                               public ToolSelector {
 public:
     using ViewFactory = std::function<std::shared_ptr<ListSelectorView>()>;
 
@@ -28,10 +30,12 @@ public:
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
     /// The row must exist.
     const ListSelectorCellData& getDataAtIndex(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
-    bool visible() const { return m_popup != nullptr; }
+    bool visible() const override { return m_popup != nullptr; }
     /// Asks for the products and shows a new, empty popup, which the last reply fills.
-    void show(std::string_view layer = "popup", bool cellsSelectable = true);
-    void hide();
+    void show(std::string_view layer, bool cellsSelectable);
+    /// On the layer "popup", with rows that can be chosen, as a tool's list.
+    void show() override { show("popup", true); }
+    void hide() override;
     void destroy() override;
 
     int numberOfRows(const ListSelectorView& view) const override;

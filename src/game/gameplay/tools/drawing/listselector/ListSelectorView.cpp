@@ -36,15 +36,15 @@ void ListSelectorView::initCells(const CellFactory& cellClass)
             uiContainer()->getChildByPath("slot_" + std::to_string(slot), vantorix::UIContainer::INTERFACE));
         if (!container)
             break;
-        auto cell = cellClass ? cellClass() : std::make_shared<ListSelectorCellView>();
+        std::shared_ptr<IListSelectorCell> cell = cellClass ? cellClass() : std::make_shared<ListSelectorCellView>();
         cell->initialize(container);
         cell->setVisible(false);
         const int index = slot - 1;
-        cell->addListener(ListSelectorCellView::CLICK, this, [this, index] {
+        cell->events().addListener(IListSelectorCell::CLICK, this, [this, index] {
             if (auto* listener = delegate())
                 listener->selectedCell(*this, m_currentPage * pageSize() + index);
         });
-        cell->addListener(ListSelectorEvent::BUY, this, [this, index] {
+        cell->events().addListener(ListSelectorEvent::BUY, this, [this, index] {
             if (auto* listener = delegate())
                 listener->selectedBuyButtonInCell(*this, m_currentPage * pageSize() + index);
         });

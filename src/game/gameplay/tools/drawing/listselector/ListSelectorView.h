@@ -12,7 +12,7 @@ class UIButton;
 
 namespace game {
 
-class ListSelectorCellView;
+class IListSelectorCell;
 class ListSelectorViewDataProvider;
 class ListSelectorViewDelegate;
 
@@ -20,7 +20,7 @@ class ListSelectorViewDelegate;
 /// "prevBtn" and "nextBtn" turn the pages.
 class ListSelectorView : public Popup {
 public:
-    using CellFactory = std::function<std::shared_ptr<ListSelectorCellView>()>;
+    using CellFactory = std::function<std::shared_ptr<IListSelectorCell>()>;
 
     void initialize(std::shared_ptr<runtime::Container> container) override;
     using View::initialize;
@@ -48,7 +48,7 @@ protected:
 private:
     void turnPage(int by);
 
-    std::vector<std::shared_ptr<ListSelectorCellView>> m_cells;
+    std::vector<std::shared_ptr<IListSelectorCell>> m_cells;
     int m_currentPage = -1;
     int m_previousPage = -1;
     int m_totalPages = 1;

@@ -3,19 +3,13 @@
 #include "game/layout/Popup.h"
 #include "runtime/core/Timer.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 namespace runtime {
 class Surface;
 }
 
 namespace vantorix {
-class UIButton;
 class UIContainer;
 class UILabel;
-class UIMovie;
 class UITextInput;
 } // namespace vantorix
 
@@ -55,50 +49,6 @@ private:
     std::shared_ptr<runtime::Surface> m_bitmap;
     runtime::Milliseconds m_started = 0;
     runtime::Timer m_clockTimer;
-};
-
-/// What the hints revealed of the word, in the guess screen's "guesWord_label".
-class ChallengeGuessMessageBarView {
-public:
-    void initialize(vantorix::UIContainer& container);
-    void setWordLength(int length);
-    void setLetter(const std::string& letter, const std::vector<int>& indices);
-    /// The text shown.
-    std::string text() const;
-
-private:
-    void redraw();
-
-    std::shared_ptr<vantorix::UILabel> m_label;
-    int m_wordLength = -1;
-    /// Lower-case letters by 0-based location, in location order.
-    std::vector<std::pair<char, int>> m_letters;
-};
-
-/// The congratulation after a right guess; the end callback runs once, 2 seconds after `setScoreData`.
-class ChallengeCorrectGuessAnimPopup : public Popup {
-public:
-    static constexpr runtime::Milliseconds DURATION = 2000;
-
-    using Popup::initialize;
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    void setScoreData(int score, bool showScore, std::function<void()> onEnd);
-    void destroy() override;
-
-private:
-    std::function<void()> m_onEnd;
-    runtime::Timer m_timer;
-};
-
-/// Asks whether to leave the challenge, and offers to report the drawing instead.
-class ChallengeQuitConfirmPopup : public Popup {
-public:
-    static constexpr std::string_view CLOSE = "close";
-    static constexpr std::string_view CONTINUE = "continue";
-    static constexpr std::string_view REPORT = "report";
-
-    using Popup::initialize;
-    void initialize(std::shared_ptr<runtime::Container> container) override;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
-#include "game/menus/challenge/ChallengeCanvasController.h"
+#include "game/menus/challenge/CanvasController.h"
 
 #include "game/AssetManager.h"
-#include "game/gameplay/canvas/CanvasController.h"
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/display/StencilTracer.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
@@ -9,7 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/paint/Surface.h"
 
-namespace game {
+namespace game::challenge {
 
 namespace {
 
@@ -26,42 +25,42 @@ std::shared_ptr<runtime::Clip> instantiate(const std::string& symbol)
 
 } // namespace
 
-CanvasView* ChallengeCanvasController::canvasView() const
+CanvasView* CanvasController::canvasView() const
 {
     return dynamic_cast<CanvasView*>(view().get());
 }
 
-void ChallengeCanvasController::initialize(std::shared_ptr<vantorix::Room> room)
+void CanvasController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
     auto* canvas = canvasView();
     canvas->setCurrentBrushId(0);
-    canvas->setCurrentBrushSize(CanvasController::BRUSH_SIZES[0]);
+    canvas->setCurrentBrushSize(BRUSH_SIZES[0]);
     canvas->setEnabled(true);
     setBackground(0);
 }
 
-void ChallengeCanvasController::setGuessedWord(const std::string& word)
+void CanvasController::setGuessedWord(const std::string& word)
 {
     canvasView()->setRoomLabel(word);
 }
 
-void ChallengeCanvasController::setStrokeColor(runtime::Rgb color)
+void CanvasController::setStrokeColor(runtime::Rgb color)
 {
     canvasView()->setStrokeColor(color);
 }
 
-void ChallengeCanvasController::selectedTool(int toolType, int toolItem)
+void CanvasController::selectedTool(int toolType, int toolItem, const runtime::Value& /*data*/)
 {
     auto* canvas = canvasView();
-    const auto& sizes = CanvasController::BRUSH_SIZES;
+    const auto& sizes = BRUSH_SIZES;
     switch (toolType) {
     case ToolType::PEN_TOOL:
         canvas->setCurrentBrushId(toolItem);
         break;
     case ToolType::ERASER_TOOL:
         canvas->setCurrentBrushId(-1);
-        canvas->setCurrentBrushSize(sizes[CanvasController::ERASER_SIZE_INDEX]);
+        canvas->setCurrentBrushSize(sizes[game::CanvasController::ERASER_SIZE_INDEX]);
         break;
     case ToolType::STROKE_TOOL:
         if (canvas->currentBrushId() != -1 && toolItem >= 0 && toolItem < static_cast<int>(sizes.size()))
@@ -82,27 +81,27 @@ void ChallengeCanvasController::selectedTool(int toolType, int toolItem)
     }
 }
 
-void ChallengeCanvasController::clear()
+void CanvasController::clear()
 {
     canvasView()->clear();
 }
 
-std::shared_ptr<runtime::Surface> ChallengeCanvasController::bitmapData() const
+std::shared_ptr<runtime::Surface> CanvasController::bitmapData() const
 {
     return canvasView()->bitmapData();
 }
 
-void ChallengeCanvasController::setBackground(int number)
+void CanvasController::setBackground(int number)
 {
     if (const auto clip = instantiate("bg_" + std::to_string(number)))
         canvasView()->setCurrentBackground(StencilTracer::toPicture(*clip));
 }
 
-void ChallengeCanvasController::destroy()
+void CanvasController::destroy()
 {
     if (auto* canvas = canvasView())
         canvas->clear();
     RoomBaseController::destroy();
 }
 
-} // namespace game
+} // namespace game::challenge
