@@ -135,6 +135,37 @@ std::vector<std::string> hostileTypes()
     return {types.begin(), types.end()};
 }
 
+/// What the hostile values found, kept as they broke the client before it was mended.
+std::vector<Message> found()
+{
+    const std::string huge(64 * 1024, 'W');
+    return {
+        // A text read past a message's end raised, where it should drop only the handler's reading.
+        Message("acceptGift"),
+        Message("askProcessed"),
+        Message("getReportProcessedData", std::string("x")),
+        // More rooms than the bundle has cards for asked it for a card that it does not have.
+        Message("roomsData", times(2000, Value(1))),
+        // A line without end stalled the match while its chat laid it out.
+        Message("chat", 1, huge, huge, std::string("u")),
+        Message("say", 1, huge, huge, std::string("u")),
+    };
+}
+
+/// What the relay tells a room, a type at a time, each with a name for the log: what was found before first.
+std::vector<std::pair<std::string, std::vector<Message>>> batches()
+{
+    static const auto values = hostileValues();
+    std::vector<std::pair<std::string, std::vector<Message>>> all{{"what was found before", found()}};
+    for (const auto& type : hostileTypes()) {
+        auto& messages = all.emplace_back(type, std::vector<Message>{}).second;
+        messages.reserve(values.size());
+        for (const auto& each : values)
+            messages.emplace_back(type, each);
+    }
+    return all;
+}
+
 /// From the home screen: takes the easy word, draws a stroke and sends the challenge, which as a guest's goes to
 /// everyone, and comes home past the advices that follow a first challenge.
 void publishAChallenge(DrivenClient& client)
@@ -174,13 +205,8 @@ struct HostileMessages : testing::Test {
     /// raise nothing meanwhile and show nothing broken, then end when asked and start again into its lobby.
     void storm(const std::string& roomType)
     {
-        static const auto values = hostileValues();
         std::size_t raised = client->errors().size();
-        for (const auto& type : hostileTypes()) {
-            std::vector<Message> messages;
-            messages.reserve(values.size());
-            for (const auto& each : values)
-                messages.emplace_back(type, each);
+        for (auto& [type, messages] : batches()) {
             ASSERT_TRUE(relay.tell(roomType, std::move(messages), false))
                 << "the client is not in " << roomType << " for \"" << type << "\"; the server closed with "
                 << testing::PrintToString(relay.closes()) << "; joined " << testing::PrintToString(relay.joined());
