@@ -54,7 +54,7 @@ struct Guest {
 
 /// A challenge's way from the drawing to the collections, one step at a time; asking for a collection again must
 /// pay nothing more.
-enum class Stage { Publish, Join, Guess, Ended, CollectCreator, CollectGuesser, AskAgain, Done };
+enum class Stage { Publish, Join, Guess, Ended, CollectCreator, CollectGuesser, AskAgain, AskGuesserAgain, Done };
 
 struct Round {
     Guest creator;
@@ -116,7 +116,8 @@ public:
                                                         {Stage::Guess, "guess"},
                                                         {Stage::CollectCreator, "creator's collection"},
                                                         {Stage::CollectGuesser, "winner's collection"},
-                                                        {Stage::AskAgain, "collection asked again"}};
+                                                        {Stage::AskAgain, "creator's collection again"},
+                                                        {Stage::AskGuesserAgain, "winner's collection again"}};
         std::vector<std::string> cut;
         for (const auto& [stage, counts] : m_cut)
             cut.push_back(fmt::format("{} {} ({} done)", NAMES.at(stage), counts.first, counts.second));
@@ -179,8 +180,9 @@ private:
                        Stage::AskAgain);
         case Stage::AskAgain:
             return ask(round, round.creator, "ChallengeRoomV010300", collecting(round), {},
-                       challenges::ChallengeData::TYPE, {}, Stage::Done) &&
-                   ask(round, round.guesser, "ChallengeRoomV010300", collecting(round), {},
+                       challenges::ChallengeData::TYPE, {}, Stage::AskGuesserAgain);
+        case Stage::AskGuesserAgain:
+            return ask(round, round.guesser, "ChallengeRoomV010300", collecting(round), {},
                        challenges::ChallengeData::TYPE, {}, Stage::Done);
         case Stage::Done:
             return true;
