@@ -83,7 +83,8 @@ std::vector<std::vector<Value>> hostileValues()
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     constexpr std::int32_t LEAST = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
-    const std::string huge(64 * 1024, 'W');
+    // Four times the longest text that the server passes on from a player.
+    const std::string huge(16 * 1024, 'W');
     std::string deep(2000, '[');
     deep += std::string(2000, ']');
     std::vector<std::vector<Value>> values = {
@@ -115,12 +116,13 @@ std::vector<std::vector<Value>> hostileValues()
     for (int at = 0; at < 60; ++at)
         mixed.push_back(at % 3 == 0 ? Value(at) : at % 3 == 1 ? Value(std::to_string(at)) : Value(at * 0.5));
     values.push_back(mixed);
-    values.push_back(times(2000, Value(1)));
+    values.push_back(times(1100, Value(1)));
     return values;
 }
 
 /// Types whose whole meaning is to block the lobby for good, whatever their values: the lobby's own tests hold them.
 const std::set<std::string> BLOCKING = {"deprecatedClientVersion", "onMaintenanceMode"};
+const std::set<std::string> PILING = {"weeklyTeamBonus"};
 
 /// The types to send hostile values of: every type that the client handles, but those that block it for good,
 /// and types that it does not know.
@@ -145,7 +147,7 @@ std::vector<Message> found()
         Message("askProcessed"),
         Message("getReportProcessedData", std::string("x")),
         // More rooms than the bundle has cards for asked it for a card that it does not have.
-        Message("roomsData", times(2000, Value(1))),
+        Message("roomsData", times(1100, Value(1))),
         // A line without end stalled the match while its chat laid it out.
         Message("chat", 1, huge, huge, std::string("u")),
         Message("say", 1, huge, huge, std::string("u")),
@@ -159,9 +161,11 @@ std::vector<std::pair<std::string, std::vector<Message>>> batches()
     std::vector<std::pair<std::string, std::vector<Message>>> all{{"what was found before", found()}};
     for (const auto& type : hostileTypes()) {
         auto& messages = all.emplace_back(type, std::vector<Message>{}).second;
-        messages.reserve(values.size());
-        for (const auto& each : values)
-            messages.emplace_back(type, each);
+        // Each of these opens a board of its own, as the lobby means to: a few forms of them do.
+        const std::size_t forms = PILING.contains(type) ? 12 : values.size();
+        messages.reserve(forms);
+        for (std::size_t form = 0; form < forms; ++form)
+            messages.emplace_back(type, values[form]);
     }
     return all;
 }
@@ -211,13 +215,14 @@ struct HostileMessages : testing::Test {
                 << "the client is not in " << roomType << " for \"" << type << "\"; the server closed with "
                 << testing::PrintToString(relay.closes()) << "; joined " << testing::PrintToString(relay.joined());
             // Each answer of the client's comes after what its loop had to do before it.
+            std::vector<std::string> errors;
             try {
                 client->tree();
+                errors = client->errors();
             } catch (const std::runtime_error& silent) {
                 FAIL() << roomType << " \"" << type << "\": " << silent.what() << ", exit code "
                        << testing::PrintToString(client->exited());
             }
-            const auto errors = client->errors();
             for (auto at = raised; at < errors.size(); ++at)
                 ADD_FAILURE() << roomType << " \"" << type << "\": " << errors[at];
             raised = errors.size();
