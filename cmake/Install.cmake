@@ -9,3 +9,10 @@ install(DIRECTORY ${PLUMAROO_SHARE_DIR}/ DESTINATION share/plumaroo COMPONENT ga
 install(TARGETS plumaroo-server RUNTIME DESTINATION bin COMPONENT server)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/plumaroo COMPONENT server)
 install(DIRECTORY ${PLUMAROO_SHARE_DIR}/web DESTINATION share/plumaroo COMPONENT server)
+
+# The shared libraries of a build that makes them, each with the programs that need it.
+if(PLUMAROO_SHARED_LIBRARIES)
+    install(TARGETS plumaroo_server plumaroo_protocol plumaroo_cli LIBRARY DESTINATION lib COMPONENT server)
+    install(TARGETS plumaroo_game plumaroo_vantorix plumaroo_providers plumaroo_runtime plumaroo_protocol plumaroo_cli
+            LIBRARY DESTINATION lib COMPONENT game)
+endif()

@@ -1,9 +1,15 @@
 # Shared by ./play, ./check and .ci/run. Source it from the project's root.
 
-# Installs whatever scripts/packages.txt lists and this machine lacks.
+# packages_of SET...: the packages that scripts/packages.txt lists under [SET] for each set named.
+packages_of() {
+    awk -v sets=" $* " '/^\[.*\]$/ { set = substr($0, 2, length($0) - 2); next }
+                        /^[^#]/ && index(sets, " " set " ") { print $1 }' scripts/packages.txt
+}
+
+# install_packages SET...: installs whatever the sets of scripts/packages.txt list and this machine lacks.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' scripts/packages.txt); do
+    for package in $(packages_of "$@"); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return

@@ -8,7 +8,7 @@
 #include "game/menus/challenge/list/ChallengeViewCellImpl.h"
 #include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/selector/view/FriendSelectorCell.h"
-#include "game/menus/gifting/MessageCenterView.h"
+#include "game/menus/gifting/MessageCell.h"
 #include "game/menus/ioslogin/GuestLoginDialogs.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
 #include "game/resources/content/BatchLoaderContentManager.h"

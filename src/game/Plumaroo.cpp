@@ -46,8 +46,6 @@ const vantorix::SoundManager::SoundList START_SOUNDS = {{"button_default_sound",
                                                         {"powerup_word_hint", std::nullopt},
                                                         {"powerup_word_lenght", std::nullopt},
                                                         {"powerup_reveal", std::nullopt},
-                                                        {"gift_collected", std::nullopt},
-                                                        {"report_sent", std::nullopt},
                                                         {"bgm_menu", std::nullopt}};
 
 const std::vector<std::string> BUNDLE_NAMES = {"UI",

@@ -296,6 +296,37 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     EXPECT_EQ(bo.quit(), 0);
 }
 
+TEST_F(ChallengeJourney, AReportedDrawingLeavesTheReportersListOnceTheServerHasIt)
+{
+    auto ann = player("ann");
+    auto bo = player("bo");
+    support::comeHomeAsANewGuest(ann, "Ann");
+    support::comeHomeAsANewGuest(bo, "Bo");
+    drawAChallenge(ann);
+    ann.waitForText("View");
+
+    // Bo takes it, and from the question whether to leave reports the drawing instead.
+    bo.click("getChallenge_btn");
+    waitAtRest(bo, "guessBtn");
+    bo.waitForPath("mssgMenu.challengesList.guess_btn");
+    clickPastReminder(bo, "quitBtn");
+    clickPastReminder(bo, "reportPlayer_btn");
+    clickPastReminder(bo, "report_btn");
+    constexpr auto SENT = "Your report was sent. We will look at the drawing soon.";
+    bo.waitForText(SENT);
+    bo.send("shot " + testing::TempDir() + "challenge-reported.png");
+    EXPECT_FALSE(shows(bo, "guessBtn"));
+    // The reported drawing is off the list.
+    waitLongFor(bo, "mssgMenu.challengesList.guess_btn", std::chrono::seconds(10), false);
+    clickPastReminder(bo, "continueBtn");
+    waitLongFor(bo, "continueBtn", std::chrono::seconds(10), false);
+
+    EXPECT_THAT(ann.errors(), testing::IsEmpty());
+    EXPECT_THAT(bo.errors(), testing::IsEmpty());
+    EXPECT_EQ(ann.quit(), 0);
+    EXPECT_EQ(bo.quit(), 0);
+}
+
 TEST_F(ChallengeJourney, AColourSetBoughtWhileDrawingAChallengeLeavesTheNewBalanceInTheTopBar)
 {
     auto ann = player("ann");

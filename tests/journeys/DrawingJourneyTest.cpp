@@ -154,6 +154,9 @@ TEST_F(DrawingJourney, TheDrawerBuysAndUsesEachToolAndTheGuesserSeesTheSamePictu
     const std::string bar = BAR;
     drawer->waitForPath(bar + "penTool_toggle");
     const Node canvas = drawer->waitForPath("drawingArea");
+    // The title bar names the lobby room played in, as the lobby describes it.
+    for (DrivenClient* client : {drawer, &guesser})
+        EXPECT_EQ(client->waitForPath("drawingArea.roomName_label.text").text, "Classroom");
     const Area area{static_cast<int>(canvas.x) + 20, static_cast<int>(canvas.y) + 140,
                     static_cast<int>(canvas.x + canvas.width) - 140, static_cast<int>(canvas.y + canvas.height) - 20};
 

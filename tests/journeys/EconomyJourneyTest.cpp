@@ -172,8 +172,11 @@ TEST_F(EconomyJourney, AGuestTakesTheShopsTourBuysAnAvatarAndCollectsAnAchieveme
     EXPECT_EQ(stored("gold"), 500);
     // The bar counts down to what is left before the reward counts it up again.
     waitForTextAt(game, GOLD, "500");
+    // Experience gained elsewhere since the list of rewards was made: the bar ends where the server finds it.
+    SQLite::Database(m_server.database(), SQLite::OPEN_READWRITE).exec("UPDATE player_state SET xp = xp + 60");
     clickAway(game, "collect_btn");
     waitForTextAt(game, GOLD, "600");
+    waitForTextAt(game, "xp.xp_label.text", std::to_string(stored("xp")) + "%");
     // The collection has no answer: the client counts the gold itself.
     EXPECT_TRUE(eventually([&] {
         return count("SELECT count(*) FROM achievements_won WHERE achievement = 'learningRopes' AND collected = 1") ==

@@ -128,6 +128,8 @@ TEST_F(LobbyJourney, AGuestComesInPlaysInAMatchRoomAndGoesBackHome)
     comeHomeAsANewGuest(game);
     game.click("playOnline_btn");
     game.waitForText("Prev room");
+    EXPECT_TRUE(shows(game, "character")) << "beside the friends";
+    game.send("shot " + testing::TempDir() + "lobby-main-menu.png");
     game.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
     // The help before the first match.
     game.waitForText("Let's play!");
@@ -208,6 +210,29 @@ TEST_F(LobbyJourney, MaintenanceAndAnOldClientEachShowTheirNotice)
     game.waitForText("Update");
     game.send("shot " + testing::TempDir() + "lobby-update.png");
     EXPECT_FALSE(shows(game, "playOnline_btn"));
+    EXPECT_EQ(game.quit(), 0);
+}
+
+TEST_F(LobbyJourney, AReturningGuestWhoCannotReconnectIsOfferedTheStoredGuestAndPlaysOn)
+{
+    startServer();
+    auto game = client();
+    comeHomeAsANewGuest(game);
+    killServer();
+    press(game, "Reconnect");
+
+    game.waitForText("Annabel");
+    // Greyed, with the gender chosen at the first start still chosen: the form is disabled before it is filled, so
+    // the chosen check shows "normalOff" and the other "normal", both at half opacity.
+    EXPECT_EQ(game.waitForPath("checks_2").frame, 5);
+    EXPECT_EQ(game.waitForPath("checks_1").frame, 1);
+    game.send("shot " + testing::TempDir() + "lobby-returning-guest.png");
+
+    startServer();
+    game.click("playBtn");
+    game.waitForPath("playOnline_btn");
+    EXPECT_FALSE(game.shows("checks_2"));
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_EQ(game.quit(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/ChildProcess.h"
+#include "support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 
@@ -21,33 +22,6 @@ namespace {
 
 using support::ChildProcess;
 using namespace runtime;
-
-/// A virtual X display for the test's own process.
-class VirtualDisplay {
-public:
-    static std::optional<VirtualDisplay> start()
-    {
-        const auto program = ChildProcess::find("Xvfb");
-        if (!program)
-            return std::nullopt;
-        VirtualDisplay display(*program);
-        const auto number = display.m_server->readLine(support::secondsFromNow(30));
-        if (!number)
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", (":" + *number).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return display;
-    }
-
-private:
-    explicit VirtualDisplay(const std::string& program)
-        : m_server(std::make_shared<ChildProcess>(
-              std::vector<std::string>{program, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}))
-    {
-    }
-
-    std::shared_ptr<ChildProcess> m_server;
-};
 
 std::shared_ptr<Container> button(const Rect& rect, Rgb color)
 {
@@ -135,7 +109,7 @@ struct Scene : Object {
 TEST(RealWindowTest, TakesClicksTypingAndADragThatLeavesIt)
 {
     const auto xdotool = ChildProcess::find("xdotool");
-    const auto display = xdotool ? VirtualDisplay::start() : std::nullopt;
+    const auto display = xdotool ? support::VirtualDisplay::start() : nullptr;
     if (!display)
         GTEST_SKIP() << "Needs Xvfb and xdotool";
 

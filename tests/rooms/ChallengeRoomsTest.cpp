@@ -2,6 +2,7 @@
 #include "protocol/messages/Challenges.h"
 #include "protocol/messages/Drawing.h"
 #include "protocol/messages/Goods.h"
+#include "protocol/messages/Match.h"
 #include "protocol/messages/Service.h"
 #include "rooms/Lobby.h"
 #include "rooms/Messages.h"
@@ -255,7 +256,9 @@ TEST_F(ChallengeRoomsTest, AGuesserBuysHintsAndWinsWithinTheAttempts)
     EXPECT_EQ(counted(ann, "peopleWhoGuessed"), 1);
 
     // Having finished, the guesser may look but not guess again, and now sees the word.
-    EXPECT_FALSE(first<challenges::EndChallenge>(rooms.openGuessing(bob, "req_1")).won);
+    const auto again = rooms.openGuessing(bob, "req_1");
+    EXPECT_EQ(first<protocol::match::System>(again).text, "You have played this challenge") << "for the log";
+    EXPECT_FALSE(first<challenges::EndChallenge>(again).won);
     EXPECT_TRUE(bob.wasPutOut());
     const auto record = rooms.board(bob, "req_1")->record;
     EXPECT_EQ(record["word"], word);
@@ -363,7 +366,9 @@ TEST_F(ChallengeRoomsTest, AChallengeEndsOnTimeAndEachRewardIsCollectedOnce)
     EXPECT_GT(own.progress, 0);
     EXPECT_EQ(lobby.gold(ann), annGold + 10);
 
-    EXPECT_FALSE(first<challenges::EndChallenge>(rooms.openGuessing(cid, "req_1")).won);
+    const auto late = rooms.openGuessing(cid, "req_1");
+    EXPECT_EQ(first<protocol::match::System>(late).text, "This challenge has ended");
+    EXPECT_FALSE(first<challenges::EndChallenge>(late).won);
 }
 
 TEST_F(ChallengeRoomsTest, OnlyTheCreatorInvitesMoreFriends)

@@ -282,6 +282,9 @@ TEST_F(EconomyTest, AWonRewardIsListedUntilItIsCollectedAndPaysOnce)
     EXPECT_EQ(std::make_tuple(pending.rewards[1].id, pending.rewards[1].progress),
               std::make_tuple("pencilPusher", 0.5));
 
+    // Collected out of the list's order, the reward leaves the bar where the server finds it, not where the list said.
+    EXPECT_EQ(first<service::XPProgressBar>(ann.ask(request::CollectAchievementReward{"pencilPusher"})).progress, 0.25);
+
     FakeClient& twin = lobby.secondLogin(ann.client);
     lobby.join(twin, lobby.create("ServiceRoom9"));
     twin.take();

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "game/GameWiring.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "vantorix/content/assets/BundleContentAsset.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/components/UIContainer.h"
-#include "vantorix/ui/display/DisplayToolkit.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
+#include "vantorix/util/XmlElement.h"
 
 namespace support {
 
-/// The shipped bundle as the content manager hands it out, and the toolkit wired to make widgets of it.
+/// The shipped bundle as the content manager hands it out, and the game's wiring, which makes widgets of it and the
+/// drawing area's canvas.
 struct DrawingScreen {
     DrawingScreen()
     {
-        vantorix::wireToolkit(*ioc);
+        game::GameWiring::addClasses(ioc->classes());
+        ioc->initWithXML(vantorix::XmlElement::parse(game::GameWiring::configuration(), "the game's wiring"));
         factory->setIocManager(ioc.get());
     }
 

@@ -1,32 +1,24 @@
 #include "game/buy/BuyManager.h"
 
 #include "game/AssetManager.h"
-#include "game/buy/BuyPopupController.h"
-#include "game/buy/PackOfferView.h"
+#include "game/buy/addgold/AddGoldController.h"
+#include "game/buy/addtickets/AddTicketsController.h"
+#include "game/buy/nogold/NoGoldController.h"
+#include "game/buy/notickets/OutOfTicketsController.h"
 #include "game/menus/MenusManager.h"
+#include "game/menus/tickets/TicketsMessages.h"
 #include "game/menus/view/TopBarView.h"
-#include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/URLResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/pay/PayManager.h"
-#include "vantorix/ui/components/UIButton.h"
-#include "vantorix/ui/components/UIContainer.h"
+
+#include <array>
 
 namespace game {
 
 namespace {
-
-constexpr auto OUT_OF_GOLD = "outofGold";
-constexpr auto MORE_GOLD = "moreGold";
-constexpr auto OUT_OF_TICKETS = "outOfTickets";
-constexpr auto MORE_TICKETS = "moreTickets";
-
-std::shared_ptr<Popup> plainPopup()
-{
-    return std::make_shared<Popup>();
-}
 
 std::string picture()
 {
@@ -54,75 +46,35 @@ void BuyManager::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
     auto ticketsBundle = assets ? assets->getAsset(AssetManager::TICKETS) : nullptr;
     if (!ticketsBundle)
         ticketsBundle = m_uiBundle;
-
-    m_noGold = std::make_shared<BuyPopupController>(
-        BuyPopupController::Placement{OUT_OF_GOLD, "popup.layer.7", true, true}, plainPopup, [this](Popup& popup) {
-            // The notice's buttons act as the pointer goes down on them.
-            auto& notice = *popup.uiContainer();
-            notice.child<vantorix::UIButton>("addGoldBtn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
-                m_noGold->close();
-                openAddGoldPopup();
-            });
-            notice.child<vantorix::UIButton>("close_btn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
-                m_noGold->close();
-            });
-        });
-    m_addGold = std::make_shared<BuyPopupController>(
-        BuyPopupController::Placement{MORE_GOLD, "popup.layer.6", true, true},
-        [] {
-            return std::make_shared<PackOfferView>(PackOfferView::GOLD_PACKS, "buyGold_btn",
-                                                   PackOfferView::Buttons::ON_PRESS);
-        },
-        [this](Popup& popup) {
-            auto& offer = static_cast<PackOfferView&>(popup);
-            offer.addListener(PackOfferView::BUY, this, [this, &offer] {
-                if (const int amount = offer.selectedAmount(); amount > 0)
-                    buyGold(amount);
-            });
-            offer.addListener(PackOfferView::CLOSE, this, [this] { m_addGold->close(); });
-        });
-    m_outOfTickets = std::make_shared<BuyPopupController>(
-        BuyPopupController::Placement{OUT_OF_TICKETS, "popup", false, false}, plainPopup, [this](Popup& popup) {
-            popup.uiContainer()->onClick("close_btn", this, [this] { m_outOfTickets->close(); });
-            popup.uiContainer()->onClick("addTickets_btn", this, [this] {
-                m_outOfTickets->close();
-                addTicketsHandler();
-            });
-        });
-    m_addTickets = std::make_shared<BuyPopupController>(
-        BuyPopupController::Placement{MORE_TICKETS, "popup.layer.6", true, false},
-        [] {
-            return std::make_shared<PackOfferView>(PackOfferView::TICKET_PACKS, "buyTickets_btn",
-                                                   PackOfferView::Buttons::ON_CLICK);
-        },
-        [this](Popup& popup) {
-            auto& offer = static_cast<PackOfferView&>(popup);
-            offer.addListener(PackOfferView::BUY, this, [this, &offer] {
-                const int combo = offer.selectedCombo();
-                const int amount = offer.selectedAmount();
-                if (combo < 0)
-                    return;
-                m_addTickets->close();
-                buyTickets(combo, amount);
-            });
-            offer.addListener(PackOfferView::CLOSE, this, [this] { m_addTickets->close(); });
-        });
-    m_noGold->setAsset(m_uiBundle);
-    m_addGold->setAsset(m_uiBundle);
-    m_outOfTickets->setAsset(ticketsBundle);
-    m_addTickets->setAsset(ticketsBundle);
+    m_noGold = std::make_shared<NoGoldController>(m_uiBundle, *this);
+    m_addGold = std::make_shared<AddGoldController>(m_uiBundle, *this);
+    m_outOfTickets = std::make_shared<OutOfTicketsController>(ticketsBundle);
+    m_addTickets = std::make_shared<AddTicketsController>(ticketsBundle);
+    m_outOfTickets->addListener(OutOfTicketsController::ADD_TICKETS, this, &BuyManager::addTicketsHandler);
+    m_addTickets->addListener(AddTicketsController::BUY_TICKETS, this, &BuyManager::buyTickets);
 
     addMessageHandler("getUserData", this, &BuyManager::onUserData);
     addMessageHandler("noMoney", this, [this] { outOfGoldHandler(); });
-    addMessageHandler("noenoughtickets", this, [this] { openOutOfTicketsPopup(); });
+    addMessageHandler(TicketsMessages::NO_ENOUGH_TICKETS, this, [this] { openOutOfTicketsPopup(); });
 }
 
 void BuyManager::destroy()
 {
-    for (auto* controller : {&m_noGold, &m_addGold, &m_outOfTickets, &m_addTickets})
-        if (const auto held = std::exchange(*controller, nullptr))
-            held->destroy();
+    const std::array<std::shared_ptr<BuyPopupController>, 4> controllers{
+        std::exchange(m_noGold, nullptr), std::exchange(m_addGold, nullptr), std::exchange(m_outOfTickets, nullptr),
+        std::exchange(m_addTickets, nullptr)};
+    for (const auto& controller : controllers)
+        if (controller) {
+            controller->removeListeners(this);
+            controller->destroy();
+        }
     RoomBaseController::destroy();
+}
+
+void BuyManager::closeAddGold()
+{
+    if (m_addGold)
+        m_addGold->close();
 }
 
 void BuyManager::onUserData(const vantorix::MultiplayerMessage& message)
@@ -169,22 +121,22 @@ void BuyManager::buyGold(int amount)
                     runtime::bound(this,
                                    [this] {
                                        vantorix::services().getLogger().info(this, "onBuyHandler", "buy gold success");
-                                       if (m_addGold)
-                                           m_addGold->close();
+                                       closeAddGold();
                                        send("getUserData");
                                    }),
                     runtime::bound(this, [this] {
                         vantorix::services().getLogger().error(this, "onBuyErrorHandler", "error on buy gold");
-                        if (m_addGold)
-                            m_addGold->close();
+                        closeAddGold();
                     }));
 }
 
-void BuyManager::buyTickets(int combo, int amount)
+void BuyManager::buyTickets()
 {
     const auto payManager = vantorix::services().getPayManager();
-    if (!payManager)
+    if (!payManager || !m_addTickets)
         return;
+    const int combo = m_addTickets->selectedCombo();
+    const int amount = m_addTickets->selectedAmount();
     const runtime::Record data{{"title", std::to_string(amount) + " Tickets"},
                                {"description", "Tickets description"},
                                {"imageURL", picture()},

@@ -9,8 +9,8 @@
 
 namespace game {
 
-BuyPopupController::BuyPopupController(Placement placement, Factory factory, Wiring wiring)
-    : m_placement(std::move(placement)), m_factory(std::move(factory)), m_wiring(std::move(wiring))
+BuyPopupController::BuyPopupController(Placement placement, std::shared_ptr<vantorix::ContentAsset> asset)
+    : m_placement(std::move(placement)), m_asset(std::move(asset))
 {
 }
 
@@ -23,10 +23,9 @@ void BuyPopupController::open()
     const auto ui = vantorix::services().getUIManager();
     if (!popups || !ui)
         return;
-    auto popup = m_factory();
+    auto popup = createView();
     popup->initialize(ui->factory()->createUIContainer(m_asset.get(), m_placement.symbol));
     m_popup = popup;
-    m_wiring(*popup);
     popups->centerPopup(nullptr, popup, PopupLayoutManager::ALIGN_CENTER_CENTER, m_placement.overlay, 0, 0, false,
                         m_placement.layer);
 }

@@ -3,8 +3,6 @@
 #include "game/layout/Popup.h"
 #include "game/mvc/Controller.h"
 
-#include <functional>
-
 namespace vantorix {
 class ContentAsset;
 }
@@ -14,20 +12,6 @@ namespace game {
 /// Holds one popup of the buy flow: where it goes, and whether a new request replaces an open one or leaves it.
 class BuyPopupController : public Controller {
 public:
-    struct Placement {
-        std::string symbol;
-        std::string layer;
-        bool overlay = false;
-        /// A request while the popup is shown makes a fresh one; otherwise it is ignored.
-        bool replaces = false;
-    };
-    using Factory = std::function<std::shared_ptr<Popup>()>;
-    /// Listens to the popup just made.
-    using Wiring = std::function<void(Popup&)>;
-
-    BuyPopupController(Placement placement, Factory factory, Wiring wiring);
-
-    void setAsset(std::shared_ptr<vantorix::ContentAsset> asset) { m_asset = std::move(asset); }
     /// A popup that a removal of every popup took away counts as closed.
     void open();
     void close();
@@ -36,10 +20,22 @@ public:
     bool isOpen() const { return m_popup && m_popup->isOnLayer(); }
     const std::shared_ptr<Popup>& popup() const { return m_popup; }
 
+protected:
+    struct Placement {
+        std::string symbol;
+        std::string layer;
+        bool overlay = false;
+        /// A request while the popup is shown makes a fresh one; otherwise it is ignored.
+        bool replaces = false;
+    };
+
+    BuyPopupController(Placement placement, std::shared_ptr<vantorix::ContentAsset> asset);
+
+    /// A new view of the popup, listened to; `open` builds it from the symbol and shows it.
+    virtual std::shared_ptr<Popup> createView() = 0;
+
 private:
     Placement m_placement;
-    Factory m_factory;
-    Wiring m_wiring;
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<Popup> m_popup;
 };

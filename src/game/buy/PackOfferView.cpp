@@ -9,17 +9,14 @@
 
 namespace game {
 
-PackOfferView::PackOfferView(const std::array<int, 5>& packs, std::string buyButton, Buttons buttons)
-    : m_packs(packs), m_buyButton(std::move(buyButton)), m_buttons(buttons)
-{
-}
+PackOfferView::PackOfferView(const Setup& setup) : m_setup(setup) {}
 
 void PackOfferView::initialize(std::shared_ptr<runtime::Container> container)
 {
     Popup::initialize(std::move(container));
     auto& offer = *uiContainer();
     m_toggles.clear();
-    for (std::size_t index = 0; index < m_packs.size(); ++index) {
+    for (std::size_t index = 0; index < m_setup.packs.size(); ++index) {
         auto toggle = offer.child<vantorix::UIToggleButton>("checkSlotToggle_" + std::to_string(index + 1));
         toggle->setSelected(false);
         // A toggle flips as the pointer goes down on it, so the others are cleared then too.
@@ -31,9 +28,13 @@ void PackOfferView::initialize(std::shared_ptr<runtime::Container> container)
     const std::string id = me ? me->id() : std::string();
     const bool odd = !id.empty() && (static_cast<unsigned char>(id.back()) % 2 == 1);
     m_toggles[odd ? 2 : 4]->setSelected(true);
-    const auto event = m_buttons == Buttons::ON_PRESS ? runtime::PointerEvent::PRESS : runtime::PointerEvent::CLICK;
-    offer.child<vantorix::UIButton>(m_buyButton)->addListener(event, this, [this] { dispatch(BUY); });
-    offer.child<vantorix::UIButton>("close_btn")->addListener(event, this, [this] { dispatch(CLOSE); });
+    const auto event =
+        m_setup.buttons == Buttons::ON_PRESS ? runtime::PointerEvent::PRESS : runtime::PointerEvent::CLICK;
+    offer.child<vantorix::UIButton>(m_setup.buyButton)->addListener(event, this, [this] {
+        if (selectedIndex() >= 0)
+            dispatch(m_setup.buyEvent);
+    });
+    offer.child<vantorix::UIButton>("close_btn")->addListener(event, this, [this] { dispatch(m_setup.closeEvent); });
 }
 
 void PackOfferView::onToggle(std::size_t index)
@@ -54,13 +55,7 @@ int PackOfferView::selectedIndex() const
 int PackOfferView::selectedAmount() const
 {
     const int index = selectedIndex();
-    return index < 0 ? -1 : m_packs[static_cast<std::size_t>(index)];
-}
-
-int PackOfferView::selectedCombo() const
-{
-    const int index = selectedIndex();
-    return index < 0 ? -1 : static_cast<int>(m_packs.size()) - index;
+    return index < 0 ? -1 : m_setup.packs[static_cast<std::size_t>(index)];
 }
 
 } // namespace game

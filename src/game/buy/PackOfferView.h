@@ -11,33 +11,37 @@ class UIToggleButton;
 
 namespace game {
 
-/// An offer of five packs, one chosen at a time, and a buy button: gold or tickets.
+/// An offer of five packs, one chosen at a time, and a buy button that speaks only while a pack is chosen.
 class PackOfferView : public Popup {
 public:
-    static constexpr std::array<int, 5> GOLD_PACKS = {60000, 30000, 10000, 5000, 1000};
-    static constexpr std::array<int, 5> TICKET_PACKS = {160, 80, 40, 20, 6};
-    static constexpr std::string_view BUY = "onbuy";
-    static constexpr std::string_view CLOSE = "onclose";
+    using Packs = std::array<int, 5>;
 
     /// The gold offer's buttons act as the pointer goes down on them; the tickets offer's on a whole click.
     enum class Buttons { ON_PRESS, ON_CLICK };
 
-    /// `buyButton` names the symbol's buy button.
-    PackOfferView(const std::array<int, 5>& packs, std::string buyButton, Buttons buttons);
+    struct Setup {
+        Packs packs;
+        /// The symbol's buy button, and the events of it and of the close button.
+        std::string_view buyButton;
+        std::string_view buyEvent;
+        std::string_view closeEvent;
+        Buttons buttons;
+    };
+
+    explicit PackOfferView(const Setup& setup);
     void initialize(std::shared_ptr<runtime::Container> container) override;
 
     /// The amount of the chosen pack, or -1 with none.
     int selectedAmount() const;
-    /// The store's combo number of the chosen pack (5 for the first), or -1 with none.
-    int selectedCombo() const;
+
+protected:
+    /// The chosen pack counted from 0, or -1.
+    int selectedIndex() const;
 
 private:
-    int selectedIndex() const;
     void onToggle(std::size_t index);
 
-    std::array<int, 5> m_packs;
-    std::string m_buyButton;
-    Buttons m_buttons;
+    Setup m_setup;
     std::vector<std::shared_ptr<vantorix::UIToggleButton>> m_toggles;
 };
 

@@ -137,7 +137,7 @@ void GameplayManager::init(std::shared_ptr<vantorix::Room> room, std::shared_ptr
         notice->setDelegate(this);
 
     // The order of the handlers of one message is the order in which these bind.
-    m_canvasController->initialize(m_room, m_contentAsset, m_lobby ? m_lobby->selectedRoomName() : std::string());
+    m_canvasController->initialize(m_room, m_contentAsset);
     m_playerReportingController->initialize(m_room);
     m_chatController->initialize(m_room, m_lobby);
     m_playersController->initialize(m_room, m_contentAsset, m_chatView.get(), m_canvasView.get());

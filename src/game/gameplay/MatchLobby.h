@@ -61,9 +61,8 @@ public:
     virtual void postGuessedWord(const std::string& /*word*/) {}
     virtual void postWin() {}
 
-    /// The lobby room of the match, as a whole number, and its name.
+    /// The lobby room of the match, as a whole number.
     virtual int selectedRoomId() const { return 0; }
-    virtual std::string selectedRoomName() const { return {}; }
 };
 
 } // namespace game

@@ -2,22 +2,27 @@
 
 #include "game/AssetManager.h"
 #include "game/buy/BuyManager.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
 #include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/advices/ChallengeAdvicesController.h"
 #include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/friends/FriendsLobby.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
+#include "game/menus/gifting/GiftingController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -25,9 +30,11 @@
 #include "game/menus/maintenance/MaintenanceController.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
 #include "game/menus/rewards/RewardsController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
+#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/resources/pay/android/AndroidPayManager.h"
 #include "game/util/fb/FBTimelineManager.h"
@@ -52,27 +59,34 @@ MenusManager::MenusManager()
       m_topBarView(std::make_shared<TopBarView>()),
       m_roomsManager(std::make_shared<RoomsManager>()),
       m_profileManager(std::make_shared<ProfileManager>()),
+      m_menuLayoutManager(std::make_shared<MenuLayoutManager>()),
+      m_buyManager(std::make_shared<BuyManager>()),
+      m_achievementManager(std::make_shared<AchievementManagerImpl>()),
       m_menuController(std::make_shared<MenuController>()),
       m_roomsController(std::make_shared<RoomsController>()),
-      m_maintenanceController(std::make_shared<MaintenanceController>()),
-      m_noConnectController(std::make_shared<NoConnectAdviceController>()),
-      m_menuLayoutManager(std::make_shared<MenuLayoutManager>()),
-      m_modeSelector(std::make_shared<ModeSelectorController>()),
-      m_shopController(std::make_shared<ShopController>()),
-      m_buyManager(std::make_shared<BuyManager>()),
-      m_dailyTickets(std::make_shared<DailyTicketsController>()),
       m_rewardsController(std::make_shared<RewardsController>()),
-      m_firstUse(std::make_shared<FirstUserExperienceController>()),
-      m_tutorialController(std::make_shared<TutorialController>()),
-      m_helpController(std::make_shared<HelpController>()),
-      m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
-      m_challenges(std::make_shared<ChallengesLobby>()),
-      m_friends(std::make_shared<FriendsLobby>()),
-      m_achievementManager(std::make_shared<AchievementManagerImpl>()),
-      m_achievementWon(std::make_shared<AchievementsWonController>()),
+      m_shopController(std::make_shared<ShopController>()),
       m_stats(std::make_shared<StatsController>()),
-      m_carouselAchievement(std::make_shared<AchievementController>()),
-      m_storeTutorial(std::make_shared<StoreTutorialController>())
+      m_inviteController(std::make_shared<InviteController>()),
+      m_giftingController(std::make_shared<GiftingController>()),
+      m_dailyTickets(std::make_shared<DailyTicketsController>()),
+      m_achievementWon(std::make_shared<AchievementsWonController>()),
+      m_helpController(std::make_shared<HelpController>()),
+      m_tutorialController(std::make_shared<TutorialController>()),
+      m_fullScreenAdvice(std::make_shared<FullScreenAdviceController>()),
+      m_receivedReportsController(std::make_shared<ReceivedReportsController>()),
+      m_maintenanceController(std::make_shared<MaintenanceController>()),
+      m_challengeGuessController(std::make_shared<ChallengeGuessController>()),
+      m_drawChallengeController(std::make_shared<DrawChallengeController>()),
+      m_noConnectController(std::make_shared<NoConnectAdviceController>()),
+      m_modeSelector(std::make_shared<ModeSelectorController>()),
+      m_storeTutorial(std::make_shared<StoreTutorialController>()),
+      m_firstUse(std::make_shared<FirstUserExperienceController>()),
+      m_challengeLeaderboardController(std::make_shared<ChallengeLeaderboardController>()),
+      m_challengeAdvicesController(std::make_shared<ChallengeAdvicesController>()),
+      m_challenges(std::make_shared<ChallengesLobby>(m_drawChallengeController, m_challengeGuessController,
+                                                     m_challengeLeaderboardController, m_challengeAdvicesController)),
+      m_friends(std::make_shared<FriendsLobby>(m_giftingController, m_inviteController, m_receivedReportsController))
 {
     m_roomsManager->setAchievementManager(m_achievementManager);
     s_instance = this;
@@ -154,11 +168,12 @@ void MenusManager::wireFirstSteps()
     m_firstUse->addListener(FirstUserExperienceController::END_FIRST_USER_EXPERIENCE, this,
                             &MenusManager::onFirstUseEnded);
     m_firstUse->setFirstChallengeOpener(runtime::bound(this, &MenusManager::openFirstChallenge));
-    auto& drawing = *m_challenges->drawing();
+    auto& drawing = *m_drawChallengeController;
     drawing.addListener(DrawChallengeController::REQUEST_SENT, this, &MenusManager::onChallengeRequestSent);
     drawing.addListener(DrawChallengeController::CLOSED, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::GAVE_UP, this, &MenusManager::onChallengeDrawingClosed);
     drawing.addListener(DrawChallengeController::OUT_OF_TICKETS, this, &MenusManager::outOfTickets);
+    drawing.addListener(TicketsEvent::UPDATE_TICKETS, this, &MenusManager::onUpdateTickets);
 }
 
 void MenusManager::wireScreens()
@@ -173,11 +188,17 @@ void MenusManager::wireScreens()
     setMessageCenter(runtime::bound(this, [this](const vantorix::MultiplayerMessage& message, bool forced) {
         m_friends->onGiftMessage(message, forced);
     }));
-    m_friends->setGuessHandler(runtime::bound(this, [this](const std::string& challengeID) {
-        if (const auto& guessing = m_challenges->guessing())
-            guessing->joinChallenge(challengeID);
-    }));
+    m_friends->setGuessHandler(runtime::bound(
+        this, [this](const std::string& challengeID) { m_challengeGuessController->joinChallenge(challengeID); }));
     m_roomsController->setOnPlayHandler(runtime::bound(this, &MenusManager::playHandler));
+    // The main menu hands these on to its parts at each initialisation, and passes the friends panel's requests up.
+    m_menuController->setOnSignInHandler(runtime::bound(this, &MenusManager::restartWithSocialLogin));
+    m_menuController->setOnJoinRoomHandler(
+        runtime::bound(this, [this](const std::string& roomId, const std::string& gameRoomId) {
+            m_menusToGameTransition->loadRoom(roomId, gameRoomId);
+        }));
+    m_menuController->setOnPlayHandler(runtime::bound(this, &MenusManager::playHandler));
+    m_friends->listenTo(*m_menuController);
     m_roomsController->setOnBackMainMenuHandler(runtime::bound(this, &MenusManager::onBackMainMenuHandler));
     if (const auto ui = vantorix::services().getUIManager(); ui && ui->factory() && ui->factory()->iocManager())
         m_fbTimelineManager = ui->factory()->iocManager()->instantiateObject<FBTimelineManager>("FBTimelineManager");
@@ -199,7 +220,7 @@ void MenusManager::wireScreens()
 
 void MenusManager::onXPProgress(const vantorix::MultiplayerMessage& message)
 {
-    m_topBarView->updateXP(0, message.getNumber(0));
+    m_topBarView->updateXP(0, ReceivedMessage::getNumber(message, ReceivedProperties::XP_PROGRESS_CHANGE));
 }
 
 void MenusManager::onMusicChange(const vantorix::MultiplayerMessage& message)

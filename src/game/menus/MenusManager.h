@@ -17,9 +17,15 @@ class AchievementManager;
 
 namespace game {
 
-class AchievementController;
 class AchievementManagerImpl;
 class AchievementsWonController;
+class ChallengeAdvicesController;
+class ChallengeGuessController;
+class ChallengeLeaderboardController;
+class DrawChallengeController;
+class GiftingController;
+class InviteController;
+class ReceivedReportsController;
 class FBTimelineManager;
 class BuyManager;
 class DailyTicketsController;
@@ -121,7 +127,6 @@ public:
     void postGuessedWord(const std::string& word) override;
     void postWin() override;
     int selectedRoomId() const override;
-    std::string selectedRoomName() const override;
 
     void setMessageCenter(MessageCenter open) { m_openMessageCenter = std::move(open); }
     bool isIOS() const { return m_isIOS; }
@@ -146,13 +151,25 @@ public:
     const std::shared_ptr<TutorialController>& tutorialController() const { return m_tutorialController; }
     const std::shared_ptr<HelpController>& helpController() const { return m_helpController; }
     const std::shared_ptr<FullScreenAdviceController>& fullScreenAdviceController() const { return m_fullScreenAdvice; }
+    const std::shared_ptr<ReceivedReportsController>& receivedReportsController() const
+    {
+        return m_receivedReportsController;
+    }
+    const std::shared_ptr<ChallengeGuessController>& challengeGuessController() const
+    {
+        return m_challengeGuessController;
+    }
+    const std::shared_ptr<DrawChallengeController>& drawChallengeController() const
+    {
+        return m_drawChallengeController;
+    }
+    const std::shared_ptr<ChallengeLeaderboardController>& challengeLeaderboardController() const
+    {
+        return m_challengeLeaderboardController;
+    }
     std::shared_ptr<vantorix::AchievementManager> achievementManager() const;
     const std::shared_ptr<AchievementsWonController>& achievementWonController() const { return m_achievementWon; }
     const std::shared_ptr<StatsController>& statsController() const { return m_stats; }
-    const std::shared_ptr<AchievementController>& carouselAchievementController() const
-    {
-        return m_carouselAchievement;
-    }
     const std::shared_ptr<StoreTutorialController>& storeTutorialController() const { return m_storeTutorial; }
 
     // Where the challenge drawing and the store tutorial report to the first-use experience and the tutorials.
@@ -168,6 +185,10 @@ public:
 private:
     // The start, the connection's watch and the teardown (MenusManagerStartUp.cpp).
     void start();
+    /// The child controllers, in the order in which the teardown destroys them.
+    void addChildControllers();
+    /// Starts again with the social network's login, whatever login the device remembers.
+    void restartWithSocialLogin();
     void firstUseGate();
     void onFirstUseLogin(std::string_view mode);
     void login();
@@ -247,35 +268,43 @@ private:
     runtime::Timer m_probe;
     runtime::Timer m_timeOut;
 
+    // Made once with the manager, in this order.
     std::shared_ptr<MenusToGameTransition> m_menusToGameTransition;
     std::shared_ptr<TopBarView> m_topBarView;
-    std::shared_ptr<FBTimelineManager> m_fbTimelineManager;
     std::shared_ptr<RoomsManager> m_roomsManager;
     std::shared_ptr<ProfileManager> m_profileManager;
+    std::shared_ptr<MenuLayoutManager> m_menuLayoutManager;
+    std::shared_ptr<BuyManager> m_buyManager;
+    std::shared_ptr<AchievementManagerImpl> m_achievementManager;
     std::shared_ptr<MenuController> m_menuController;
     std::shared_ptr<RoomsController> m_roomsController;
-    std::shared_ptr<MaintenanceController> m_maintenanceController;
-    std::shared_ptr<NoConnectAdviceController> m_noConnectController;
-    std::shared_ptr<MenuLayoutManager> m_menuLayoutManager;
-    /// The weekly bonuses shown, one a message, until their buttons close them.
-    std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
-    std::shared_ptr<ModeSelectorController> m_modeSelector;
-    std::shared_ptr<ShopController> m_shopController;
-    std::shared_ptr<BuyManager> m_buyManager;
-    std::shared_ptr<DailyTicketsController> m_dailyTickets;
     std::shared_ptr<RewardsController> m_rewardsController;
-    std::shared_ptr<FirstUserExperienceController> m_firstUse;
-    std::shared_ptr<TutorialController> m_tutorialController;
+    std::shared_ptr<ShopController> m_shopController;
+    std::shared_ptr<StatsController> m_stats;
+    std::shared_ptr<InviteController> m_inviteController;
+    std::shared_ptr<GiftingController> m_giftingController;
+    std::shared_ptr<DailyTicketsController> m_dailyTickets;
+    std::shared_ptr<AchievementsWonController> m_achievementWon;
     std::shared_ptr<HelpController> m_helpController;
+    std::shared_ptr<TutorialController> m_tutorialController;
     std::shared_ptr<FullScreenAdviceController> m_fullScreenAdvice;
+    std::shared_ptr<ReceivedReportsController> m_receivedReportsController;
+    std::shared_ptr<MaintenanceController> m_maintenanceController;
+    std::shared_ptr<ChallengeGuessController> m_challengeGuessController;
+    std::shared_ptr<DrawChallengeController> m_drawChallengeController;
+    std::shared_ptr<NoConnectAdviceController> m_noConnectController;
+    std::shared_ptr<ModeSelectorController> m_modeSelector;
+    std::shared_ptr<StoreTutorialController> m_storeTutorial;
+    std::shared_ptr<FirstUserExperienceController> m_firstUse;
+    std::shared_ptr<ChallengeLeaderboardController> m_challengeLeaderboardController;
+    std::shared_ptr<ChallengeAdvicesController> m_challengeAdvicesController;
+
+    std::shared_ptr<FBTimelineManager> m_fbTimelineManager;
+    /// The routes between the challenge screens, and from the friends panel to gifting and invitations.
     std::shared_ptr<ChallengesLobby> m_challenges;
     std::shared_ptr<FriendsLobby> m_friends;
-    std::shared_ptr<AchievementManagerImpl> m_achievementManager;
-    std::shared_ptr<AchievementsWonController> m_achievementWon;
-    std::shared_ptr<StatsController> m_stats;
-    /// The details of the achievements that the carousel's window shows.
-    std::shared_ptr<AchievementController> m_carouselAchievement;
-    std::shared_ptr<StoreTutorialController> m_storeTutorial;
+    /// The weekly bonuses shown, one a message, until their buttons close them.
+    std::vector<std::shared_ptr<WeeklyTeamBonus>> m_bonusPopups;
 };
 
 } // namespace game

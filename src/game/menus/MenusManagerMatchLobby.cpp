@@ -109,8 +109,8 @@ std::optional<runtime::Point> MenusManager::ticketsLabelPosition() const
 void MenusManager::inviteToRoom(const std::string& roomId, const std::string& gameRoomId,
                                 vantorix::DoneCallback onClose)
 {
-    m_friends->invite()->openInviteToRoom(roomId, gameRoomId,
-                                          [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
+    m_inviteController->openInviteToRoom(roomId, gameRoomId,
+                                         [onClose = std::move(onClose)]() mutable { runtime::callOnce(onClose); });
 }
 
 std::string MenusManager::friendAvatar(const std::string& userId, int avatar)
@@ -154,12 +154,6 @@ int MenusManager::selectedRoomId() const
 {
     const auto& room = m_menusToGameTransition->selectedRoom();
     return room ? room->number() - 1 : 0;
-}
-
-std::string MenusManager::selectedRoomName() const
-{
-    const auto& room = m_menusToGameTransition->selectedRoom();
-    return room ? room->description() : std::string();
 }
 
 } // namespace game

@@ -50,7 +50,7 @@ void MenusManager::showDailyTickets()
 
 void MenusManager::openFirstChallenge()
 {
-    m_challenges->drawing()->show(std::make_shared<GameRoom>("0"), true);
+    m_drawChallengeController->show(std::make_shared<GameRoom>("0"), true);
 }
 
 void MenusManager::onChallengeRequestSent()

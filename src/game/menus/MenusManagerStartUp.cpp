@@ -6,22 +6,26 @@
 #include "game/AssetManager.h"
 #include "game/Services/Resources/Sites.h"
 #include "game/buy/BuyManager.h"
+#include "game/gameplay/ReceivedMessage.h"
 #include "game/menus/MenuLayoutManager.h"
 #include "game/menus/MenusToGameTransition.h"
 #include "game/menus/RoomsController.h"
 #include "game/menus/StatsController.h"
 #include "game/menus/achievements/AchievementManagerImpl.h"
-#include "game/menus/achievements/details/AchievementController.h"
-#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
 #include "game/menus/challenge/ChallengesLobby.h"
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/friends/FriendsLobby.h"
 #include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/fue/FirstUserExperienceController.h"
+#include "game/menus/gifting/GiftingController.h"
 #include "game/menus/help/FullScreenAdviceController.h"
 #include "game/menus/help/HelpController.h"
 #include "game/menus/help/TutorialController.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/logic/rooms/GameRoom.h"
@@ -75,9 +79,36 @@ bool onPhone()
 
 } // namespace
 
+void MenusManager::addChildControllers()
+{
+    for (const std::shared_ptr<Controller>& child :
+         std::initializer_list<std::shared_ptr<Controller>>{m_menuController,
+                                                            m_roomsController,
+                                                            m_rewardsController,
+                                                            m_shopController,
+                                                            m_stats,
+                                                            m_inviteController,
+                                                            m_giftingController,
+                                                            m_dailyTickets,
+                                                            m_achievementWon,
+                                                            m_helpController,
+                                                            m_tutorialController,
+                                                            m_fullScreenAdvice,
+                                                            m_receivedReportsController,
+                                                            m_maintenanceController,
+                                                            m_challengeGuessController,
+                                                            m_drawChallengeController,
+                                                            m_modeSelector,
+                                                            m_storeTutorial,
+                                                            m_firstUse,
+                                                            m_challengeLeaderboardController})
+        addChildController(child);
+}
+
 void MenusManager::start()
 {
     ++m_start;
+    addChildControllers();
     m_firstUseRequested = false;
     m_firstUseOnDevice = false;
     m_dailyTicketsDeferred = false;
@@ -172,7 +203,7 @@ void MenusManager::onServiceRoomJoined(const std::shared_ptr<vantorix::Room>& ro
     addMessageHandler("init", this, &MenusManager::onInit);
     addMessageHandler("deprecatedClientVersion", this, &MenusManager::onDeprecatedClient);
     addMessageHandler("onMaintenanceMode", this, &MenusManager::onMaintenance);
-    addMessageHandler("XPProgressBar", this, &MenusManager::onXPProgress);
+    addMessageHandler(ReceivedMessage::XP_PROGRESS_BAR, this, &MenusManager::onXPProgress);
 }
 
 void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
@@ -182,7 +213,7 @@ void MenusManager::onInit(const vantorix::MultiplayerMessage& message)
     const int reportingStatus = message.getInt(1);
     m_firstUseRequested = message.getBoolean(2);
     m_storeVisited = message.getBoolean(4);
-    const auto& reports = m_friends->receivedReports();
+    const auto& reports = m_receivedReportsController;
     reports->setReportingStatus(reportingStatus);
     if (reports->isBanned()) {
         m_timeOut.stop();
@@ -230,21 +261,10 @@ void MenusManager::buildLobby()
 
 void MenusManager::buildMenu()
 {
-    m_menuController->setOnSignInHandler(forThisStart([this] { restartGame(socialLogin()); }));
     m_menuController->initialize(apiRoom(), asset(AssetManager::UI_ASSETS));
     m_menuController->createContent();
-    m_friends->listenTo(*m_menuController->friendListController());
-    m_menuController->friendListController()->setOnJoinRoomHandler(
-        forThisStart([this](const std::string& roomId, const std::string& gameRoomId) {
-            m_menusToGameTransition->loadRoom(roomId, gameRoomId);
-        }));
     m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init(m_roomsManager);
-    if (const auto& window = m_menuController->menuView()->roomsGameSetView()->achievementsMiniWindow()) {
-        window->addListener(AchievementsMiniWindowView::ACHIEVEMENT_SELECTED, this, [this, shown = window.get()] {
-            m_carouselAchievement->open(shown->achievementSelected());
-        });
-    }
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
@@ -261,7 +281,6 @@ void MenusManager::initializePopups()
     m_buyManager->setContentAssets(uiAssets, inGameAssets);
     m_buyManager->initialize(apiRoom());
     m_achievementWon->initialize(apiRoom(), uiAssets);
-    m_carouselAchievement->initialize(apiRoom(), inGameAssets);
     m_shopController->initialize(apiRoom(), inGameAssets);
     addMessageHandler("getDailyTickets", this, [this](const vantorix::MultiplayerMessage& reply) {
         m_dailyTickets->openDailyTicketPopup(reply);
@@ -289,7 +308,7 @@ void MenusManager::askForTheFirstNews()
         } else {
             m_dailyTicketsDeferred = true;
         }
-        m_friends->receivedReports()->handleReportingStatus();
+        m_receivedReportsController->handleReportingStatus();
     }
     // Also for a lobby opened into a match: the bar's message button asks for its requests all session long.
     addMessageHandler(GIFT_MESSAGE, this, &MenusManager::onGiftMessage);
@@ -389,6 +408,11 @@ void MenusManager::restartGame(const runtime::Value& data)
 
 void MenusManager::requestedLogin(RequestLoginDialogController& /*controller*/)
 {
+    restartWithSocialLogin();
+}
+
+void MenusManager::restartWithSocialLogin()
+{
     restartGame(socialLogin());
 }
 
@@ -401,34 +425,24 @@ void MenusManager::destroy()
         room->removeDisconnectHandler(this, &MenusManager::onConnectionLost);
         room->disconnect();
     }
-    m_shopController->destroy();
-    m_buyManager->destroy();
-    m_dailyTickets->destroy();
-    m_rewardsController->destroy();
-    m_stats->destroy();
-    m_achievementWon->destroy();
-    m_carouselAchievement->destroy();
-    m_storeTutorial->destroy();
     m_topBarView->destroy();
     RequestLoginDialogController::instance().hide();
     for (const auto& popup : std::vector(m_bonusPopups))
         popup->close();
-    RoomBaseController::destroy();
-    m_roomsController->destroy();
-    m_menuController->destroy();
     m_challenges->destroy();
-    m_friends->destroy();
-    m_modeSelector->destroy();
-    m_firstUse->destroy();
-    m_tutorialController->destroy();
-    m_helpController->destroy();
-    m_fullScreenAdvice->destroy();
+    // The service room's handlers, then the child controllers in the order of the list.
+    RoomBaseController::destroy();
     m_menusToGameTransition->destroy();
-    m_noConnectController->destroy();
-    m_menuLayoutManager->destroy();
     m_roomsManager->destroy();
     m_profileManager->destroy();
+    m_menuLayoutManager->destroy();
+    m_buyManager->destroy();
     m_achievementManager->destroy();
+    // Once more: each of these takes any number of teardowns and stays ready for the next start.
+    m_drawChallengeController->destroy();
+    m_challengeGuessController->destroy();
+    m_challengeLeaderboardController->destroy();
+    m_modeSelector->destroy();
     m_probe.stop();
 }
 

@@ -32,9 +32,9 @@ public:
     const std::shared_ptr<runtime::Container>& display() const { return m_display; }
     /// False without a container.
     bool visible() const;
-    void setVisible(bool visible);
-    double width() const;
-    double height() const;
+    virtual void setVisible(bool visible);
+    virtual double width() const;
+    virtual double height() const;
     runtime::Point position() const;
     void setPosition(runtime::Point position);
 

@@ -289,6 +289,12 @@ struct UserData {
     int level = 0;
 };
 
+/// The player's progress toward the next level, after experience gained in the lobby.
+struct XPProgressBar {
+    static constexpr std::string_view TYPE = "XPProgressBar";
+    double progress = 0;
+};
+
 struct PlayerTickets {
     static constexpr std::string_view TYPE = "getplayertickets";
     int unused = 0;

@@ -1,5 +1,7 @@
 #include "server/rooms/GuessingRoom.h"
 
+#include "protocol/messages/Match.h"
+
 #include "server/rooms/RoomContext.h"
 #include "server/rules/Text.h"
 
@@ -35,15 +37,26 @@ const GuessingRoom::MemberHandlers& GuessingRoom::handlers()
     return table;
 }
 
-std::optional<Challenge> GuessingRoom::open(const Member& member)
+std::optional<Challenge> GuessingRoom::open(const Member& member, std::string_view* refusal)
 {
+    const auto refused = [refusal](std::string_view why) -> std::optional<Challenge> {
+        if (refusal)
+            *refusal = why;
+        return std::nullopt;
+    };
     // The id comes from the client: only an invited or added player who has not finished may guess.
     auto challenge = m_book.find(challengeOf(member));
-    if (!challenge || m_book.hasEnded(*challenge) || challenge->creator == member.player)
-        return std::nullopt;
+    if (!challenge)
+        return refused("No such challenge");
+    if (m_book.hasEnded(*challenge))
+        return refused("This challenge has ended");
+    if (challenge->creator == member.player)
+        return refused("Your own challenge is for others to guess");
     const auto entrant = m_book.entrant(challenge->id, member.player);
-    if (!entrant || entrant->hasFinished())
-        return std::nullopt;
+    if (!entrant)
+        return refused("You are not in this challenge");
+    if (entrant->hasFinished())
+        return refused("You have played this challenge");
     return challenge;
 }
 
@@ -53,11 +66,18 @@ void GuessingRoom::end(const Member& member, bool won)
     send(member, protocol::toMessage(challenges::EndChallenge{won, level.xp, level.progress, 0}));
 }
 
+void GuessingRoom::refuse(const Member& member, std::string_view why)
+{
+    send(member, protocol::toMessage(protocol::match::System{std::string(why)}));
+    end(member, false);
+}
+
 void GuessingRoom::onJoin(const Member& member)
 {
     // A refusal is an ending, which also takes the client's loading popup away.
-    if (!open(member)) {
-        end(member, false);
+    std::string_view why;
+    if (!open(member, &why)) {
+        refuse(member, why);
         return disconnect(member);
     }
     send(member, protocol::toMessage(challenges::InitChallenge{}));
@@ -77,9 +97,10 @@ void GuessingRoom::onLeave(const Member& member)
 
 void GuessingRoom::onInitChallenge(const Member& member, const challenges::request::InitChallenge&)
 {
-    const auto challenge = open(member);
+    std::string_view why;
+    const auto challenge = open(member, &why);
     if (!challenge)
-        return end(member, false);
+        return refuse(member, why);
     m_book.start(challenge->id, member.player);
     const auto& prices = m_context.rules().prices;
     send(member, protocol::toMessage(challenges::WelcomeChallenge{
@@ -90,9 +111,10 @@ void GuessingRoom::onInitChallenge(const Member& member, const challenges::reque
 
 void GuessingRoom::onGuess(const Member& member, const challenges::request::Guess& guess)
 {
-    const auto challenge = open(member);
+    std::string_view why;
+    const auto challenge = open(member, &why);
     if (!challenge)
-        return end(member, false);
+        return refuse(member, why);
     const auto entrant = m_book.entrant(challenge->id, member.player);
     const int attempts = m_context.rules().challenges.attempts;
     const Word word{challenge->word, challenge->hint};

@@ -33,9 +33,11 @@ private:
     using MemberHandlers = Handlers<GuessingRoom, const Member>;
     static const MemberHandlers& handlers();
 
-    /// The challenge of the member's join, if the member may still guess it.
-    std::optional<Challenge> open(const Member& member);
+    /// The challenge of the member's join, if the member may still guess it; else why not, in `refusal`.
+    std::optional<Challenge> open(const Member& member, std::string_view* refusal = nullptr);
     void end(const Member& member, bool won);
+    /// Says why the member may not guess, for the client's log, and ends the challenge for it.
+    void refuse(const Member& member, std::string_view why);
 
     void onInitChallenge(const Member& member, const protocol::challenges::request::InitChallenge&);
     void onGuess(const Member& member, const protocol::challenges::request::Guess& guess);

@@ -147,9 +147,12 @@ void ServiceRoom::onPendingAchievementRewards(const Member& member, const reques
 
 void ServiceRoom::onCollectAchievementReward(const Member& member, const request::CollectAchievementReward& request)
 {
-    // The client adds the gold itself, so only what the XP may have met is told.
-    if (m_context.progress.collect(member.player, request.achievement))
-        judge(member);
+    // The client adds the gold itself, so only the experience bar and what the XP may have met are told: the
+    // progress that the list of rewards gave may be out of date by now, after a match or another reward.
+    if (!m_context.progress.collect(member.player, request.achievement))
+        return;
+    tell(member, service::XPProgressBar{m_context.levels.at(m_context.wallet.state(member.player).xp).progress});
+    judge(member);
 }
 
 void ServiceRoom::onCheckStoreAchievements(const Member& member, const request::CheckStoreAchievements&)

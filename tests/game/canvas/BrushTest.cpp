@@ -15,7 +15,7 @@ namespace {
 using runtime::Point;
 
 /// Records the stamps that pieces make, by the width of the texture and where it lands.
-class StampRecorder : public ICanvas {
+class StampRecorder : public vantorix::DisplayUIComponent, public ICanvas {
 public:
     struct Stamp {
         int texture;
@@ -142,9 +142,9 @@ protected:
     {
         stage->resize(400, 300);
         canvas->setSize(200, 100);
-        canvas->clip()->setPosition({50, 50});
+        canvas->content()->setPosition({50, 50});
         canvas->setCurrentBrush(std::make_shared<Brush>(StrokeKind::of<PenStroke>(), nullptr, std::nullopt, 16));
-        stage->addChild(canvas->clip());
+        stage->addChild(canvas->content());
         for (const auto type : {CanvasEvent::DROP_BRUSH, CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH})
             canvas->addListener(type, canvas.get(),
                                 [this](const CanvasEvent& event) { events.push_back(event.clone()); });
@@ -192,7 +192,9 @@ TEST_F(CanvasInput, EndsAStrokeSilentlyWhenTurnedOff)
 TEST_F(CanvasInput, ALockedCanvasShowsItsPictureAsItWasUntilItIsUnlocked)
 {
     const auto shown = [this] {
-        return std::dynamic_pointer_cast<runtime::Bitmap>(canvas->clip()->children().front())->surface()->pixel(10, 10);
+        return std::dynamic_pointer_cast<runtime::Bitmap>(canvas->content()->children().front())
+            ->surface()
+            ->pixel(10, 10);
     };
     canvas->lock();
     stage->pointerPress({60, 60});

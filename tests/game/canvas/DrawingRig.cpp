@@ -1,13 +1,11 @@
 #include "DrawingRig.h"
 
-#include "game/GameWiring.h"
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "runtime/paint/Surface.h"
 #include "support/DrawingScreen.h"
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/display/DisplayUILayerManager.h"
-#include "vantorix/util/XmlElement.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +15,7 @@ namespace {
 
 const support::DrawingScreen& screen()
 {
-    static const support::DrawingScreen s_screen = [] {
-        support::DrawingScreen wired;
-        // The game's wiring, which builds the drawing area's canvas.
-        wired.ioc = std::make_shared<vantorix::IOCManager>();
-        wired.factory->setIocManager(wired.ioc.get());
-        GameWiring::addClasses(wired.ioc->classes());
-        wired.ioc->initWithXML(vantorix::XmlElement::parse(GameWiring::configuration(), "the game's wiring"));
-        return wired;
-    }();
+    static const support::DrawingScreen s_screen;
     return s_screen;
 }
 
@@ -37,7 +27,7 @@ Device::Device(vantorix::UILayerManager* layers) : area(screen().drawingArea())
         layers->addComponent(vantorix::UILayers::LAYER_FOREGROUND, area.get());
     view->initialize(area);
     controller->setView(view);
-    controller->initialize(room, screen().asset, "Wild Safari");
+    controller->initialize(room, screen().asset);
 }
 
 Device::~Device()
@@ -149,7 +139,7 @@ void DrawingRig::relay()
 
 runtime::Point DrawingRig::global(runtime::Point canvasPoint) const
 {
-    return m_drawer->view->canvas()->clip()->localToGlobal(canvasPoint);
+    return m_drawer->view->canvas()->content()->localToGlobal(canvasPoint);
 }
 
 int largestDifference(const runtime::Surface& first, const runtime::Surface& second)

@@ -8,6 +8,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/display/DisplayConfig.h"
+#include "vantorix/ui/components/UIShape.h"
 
 #include <gtest/gtest.h>
 
@@ -169,9 +170,12 @@ TEST_F(Replay, LateJoinPassesOverUnknownTagsAndSizesByTheView)
                        toMessageValue(0.0), toMessageValue(0.5), toMessageValue(0.5), toMessageValue(0.5),
                        toMessageValue(0.5), toMessageValue(255.0), toMessageValue(16.0), toMessageValue(0)}));
     EXPECT_EQ(guesser->controller->cachedElements(), 1u);
-    EXPECT_DOUBLE_EQ(guesser->view->currentBrush()->size(), 16);
     const auto middle = [](double share, double side) { return static_cast<int>(share * side); };
-    EXPECT_EQ(picture().pixel(middle(0.5, guesser->view->width()), middle(0.5, guesser->view->height())), 0xFF0000FF);
+    const int x = middle(0.5, guesser->view->width());
+    const int y = middle(0.5, guesser->view->height());
+    EXPECT_EQ(picture().pixel(x, y), 0xFF0000FF);
+    EXPECT_EQ(picture().pixel(x + 6, y), 0xFF0000FF) << "a dot of 16, not of the player's own 8";
+    EXPECT_EQ(guesser->view->currentBrush()->size(), 8);
     EXPECT_EQ(queued(), 0u);
 }
 
@@ -223,7 +227,7 @@ TEST_F(Replay, RedrawsForANewScreenModeWithoutDarkeningOrDrawingTwice)
     joiner.room->receive(ValuesMessage("inroundjoin", record));
     EXPECT_GT(inkedPixels(picture()), 1000);
     EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
-    EXPECT_EQ(guesser->view->currentBrushId(), 3);
+    EXPECT_EQ(guesser->view->currentBrushId(), 0) << "the player's own pen";
 }
 
 TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
@@ -255,17 +259,39 @@ TEST_F(Replay, DrawsThePictureAgainAtTheNewSizeOfTheScreen)
     EXPECT_LE(largestDifference(picture(), *joiner.view->canvas()->bitmapData()), 1);
 }
 
+TEST_F(Replay, LeavesTheWatchersOwnBrushForTheirTurn)
+{
+    // The player drew with a blue pencil of size 16 last turn, as the tool bar still shows.
+    guesser->controller->selectedTool(ToolType::PEN_TOOL, 1);
+    guesser->controller->selectedTool(ToolType::STROKE_TOOL, 1);
+    guesser->controller->setStrokeColor(0x0000FF);
+    guesser->room->receive(lineDraw(0, 0.1, 0.1, 0.1, 0.1, 64, 3, 0xFF0000));
+    guesser->room->receive(lineDraw(16, 0.1, 0.1, 0.3, 0.1, 64, 3, 0xFF0000));
+    frames(3);
+    ASSERT_EQ(queued(), 0u);
+    guesser->room->receive("draw");
+    guesser->room->receive("start");
+    EXPECT_EQ(guesser->view->currentBrushId(), 1);
+    EXPECT_EQ(guesser->view->currentBrush()->size(), 16);
+    EXPECT_EQ(guesser->view->currentBrush()->colorTransform().color(), 0x0000FFu);
+}
+
 TEST(NewMatch, StartsWithABlackPenWhateverTheLastOneEndedWith)
 {
     runtime::Scheduler::instance().reset();
     Device device;
-    device.controller->selectedTool(ToolType::PEN_TOOL, 2);
-    device.view->setStrokeColor(0xFF0000);
-    device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
-    device.nextMatch();
-    EXPECT_EQ(device.view->currentBrushId(), 0);
-    EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u);
-    EXPECT_EQ(device.view->currentBrush()->size(), 8);
+    for (const int brush : {0, 2}) {
+        device.controller->selectedTool(ToolType::PEN_TOOL, brush);
+        device.controller->selectedTool(ToolType::STROKE_TOOL, 4);
+        device.view->setStrokeColor(0xFF0000);
+        device.controller->selectedTool(ToolType::ERASER_TOOL, 0);
+        device.nextMatch();
+        EXPECT_EQ(device.view->currentBrushId(), 0) << brush;
+        EXPECT_EQ(device.view->currentBrush()->colorTransform().color(), 0u) << brush;
+        EXPECT_EQ(device.view->currentBrush()->size(), 8) << brush;
+        // The ring that the drawer's turn shows is as wide as the pen draws.
+        EXPECT_EQ(device.view->cursorShape()->shapeWidth(), 8) << brush;
+    }
 }
 
 TEST(DrawersTools, ReachTheCanvasAndTheRoom)

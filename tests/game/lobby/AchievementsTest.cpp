@@ -228,6 +228,27 @@ TEST_F(Achievements, AGoalIsBoughtOnceAtATimeARefusalFreesItAndTheLastGoalCloses
     EXPECT_FALSE(details->buying());
 }
 
+TEST_F(Achievements, APurchaseTheServerNeverAnsweredFreesTheGoalsOnTheNextOpen)
+{
+    const auto record = achievement();
+    details->open(record);
+    serviceRoom->receive(goals({{.id = "a", .key = "winMatch", .price = 500}}));
+    press(*details->popup()->slots()[0], "buyBtn");
+    ASSERT_TRUE(details->buying());
+
+    // The server refuses a goal that is not for sale without a word.
+    details->close();
+    details->open(record);
+    serviceRoom->receive(goals({{.id = "a", .key = "winMatch", .price = 500}}));
+    auto& slot = *details->popup()->slots()[0];
+    EXPECT_TRUE(slot.buyEnabled());
+    press(slot, "buyBtn");
+    EXPECT_THAT(sent("buyGoal"), ElementsAre("a", "a"));
+    serviceRoom->receive("transactionCompleted", "a", 1200);
+    EXPECT_FALSE(details->buying());
+    EXPECT_TRUE(record->goals()[0]->isAccomplished());
+}
+
 support::ValuesMessage rewards(const std::vector<std::string>& ids)
 {
     vantorix::MessageValues values;

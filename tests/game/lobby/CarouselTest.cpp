@@ -184,10 +184,10 @@ TEST_F(Carousel, PagesThroughTheCentreRoomsAchievementsAndPicksOne)
     EXPECT_FALSE(shown("arrowRightBtn"));
     EXPECT_TRUE(shown("arrowLeftBtn"));
 
-    record(*view->achievementsMiniWindow(), {AchievementsMiniWindowView::ACHIEVEMENT_SELECTED});
     click(centreOf("rooms.miniWindow.achievements.ach_2_d"));
-    EXPECT_THAT(seen, ElementsAre("achievementselected"));
     EXPECT_EQ(window.achievementSelected(), achievements[6]);
+    EXPECT_EQ(std::static_pointer_cast<PlainAchievement>(achievements[6])->loads, 1)
+        << "the window's own details ask for its goals";
 
     // A won achievement shows again from the first page.
     achievements[2]->setIsAccomplished(true);

@@ -68,6 +68,13 @@ struct Challenges : LobbyScreen {
         return found;
     }
     std::size_t popupsOn(std::string_view layer) { return popups(layer).size(); }
+    /// Clicks the middle of a popup's child.
+    void pressOn(const runtime::Clip& popup, std::string_view name)
+    {
+        const auto button = popup.childNamed(name);
+        ASSERT_TRUE(button) << name;
+        click(button->localToGlobal({button->width() / 2, button->height() / 2}));
+    }
     void press(vantorix::UIContainer& screen, std::string_view path)
     {
         const auto rectangle = screen.child<vantorix::UIComponent>(path)->globalRectangle();
@@ -347,6 +354,29 @@ TEST_F(Challenges, DestroyTakesTheGuessScreensWaitingQuitAndWinPopupsAway)
     EXPECT_THAT(seen, IsEmpty()) << "the win's callback went with it";
 }
 
+TEST_F(Challenges, AReportClosesTheGuessScreenAtOnceAndItsRoomOnceAnsweredWithoutAWinOrALoss)
+{
+    record(*guessing, {ChallengeGuessController::ON_WIN, ChallengeGuessController::ON_LOSE});
+    guessing->joinChallenge("c1");
+    const auto room = join(GUESSING_ROOM);
+    room->receive("welcomeChallenge", runtime::Bytes{}, 60, 0, 20, 40, 15, 0, 0);
+    ASSERT_TRUE(guessing->guessView());
+    press(*guessing->guessView()->uiContainer(), "quitBtn");
+    ASSERT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u);
+    pressOn(*popups(PopupLayoutManager::POPUP_LAYER_7).at(0), "reportPlayer_btn");
+    EXPECT_FALSE(guessing->guessView());
+    EXPECT_TRUE(room->connected()) << "the room stays for the report";
+
+    ASSERT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_6), 1u);
+    pressOn(*popups(PopupLayoutManager::POPUP_LAYER_6).at(0), "report_btn");
+    ASSERT_FALSE(room->sent.empty());
+    EXPECT_EQ(room->sent.back().type(), "playerReport");
+    EXPECT_TRUE(room->connected());
+    room->receive("playerReport");
+    EXPECT_FALSE(room->connected());
+    EXPECT_THAT(seen, IsEmpty()) << "a report is neither a win nor a loss";
+}
+
 TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDecoding)
 {
     const auto log = std::make_shared<Messages>();
@@ -470,9 +500,7 @@ TEST_F(Challenges, ACollectedRewardIsReportedAfterItsFlightAndThenANewChallengeO
     ASSERT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 1u);
     const auto offer = popups(PopupLayoutManager::POPUP_LAYER_7).at(0);
     EXPECT_EQ(offer->symbol(), "congratsPopup");
-    const auto button = offer->childNamed("newChallenge_btn");
-    ASSERT_TRUE(button);
-    click(button->localToGlobal({button->width() / 2, button->height() / 2}));
+    pressOn(*offer, "newChallenge_btn");
     EXPECT_THAT(seen, ElementsAre("updaterequest", "createchallenge"));
     EXPECT_EQ(popupsOn(PopupLayoutManager::POPUP_LAYER_7), 0u);
 }

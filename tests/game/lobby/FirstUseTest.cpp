@@ -96,12 +96,24 @@ TEST_F(FirstUse, TheDoodleDrawsLocallyAndLeavesNothingBehind)
     EXPECT_EQ(drawing->eraserBrush()->size(), 30);
     EXPECT_FALSE(drawing->cursor()->content()->takesInput());
     frame(20);
-    const auto& clip = *drawing->canvas()->clip();
+    const auto& clip = *drawing->canvas()->content();
     const auto area = clip.bounds(clip.globalMatrix());
-    stage->pointerMove({area.x - 20, area.y + 20});
-    EXPECT_FALSE(drawing->cursor()->visible()) << "no ring beside the canvas";
-    stage->pointerMove({area.x + 20, area.y + 20});
-    EXPECT_TRUE(drawing->cursor()->visible());
+    EXPECT_FALSE(drawing->cursor()->visible()) << "nothing to follow yet";
+    const auto ringCentre = [&] {
+        const auto& ring = *drawing->cursor()->content();
+        const auto box = ring.bounds(ring.globalMatrix());
+        return runtime::Point{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    for (const runtime::Point at :
+         {runtime::Point{area.x - 20, area.y + 20}, runtime::Point{area.x + 20, area.y + 20}}) {
+        stage->pointerMove(at);
+        EXPECT_TRUE(drawing->cursor()->visible());
+        EXPECT_NEAR(ringCentre().x, at.x, 0.01);
+        EXPECT_NEAR(ringCentre().y, at.y, 0.01);
+    }
+    drawing->canvas()->setEnabled(false);
+    stage->pointerMove({area.x + 60, area.y + 60});
+    EXPECT_NEAR(ringCentre().x, area.x + 20, 0.01) << "a disabled canvas leaves the ring where it was";
 
     press(*drawing, "drawBar.eraserTool_toggle");
     EXPECT_EQ(drawing->canvas()->currentBrush(), drawing->eraserBrush());
@@ -132,7 +144,7 @@ TEST_F(FirstUse, TheDoodleSpringsInWithItsCardAndTakesInkOnlyWhereItShows)
         return false;
     };
     const auto canvasArea = [this] {
-        const auto& clip = *firstUse->drawExperience()->canvas()->clip();
+        const auto& clip = *firstUse->drawExperience()->canvas()->content();
         return clip.bounds(clip.globalMatrix());
     };
     firstUse->show();
@@ -292,7 +304,7 @@ struct FirstStart : LobbyScreen {
         services->guest = true;
     }
 
-    const DrawChallengeController& drawing() { return *lobby->challenges()->drawing(); }
+    const DrawChallengeController& drawing() { return *lobby->drawChallengeController(); }
     int advice()
     {
         const auto& view = drawing().advices().view();
@@ -366,9 +378,14 @@ TEST_F(FirstStart, TheFirstChallengeIsDrawnWithTheTeachersAdvicesAndItsSendingOp
     EXPECT_EQ(dynamic_cast<runtime::Clip&>(*next->display()).symbol(), "userExp_4");
 }
 
-TEST_F(FirstStart, NewWordsWithoutTicketsOfferTickets)
+TEST_F(FirstStart, NewWordsSetTheBarsTicketsAndWithoutTicketsOfferTickets)
 {
     chooseGuestAndEnter();
+    serviceRoom->receive("getplayertickets", 0, 12);
+    press(*drawing().wordSelector()->uiContainer(), "more_words");
+    drawingRoom->receive("buyWords", "ant", "bee", "cat", 7, "_|_|_", 0);
+    EXPECT_EQ(lobby->tickets(), 7) << "the reply's count replaces the bar's";
+
     press(*drawing().wordSelector()->uiContainer(), "more_words");
     drawingRoom->receive("noenoughtickets");
     const auto& shown = layers->layer(PopupLayoutManager::POPUP_LAYER_3)->children();

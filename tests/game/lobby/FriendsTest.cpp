@@ -40,6 +40,7 @@ struct Friends : LobbyTest {
         return ids;
     }
 
+    std::shared_ptr<LoggedMessages> log = LoggedMessages::of(*services);
     std::shared_ptr<ProfileManager> profile = std::make_shared<ProfileManager>();
     int changes = 0;
     int loaded = 0;
@@ -65,6 +66,7 @@ TEST_F(Friends, ReportsThePlayingFriendsAndFinishesOnTheLastReply)
     EXPECT_TRUE(friends().getFriendById("fb11")->isOnline());
     EXPECT_TRUE(friends().getFriendById("fb11")->requestedGift());
     EXPECT_EQ(friends().getFriendById("fb11")->avatarUrl(), "content_mobile_android/avatar/av_3.jpg");
+    EXPECT_THAT(log->texts, ElementsAre("friend gold 50", "friend gold 10"));
 
     EXPECT_EQ(changes, 0);
     runtime::Scheduler::instance().advance(1000);

@@ -6,11 +6,31 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/lobby/LobbyServices.h"
 #include "game/shell/ShellFixture.h"
+#include "game/util/fb/FBTimelineManager.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/display/DisplayUIFactory.h"
 #include "vantorix/util/XmlElement.h"
 
 namespace game::testing {
+
+/// What the lobby would tell the player's friends, as "action type id".
+struct RecordedTimeline : FBTimelineManager {
+    void handleLevelUp(int level) override { posts.push_back("reach " + std::to_string(level)); }
+    void handleEarnAchievement(const std::string& id) override { posts.push_back("achievement " + id); }
+    void handleActionById(const std::string& action, const std::string& type, const std::string& id) override
+    {
+        posts.push_back(action + " " + type + (id.empty() ? "" : " " + id));
+    }
+    void handleActionByIdParams(const std::string& action, const std::string& type,
+                                const std::vector<std::string>& params) override
+    {
+        std::string post = action + " " + type;
+        for (const auto& param : params)
+            post += " " + param;
+        posts.push_back(post);
+    }
+    std::vector<std::string> posts;
+};
 
 /// The lobby's backend played by the test, on a stage with the layers, the popups and the shipped art.
 struct LobbyScreen : ShellFixture, LobbyWorld {

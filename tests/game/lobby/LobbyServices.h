@@ -6,6 +6,7 @@
 #include "support/LoopbackRoom.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/achievements/AchievementManager.h"
+#include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/messages/MessagesManager.h"
 #include "vantorix/multiplayer/RoomsManager.h"
@@ -122,11 +123,13 @@ struct PlainAchievement : vantorix::Achievement {
     std::string name() const override { return nameKey; }
     runtime::Value rewards() const override { return rewardsRecord; }
     int orderId() const override { return order; }
+    void load(LoadCallback /*onDone*/) override { ++loads; }
 
     std::string achievementId, roomId, nameKey;
     bool accomplished = false;
     runtime::Value rewardsRecord;
     int order = 0;
+    int loads = 0;
 };
 
 struct PlainAchievements : vantorix::AchievementManager {
@@ -273,6 +276,24 @@ struct LobbyServices : vantorix::ServiceResolver {
 };
 
 /// A locator whose backend the test plays, and the service room.
+/// The texts of the log's "MESSAGE" entries, in order.
+struct LoggedMessages : vantorix::ILogAppender {
+    void addLogMessage(const std::string& type, const std::string& /*reporter*/, const std::string& message) override
+    {
+        if (type == "MESSAGE")
+            texts.push_back(message);
+    }
+    /// Hears the locator's logger from now on.
+    static std::shared_ptr<LoggedMessages> of(vantorix::ServiceResolver& services)
+    {
+        auto log = std::make_shared<LoggedMessages>();
+        services.getLogger().registerListener(log);
+        services.getLogger().startup();
+        return log;
+    }
+    std::vector<std::string> texts;
+};
+
 struct LobbyWorld {
     LobbyWorld() { vantorix::ServiceResolver::initialize(services, nullptr, true); }
     ~LobbyWorld() { vantorix::ServiceResolver::initialize(nullptr, nullptr, true); }

@@ -10,11 +10,23 @@
 #include "game/menus/achievements/details/AchievementView.h"
 #include "game/menus/achievements/list/AchievementCell.h"
 #include "game/menus/achievements/list/AchievementsView.h"
+#include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/achievements/won/AchievementsWonController.h"
+#include "game/menus/challenge/DrawChallengeController.h"
+#include "game/menus/challenge/guess/ChallengeGuessController.h"
+#include "game/menus/challenge/leaderboard/ChallengeLeaderboardController.h"
 #include "game/menus/dailytickets/DailyTicketsController.h"
 #include "game/menus/dailytickets/DailyTicketsView.h"
+#include "game/menus/friends/FriendsLobby.h"
 #include "game/menus/friends/FriendsView.h"
+#include "game/menus/friends/list/FriendListController.h"
+#include "game/menus/fue/FirstUserExperienceController.h"
+#include "game/menus/gifting/GiftingController.h"
+#include "game/menus/help/FullScreenAdviceController.h"
+#include "game/menus/help/HelpController.h"
+#include "game/menus/help/TutorialController.h"
+#include "game/menus/invite/InviteController.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/main/MenuController.h"
@@ -24,7 +36,12 @@
 #include "game/menus/mode/ModeSelectorView.h"
 #include "game/menus/noconnect/NoConnectAdviceController.h"
 #include "game/menus/preloader/LoadingViewiPad.h"
+#include "game/menus/reporting/ReceivedReportsController.h"
+#include "game/menus/rewards/GoldRewardView.h"
+#include "game/menus/rewards/NewLevelView.h"
 #include "game/menus/rewards/RewardsController.h"
+#include "game/menus/rewards/UnlockedRoomView.h"
+#include "game/menus/rooms/RoomSelectorController.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/shop/ShopMessagesView.h"
 #include "game/menus/storetutorial/StoreTutorialController.h"
@@ -33,6 +50,8 @@
 #include "game/menus/view/RoomsGameSetView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/menus/view/stats/StatsView.h"
+#include "game/menus/weekly/ProgressController.h"
+#include "game/menus/weekly/ProgressView.h"
 #include "game/util/fb/FBTimelineManager.h"
 #include "runtime/services/Environment.h"
 #include "runtime/services/SharedRecord.h"
@@ -53,25 +72,6 @@ std::vector<std::string> types(const std::vector<support::ValuesMessage>& sent)
         types.push_back(message.type());
     return types;
 }
-
-/// What the lobby would tell the player's friends.
-struct RecordedTimeline : FBTimelineManager {
-    void handleLevelUp(int level) override { posts.push_back("reach " + std::to_string(level)); }
-    void handleEarnAchievement(const std::string& id) override { posts.push_back("achievement " + id); }
-    void handleActionById(const std::string& action, const std::string& type, const std::string& id) override
-    {
-        posts.push_back(action + " " + type + (id.empty() ? "" : " " + id));
-    }
-    void handleActionByIdParams(const std::string& action, const std::string& type,
-                                const std::vector<std::string>& params) override
-    {
-        std::string post = action + " " + type;
-        for (const auto& param : params)
-            post += " " + param;
-        posts.push_back(post);
-    }
-    std::vector<std::string> posts;
-};
 
 /// The lobby from its first login, with the server's side played by the test.
 struct Lobby : LobbyScreen {
@@ -187,11 +187,74 @@ TEST_F(Lobby, LogsInJoinsTheServiceRoomAndBuildsTheLobbyOnTheHomeScreen)
     press(home(), "playOnline_btn");
     EXPECT_FALSE(lobby->modeSelectorController()->shown());
     EXPECT_TRUE(lobby->menuController()->shown());
+    const auto& menuView = *lobby->menuController()->menuView();
+    ASSERT_TRUE(menuView.friendsView());
+    EXPECT_TRUE(menuView.characterComponent()->visible()) << "beside the friends, not instead of them";
     EXPECT_EQ(textOf(menu(), "rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn.playersCount_label"),
               "Players Waiting!");
     press(menu(), "rooms.return_btn");
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
     EXPECT_FALSE(lobby->menuController()->shown());
+}
+
+TEST_F(Lobby, HoldsItsControllersAsChildrenInTheOrderOfTheirTeardownAtEveryStart)
+{
+    const auto children = [](const Controller& parent) {
+        std::vector<const Controller*> held;
+        for (const auto& child : parent.childControllers())
+            held.push_back(child.get());
+        return held;
+    };
+    const std::vector<const Controller*> order{lobby->menuController().get(),
+                                               lobby->roomsController().get(),
+                                               lobby->rewardsController().get(),
+                                               lobby->shopController().get(),
+                                               lobby->statsController().get(),
+                                               lobby->friends()->invite().get(),
+                                               lobby->friends()->gifting().get(),
+                                               lobby->dailyTicketsController().get(),
+                                               lobby->achievementWonController().get(),
+                                               lobby->helpController().get(),
+                                               lobby->tutorialController().get(),
+                                               lobby->fullScreenAdviceController().get(),
+                                               lobby->receivedReportsController().get(),
+                                               lobby->maintenanceController().get(),
+                                               lobby->challengeGuessController().get(),
+                                               lobby->drawChallengeController().get(),
+                                               lobby->modeSelectorController().get(),
+                                               lobby->storeTutorialController().get(),
+                                               lobby->firstUserExperienceController().get(),
+                                               lobby->challengeLeaderboardController().get()};
+    enter();
+    EXPECT_EQ(children(*lobby), order);
+    const auto& menu = *lobby->menuController();
+    ASSERT_EQ(menu.childControllers().size(), 3u);
+    EXPECT_EQ(menu.childControllers()[0], menu.roomsSelectorController());
+    EXPECT_TRUE(dynamic_cast<const ProgressController*>(menu.childControllers()[1].get()));
+    EXPECT_EQ(menu.childControllers()[2], menu.friendListController());
+    EXPECT_EQ(menu.roomsSelectorController()->view(), menu.menuView()->roomsGameSetView()) << "it holds the carousel";
+    lobby->restartGame();
+    EXPECT_EQ(children(*lobby), order) << "emptied by the teardown, listed again by the start";
+}
+
+TEST_F(Lobby, HidingTheMainMenuHidesOnlyTheWeeksCoinsAndShowingItBringsThemBack)
+{
+    enter();
+    press(home(), "playOnline_btn");
+    const auto& week = *lobby->menuController()->menuView()->progressView();
+    const auto coinsShown = [&] {
+        const auto& children = week.uiContainer()->content()->children();
+        return std::ranges::count_if(children, [](const auto& child) {
+            const auto* clip = dynamic_cast<const runtime::Clip*>(child.get());
+            return clip && clip->symbol() == "rewardCoin" && clip->visible();
+        });
+    };
+    EXPECT_EQ(coinsShown(), 1);
+    lobby->menuController()->hide();
+    EXPECT_EQ(coinsShown(), 0);
+    EXPECT_TRUE(week.uiContainer()->visible()) << "the bar and its labels stay";
+    lobby->menuController()->show();
+    EXPECT_EQ(coinsShown(), 1);
 }
 
 TEST_F(Lobby, TheTopBarRunsAcrossAWindowWiderThanTheDesign)
@@ -563,6 +626,7 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     ASSERT_EQ(grid.cells().size(), 7u);
     ASSERT_TRUE(lobby->achievementWonController()->popup());
     press(*lobby->achievementWonController()->popup()->uiContainer(), "collect_btn");
+    EXPECT_THAT(timeline->posts, ::testing::Contains("achievement a3"));
     EXPECT_FALSE(popup.child<vantorix::UIComponent>("achievements.roomSelector.roomArrow_l")->visible());
 
     // The third cell, on its name: the label takes no pointer of its own.
@@ -710,6 +774,8 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     const auto room = rewards.roomPopup();
     ASSERT_TRUE(room);
     EXPECT_EQ(textOf(*room->uiContainer(), "newRoom_label"), second.description());
+    EXPECT_EQ(room->room(), 2);
+    EXPECT_THAT(timeline->posts, ::testing::Contains("unlock room 1"));
     // The room's buttons act as the pointer goes down.
     pressOnly(*room->uiContainer(), "playnowBtn");
     EXPECT_FALSE(rewards.roomPopup());
@@ -723,6 +789,45 @@ TEST_F(Lobby, ALevelUpWaitsForHomeThenFliesItsGoldAndOffersTheRoomItUnlocked)
     EXPECT_FALSE(rewards.goldPopup());
     EXPECT_FALSE(rewards.roomPopup());
     EXPECT_FALSE(rewards.levelPopup());
+}
+
+TEST_F(Lobby, AGoldRewardClosedWhileItsCoinFliesStillLandsAndAsksForTheBalance)
+{
+    enter();
+    // The first frame only sets the frame loop's clock.
+    frame();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(3, 0, 250, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    ASSERT_TRUE(rewards.goldPopup());
+    frame(10);
+    press(*rewards.goldPopup()->uiContainer(), "close_btn");
+    EXPECT_FALSE(rewards.goldPopup());
+    serviceRoom->sent.clear();
+    frame(19);
+    ASSERT_FALSE(serviceRoom->sent.empty());
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getUserData");
+}
+
+TEST_F(Lobby, ALevelUpWithNeitherGoldNorARoomShowsTheLevelAloneAndItsShareAsksForARewardId)
+{
+    enter();
+    const auto& rewards = *lobby->rewardsController();
+    lobby->levelUp(7, 0, 0, 0);
+    lobby->setGoHomeEnabled(true);
+    press(*lobby->topBarView()->uiContainer(), "btnComp.homeBtn");
+    serviceRoom->receive("getstoretutorialstep", 4);
+    EXPECT_FALSE(rewards.goldPopup());
+    const auto level = rewards.levelPopup();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached1_label"), "You have reached level 7!");
+    EXPECT_EQ(textOf(*level->uiContainer(), "lvlReached2_label"), "7");
+    frame(10);
+    press(*level->uiContainer(), "shareBtn");
+    EXPECT_FALSE(rewards.levelPopup()) << "the popup closes before the answer";
+    EXPECT_EQ(serviceRoom->sent.back().type(), "getRewardID");
 }
 
 TEST_F(Lobby, TheDailyGiftShowsItsFirstAmountsAndAsksForTheCountsOnlyWhenItHasFlown)
@@ -842,7 +947,12 @@ TEST_F(Lobby, TheCarouselsAchievementsOpenTheirDetailsAndShowWhatWasWon)
     EXPECT_EQ(serviceRoom->sent.back().getString(0), "learningRopes");
     serviceRoom->receive("getGoals", "learningRopes.completeTutorial", "completeTutorial", false, 0, 1, 1, 200, "0",
                          false, false);
-    ASSERT_TRUE(lobby->carouselAchievementController()->popup());
+    ASSERT_TRUE(lobby->menuController()
+                    ->menuView()
+                    ->roomsGameSetView()
+                    ->achievementsMiniWindow()
+                    ->achievementController()
+                    ->popup());
 
     // Won meanwhile, it shows as won in the window at once.
     serviceRoom->receive("pendingAchievementRewards", "learningRopes", "learningRopes", 100, 25, 1, 0.5);

@@ -1,6 +1,9 @@
 #include "game/buy/BuyManager.h"
-#include "game/buy/BuyPopupController.h"
-#include "game/buy/PackOfferView.h"
+#include "game/buy/addgold/AddGoldController.h"
+#include "game/buy/addgold/AddGoldView.h"
+#include "game/buy/addtickets/AddTicketsController.h"
+#include "game/buy/nogold/NoGoldController.h"
+#include "game/buy/notickets/OutOfTicketsController.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/shop/ShopController.h"
@@ -15,6 +18,7 @@ struct Economy : LobbyScreen {
     Economy()
     {
         services->me = std::make_shared<PlainPlayer>("guest7", "Annabel");
+        ioc->classes().add("game.FBTimelineManagerImpl", [this] { return timeline; });
         buy->setContentAssets(art, art);
         buy->initialize(serviceRoom);
         shop->initialize(serviceRoom, art);
@@ -38,6 +42,7 @@ struct Economy : LobbyScreen {
         return types;
     }
 
+    std::shared_ptr<RecordedTimeline> timeline = std::make_shared<RecordedTimeline>();
     std::shared_ptr<BuyManager> buy = std::make_shared<BuyManager>();
     std::shared_ptr<ShopController> shop = std::make_shared<ShopController>();
 };
@@ -69,10 +74,34 @@ TEST_F(Economy, AShopTakenAwayWithEveryPopupOpensAfreshAndItsCategoriesWork)
     EXPECT_FALSE(shop->productList());
 }
 
+TEST_F(Economy, ABoughtProductIsToldToTheTimelineByItsKindButAColourSetIsNot)
+{
+    struct Case {
+        std::string_view category;
+        std::string type;
+        std::vector<std::string> posts;
+    };
+    for (const auto& [category, type, posts] : {
+             Case{ShopType::SHAPE_SHOP, "STENCIL", {"unlock shape 3"}},
+             Case{ShopType::CANVAS_SHOP, "BG", {"unlock canvas 3"}},
+             Case{ShopType::CUSTOMIZE_SHOP, "AVATAR", {"unlock avatar 3"}},
+             Case{ShopType::COLOR_SHOP, "CLR", {}},
+         }) {
+        shop->show();
+        shop->showShop(category);
+        ASSERT_TRUE(shop->productList()) << category;
+        serviceRoom->receive("getProducts", type + "3", type, "Item", false, false, "300", 3, "data");
+        shop->boughtItem(*shop->productList(), 0, 0, "");
+        EXPECT_EQ(timeline->posts, posts) << category;
+        timeline->posts.clear();
+        shop->hide();
+    }
+}
+
 TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
 {
     buy->openAddGoldPopup();
-    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& offer = static_cast<AddGoldView&>(*buy->addGold()->popup());
     // The id ends in "7", an odd code: the middle pack comes first.
     EXPECT_EQ(offer.selectedAmount(), 10000);
     press(offer, "checkSlotToggle_1");
@@ -90,7 +119,7 @@ TEST_F(Economy, TheGoldCategoryOpensTheOfferWhoseChoiceMakesTheStoreItem)
 
     // Pressing the chosen pack leaves none, and buy then starts nothing.
     buy->openAddGoldPopup();
-    auto& again = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& again = static_cast<AddGoldView&>(*buy->addGold()->popup());
     press(again, "checkSlotToggle_3");
     EXPECT_EQ(again.selectedAmount(), -1);
     press(again, "buyGold_btn");
@@ -117,7 +146,7 @@ TEST_F(Economy, TheGoldPopupsActAsThePointerGoesDownAndAPackPressedAloneStaysThe
     ASSERT_TRUE(buy->addGold()->isOpen());
 
     // A press that leaves the pack before the release still chooses it, and it alone.
-    auto& offer = static_cast<PackOfferView&>(*buy->addGold()->popup());
+    auto& offer = static_cast<AddGoldView&>(*buy->addGold()->popup());
     downOn(offer, "checkSlotToggle_2");
     releaseAside();
     EXPECT_EQ(offer.selectedAmount(), 30000);
@@ -157,6 +186,8 @@ TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
     press(*buy->addTickets()->popup(), "checkSlotToggle_2");
     press(*buy->addTickets()->popup(), "buyTickets_btn");
     EXPECT_FALSE(buy->addTickets()->popup());
+    EXPECT_EQ(buy->addTickets()->selectedCombo(), 4);
+    EXPECT_EQ(buy->addTickets()->selectedAmount(), 80);
     ASSERT_EQ(services->pay->bought.size(), 1u);
     EXPECT_EQ(services->pay->bought[0]->type(), "Tickets_Combo4");
     EXPECT_EQ(services->pay->bought[0]->data().at("title").toText(), "80 Tickets");

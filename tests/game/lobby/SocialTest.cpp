@@ -6,6 +6,7 @@
 #include "game/menus/friends/list/FriendCell.h"
 #include "game/menus/friends/list/FriendListController.h"
 #include "game/menus/friends/selector/FriendSelectorController.h"
+#include "game/menus/friends/tooltip/RoomToolTipView.h"
 #include "game/menus/gifting/GiftingController.h"
 #include "game/menus/gifting/MessageCenterView.h"
 #include "game/menus/invite/InviteController.h"
@@ -254,7 +255,7 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
 {
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
     const auto& list = lobby->menuController()->friendListController();
-    const auto row = lobby->menuController()->menuView()->friendsView()->list().getCellAtIndex(0);
+    const auto row = lobby->menuController()->menuView()->friendsView()->getCellAtIndex(0);
     ASSERT_TRUE(row);
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     ASSERT_FALSE(serviceRoom->sent.empty());
@@ -291,6 +292,15 @@ TEST_F(Social, AnOnlineFriendsRowOffersTheirMatchAndJoinsIt)
     press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
     serviceRoom->receive("friendRoomId", "fb11");
     EXPECT_FALSE(list->roomTooltip()->shown());
+    // The pointer on it keeps it past the three seconds, until the pointer leaves it.
+    press(*std::dynamic_pointer_cast<vantorix::UIContainer>(row), "areaBtn");
+    serviceRoom->receive("friendRoomId", "fb11", "0", "m7");
+    const auto box = tooltip.uiContainer()->globalRectangle();
+    stage->pointerMove({box.x + box.width / 2, box.y + box.height / 3});
+    frame(3000 / 33 + 2);
+    EXPECT_TRUE(list->roomTooltip()->shown());
+    stage->pointerMove({1, 1});
+    EXPECT_FALSE(list->roomTooltip()->shown());
     // A friend whose row has gone out of view before the answer has nothing to point at.
     auto gone = std::make_shared<Friend>("fb77", "Eve");
     gone->setIsOnline(true);
@@ -311,7 +321,7 @@ TEST_F(Social, AFriendsRowShowsRankNameAndLevelAndTradesItsSendButtonForAskThenN
             events.push_back(std::string(event.type()) + " " +
                              static_cast<const FriendListEvent&>(event).friendRecord()->id());
         });
-    const auto row = [&] { return std::dynamic_pointer_cast<FriendCell>(view->list().getCellAtIndex(0)); };
+    const auto row = [&] { return std::dynamic_pointer_cast<FriendCell>(view->getCellAtIndex(0)); };
     ASSERT_TRUE(row()) << "the rows are made through the wiring's FriendCell";
     const auto& bea = *controller->rows().at(0);
     EXPECT_EQ(textOf(*row(), "rankText"), "1");
@@ -335,7 +345,7 @@ TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
     const auto& view = lobby->menuController()->menuView()->friendsView();
     const auto holder = [&] {
-        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->list().getCellAtIndex(0))
+        return std::dynamic_pointer_cast<vantorix::UIContainer>(view->getCellAtIndex(0))
             ->child<vantorix::UIImageHolder>("userImageHolder");
     };
     EXPECT_FALSE(holder()->visible()) << "no picture has come yet";

@@ -1,7 +1,6 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/menus/logic/players/ProfileManager.h"
 #include "game/menus/view/TopBarView.h"
-#include "vantorix/debug/ILogAppender.h"
 #include "vantorix/ui/components/UIButton.h"
 #include "vantorix/ui/components/UIProgressBar.h"
 #include "vantorix/ui/components/UIToggleButton.h"
@@ -11,20 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Messages : vantorix::ILogAppender {
-    void addLogMessage(const std::string& type, const std::string&, const std::string& message) override
-    {
-        if (type == "MESSAGE")
-            texts.push_back(message);
-    }
-    std::vector<std::string> texts;
-};
-
 struct TopBar : LobbyScreen {
     TopBar()
     {
-        services->getLogger().registerListener(log);
-        services->getLogger().startup();
         bar->setContentAsset(art);
         bar->setRoom(serviceRoom);
         bar->setProfileManager(profile);
@@ -48,7 +36,7 @@ struct TopBar : LobbyScreen {
         serviceRoom->receive("getUserData", gold, xp, xpNext, progress, level);
     }
 
-    std::shared_ptr<Messages> log = std::make_shared<Messages>();
+    std::shared_ptr<LoggedMessages> log = LoggedMessages::of(*services);
     std::shared_ptr<ProfileManager> profile = std::make_shared<ProfileManager>();
     std::shared_ptr<TopBarView> bar = std::make_shared<TopBarView>();
     std::vector<std::string> calls;
@@ -62,6 +50,9 @@ TEST_F(TopBar, AsksForThePlayersDataAndShowsItsReplies)
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIComponent>("btnComp.mssgBox")->visible());
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIComponent>("xp.userStarAnimation")->visible());
     EXPECT_FALSE(bar->uiContainer()->child<vantorix::UIButton>("btnComp.homeBtn")->enabled());
+    // The size that layouts reckon with, whatever the art covers.
+    const View& asLaidOut = *bar;
+    EXPECT_EQ(std::make_pair(asLaidOut.width(), asLaidOut.height()), std::make_pair(750.0, 65.0));
 
     userData(2500, 40, 100, 0.456, 3);
     serviceRoom->receive("getplayertickets", 0, 1234);
@@ -104,6 +95,22 @@ TEST_F(TopBar, TwoQuickChangesBothCount)
     frame(80);
     EXPECT_EQ(bar->gold(), 180);
     EXPECT_EQ(text("gold.addgoldLabel"), "180");
+}
+
+TEST_F(TopBar, AChangeWhileACountRunsCountsOnFromThatCountsAmount)
+{
+    bar->setInitialGold(1000);
+    bar->setGold(5000);
+    frame(36);
+    const int halfway = std::stoi(text("gold.addgoldLabel").erase(1, 1));
+    ASSERT_LT(halfway, 4000);
+    bar->setGold(2000);
+    frame(8);
+    const int second = std::stoi(text("gold.addgoldLabel").erase(1, 1));
+    EXPECT_GT(second, 4800) << "from 5,000, not from where the first count stood";
+    EXPECT_LT(second, 5000);
+    frame(80);
+    EXPECT_EQ(text("gold.addgoldLabel"), "2,000") << "the later count has the last word";
 }
 
 TEST_F(TopBar, ABalanceFromTheServerEndsACountTowardAnotherAmount)

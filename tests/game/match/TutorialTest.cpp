@@ -49,8 +49,8 @@ struct Tutorials : MatchFixture {
     /// A stroke across the middle of the match canvas.
     void strokeOnCanvas()
     {
-        const auto area =
-            manager->canvasView()->canvas()->clip()->bounds(manager->canvasView()->canvas()->clip()->globalMatrix());
+        const auto area = manager->canvasView()->canvas()->content()->bounds(
+            manager->canvasView()->canvas()->content()->globalMatrix());
         const runtime::Point from{area.x + area.width / 3, area.y + area.height / 2};
         stage->pointerMove(from);
         stage->pointerPress(from);

@@ -89,11 +89,18 @@ TEST_F(LoginDialogsTest, AFormSpringsInWhenItArrivesAndRestsAfter)
 TEST_F(LoginDialogsTest, AReturningGuestCanOnlyPlayOrSignIn)
 {
     const auto form = guestForm();
+    // In the login's order: disabled first, then filled from the stored record.
+    form->setEnabled(false);
     form->setGender(LoginAsGuestView::MALE);
     form->setUserName("Bo");
-    form->setEnabled(false);
+    const auto look = [&](const std::string& check) {
+        return dynamic_cast<runtime::Clip&>(*form->uiContainer()->getChildByPath(check)->content()).currentLabel();
+    };
+    EXPECT_EQ(look("checks_1"), "normalOff") << "the stored gender shows as chosen";
+    EXPECT_EQ(look("checks_2"), "normal");
     press(*form, "checks_2");
     EXPECT_EQ(form->gender(), LoginAsGuestView::MALE);
+    EXPECT_EQ(look("checks_1"), "normalOff");
     EXPECT_FALSE(form->enabled());
     press(*form, "playBtn");
     EXPECT_THAT(seen, ElementsAre("play"));

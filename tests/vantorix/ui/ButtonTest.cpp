@@ -1,6 +1,5 @@
 #include "vantorix/support/ToolkitFixture.h"
 #include "vantorix/ui/components/UIButton.h"
-#include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UITextInput.h"
 #include "vantorix/ui/components/UIToggleButton.h"
 
@@ -53,17 +52,6 @@ TEST_F(ButtonTest, AnUnknownKeyShowsTheMissingMark)
     EXPECT_EQ(next->text(), "####");
     EXPECT_EQ(next->textKey(), "NoSuchKey");
     EXPECT_EQ(view->child<UIButton>("nextBtn")->text(), "####");
-}
-
-TEST_F(ButtonTest, ALabelShowsTheTextOfItsMarkupAndGivesTheMarkupBack)
-{
-    auto view = screen({clip("titleLabel", {}, {field()})});
-    auto title = view->child<UILabel>("titleLabel");
-    title->setHtmlText("<b>Tom &amp; Ann</b><br>won");
-    EXPECT_EQ(title->text(), "Tom & Ann\nwon");
-    EXPECT_EQ(title->htmlText(), "<b>Tom &amp; Ann</b><br>won");
-    title->setText("1 < 2");
-    EXPECT_EQ(title->htmlText(), "1 &lt; 2") << "a text set since is written as markup";
 }
 
 TEST_F(ButtonTest, ATogglesFlipsOnThePressAndShowsTheOffFramesWhenSelected)

@@ -9,6 +9,9 @@
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "game/layout/LayoutManager.h"
 #include "game/layout/PopupLayoutManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/MenusToGameTransition.h"
+#include "game/menus/logic/rooms/GameRoom.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "vantorix/content/assets/ContentAsset.h"
@@ -51,13 +54,16 @@ std::int32_t toInt32(double value)
 } // namespace
 
 void CanvasController::initialize(std::shared_ptr<vantorix::Room> room,
-                                  std::shared_ptr<vantorix::ContentAsset> contentAsset, std::string_view roomLabel)
+                                  std::shared_ptr<vantorix::ContentAsset> contentAsset)
 {
     initRoom(std::move(room));
     m_contentAsset = std::move(contentAsset);
     m_canvasView = std::dynamic_pointer_cast<CanvasView>(view());
     m_canvasView->setEnabled(false);
-    m_canvasView->setRoomLabel(roomLabel);
+    // The lobby has chosen the room before the match screen is built; a match played without a lobby has no label.
+    if (const auto* menus = MenusManager::instance(); menus && menus->menusToGameTransition())
+        if (const auto& lobbyRoom = menus->menusToGameTransition()->selectedRoom())
+            m_canvasView->setRoomLabel(lobbyRoom->description());
     showBackground(0);
     // The tool bar of a new match shows a black pen, whatever the last match ended with.
     selectBlackPen();
@@ -152,6 +158,7 @@ void CanvasController::onFrame(double)
     const auto now = static_cast<double>(Scheduler::instance().wallTime());
     if (m_lineQueue.size() > CATCH_UP_QUEUE)
         m_lastLineEvent -= CATCH_UP_PER_LINE * static_cast<double>(m_lineQueue.size());
+    std::optional<CanvasView::BrushTable> own;
     while (!m_lineQueue.empty()) {
         const LineData& line = m_lineQueue.front();
         if (line.ms == 0)
@@ -159,10 +166,15 @@ void CanvasController::onFrame(double)
         const std::int32_t elapsed = toInt32(now - m_lastLineEvent);
         if (line.ms != 0 && elapsed < line.ms)
             break;
+        if (!own)
+            own = m_canvasView->brushTable();
         drawLine(line);
         m_lineQueue.pop_front();
     }
     m_canvasView->commit();
+    // The player draws the next turn with the brushes that the tool bar shows, not with the last one replayed.
+    if (own)
+        m_canvasView->setBrushTable(*own);
 }
 
 void CanvasController::onDropBrush(const runtime::Event& event)
@@ -186,7 +198,7 @@ void CanvasController::onDrawStencil(const runtime::Event& event)
     const runtime::Matrix& matrix = placed.matrix();
     const StencilData stencil{placed.stencilID(), matrix.a / width, matrix.d / height, matrix.tx / width,
                               matrix.ty / height};
-    m_drawElementCache.emplace_back(stencil);
+    m_drawElementCache.push_back(std::make_unique<StencilData>(stencil));
     sendMessage(*createMessage(M::STENCIL_DRAW, stencil.stencilID, stencil.a, stencil.d, stencil.tx, stencil.ty));
 }
 
@@ -205,7 +217,7 @@ void CanvasController::sendSegment(runtime::Milliseconds ms, runtime::Point begi
                         m_canvasView->currentBrushId()};
     sendMessage(*createMessage(M::LINE_DRAW, static_cast<double>(ms), line.x1, line.y1, line.x2, line.y2, line.color,
                                line.size, line.brush, brush.size()));
-    m_drawElementCache.emplace_back(line);
+    m_drawElementCache.push_back(std::make_unique<LineData>(line));
 }
 
 std::optional<CanvasController::LineData> CanvasController::soundLine(double ms, double x1, double y1, double x2,
@@ -259,7 +271,7 @@ void CanvasController::onLineDraw(const MultiplayerMessage& message)
     // A segment that is already late sets the schedule, so that the rest of its stroke keeps the drawer's spacing.
     if (line->ms < now - m_lastLineEvent)
         m_lastLineEvent = now - line->ms - ANCHOR_SLACK;
-    m_drawElementCache.emplace_back(*line);
+    m_drawElementCache.push_back(std::make_unique<LineData>(*line));
     m_lineQueue.push_back(*line);
 }
 
@@ -270,14 +282,13 @@ void CanvasController::onStencilDraw(const MultiplayerMessage& message)
                      M::getNumber(message, P::TX), M::getNumber(message, P::TY));
     if (!stencil || !stencilClip(stencil->stencilID))
         return;
-    m_drawElementCache.emplace_back(*stencil);
+    m_drawElementCache.push_back(std::make_unique<StencilData>(*stencil));
     drawStencil(*stencil);
 }
 
 void CanvasController::onReset()
 {
     selectBlackPen();
-    m_canvasView->setCurrentBrushSize(BRUSH_SIZES[0]);
     m_canvasView->currentBrush()->reset();
     showBackground(0);
     m_canvasView->setEnabled(false);
@@ -315,6 +326,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
 {
     const double width = m_canvasView->width();
     const int length = message.length();
+    const auto own = m_canvasView->brushTable();
     for (int at = FIRST_RECORD; at < length;) {
         const int tag = message.getInt(at);
         // The server sends whole records; one that the end cuts short ends the reading.
@@ -324,7 +336,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
                                         message.getInt(at + 8));
             if (line) {
                 drawLine(*line);
-                m_drawElementCache.emplace_back(*line);
+                m_drawElementCache.push_back(std::make_unique<LineData>(*line));
             }
             at += LINE_RECORD_LENGTH;
         } else if (tag == STENCIL_TYPE && at + STENCIL_RECORD_LENGTH <= length) {
@@ -333,7 +345,7 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
             const auto stencil = soundStencil(message.getInt(at + 1), value(2), value(3), value(4), value(5));
             if (stencil && stencilClip(stencil->stencilID)) {
                 drawStencil(*stencil);
-                m_drawElementCache.emplace_back(*stencil);
+                m_drawElementCache.push_back(std::make_unique<StencilData>(*stencil));
             }
             at += STENCIL_RECORD_LENGTH;
         } else if (tag == LINE_TYPE || tag == STENCIL_TYPE) {
@@ -343,31 +355,28 @@ void CanvasController::onInRoundJoin(const MultiplayerMessage& message)
         }
     }
     m_canvasView->commit();
+    m_canvasView->setBrushTable(own);
 }
 
 void CanvasController::onScreenModeChanged()
 {
     if (!m_canvasView)
         return;
-    const int brushId = m_canvasView->currentBrushId();
-    const double size = std::trunc(m_canvasView->currentBrush()->size());
-    const runtime::Rgb color = m_canvasView->currentBrush()->colorTransform().color();
+    const auto own = m_canvasView->brushTable();
     // Where no relayout gave a fresh surface, drawing over the old picture would darken whatever is see-through, and
     // the queued lines are part of what is drawn here.
     m_canvasView->wipe();
     m_lineQueue.clear();
     for (const auto& element : m_drawElementCache) {
-        if (const auto* line = std::get_if<LineData>(&element)) {
+        if (const auto* line = dynamic_cast<const LineData*>(element.get())) {
             drawLine(*line);
-        } else {
+        } else if (const auto* stencil = dynamic_cast<const StencilData*>(element.get())) {
             m_canvasView->commit();
-            drawStencil(std::get<StencilData>(element));
+            drawStencil(*stencil);
         }
     }
     m_canvasView->commit();
-    m_canvasView->setCurrentBrushId(brushId);
-    m_canvasView->currentBrush()->setSize(size);
-    m_canvasView->currentBrush()->colorTransform().setColor(color);
+    m_canvasView->setBrushTable(own);
 }
 
 void CanvasController::drawLine(const LineData& line)
@@ -434,7 +443,8 @@ bool CanvasController::showBackground(int number)
 void CanvasController::selectBlackPen()
 {
     m_canvasView->setCurrentBrushId(0);
-    m_canvasView->currentBrush()->setSize(BRUSH_SIZES[0]);
+    // Through the view, so that the ring is as wide as the pen whichever brush it was switched from.
+    m_canvasView->setCurrentBrushSize(BRUSH_SIZES[0]);
     m_canvasView->setStrokeColor(0);
 }
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <deque>
 #include <optional>
-#include <variant>
 
 namespace runtime {
 class Clip;
@@ -33,9 +32,8 @@ public:
     static constexpr int STENCIL_TYPE = 1;
     static constexpr std::array<int, 5> BRUSH_SIZES = {8, 16, 32, 48, 64};
     static constexpr int ERASER_SIZE_INDEX = 2;
-    /// The view must be a built `CanvasView` by now.
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset,
-                    std::string_view roomLabel = {});
+    /// The view must be a built `CanvasView` by now; its label shows the description of the lobby room played in.
+    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> contentAsset);
     /// From the tool bar: a `ToolType`, the item chosen in it, and the product's data, which the canvas does not need.
     void selectedTool(int toolType, int toolItem, const runtime::Value& data = {});
     /// Empties the canvas, the queue and the record of the picture; background, brush and input stay.
@@ -57,27 +55,42 @@ public:
     std::size_t cachedElements() const { return m_drawElementCache.size(); }
 
 private:
+    /// What the record of the picture holds: a line or a stencil.
+    struct DrawElementData {
+        virtual ~DrawElementData() = default;
+    };
+
     /// Positions and sizes are shares of the view's width or height.
-    struct LineData {
-        std::int32_t ms = 0;
-        double x1 = 0;
-        double y1 = 0;
-        double x2 = 0;
-        double y2 = 0;
-        runtime::Rgb color = 0;
-        double size = 0;
-        std::int32_t brush = 0;
+    struct LineData : DrawElementData {
+        /// A fraction of a millisecond is cut.
+        LineData(std::int32_t ms, double x1, double y1, double x2, double y2, runtime::Rgb color, double size,
+                 std::int32_t brush)
+            : ms(ms), x1(x1), y1(y1), x2(x2), y2(y2), color(color), size(size), brush(brush)
+        {
+        }
+
+        std::int32_t ms;
+        double x1;
+        double y1;
+        double x2;
+        double y2;
+        runtime::Rgb color;
+        double size;
+        std::int32_t brush;
     };
 
-    struct StencilData {
-        std::int32_t stencilID = 0;
-        double a = 0;
-        double d = 0;
-        double tx = 0;
-        double ty = 0;
-    };
+    struct StencilData : DrawElementData {
+        StencilData(std::int32_t stencilID, double a, double d, double tx, double ty)
+            : stencilID(stencilID), a(a), d(d), tx(tx), ty(ty)
+        {
+        }
 
-    using DrawElementData = std::variant<LineData, StencilData>;
+        std::int32_t stencilID;
+        double a;
+        double d;
+        double tx;
+        double ty;
+    };
 
     /// Nothing for values that no sound drawer sends: they are dropped, neither drawn nor kept.
     static std::optional<LineData> soundLine(double ms, double x1, double y1, double x2, double y2, double color,
@@ -120,7 +133,7 @@ private:
     runtime::Milliseconds m_lastTime = 0;
     std::shared_ptr<vantorix::ContentAsset> m_contentAsset;
     std::deque<LineData> m_lineQueue;
-    std::vector<DrawElementData> m_drawElementCache;
+    std::vector<std::unique_ptr<const DrawElementData>> m_drawElementCache;
     bool m_followsScreenMode = false;
     bool m_inFrameLoop = false;
 };

@@ -3,8 +3,8 @@
 #include "game/gameplay/display/DrawStencilEvent.h"
 #include "game/gameplay/display/StencilTracer.h"
 #include "game/gameplay/display/canvas/Brush.h"
-#include "game/gameplay/display/canvas/Canvas.h"
 #include "game/gameplay/display/canvas/CanvasEvent.h"
+#include "game/gameplay/display/canvas/ICanvas.h"
 #include "game/gameplay/display/strokes/Brush/BrushStroke.h"
 #include "game/gameplay/display/strokes/Highlighter/HighlighterStroke.h"
 #include "game/gameplay/display/strokes/LineStroke.h"
@@ -83,7 +83,8 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     }
     const Point frameSize = m_nineSliceRect ? Point{m_nineSliceRect->width, m_nineSliceRect->height} : Point{};
 
-    m_topbarNineSliceBitmap = container.getChildByPath("topBar_rooms", vantorix::NineSliceBitmap::INTERFACE);
+    m_topbarNineSliceBitmap = std::dynamic_pointer_cast<vantorix::NineSliceBitmap>(
+        container.getChildByPath("topBar_rooms", vantorix::NineSliceBitmap::INTERFACE));
     if (m_topbarNineSliceBitmap && m_nineSliceRect)
         m_topbarDiff = frameSize - sizeOf(*m_topbarNineSliceBitmap);
 
@@ -93,13 +94,13 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     if (m_nineSliceRect)
         m_canvasSizeDiff = frameSize - sizeOf(*m_canvasPlaceHolder);
 
-    m_canvas = container.iocManager() ? container.iocManager()->instantiateObject<Canvas>(CANVAS) : nullptr;
+    m_canvas = container.iocManager() ? container.iocManager()->instantiateObject<ICanvas>(CANVAS) : nullptr;
     if (!m_canvas)
         throw std::runtime_error("The wiring builds no \"Canvas\" for the drawing area");
     m_canvas->setSize(m_canvasPlaceHolder->width(), m_canvasPlaceHolder->height());
-    m_canvas->clip()->setPosition(m_canvasPlaceHolder->position());
+    m_canvas->setPosition(m_canvasPlaceHolder->position());
     m_canvas->setCurrentBrush(m_brushes[static_cast<std::size_t>(m_currentBrushId)]);
-    container.content()->addChildAt(m_canvas->clip(), 0);
+    container.content()->addChildAt(m_canvas->content(), 0);
     for (const auto type : {CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH, CanvasEvent::DROP_BRUSH})
         m_canvas->addListener(type, this, &CanvasView::onCanvasEvent);
 
@@ -148,8 +149,8 @@ void CanvasView::destroy()
     if (m_background)
         m_background->removeFromParent();
     if (m_canvas) {
+        m_canvas->removeFromParent();
         m_canvas->destroyComponent();
-        m_canvas->clip()->removeFromParent();
     }
     m_background = nullptr;
     m_canvas = nullptr;
@@ -208,6 +209,28 @@ void CanvasView::setCurrentBrushSize(int size)
 {
     currentBrush()->setSize(size);
     drawCursor();
+}
+
+CanvasView::BrushTable CanvasView::brushTable() const
+{
+    BrushTable table{.currentBrushId = currentBrushId()};
+    for (std::size_t index = 0; index < m_brushes.size(); ++index) {
+        table.sizes.at(index) = m_brushes[index]->size();
+        table.colors.at(index) = m_brushes[index]->colorTransform().color();
+    }
+    return table;
+}
+
+void CanvasView::setBrushTable(const BrushTable& table)
+{
+    setCurrentBrushId(table.currentBrushId);
+    for (std::size_t index = 0; index < m_brushes.size(); ++index) {
+        m_brushes[index]->setSize(table.sizes.at(index));
+        m_brushes[index]->colorTransform().setColor(table.colors.at(index));
+    }
+    // The replay puts the table back every frame; the ring is drawn again only when its size has changed.
+    if (m_cursorShape && m_cursorShape->shapeWidth() != static_cast<int>(currentBrush()->size()))
+        drawCursor();
 }
 
 bool CanvasView::drawing() const
@@ -297,7 +320,7 @@ void CanvasView::drawStencilFromCache(const runtime::Clip& stencil, const runtim
 
 runtime::Point CanvasView::getCanvasPosition() const
 {
-    return m_canvas->clip()->position();
+    return m_canvas->position();
 }
 
 void CanvasView::setPosition(int x, int y)
@@ -326,7 +349,7 @@ void CanvasView::onCanvasEvent(const runtime::Event& event)
 void CanvasView::onStencilTraced()
 {
     const auto picture = m_stencilTracer->stencilBitmap();
-    const auto toCanvas = m_canvas->clip()->globalMatrix().inverted();
+    const auto toCanvas = m_canvas->content()->globalMatrix().inverted();
     m_canvas->setEnabled(true);
     if (!picture || !toCanvas)
         return;

@@ -16,6 +16,7 @@ class Surface;
 } // namespace runtime
 
 namespace vantorix {
+class NineSliceBitmap;
 class UIComponent;
 class UILayerManager;
 class UILabel;
@@ -25,7 +26,7 @@ class UIShape;
 namespace game {
 
 class Brush;
-class Canvas;
+class ICanvas;
 class StencilTracer;
 
 /// The drawing area of a drawing screen: a canvas over a background, five brushes, the cursor ring, stencil
@@ -36,6 +37,13 @@ public:
     /// The wiring's name of the canvas that the view draws on.
     static constexpr std::string_view CANVAS = "Canvas";
     static constexpr runtime::Rgb CURSOR_COLOR = 0xC0C0C0;
+
+    /// Which brush is current, and the size and colour of each, by table index.
+    struct BrushTable {
+        int currentBrushId = 0;
+        std::array<double, 5> sizes{};
+        std::array<runtime::Rgb, 5> colors{};
+    };
 
     CanvasView();
     ~CanvasView() override;
@@ -57,6 +65,9 @@ public:
     void setCurrentBrushId(int id);
     /// Also the ring's size.
     void setCurrentBrushSize(int size);
+    BrushTable brushTable() const;
+    /// Puts every brush back as it was, and the ring at the current brush's size.
+    void setBrushTable(const BrushTable& table);
     bool drawing() const;
     bool enabled() const;
     /// Also shows or hides the ring; turning input off ends a stencil placement that has not been stamped.
@@ -83,7 +94,8 @@ public:
     void setSize(int width, int height);
 
     /// For tests and tools.
-    const std::shared_ptr<Canvas>& canvas() const { return m_canvas; }
+    const std::shared_ptr<ICanvas>& canvas() const { return m_canvas; }
+    const std::shared_ptr<vantorix::UIShape>& cursorShape() const { return m_cursorShape; }
 
 private:
     void onCanvasEvent(const runtime::Event& event);
@@ -94,11 +106,11 @@ private:
     void placeCursor(runtime::Point pointer);
 
     vantorix::UILayerManager* m_layerManager = nullptr;
-    std::shared_ptr<Canvas> m_canvas;
+    std::shared_ptr<ICanvas> m_canvas;
     std::shared_ptr<runtime::Bitmap> m_background;
     std::shared_ptr<vantorix::UIComponent> m_canvasPlaceHolder;
     std::shared_ptr<vantorix::UIComponent> m_canvasNineSliceBitmap;
-    std::shared_ptr<vantorix::UIComponent> m_topbarNineSliceBitmap;
+    std::shared_ptr<vantorix::NineSliceBitmap> m_topbarNineSliceBitmap;
     std::shared_ptr<StencilTracer> m_stencilTracer;
     int m_currentBrushId = 0;
     std::shared_ptr<vantorix::UIShape> m_cursorShape;

@@ -3,7 +3,9 @@
 #include "game/gameplay/GameplayControllerDelegate.h"
 #include "game/gameplay/MatchParts.h"
 #include "game/gameplay/ReceivedMessage.h"
-#include "game/gameplay/players/GuessFeedback.h"
+#include "game/gameplay/players/AllGuessedView.h"
+#include "game/gameplay/players/CorrectGuessingAdviceView.h"
+#include "game/gameplay/players/OtherGuessingAdviceView.h"
 #include "game/gameplay/players/Player.h"
 #include "game/gameplay/players/PlayersView.h"
 #include "game/layout/PopupLayoutManager.h"
@@ -56,15 +58,15 @@ void PlayersController::initialize(std::shared_ptr<vantorix::Room> room,
     addMessageHandler(M::CORRECT, this, &PlayersController::onCorrect);
     addMessageHandler(M::GUESSED, this, &PlayersController::onGuessed);
     addMessageHandler(M::ALL_GUESSED, this, &PlayersController::onAllGuessed);
+    addMessageHandler(M::START, this, &PlayersController::onStart);
     addMessageHandler(M::RESET, this, &PlayersController::onReset);
     addMessageHandler(M::DRAW, this, &PlayersController::onDrawOrTurn);
+    addMessageHandler(M::WIN, this, &PlayersController::onWin);
     addMessageHandler(M::TURN, this, &PlayersController::onDrawOrTurn);
     addMessageHandler(M::NO_PLAYERS, this, &PlayersController::onNoPlayers);
     addMessageHandler(M::WAITING_PLAYERS_JOINED, this, &PlayersController::onWaitingPlayersJoined);
     addMessageHandler(M::AVATAR_CHANGED, this, &PlayersController::onAvatarChanged);
     addMessageHandler(M::IN_ROUND_PLAY, this, &PlayersController::onInRoundPlay);
-    addMessageHandler(M::START, this, &PlayersController::onStart);
-    addMessageHandler(M::WIN, this, &PlayersController::onWin);
     m_newMatch = true;
     m_inMatch = false;
 }

@@ -46,7 +46,7 @@ public:
     runtime::Point getScorePosition(int slot) const;
     /// In layer space: where a row's check mark lands.
     runtime::Point getMarkPosition(int slot) const;
-    double height() const { return 233; }
+    double height() const override { return 233; }
 
     /// The cell standing at a slot now.
     const std::shared_ptr<PlayerCellView>& cellAt(int slot) const { return m_cells.at(static_cast<std::size_t>(slot)); }

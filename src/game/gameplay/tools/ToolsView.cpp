@@ -66,6 +66,12 @@ void ToolsView::handleGuessing()
         m_drawingView->setVisible(false);
 }
 
+void ToolsView::setStrokeColor(std::int32_t color)
+{
+    if (m_drawingView)
+        m_drawingView->setStrokeColor(color);
+}
+
 void ToolsView::setPosition(int x, int y)
 {
     View::setPosition({static_cast<double>(x), static_cast<double>(y)});

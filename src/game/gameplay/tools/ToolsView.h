@@ -2,6 +2,8 @@
 
 #include "game/mvc/View.h"
 
+#include <cstdint>
+
 namespace game {
 
 class DrawingToolsView;
@@ -22,6 +24,8 @@ public:
     void show();
     void handleDrawing();
     void handleGuessing();
+    /// Forwarded to the drawing tools.
+    void setStrokeColor(std::int32_t color);
     void setPosition(int x, int y);
 
     const std::shared_ptr<GuessingToolsView>& guessingView() const { return m_guessingView; }

@@ -1,6 +1,5 @@
 #include "game/menus/challenge/ChallengesLobby.h"
 
-#include "game/buy/BuyManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/DrawChallengeController.h"
 #include "game/menus/challenge/advices/ChallengeAdvicesController.h"
@@ -9,18 +8,20 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
-#include "game/menus/tickets/TicketsEvent.h"
 #include "game/menus/view/TopBarView.h"
 #include "runtime/core/Numbers.h"
 #include "vantorix/multiplayer/Room.h"
 
 namespace game {
 
-ChallengesLobby::ChallengesLobby()
-    : m_drawing(std::make_shared<DrawChallengeController>()),
-      m_guessing(std::make_shared<ChallengeGuessController>()),
-      m_leaderboard(std::make_shared<ChallengeLeaderboardController>()),
-      m_advices(std::make_shared<ChallengeAdvicesController>())
+ChallengesLobby::ChallengesLobby(std::shared_ptr<DrawChallengeController> drawing,
+                                 std::shared_ptr<ChallengeGuessController> guessing,
+                                 std::shared_ptr<ChallengeLeaderboardController> leaderboard,
+                                 std::shared_ptr<ChallengeAdvicesController> advices)
+    : m_drawing(std::move(drawing)),
+      m_guessing(std::move(guessing)),
+      m_leaderboard(std::move(leaderboard)),
+      m_advices(std::move(advices))
 {
 }
 
@@ -60,12 +61,6 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
 
     m_drawing->addListener(DrawChallengeController::REQUEST_SENT, this, &ChallengesLobby::onRequestSent);
     m_drawing->addListener(DrawChallengeController::UPDATE_USER_DATA_REQUIRED, this, &ChallengesLobby::refreshUserData);
-    m_drawing->addListener(DrawChallengeController::OUT_OF_TICKETS, this, [] {
-        if (const auto* lobby = MenusManager::instance(); lobby && lobby->buyManager())
-            lobby->buyManager()->openOutOfTicketsPopup();
-    });
-    m_drawing->addListener(TicketsEvent::UPDATE_TICKETS, this,
-                           [this](const TicketsEvent& event) { m_topBar->setTickets(event.amount()); });
     m_advices->addListener(ChallengeAdvicesController::UPDATE_USER_DATA_REQUIRED, this,
                            &ChallengesLobby::refreshUserData);
     m_guessing->addListener(ChallengeGuessController::ON_WIN, this, [this] {
@@ -126,9 +121,6 @@ void ChallengesLobby::destroy()
     for (runtime::EventDispatcher* each : std::initializer_list<runtime::EventDispatcher*>{
              m_drawing.get(), m_guessing.get(), m_leaderboard.get(), m_advices.get()})
         each->removeListeners(this);
-    m_drawing->destroy();
-    m_guessing->destroy();
-    m_leaderboard->destroy();
     m_serviceRoom = nullptr;
 }
 

@@ -21,10 +21,13 @@ class DrawChallengeController;
 class ModeSelectorController;
 class TopBarView;
 
-/// The challenge screens of the lobby and the way their events reach each other, the home screen and the top bar.
+/// The way the lobby's challenge screens, which the lobby owns, reach each other, the home screen and the top bar.
 class ChallengesLobby : public runtime::EventDispatcher {
 public:
-    ChallengesLobby();
+    ChallengesLobby(std::shared_ptr<DrawChallengeController> drawing,
+                    std::shared_ptr<ChallengeGuessController> guessing,
+                    std::shared_ptr<ChallengeLeaderboardController> leaderboard,
+                    std::shared_ptr<ChallengeAdvicesController> advices);
     ~ChallengesLobby() override;
 
     /// After the player's data has loaded; `serviceRoom` answers "getUserData". `friends` are offered when a
@@ -32,6 +35,7 @@ public:
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::shared_ptr<ModeSelectorController> modeSelector,
                     std::shared_ptr<TopBarView> topBar, std::string playerName, std::string playerId,
                     const std::vector<std::shared_ptr<Friend>>& friends);
+    /// Stops listening; the lobby destroys the screens.
     void destroy();
 
     const std::shared_ptr<DrawChallengeController>& drawing() const { return m_drawing; }

@@ -26,9 +26,8 @@ void DailyTicketsView::initialize(std::shared_ptr<runtime::Container> container)
     auto& popup = *uiContainer();
     m_tickets = popup.child<vantorix::UILabel>("ticketsCounter_label");
     m_coins = popup.child<vantorix::UILabel>("coinsCounter_label");
-    m_flight = std::make_shared<RewardFlight>();
-    m_flight->add("ticketAnim", TICKET_SWING);
-    m_flight->add("coinAnim", COIN_SWING);
+    m_flight.add("ticketAnim", TICKET_SWING);
+    m_flight.add("coinAnim", COIN_SWING);
     popup.onClick("collectBtn", this, [this] {
         dispatch(COLLECT);
         startAnimation();
@@ -50,9 +49,8 @@ void DailyTicketsView::startAnimation()
         ticketsEnd = lobby->ticketsLabelPosition();
         goldEnd = lobby->goldLabelPosition();
     }
-    // The flight outlives the popup when it is closed early; the end is told only while the view is there.
-    m_flight->start({{topLeft(*m_tickets), ticketsEnd}, {topLeft(*m_coins), goldEnd}},
-                    runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
+    m_flight.start({{topLeft(*m_tickets), ticketsEnd}, {topLeft(*m_coins), goldEnd}},
+                   runtime::bound(this, [this] { dispatch(ANIMATION_END); }));
 }
 
 } // namespace game

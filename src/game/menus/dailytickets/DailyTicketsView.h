@@ -10,7 +10,7 @@ class UILabel;
 namespace game {
 
 /// The day's grant of tickets and coins, whose collect button sends them flying to the top bar.
-class DailyTicketsView : public Popup {
+class DailyTicketsView : public Popup, public vantorix::IAnimatedObject {
 public:
     static constexpr std::string_view COLLECT = "collectDailyTickets";
     static constexpr std::string_view CLOSE = "closeDailyTickets";
@@ -20,12 +20,13 @@ public:
     void setData(int tickets, int coins);
     /// Flies a ticket and a coin from the labels to the top bar's counters; again from the start on a second call.
     void startAnimation();
-    bool flying() const { return m_flight && m_flight->flying(); }
+    void onFrame(double seconds) override { m_flight.onFrame(seconds); }
+    bool flying() const { return m_flight.flying(); }
 
 private:
     std::shared_ptr<vantorix::UILabel> m_tickets;
     std::shared_ptr<vantorix::UILabel> m_coins;
-    std::shared_ptr<RewardFlight> m_flight;
+    RewardFlight m_flight{RewardFlight::STEP, this};
 };
 
 } // namespace game

@@ -10,10 +10,9 @@
 
 namespace game {
 
-FriendsLobby::FriendsLobby()
-    : m_gifting(std::make_shared<GiftingController>()),
-      m_invite(std::make_shared<InviteController>()),
-      m_receivedReports(std::make_shared<ReceivedReportsController>())
+FriendsLobby::FriendsLobby(std::shared_ptr<GiftingController> gifting, std::shared_ptr<InviteController> invite,
+                           std::shared_ptr<ReceivedReportsController> receivedReports)
+    : m_gifting(std::move(gifting)), m_invite(std::move(invite)), m_receivedReports(std::move(receivedReports))
 {
     m_gifting->addListener(MessageCenterEvent::GUESS, this, [this](const MessageCenterEvent& event) {
         if (m_guessHandler)
@@ -30,7 +29,7 @@ void FriendsLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
     m_invite->initialize(std::move(serviceRoom), std::move(inGameAssets));
 }
 
-void FriendsLobby::listenTo(FriendListController& friendsBar)
+void FriendsLobby::listenTo(runtime::EventDispatcher& friendsBar)
 {
     friendsBar.removeListeners(this);
     friendsBar.addListener(FriendsView::GIFT_FRIENDS, this, [this] { m_gifting->openSendGiftPopup(); });
@@ -49,13 +48,6 @@ void FriendsLobby::listenTo(FriendListController& friendsBar)
 void FriendsLobby::onGiftMessage(const vantorix::MultiplayerMessage& message, bool force)
 {
     m_gifting->openMessageCenter(message, force);
-}
-
-void FriendsLobby::destroy()
-{
-    m_gifting->destroy();
-    m_invite->destroy();
-    m_receivedReports->destroy();
 }
 
 } // namespace game

@@ -14,21 +14,21 @@ class Room;
 
 namespace game {
 
-class FriendListController;
 class GiftingController;
 class InviteController;
 class ReceivedReportsController;
 
-/// The friends' screens of the lobby, gifting and invitations, and the way the friends bar's actions reach them.
+/// The way the friends bar's actions reach gifting and invitations, which the lobby owns.
 class FriendsLobby : public runtime::EventDispatcher {
 public:
-    FriendsLobby();
+    FriendsLobby(std::shared_ptr<GiftingController> gifting, std::shared_ptr<InviteController> invite,
+                 std::shared_ptr<ReceivedReportsController> receivedReports);
     ~FriendsLobby() override;
 
     /// After the player's data has loaded.
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom, std::shared_ptr<vantorix::ContentAsset> inGameAssets);
-    /// Hears the friends bar's actions.
-    void listenTo(FriendListController& friendsBar);
+    /// Hears the friends bar's actions, as the main menu passes them on.
+    void listenTo(runtime::EventDispatcher& mainMenu);
     /// A "giftMessage" reply; `force` shows the message center even when it is empty.
     void onGiftMessage(const vantorix::MultiplayerMessage& message, bool force);
     /// A challenge row of the message center asks to be guessed.
@@ -39,7 +39,6 @@ public:
     const std::shared_ptr<ReceivedReportsController>& receivedReports() const { return m_receivedReports; }
     const std::shared_ptr<GiftingController>& gifting() const { return m_gifting; }
     const std::shared_ptr<InviteController>& invite() const { return m_invite; }
-    void destroy();
 
 private:
     std::shared_ptr<GiftingController> m_gifting;

@@ -126,13 +126,14 @@ void FirstDrawExperienceView::initialize(std::shared_ptr<runtime::Container> con
     const auto area = placeholder->content();
     for (const auto& child : area->children())
         child->setVisible(false);
-    area->addChild(m_canvas->clip());
+    area->addChild(m_canvas->content());
 
     m_layerManager = vantorix::services().getUIManager()->layerManager().get();
     m_cursor = ioc ? ioc->instantiateObject<vantorix::UIShape>(vantorix::UIShape::INTERFACE) : nullptr;
     if (m_cursor) {
         m_cursor->setColor(CURSOR_COLOR);
         m_cursor->setStrokeSize(1);
+        // Hidden until the pointer first moves, so that it never waits in the corner.
         m_cursor->setVisible(false);
         // The cursor follows the pointer, so it must never stand between the pointer and the canvas.
         if (const auto clip = m_cursor->content()) {
@@ -193,10 +194,8 @@ void FirstDrawExperienceView::onPointerMove(const runtime::Event& event)
         return;
     const auto& position = static_cast<const PointerEvent&>(event).position;
     const auto pointer = m_layerManager->globalToLocal(position);
-    m_cursor->setPosition({pointer.x - m_cursor->height() / 2, pointer.y - m_cursor->width() / 2});
-    // The ring shows where the brush would touch, so it shows only over the canvas.
-    const auto& clip = *m_canvas->clip();
-    m_cursor->setVisible(clip.bounds(clip.globalMatrix()).contains(position));
+    m_cursor->setPosition({pointer.x - m_cursor->shapeHeight() / 2.0, pointer.y - m_cursor->shapeWidth() / 2.0});
+    m_cursor->setVisible(true);
 }
 
 void FirstDrawExperienceView::onTimer()
@@ -219,8 +218,8 @@ void FirstDrawExperienceView::destroy()
         m_cursor->destroyComponent();
     }
     if (m_canvas) {
+        m_canvas->removeFromParent();
         m_canvas->destroyComponent();
-        m_canvas->clip()->removeFromParent();
     }
     m_cursor = nullptr;
     m_canvas = nullptr;

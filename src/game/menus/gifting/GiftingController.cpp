@@ -12,7 +12,6 @@
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
-#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
@@ -125,13 +124,9 @@ void GiftingController::closeMessageCenter()
 void GiftingController::onAnswered(const vantorix::MultiplayerMessage& reply)
 {
     const auto request = reply.getString(0);
-    if (reply.length() >= 2) {
+    if (reply.length() >= 2)
         if (auto* lobby = MenusManager::instance())
             lobby->topBarView()->setGold(reply.getInt(1));
-        if (reply.type() == "acceptGift")
-            if (const auto sounds = vantorix::services().getSoundManager())
-                sounds->playSFX("gift_collected");
-    }
     if (!m_messageCenter)
         return;
     m_messageCenter->removeMessage(request);
@@ -141,6 +136,11 @@ void GiftingController::onAnswered(const vantorix::MultiplayerMessage& reply)
 runtime::Record GiftingController::giftData() const
 {
     return {{"title", "Plumaroo Gift"}, {"message", ownName() + std::string(GIFT_TEXT)}};
+}
+
+runtime::Record GiftingController::askData() const
+{
+    return {{"title", "Plumaroo Gift Request"}, {"message", ownName() + std::string(ASK_TEXT)}};
 }
 
 void GiftingController::openSendGiftPopup()
@@ -172,9 +172,7 @@ void GiftingController::requestGiftFromFriend(const std::shared_ptr<Friend>& fri
     if (!friendRecord)
         return;
     m_savedRequestId.reset();
-    m_friendSelector->sendMessageToPlayer(
-        RequestType::ASK_REQUEST, {{"title", "Plumaroo Gift Request"}, {"message", ownName() + std::string(ASK_TEXT)}},
-        std::vector{socialIdOf(*friendRecord)});
+    m_friendSelector->sendMessageToPlayer(RequestType::ASK_REQUEST, askData(), std::vector{socialIdOf(*friendRecord)});
 }
 
 void GiftingController::sentRequestToUser(FriendSelectorController& /*selector*/, const runtime::Value& response,

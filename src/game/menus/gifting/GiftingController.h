@@ -44,7 +44,9 @@ private:
     void onAnswered(const vantorix::MultiplayerMessage& reply);
     void closeMessageCenter();
     void setMessageCount(int count);
+    /// The social request's data of a gift, and of an ask for one; made anew for each send.
     runtime::Record giftData() const;
+    runtime::Record askData() const;
 
     std::shared_ptr<MessageCenterView> m_messageCenter;
     std::optional<std::string> m_savedRequestId;

@@ -21,10 +21,11 @@ void GuestLoginDialogs::openGuestDialog(const Guest& guest, Handlers handlers)
         AssetManager::instance()->getAsset(AssetManager::UI_ASSETS).get(), "signIn_2");
     m_form = PopupLayoutManager::instance()->createPopup<LoginAsGuestView>(
         nullptr, container, PopupLayoutManager::ALIGN_CENTER_CENTER, true);
+    // Disabled first, so that the stored name comes in the grey of a disabled form.
     if (!guest.enabled) {
+        m_form->setEnabled(false);
         m_form->setGender(guest.gender);
         m_form->setUserName(guest.userName);
-        m_form->setEnabled(false);
     }
     m_form->addListener(LoginAsGuestView::PLAY, this, &GuestLoginDialogs::onPlay);
     m_form->addListener(LoginAsGuestView::LOGIN_AS_FACEBOOK, this, &GuestLoginDialogs::onSocialLogin);

@@ -50,9 +50,6 @@ void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
         m_friendsView->initialize(container, services.isGuest());
     }
     m_character = container->optionalChild<vantorix::UIComponent>("character");
-    // The character takes the friends bar's place only where there is none; under it, it shows as a second edge.
-    if (m_character)
-        m_character->setVisible(!m_friendsView);
 }
 
 void MenuView::show()

@@ -66,7 +66,9 @@ private:
 
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
-    ChallengeLoading m_loading;
+    /// The waiting popup while an "addToChallenge" is unanswered, with its 20 s timer, after which a click on its
+    /// overlay takes it down.
+    ChallengeLoading m_loadingView;
     ChallengeRoomJoin m_join;
     std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_addedToChallengeID;

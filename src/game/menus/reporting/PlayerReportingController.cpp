@@ -6,30 +6,9 @@
 #include "runtime/core/Value.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/multiplayer/Room.h"
-#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 
 namespace game {
-
-void SendReportConfirmationPopup::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    auto& popup = *uiContainer();
-    popup.onClick("close_btn", this, [this] { dispatch(CLOSE_SEND_REPORT); });
-    popup.onClick("report_btn", this, [this] { dispatch(REPORT_SEND_REPORT); });
-}
-
-void SendReportConfirmationPopup::setBitmapData(const runtime::Surface& picture)
-{
-    auto& holder = *uiContainer()->child<vantorix::UIContainer>("report_holder");
-    challenges::showInPlaceholder(holder, challenges::stretchedOntoWhite(&picture, holder.width(), holder.height()));
-}
-
-void SentReportPopup::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    uiContainer()->onClick("continueBtn", this, [this] { dispatch(CONTINUE); });
-}
 
 void PlayerReportingController::initialize(std::shared_ptr<vantorix::Room> room)
 {
@@ -78,8 +57,6 @@ void PlayerReportingController::onAcknowledged()
                                                     PopupLayoutManager::POPUP_LAYER_6);
     if (m_sent)
         m_sent->addListener(SentReportPopup::CONTINUE, this, [this] { PopupLayoutManager::close(m_sent, this); });
-    if (const auto sounds = vantorix::services().getSoundManager())
-        sounds->playSFX("report_sent");
     if (m_closeRoomAfter)
         closeRoom();
 }
@@ -89,7 +66,6 @@ void PlayerReportingController::closeRoom()
     m_closeRoomAfter = false;
     if (const auto room = apiRoom())
         room->disconnect();
-    dispatch(ROOM_CLOSED);
 }
 
 void PlayerReportingController::destroy()

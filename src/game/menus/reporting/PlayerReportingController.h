@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/layout/Popup.h"
+#include "game/menus/reporting/SendReportConfirmationPopup.h"
+#include "game/menus/reporting/SentReportPopup.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace runtime {
@@ -9,25 +10,6 @@ class Surface;
 
 namespace game {
 
-/// "report_Player": the drawing about to be reported, and the buttons to report or not.
-class SendReportConfirmationPopup : public Popup {
-public:
-    static constexpr std::string_view CLOSE_SEND_REPORT = "closesendreport";
-    static constexpr std::string_view REPORT_SEND_REPORT = "reportsendreport";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    /// Stretched to the holder's size over white.
-    void setBitmapData(const runtime::Surface& picture);
-};
-
-/// "reportSent": the report went out.
-class SentReportPopup : public Popup {
-public:
-    static constexpr std::string_view CONTINUE = "continue";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-};
-
 /// Reports the drawing on screen, in a match or on a challenge: a confirmation, then a small picture of it to the
 /// game server, whose acknowledgement says that it was sent.
 class PlayerReportingController : public RoomBaseController {
@@ -35,8 +17,6 @@ public:
     static constexpr int REPORT_WIDTH = 271;
     static constexpr int REPORT_HEIGHT = 181;
     static constexpr int JPEG_QUALITY = 80;
-    /// The room was let go after a report made with `closeRoomAfter`, answered or cancelled.
-    static constexpr std::string_view ROOM_CLOSED = "reportroomclosed";
 
     void initialize(std::shared_ptr<vantorix::Room> room);
     void report(const std::shared_ptr<runtime::Surface>& drawing, bool closeRoomAfter = false);

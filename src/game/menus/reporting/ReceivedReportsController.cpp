@@ -1,12 +1,13 @@
 #include "game/menus/reporting/ReceivedReportsController.h"
 
 #include "game/AssetManager.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
 #include "runtime/core/Callback.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/multiplayer/MultiplayerMessage.h"
-#include "vantorix/sounds/SoundManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UILabel.h"
 
@@ -19,41 +20,10 @@ const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048}
 template <class T>
 std::shared_ptr<T> show(const std::string& symbol)
 {
-    auto popup = challenges::showPopup<T>(AssetManager::IN_GAME_ASSETS, symbol, PopupLayoutManager::POPUP_LAYER_7);
-    if (popup)
-        if (const auto sounds = vantorix::services().getSoundManager())
-            sounds->playSFX("report_sent");
-    return popup;
+    return challenges::showPopup<T>(AssetManager::IN_GAME_ASSETS, symbol, PopupLayoutManager::POPUP_LAYER_7);
 }
 
 } // namespace
-
-void BewarePopup::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
-    const auto holder = uiContainer()->child<vantorix::UIContainer>("report_holder");
-    m_holderWidth = holder->width();
-    m_holderHeight = holder->height();
-}
-
-void BewarePopup::setBitmapData(const runtime::Surface& picture)
-{
-    m_bitmap = challenges::stretchedOntoWhite(&picture, m_holderWidth, m_holderHeight);
-    challenges::showInPlaceholder(*uiContainer()->child<vantorix::UIContainer>("report_holder"), m_bitmap);
-}
-
-void ReportProcessedPopup::initialize(std::shared_ptr<runtime::Container> container)
-{
-    Popup::initialize(std::move(container));
-    uiContainer()->onClick("close_btn", this, [this] { dispatch(CLOSE); });
-    uiContainer()->onClick("continueBtn", this, [this] { dispatch(CLOSE); });
-}
-
-void ReportProcessedPopup::setPlayerName(const std::string& name)
-{
-    uiContainer()->child<vantorix::UILabel>("playerName")->setText(name);
-}
 
 void ReceivedReportsController::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
 {
@@ -81,7 +51,7 @@ void ReceivedReportsController::showWarningMessage()
 
 void ReceivedReportsController::onWarnData(const vantorix::MultiplayerMessage& reply)
 {
-    const auto& bytes = reply.getByteArray(0);
+    const auto bytes = ReceivedMessage::getByteArray(reply, ReceivedProperties::IMAGE_DATA);
     showWarningMessage();
     const unsigned shown = m_warningShown;
     runtime::Surface::decodeLater(std::string(bytes.begin(), bytes.end()), PICTURE_LIMITS,
@@ -107,7 +77,8 @@ void ReceivedReportsController::showReportProcessedMessage(const std::string& ty
 
 void ReceivedReportsController::onReportProcessedData(const vantorix::MultiplayerMessage& reply)
 {
-    showReportProcessedMessage(reply.getString(0), reply.getString(1));
+    showReportProcessedMessage(ReceivedMessage::getString(reply, ReceivedProperties::TYPE),
+                               ReceivedMessage::getString(reply, ReceivedProperties::PLAYER_NAME));
 }
 
 void ReceivedReportsController::showBannedMessage()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/layout/Popup.h"
+#include "game/menus/reporting/BewarePopup.h"
+#include "game/menus/reporting/ReportProcessedPopup.h"
 #include "game/mvc/RoomBaseController.h"
 
 namespace runtime {
@@ -8,32 +9,6 @@ class Surface;
 }
 
 namespace game {
-
-/// "bewarePlayer": the drawing that the player was warned for.
-class BewarePopup : public Popup {
-public:
-    static constexpr std::string_view CLOSE = "close;";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    /// Stretched onto white at the holder's size at rest: the popup springs open while the picture decodes.
-    void setBitmapData(const runtime::Surface& picture);
-    /// The picture as shown; null until one has been decoded.
-    const std::shared_ptr<runtime::Surface>& bitmapData() const { return m_bitmap; }
-
-private:
-    double m_holderWidth = 0;
-    double m_holderHeight = 0;
-    std::shared_ptr<runtime::Surface> m_bitmap;
-};
-
-/// "PlayerWarnerd" or "playerBanned": what came of a report the player made.
-class ReportProcessedPopup : public Popup {
-public:
-    static constexpr std::string_view CLOSE = "close";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    void setPlayerName(const std::string& name);
-};
 
 /// What the server says at login about reports: a ban, a warning for a drawing, or a report of the player's that was
 /// dealt with.

@@ -1,35 +1,35 @@
 #include "game/menus/rewards/RewardsController.h"
 
 #include "game/Services/Resources/Sites.h"
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/ioslogin/RequestLoginDialogController.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
-#include "game/menus/rewards/RewardFlight.h"
+#include "game/menus/rewards/GoldRewardView.h"
+#include "game/menus/rewards/NewLevelView.h"
+#include "game/menus/rewards/UnlockedRoomView.h"
 #include "game/util/fb/FBTimelineManager.h"
 #include "game/util/fb/GameActions.h"
 #include "game/util/fb/GameObjects.h"
-#include "runtime/display/InputEvents.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/Feed.h"
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UIManager.h"
-#include "vantorix/ui/components/UIButton.h"
-#include "vantorix/ui/components/UIContainer.h"
-#include "vantorix/ui/components/UILabel.h"
 
 namespace game {
 
 namespace {
 
-constexpr double COIN_SWING = 15;
-
-void setText(Popup& popup, std::string_view label, const std::string& text)
+/// The lobby's one timeline service, or none when the wiring builds none.
+std::shared_ptr<FBTimelineManager> lobbyTimeline()
 {
-    popup.uiContainer()->child<vantorix::UILabel>(label)->setText(text);
+    auto* lobby = MenusManager::instance();
+    return lobby ? lobby->fbTimelineManager() : nullptr;
 }
 
 } // namespace
@@ -80,44 +80,44 @@ void RewardsController::showRewards()
     }
 }
 
-std::shared_ptr<Popup> RewardsController::open(const std::string& symbol)
+template <class T>
+std::shared_ptr<T> RewardsController::open(const std::string& symbol)
 {
     auto* popups = PopupLayoutManager::instance();
     const auto ui = vantorix::services().getUIManager();
     if (!popups || !ui)
         return nullptr;
-    return popups->createPopup(nullptr, ui->factory()->createUIContainer(m_uiAssets.get(), symbol),
-                               PopupLayoutManager::ALIGN_CENTER_CENTER, true, false, PopupLayoutManager::POPUP_LAYER_3);
+    return popups->createPopup<T>(nullptr, ui->factory()->createUIContainer(m_uiAssets.get(), symbol),
+                                  PopupLayoutManager::ALIGN_CENTER_CENTER, true, false,
+                                  PopupLayoutManager::POPUP_LAYER_3);
 }
 
 void RewardsController::openGold()
 {
-    PopupLayoutManager::close(m_goldPopup);
-    m_goldPopup = open("rewardPopup");
+    PopupLayoutManager::close(m_goldPopup, this);
+    m_goldPopup = open<GoldRewardView>("rewardPopup");
     if (!m_goldPopup)
         return;
-    auto& popup = *m_goldPopup;
-    setText(popup, "rewardGold_label", std::to_string(m_rewardGold));
-    setText(popup, "lvlReached2_label", std::to_string(m_playerLevel));
-    setText(popup, "lvlReached1_label", "You have reached Lvl " + std::to_string(m_playerLevel) + "!");
-    popup.uiContainer()->onClick("close_btn", this, &RewardsController::closeGold);
-    popup.uiContainer()->onClick("continueBtn", this, &RewardsController::closeGold);
-    popup.uiContainer()->onClick("shareBtn", this, [this] {
+    m_goldPopup->setData(m_rewardGold, m_playerLevel);
+    m_goldPopup->addListener(GoldRewardView::SHARE, this, [this] {
         share();
         closeGold();
     });
-    m_coin = std::make_shared<RewardFlight>();
-    m_coin->add("coinAnim", COIN_SWING);
-    const auto from = popup.uiContainer()->child<vantorix::UILabel>("rewardGold_label")->globalRectangle();
-    auto* lobby = MenusManager::instance();
-    m_coin->start({{{from.x, from.y}, lobby ? lobby->goldLabelPosition() : std::nullopt}},
-                  runtime::bound(this, [this] { send("getUserData"); }));
+    m_goldPopup->addListener(GoldRewardView::CLOSE, this, &RewardsController::closeGold);
+    m_goldPopup->addListener(GoldRewardView::ANIMATION_END, this, [this, landing = m_goldPopup.get()] {
+        send("getUserData");
+        if (m_landingCoin.get() == landing)
+            m_landingCoin = nullptr;
+    });
+    m_landingCoin = m_goldPopup;
+    m_goldPopup->startAnimation(m_rewardGold);
 }
 
 void RewardsController::closeGold()
 {
     if (!m_goldPopup)
         return;
+    // Its coin's landing is still heard.
     PopupLayoutManager::close(m_goldPopup);
     if (m_unlockedRoom != 0)
         openRoom();
@@ -126,56 +126,54 @@ void RewardsController::closeGold()
 void RewardsController::openRoom()
 {
     const auto unlocked = room(m_unlockedRoom);
-    PopupLayoutManager::close(m_roomPopup);
+    PopupLayoutManager::close(m_roomPopup, this);
     if (!unlocked)
         return;
-    m_roomPopup = open("unlockedRoom");
+    m_roomPopup = open<UnlockedRoomView>("unlockedRoom");
     if (!m_roomPopup)
         return;
-    auto& popup = *m_roomPopup;
-    setText(popup, "newRoom_label", unlocked->description());
-    const auto ioc = vantorix::services().getIOCManager();
-    if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
+    m_roomPopup->setRoom(m_unlockedRoom);
+    m_roomPopup->setRoomName(unlocked->description());
+    if (const auto timeline = lobbyTimeline())
         timeline->handleActionById(GameActions::UNLOCK, GameObjects::ROOM, std::to_string(m_unlockedRoom - 1));
     const auto ui = vantorix::services().getUIManager();
-    if (const auto picture =
-            ui->factory()->createUIContainer(m_uiAssets.get(), "unlockedRoom_" + std::to_string(m_unlockedRoom)))
-        popup.uiContainer()->addChildByPath(*picture, "imageHolder");
-    // Both buttons act as the pointer goes down on them.
-    popup.uiContainer()
-        ->child<vantorix::UIButton>("playnowBtn")
-        ->addListener(runtime::PointerEvent::PRESS, this, [this, unlocked] {
-            PopupLayoutManager::close(m_roomPopup);
-            if (m_onPlayHandler)
-                m_onPlayHandler(unlocked);
-            m_unlockedRoom = 0;
-        });
-    popup.uiContainer()->child<vantorix::UIButton>("btmBtn")->addListener(runtime::PointerEvent::PRESS, this, [this] {
-        PopupLayoutManager::close(m_roomPopup);
+    m_roomPopup->setRoomImage(
+        ui->factory()->createUIContainer(m_uiAssets.get(), "unlockedRoom_" + std::to_string(m_unlockedRoom)));
+    m_roomPopup->addListener(UnlockedRoomView::PLAYNOW, this, [this, unlocked] {
+        closeRoom();
+        if (m_onPlayHandler)
+            m_onPlayHandler(unlocked);
         m_unlockedRoom = 0;
     });
+    m_roomPopup->addListener(UnlockedRoomView::CLOSE, this, [this] {
+        closeRoom();
+        m_unlockedRoom = 0;
+    });
+    m_changeLevel = false;
+}
+
+void RewardsController::closeRoom()
+{
+    PopupLayoutManager::close(m_roomPopup, this);
 }
 
 void RewardsController::openLevel()
 {
-    PopupLayoutManager::close(m_levelPopup);
-    m_levelPopup = open("rewardPopUp_alone");
+    PopupLayoutManager::close(m_levelPopup, this);
+    m_levelPopup = open<NewLevelView>("rewardPopUp_alone");
     if (!m_levelPopup)
         return;
-    auto& popup = *m_levelPopup;
-    setText(popup, "lvlReached1_label", "You have reached level " + std::to_string(m_playerLevel) + "!");
-    setText(popup, "lvlReached2_label", std::to_string(m_playerLevel));
-    popup.uiContainer()->onClick("continueBtn", this, &RewardsController::closeLevel);
-    popup.uiContainer()->onClick("close_btn", this, &RewardsController::closeLevel);
-    popup.uiContainer()->onClick("shareBtn", this, [this] {
+    m_levelPopup->addListener(NewLevelView::CONTINUE, this, &RewardsController::closeLevel);
+    m_levelPopup->addListener(NewLevelView::SHARE, this, [this] {
         share();
         closeLevel();
     });
+    m_levelPopup->setLevel(m_playerLevel);
 }
 
 void RewardsController::closeLevel()
 {
-    PopupLayoutManager::close(m_levelPopup);
+    PopupLayoutManager::close(m_levelPopup, this);
 }
 
 void RewardsController::share()
@@ -197,7 +195,8 @@ void RewardsController::onRewardId(const vantorix::MultiplayerMessage& message)
     const auto me = services.getMySocialPlayerHandler();
     if (data["site"].toText() == Sites::WEB_PORTAL || !social || !me)
         return;
-    const auto link = data["fbContentRoot"].toText() + "/actions/brag/?rewardID=" + message.getString(0);
+    const auto link = data["fbContentRoot"].toText() +
+                      "/actions/brag/?rewardID=" + ReceivedMessage::getString(message, ReceivedProperties::REWARD_ID);
     runtime::Record action{{"name", "Collect Coins"}, {"link", link}};
     const auto feed =
         social->createFeed("feed", {{"name", "Level UP!"},
@@ -212,9 +211,9 @@ void RewardsController::onRewardId(const vantorix::MultiplayerMessage& message)
 
 void RewardsController::destroy()
 {
-    PopupLayoutManager::close(m_goldPopup);
-    PopupLayoutManager::close(m_roomPopup);
-    m_coin = nullptr;
+    PopupLayoutManager::close(m_goldPopup, this);
+    closeRoom();
+    m_landingCoin = nullptr;
     RoomBaseController::destroy();
 }
 

@@ -11,8 +11,9 @@ class ContentAsset;
 namespace game {
 
 class GameRoom;
-class Popup;
-class RewardFlight;
+class GoldRewardView;
+class NewLevelView;
+class UnlockedRoomView;
 
 /// Keeps a level-up reached in a match and shows it at home: the gold with its coin flying to the top bar, then the
 /// room it unlocked, or a plain new-level popup when it brought neither.
@@ -41,15 +42,17 @@ public:
     void setUnlockedRoom(int room);
     void setOnPlayHandler(PlayHandler handler) { m_onPlayHandler = std::move(handler); }
 
-    const std::shared_ptr<Popup>& goldPopup() const { return m_goldPopup; }
-    const std::shared_ptr<Popup>& roomPopup() const { return m_roomPopup; }
-    const std::shared_ptr<Popup>& levelPopup() const { return m_levelPopup; }
+    const std::shared_ptr<GoldRewardView>& goldPopup() const { return m_goldPopup; }
+    const std::shared_ptr<UnlockedRoomView>& roomPopup() const { return m_roomPopup; }
+    const std::shared_ptr<NewLevelView>& levelPopup() const { return m_levelPopup; }
 
 private:
-    std::shared_ptr<Popup> open(const std::string& symbol);
+    template <class T>
+    std::shared_ptr<T> open(const std::string& symbol);
     void openGold();
     void closeGold();
     void openRoom();
+    void closeRoom();
     void openLevel();
     void closeLevel();
     void share();
@@ -63,11 +66,11 @@ private:
     int m_unlockedRoom = 0;
     PlayHandler m_onPlayHandler;
     std::shared_ptr<vantorix::ContentAsset> m_uiAssets;
-    std::shared_ptr<Popup> m_goldPopup;
-    std::shared_ptr<Popup> m_roomPopup;
-    std::shared_ptr<Popup> m_levelPopup;
-    /// The coin outlives its popup and lands all the same.
-    std::shared_ptr<RewardFlight> m_coin;
+    std::shared_ptr<GoldRewardView> m_goldPopup;
+    std::shared_ptr<UnlockedRoomView> m_roomPopup;
+    std::shared_ptr<NewLevelView> m_levelPopup;
+    /// The gold popup whose coin still flies: it outlives the popup and lands all the same.
+    std::shared_ptr<GoldRewardView> m_landingCoin;
 };
 
 } // namespace game

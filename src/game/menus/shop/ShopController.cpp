@@ -1,6 +1,7 @@
 #include "game/menus/shop/ShopController.h"
 
 #include "game/AssetManager.h"
+#include "game/buy/BuyManager.h"
 #include "game/gameplay/GameplayManager.h"
 #include "game/gameplay/indications/startinggame/StartingGameController.h"
 #include "game/gameplay/timer/TimerController.h"
@@ -24,6 +25,8 @@
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace game {
@@ -39,17 +42,15 @@ TopBarView* topBar()
 /// The timeline's kind of object for a product bought, or null for one that is not posted.
 const char* timelineObject(std::string_view type)
 {
-    if (type == ProductType::AVATAR)
-        return GameObjects::AVATAR;
-    if (type == ProductType::CLOCK)
-        return GameObjects::CLOCK;
-    if (type == ProductType::CANVAS)
-        return GameObjects::CANVAS;
-    if (type == ProductType::BRUSH)
-        return GameObjects::BRUSH;
-    if (type == ProductType::STENCILS)
-        return GameObjects::SHAPE;
-    return nullptr;
+    static constexpr std::array<std::pair<std::string_view, const char*>, 5> OBJECTS{{
+        {ProductType::AVATAR, GameObjects::AVATAR},
+        {ProductType::CLOCK, GameObjects::CLOCK},
+        {ProductType::CANVAS, GameObjects::CANVAS},
+        {ProductType::BRUSH, GameObjects::BRUSH},
+        {ProductType::STENCILS, GameObjects::SHAPE},
+    }};
+    const auto found = std::ranges::find(OBJECTS, type, &std::pair<std::string_view, const char*>::first);
+    return found == OBJECTS.end() ? nullptr : found->second;
 }
 
 } // namespace
@@ -152,7 +153,7 @@ void ShopController::showShop(std::string_view shopType)
 {
     if (shopType == ShopType::GOLD_SHOP) {
         if (auto* lobby = MenusManager::instance())
-            lobby->addGold();
+            lobby->buyManager()->openAddGoldPopup();
         return;
     }
     const auto symbol = LIST_SYMBOLS().find(shopType);

@@ -32,12 +32,6 @@ namespace game {
 
 namespace {
 
-const vantorix::DecimalFormat& amountFormat()
-{
-    static const vantorix::DecimalFormat format("###,###,###");
-    return format;
-}
-
 vantorix::UILayerManager* layers()
 {
     const auto ui = vantorix::services().getUIManager();
@@ -97,12 +91,13 @@ void TopBarView::init(vantorix::DoneCallback musicToggle, vantorix::DoneCallback
             m_fullScreenButton->addListener(PointerEvent::PRESS, this, &TopBarView::onFullScreen);
     }
     bar.child<vantorix::UIButton>("btnComp.helpBtn")->addListener(PointerEvent::PRESS, this, &TopBarView::onHelp);
-    m_homeButton->addListener(PointerEvent::PRESS, this, &TopBarView::onHome);
+    m_homeButton->addListener(PointerEvent::PRESS, this, &TopBarView::handleGoHome);
     m_homeButton->setEnabled(false);
-    bar.child<vantorix::UIButton>("gold.addgold_Btn")->addListener(PointerEvent::PRESS, this, &TopBarView::onAddGold);
+    bar.child<vantorix::UIButton>("gold.addgold_Btn")
+        ->addListener(PointerEvent::PRESS, this, &TopBarView::handleAddGold);
     bar.child<vantorix::UIButton>("ticket.addTicket_btn")->onClick(this, &TopBarView::onAddTickets);
     bar.child<vantorix::UIButton>("profile.profile_btn")
-        ->addListener(PointerEvent::PRESS, this, &TopBarView::onProfile);
+        ->addListener(PointerEvent::PRESS, this, &TopBarView::profileBtn_mouseDownHandler);
 
     if (m_profile) {
         m_profile->addListener(ProfileManager::PICTURE_CHANGED, this, &TopBarView::onPictureChanged);
@@ -212,7 +207,7 @@ void TopBarView::updateLevel(int level, int xp, int xpLevelUp, double progress)
     m_starLabel->setText(std::to_string(level));
     for (const auto& movie : {m_starAnimation, m_barExplosion}) {
         movie->setVisible(true);
-        m_levelAnims.push_back(PlayOnceAnimatorHelper::create(movie));
+        m_anims.emplace_back(PlayOnceAnimatorHelper::create(movie));
     }
 }
 
@@ -223,7 +218,9 @@ void TopBarView::setGold(int gold)
     // The balance is held at once, so that a second change in the delay adds to the first.
     m_goldValue = gold;
     m_countTarget = gold;
-    m_countDelay.once(GOLD_DELAY, this, [this, gold] { startGoldCount(gold); });
+    std::erase_if(m_countDelays, [](const auto& delay) { return !delay->running(); });
+    m_countDelays.push_back(std::make_unique<runtime::Timer>());
+    m_countDelays.back()->once(GOLD_DELAY, this, [this, gold] { startGoldCount(gold); });
 }
 
 void TopBarView::setInitialGold(int gold)
@@ -239,23 +236,25 @@ void TopBarView::startGoldCount(int gold)
 {
     if (!m_goldLabel)
         return;
-    // A count still running is overtaken where it stands.
-    const int from = m_goldAnims.empty() ? m_shownGold : m_goldAnims.back()->shown();
-    for (const auto& anim : m_goldAnims)
-        vantorix::ProcessManager::i().removeTickedObject(anim.get());
-    auto anim = std::make_shared<TopbarGoldAnimation>(m_goldLabel, from, gold);
+    // Counts on from the previous change's amount; a count still running goes on beside it, and the later one's text
+    // is the one left on the label at each tick.
+    auto anim = std::make_shared<TopbarGoldAnimation>(m_goldLabel, m_shownGold, gold);
+    m_shownGold = gold;
     vantorix::ProcessManager::i().addTickedObject(anim.get());
-    m_goldAnims.push_back(std::move(anim));
+    m_anims.emplace_back(std::move(anim));
 }
 
 void TopBarView::stopGoldCounts()
 {
-    m_countDelay.stop();
-    for (const auto& anim : m_goldAnims)
-        vantorix::ProcessManager::i().removeTickedObject(anim.get());
-    if (!m_goldAnims.empty())
-        m_shownGold = m_goldAnims.back()->shown();
-    m_goldAnims.clear();
+    for (const auto& delay : m_countDelays)
+        delay->stop();
+    std::erase_if(m_anims, [](const auto& each) {
+        const auto* count = std::get_if<std::shared_ptr<TopbarGoldAnimation>>(&each);
+        if (!count)
+            return false;
+        vantorix::ProcessManager::i().removeTickedObject(count->get());
+        return true;
+    });
     m_countTarget.reset();
 }
 
@@ -263,14 +262,14 @@ void TopBarView::showGold(int gold)
 {
     m_shownGold = gold;
     if (m_goldLabel)
-        m_goldLabel->setText(amountFormat().format(gold));
+        m_goldLabel->setText(m_decimalTextFormat.format(gold));
 }
 
 void TopBarView::setTickets(int tickets)
 {
     m_ticketsValue = tickets;
     if (m_ticketsLabel)
-        m_ticketsLabel->setText(amountFormat().format(tickets));
+        m_ticketsLabel->setText(m_decimalTextFormat.format(tickets));
 }
 
 void TopBarView::setLevel(int level)
@@ -363,7 +362,7 @@ void TopBarView::onHelp()
         m_helpHandler();
 }
 
-void TopBarView::onHome()
+void TopBarView::handleGoHome(const runtime::PointerEvent& /*event*/)
 {
     if (m_goHomeHandler)
         m_goHomeHandler();
@@ -377,7 +376,7 @@ void TopBarView::leaveFullScreen()
     }
 }
 
-void TopBarView::onAddGold()
+void TopBarView::handleAddGold(const runtime::PointerEvent& /*event*/)
 {
     leaveFullScreen();
     if (m_addGoldHandler)
@@ -390,21 +389,26 @@ void TopBarView::onAddTickets()
     dispatch(ADD_TICKETS);
 }
 
-void TopBarView::onProfile()
+void TopBarView::profileBtn_mouseDownHandler(const runtime::PointerEvent& /*event*/)
 {
     dispatch(SHOW_PROFILE);
 }
 
 void TopBarView::clean()
 {
-    std::erase_if(m_goldAnims, [this](const auto& anim) {
-        if (!anim->finished())
-            return false;
-        m_shownGold = anim->target();
-        vantorix::ProcessManager::i().removeTickedObject(anim.get());
-        return true;
+    std::erase_if(m_anims, [](const auto& each) {
+        return std::visit(
+            [](const auto& anim) {
+                if (!anim->finished())
+                    return false;
+                if constexpr (std::is_same_v<std::decay_t<decltype(anim)>, std::shared_ptr<TopbarGoldAnimation>>)
+                    vantorix::ProcessManager::i().removeTickedObject(anim.get());
+                else
+                    anim->destroy();
+                return true;
+            },
+            each);
     });
-    std::erase_if(m_levelAnims, [](const auto& anim) { return anim->finished(); });
 }
 
 void TopBarView::destroy()
@@ -414,9 +418,9 @@ void TopBarView::destroy()
     stopGoldCounts();
     if (m_progressBar)
         runtime::Tween::cancelAllOf(*m_progressBar);
-    for (const auto& anim : m_levelAnims)
-        anim->destroy();
-    m_levelAnims.clear();
+    for (const auto& each : std::exchange(m_anims, {}))
+        if (const auto* clip = std::get_if<std::shared_ptr<PlayOnceAnimatorHelper>>(&each))
+            (*clip)->destroy();
     m_cleanTimer.stop();
     if (m_room) {
         m_room->removeMessageHandler("getUserData", this, &TopBarView::onUserData);

@@ -4,10 +4,16 @@
 #include "runtime/core/Timer.h"
 #include "vantorix/Callbacks.h"
 #include "vantorix/multiplayer/Room.h"
+#include "vantorix/text/DecimalFormat.h"
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+namespace runtime {
+class PointerEvent;
+}
 
 namespace vantorix {
 class ContentAsset;
@@ -82,8 +88,14 @@ public:
     void setPosition(double x, double y);
     runtime::Point offset() const { return m_offset; }
     void setOffset(runtime::Point offset) { m_offset = offset; }
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
     void handleToFullScreenMode() {}
     void handleToNormalScreenMode();
+    // The handlers of the home, add-gold and profile buttons.
+    void handleGoHome(const runtime::PointerEvent& event);
+    void handleAddGold(const runtime::PointerEvent& event);
+    void profileBtn_mouseDownHandler(const runtime::PointerEvent& event);
 
     void destroy() override;
 
@@ -94,10 +106,7 @@ private:
     void onStore();
     void onFullScreen();
     void onHelp();
-    void onHome();
-    void onAddGold();
     void onAddTickets();
-    void onProfile();
     void onPictureChanged();
     void onUserData(const vantorix::MultiplayerMessage& message);
     void onTickets(const vantorix::MultiplayerMessage& message);
@@ -114,7 +123,7 @@ private:
     std::shared_ptr<vantorix::Room> m_room;
     std::shared_ptr<ProfileManager> m_profile;
     int m_goldValue = 0;
-    /// What the gold label shows once the counts that ran have ended.
+    /// The amount that the next count starts from: the target of the count started last.
     int m_shownGold = 0;
     int m_ticketsValue = 0;
     int m_xp = 0;
@@ -125,10 +134,12 @@ private:
     runtime::Timer m_cleanTimer;
     /// The amount that the latest change counts toward, from its set until its count ends.
     std::optional<int> m_countTarget;
-    /// The moment before a change starts to count.
-    runtime::Timer m_countDelay;
-    std::vector<std::shared_ptr<TopbarGoldAnimation>> m_goldAnims;
-    std::vector<std::shared_ptr<PlayOnceAnimatorHelper>> m_levelAnims;
+    /// The moment before each change starts to count. Timers, not the frame loop's delayed calls: a change made
+    /// inside the frame loop's round, as a reward's landing is, could not join that round.
+    std::vector<std::unique_ptr<runtime::Timer>> m_countDelays;
+    /// The bar's running animations: the gold counts and the level-up clips.
+    std::vector<std::variant<std::shared_ptr<TopbarGoldAnimation>, std::shared_ptr<PlayOnceAnimatorHelper>>> m_anims;
+    vantorix::DecimalFormat m_decimalTextFormat{"###,###,###"};
     vantorix::DoneCallback m_shopHandler;
     vantorix::DoneCallback m_goHomeHandler;
     vantorix::DoneCallback m_addGoldHandler;

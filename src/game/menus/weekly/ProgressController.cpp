@@ -48,13 +48,13 @@ void ProgressController::update()
 void ProgressController::hide()
 {
     if (m_view)
-        m_view->setCoinsVisible(false);
+        m_view->setVisible(false);
 }
 
 void ProgressController::show()
 {
     if (m_view)
-        m_view->setCoinsVisible(true);
+        m_view->setVisible(true);
 }
 
 void ProgressController::destroy()

@@ -92,7 +92,7 @@ double ProgressView::barProgress() const
     return m_bar ? m_bar->progress() : 0;
 }
 
-void ProgressView::setCoinsVisible(bool visible)
+void ProgressView::setVisible(bool visible)
 {
     for (const auto& coin : m_coins)
         coin->setVisible(visible);

@@ -26,8 +26,8 @@ public:
     void setProgressData(const std::vector<WeeklyProgressItem>& steps);
     void setTime(runtime::Milliseconds left);
     void setProgress(int active, int needed);
-    /// Shows or hides the reward coins only.
-    void setCoinsVisible(bool visible);
+    /// Shows or hides the reward coins only: the bar and its labels stay.
+    void setVisible(bool visible) override;
     double barProgress() const;
     void destroy() override;
 

@@ -12,10 +12,11 @@ namespace game {
 using runtime::Event;
 using runtime::PointerEvent;
 
-Canvas::Canvas() : m_clip(std::make_shared<runtime::Container>()), m_canvasBitmap(std::make_shared<runtime::Bitmap>())
+Canvas::Canvas() : m_canvasBitmap(std::make_shared<runtime::Bitmap>())
 {
-    m_clip->addChild(m_canvasBitmap);
-    m_clip->addListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
+    setContent(std::make_shared<runtime::Container>());
+    m_content->addChild(m_canvasBitmap);
+    m_content->addListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
 }
 
 Canvas::~Canvas()
@@ -105,31 +106,41 @@ void Canvas::unlock()
         m_canvasBitmap->setSurface(m_canvasBitmapData);
 }
 
+bool Canvas::enabled() const
+{
+    return m_enabled && DisplayUIComponent::enabled();
+}
+
 void Canvas::setEnabled(bool enabled)
 {
-    m_clip->setTakesInput(enabled);
-    m_clip->removeListener(PointerEvent::PRESS, this, &Canvas::onPress);
+    if (!m_content)
+        return;
+    DisplayUIComponent::setEnabled(enabled);
+    m_content->removeListener(PointerEvent::PRESS, this, &Canvas::onPress);
     if (enabled) {
-        m_clip->addListener(PointerEvent::PRESS, this, &Canvas::onPress);
+        m_content->addListener(PointerEvent::PRESS, this, &Canvas::onPress);
     } else {
         listenToStage(false);
         listenToFrames(false);
         m_drawing = false;
     }
-    m_savedStage = m_clip->stage();
+    m_savedStage = m_content->stage();
     m_enabled = enabled;
 }
 
 void Canvas::destroyComponent()
 {
+    if (!m_content)
+        return;
     listenToFrames(false);
     listenToStage(false);
-    m_clip->removeListeners(this);
+    m_content->removeListeners(this);
+    DisplayUIComponent::destroyComponent();
 }
 
 void Canvas::onAddedToStage()
 {
-    m_clip->removeListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
+    m_content->removeListener(Event::ADDED_TO_STAGE, this, &Canvas::onAddedToStage);
     setEnabled(true);
 }
 
@@ -138,7 +149,7 @@ void Canvas::onPress(const runtime::Event& event)
     const runtime::Point point = pointerPosition(event);
     moveTo(point.x, point.y);
     m_drawing = true;
-    m_savedStage = m_clip->stage();
+    m_savedStage = m_content->stage();
     listenToStage(true);
     listenToFrames(true);
     dispatch(CanvasEvent(CanvasEvent::DROP_BRUSH, m_currentBrush->currentPoint(), m_currentBrush->currentPoint()));
@@ -157,7 +168,7 @@ void Canvas::onStageMove(const runtime::Event& event)
 void Canvas::onStageRelease()
 {
     listenToStage(false);
-    m_savedStage = m_clip->stage();
+    m_savedStage = m_content->stage();
     m_drawing = false;
     dispatch(CanvasEvent(CanvasEvent::LIFT_BRUSH));
 }
@@ -170,7 +181,7 @@ void Canvas::onFrame()
 
 runtime::Point Canvas::pointerPosition(const runtime::Event& event) const
 {
-    return m_clip->globalToLocal(static_cast<const PointerEvent&>(event).position);
+    return m_content->globalToLocal(static_cast<const PointerEvent&>(event).position);
 }
 
 void Canvas::listenToStage(bool listen)
@@ -194,9 +205,9 @@ void Canvas::listenToFrames(bool listen)
     // Committing before each repaint as well lets the ink follow the pointer at the display's own rate.
     for (const auto type : {Event::ENTER_FRAME, Event::BEFORE_PAINT}) {
         if (listen)
-            m_clip->addListener(type, this, &Canvas::onFrame);
+            m_content->addListener(type, this, &Canvas::onFrame);
         else
-            m_clip->removeListener(type, this, &Canvas::onFrame);
+            m_content->removeListener(type, this, &Canvas::onFrame);
     }
 }
 

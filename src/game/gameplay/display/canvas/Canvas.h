@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/display/canvas/ICanvas.h"
+#include "vantorix/ui/display/components/DisplayUIComponent.h"
 
 namespace runtime {
 class Bitmap;
@@ -11,13 +12,11 @@ class Stage;
 namespace game {
 
 /// A transparent picture that takes the pointer and hands it to its brush, reporting each stroke as canvas events.
-class Canvas : public ICanvas {
+class Canvas : public vantorix::DisplayUIComponent, public ICanvas {
 public:
+    /// Its clip, the widget's content, shows the surface and takes the pointer on the whole of it.
     Canvas();
     ~Canvas() override;
-
-    /// What is put on the screen; it shows the surface and takes the pointer on the whole of it.
-    const std::shared_ptr<runtime::Container>& clip() const { return m_clip; }
 
     void draw(const runtime::Drawable& source, const runtime::Matrix& matrix,
               const runtime::ColorTransform* colors = nullptr, runtime::Blend blend = runtime::Blend::Normal) override;
@@ -40,14 +39,15 @@ public:
     const std::shared_ptr<runtime::Surface>& bitmapData() const override { return m_canvasBitmapData; }
 
     /// The surface's size in pixels, however the clip is scaled.
-    double width() const;
-    double height() const;
+    double width() const override;
+    double height() const override;
     /// A new, empty surface of that size in whole pixels; brush and listeners stay.
-    void setSize(double width, double height);
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
-    /// Leaves no listener behind; the brush is not touched.
-    void destroyComponent();
+    void setSize(double width, double height) override;
+    /// Its own flag and the clip's pointer input together.
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+    /// Leaves no listener behind and lets the clip go; the brush is not touched.
+    void destroyComponent() override;
 
 private:
     void onAddedToStage();
@@ -60,7 +60,6 @@ private:
     void listenToFrames(bool listen);
 
     std::shared_ptr<Brush> m_currentBrush;
-    std::shared_ptr<runtime::Container> m_clip;
     std::shared_ptr<runtime::Bitmap> m_canvasBitmap;
     std::shared_ptr<runtime::Surface> m_canvasBitmapData;
     bool m_drawing = false;

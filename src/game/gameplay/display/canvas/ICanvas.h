@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/geometry/Color.h"
 #include "runtime/geometry/Geometry.h"
 #include "runtime/paint/Style.h"
+#include "vantorix/ui/components/UIComponent.h"
 
 #include <memory>
 
@@ -16,8 +16,8 @@ namespace game {
 
 class Brush;
 
-/// The raster surface that a drawing is made on, as its users see it.
-class ICanvas : public runtime::EventDispatcher {
+/// The raster surface that a drawing is made on, as its users see it: a widget whose size is the surface's.
+class ICanvas : public virtual vantorix::UIComponent {
 public:
     /// Without colours the source keeps its own; always smoothed, never clipped but by the surface's edges.
     virtual void draw(const runtime::Drawable& source, const runtime::Matrix& matrix,

@@ -20,6 +20,7 @@ using P = ReceivedProperties;
 void GuessingToolsController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
+    m_guessingToolsView = std::dynamic_pointer_cast<GuessingToolsView>(view());
     auto& tools = toolsView();
     tools.addListener(GuessingToolsView::WARNING_EVENT, this, &GuessingToolsController::onWarning);
     tools.addListener(GuessingToolsView::WORD_HINT, this, &GuessingToolsController::onWordHintClicked);
@@ -61,12 +62,13 @@ void GuessingToolsController::destroy()
         notice->destroy();
     }
     removeAdvice();
+    m_guessingToolsView = nullptr;
     RoomBaseController::destroy();
 }
 
 GuessingToolsView& GuessingToolsController::toolsView() const
 {
-    return dynamic_cast<GuessingToolsView&>(*view());
+    return *m_guessingToolsView;
 }
 
 void GuessingToolsController::onWarning()

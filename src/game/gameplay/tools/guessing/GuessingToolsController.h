@@ -48,6 +48,7 @@ private:
 
     void removeAdvice();
 
+    std::shared_ptr<GuessingToolsView> m_guessingToolsView;
     runtime::Weak<GameplayControllerDelegate> m_delegate;
     std::shared_ptr<PowerUpsAdvicePopup> m_powerupsAdvicePopup;
     /// The notice that a report went out: the report flow tells the player itself, so nothing opens it here.

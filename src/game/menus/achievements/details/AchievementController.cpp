@@ -1,5 +1,7 @@
 #include "game/menus/achievements/details/AchievementController.h"
 
+#include "game/gameplay/ReceivedMessage.h"
+#include "game/gameplay/ReceivedProperties.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/achievements/details/AchievementView.h"
@@ -33,6 +35,8 @@ void AchievementController::open(const std::shared_ptr<vantorix::Achievement>& a
     if (!achievement || popup() || m_loading)
         return;
     close();
+    // A purchase that the server never answered leaves the goals free to buy again.
+    m_buying = false;
     m_loading = true;
     achievement->load(
         runtime::bound(this, [this, opening = m_opening](const std::shared_ptr<vantorix::Achievement>& loaded) {
@@ -69,6 +73,8 @@ void AchievementController::onBuyGoal(const runtime::Event& event)
     const auto& goals = m_achievement->goals();
     if (buy->goalId < 0 || static_cast<std::size_t>(buy->goalId) >= goals.size())
         return;
+    // The replies of a purchase given up by a new open may still come: they are heard once.
+    stopBuying();
     m_buying = true;
     m_buyingIndex = buy->goalId;
     addMessageHandler(TRANSACTION_COMPLETED, this, &AchievementController::onTransactionCompleted);
@@ -89,8 +95,8 @@ void AchievementController::stopBuying()
 void AchievementController::onTransactionCompleted(const vantorix::MultiplayerMessage& message)
 {
     stopBuying();
-    const auto key = message.getString(0);
-    const auto gold = message.getInt(1);
+    const auto key = ReceivedMessage::getString(message, ReceivedProperties::ITEM_KEY);
+    const auto gold = ReceivedMessage::getInt(message, ReceivedProperties::GOLD);
     const auto goal = m_achievement ? m_achievement->getGoalById(key) : nullptr;
     if (!goal)
         return;

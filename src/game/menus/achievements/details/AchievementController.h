@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view NO_MONEY = "noMoney";
 
     void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
-    /// Ignored while a popup is shown or the goals of an earlier open are on their way.
+    /// Ignored while a popup is shown or the goals of an earlier open are on their way; otherwise a purchase that is
+    /// still waiting for its reply no longer holds the buy buttons.
     void open(const std::shared_ptr<vantorix::Achievement>& achievement);
     void close();
     void destroy() override;

@@ -14,6 +14,17 @@ public:
 
     explicit AchievementViewEvent(std::string_view type, int goalId = -1) : runtime::Event(type), goalId(goalId) {}
 
+    /// A fresh event of the same type and goal, to dispatch again.
+    AchievementViewEvent clone() const { return AchievementViewEvent(type(), goalId); }
+    /// As `[AchievementViewEvent type="buyGoal" eventPhase=2 goalId=1]`: the phase is 0 before a dispatch, 2 at the
+    /// target and 3 on the way up from it.
+    std::string toString() const
+    {
+        const int phase = !target() ? 0 : (currentTarget() == target() ? 2 : 3);
+        return "[AchievementViewEvent type=\"" + type() + "\" eventPhase=" + std::to_string(phase) +
+               " goalId=" + std::to_string(goalId) + "]";
+    }
+
     /// For `BUY_GOAL` from the popup: the goal's place in the achievement's goals; -1 from a slot.
     int goalId;
 };

@@ -1,5 +1,9 @@
 #include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 
+#include "game/AssetManager.h"
+#include "game/menus/MenusManager.h"
+#include "game/menus/achievements/details/AchievementController.h"
+#include "game/menus/logic/rooms/RoomsManager.h"
 #include "runtime/display/Container.h"
 #include "vantorix/achievements/Achievement.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -11,10 +15,18 @@
 
 namespace game {
 
+AchievementsMiniWindowView::AchievementsMiniWindowView() : m_details(std::make_shared<AchievementController>()) {}
+
+AchievementsMiniWindowView::~AchievementsMiniWindowView() = default;
+
 void AchievementsMiniWindowView::init(std::shared_ptr<vantorix::UIContainer> container,
                                       std::shared_ptr<vantorix::ContentAsset> /*asset*/)
 {
     View::initialize(container);
+    const auto* lobby = MenusManager::instance();
+    const auto* assets = AssetManager::instance();
+    m_details->initialize(lobby ? lobby->roomsManager()->room() : nullptr,
+                          assets ? assets->getAsset(AssetManager::IN_GAME_ASSETS) : nullptr);
     m_previous = container->child<vantorix::UIButton>("arrowLeftBtn");
     m_next = container->child<vantorix::UIButton>("arrowRightBtn");
     m_label = container->child<vantorix::UILabel>("achievements_label");
@@ -93,11 +105,12 @@ void AchievementsMiniWindowView::onIcon(int slot)
     if (index >= m_achievements.size())
         return;
     m_selected = m_achievements[index];
-    dispatch(ACHIEVEMENT_SELECTED);
+    m_details->open(m_selected);
 }
 
 void AchievementsMiniWindowView::destroy()
 {
+    m_details->destroy();
     // The window is part of the carousel's screen, which goes with the main menu.
     for (const auto& icon : m_done)
         icon->removeListeners(this);

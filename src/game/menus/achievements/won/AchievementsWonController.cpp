@@ -1,6 +1,5 @@
 #include "game/menus/achievements/won/AchievementsWonController.h"
 
-#include "game/gameplay/indications/Notices.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/achievements/won/AchievementWonView.h"
@@ -16,6 +15,17 @@
 #include <algorithm>
 
 namespace game {
+
+namespace {
+
+/// The lobby's one timeline service, or none when the wiring builds none.
+std::shared_ptr<FBTimelineManager> lobbyTimeline()
+{
+    auto* lobby = MenusManager::instance();
+    return lobby ? lobby->fbTimelineManager() : nullptr;
+}
+
+} // namespace
 
 void AchievementsWonController::initialize(std::shared_ptr<vantorix::Room> room,
                                            std::shared_ptr<vantorix::ContentAsset> uiAssets)
@@ -106,10 +116,8 @@ void AchievementsWonController::showNext()
             topBar->setGold(runtime::addHeld(topBar->gold(), collected->goldReward));
             topBar->updateXP(0, collected->xpProgress);
         }
-        const auto ioc = vantorix::services().getIOCManager();
-        if (const auto timeline = ioc ? ioc->instantiateObject<FBTimelineManager>("FBTimelineManager") : nullptr)
+        if (const auto timeline = lobbyTimeline())
             timeline->handleEarnAchievement(collected->id);
-        Notices::playSound("default_buy_sound");
     }
     closePopup();
     if (m_queue.empty())
@@ -128,7 +136,6 @@ void AchievementsWonController::showNext()
     m_popup->setCoins(m_current->goldReward);
     m_popup->setXp(m_current->xpReward);
     m_popup->addListener(AchievementWonView::COLLECT, this, &AchievementsWonController::showNext);
-    Notices::playSound("match_over");
 }
 
 void AchievementsWonController::closePopup()

@@ -14,6 +14,8 @@
 #include "vantorix/multiplayer/Room.h"
 #include "vantorix/ui/components/UIContainer.h"
 
+#include <array>
+
 namespace game {
 
 namespace {
@@ -21,12 +23,17 @@ namespace {
 /// A picture larger than the server stores is not one of its challenges.
 const runtime::Surface::Limits PICTURE_LIMITS{.bytes = 512 * 1024, .side = 2048};
 
+constexpr std::array<std::string_view, 6> HANDLED_ELSEWHERE = {"getChallengeData", "hintPhrase", "hintNumberOfLetters",
+                                                               "hintLetter",       "hintVowel",  "hintVowelNotFound"};
+
 } // namespace
 
 ChallengeGuessController::ChallengeGuessController()
     : m_guessingToolsController(std::make_shared<GuessingToolsController>()),
       m_hintController(std::make_shared<HintController>())
 {
+    addChildController(m_guessingToolsController);
+    addChildController(m_hintController);
 }
 
 ChallengeGuessController::~ChallengeGuessController() = default;
@@ -50,7 +57,7 @@ void ChallengeGuessController::joinChallenge(const std::string& challengeID)
     m_challengeID = challengeID;
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ChallengeGuessController::onJoined),
                  [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
-    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::onGaveUp));
+    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_7, runtime::bound(this, &ChallengeGuessController::closeAll));
 }
 
 void ChallengeGuessController::tryToReconnect()
@@ -68,27 +75,21 @@ void ChallengeGuessController::onJoined(const std::shared_ptr<vantorix::Room>& r
     PopupLayoutManager::close(m_challengeCorrectGuessAnimPopup, this);
     initRoom(room);
     // A report made here lets go of this room once it is answered or cancelled.
-    m_playerReportingController->removeListeners(this);
     m_playerReportingController->destroy();
     addChildController(m_playerReportingController);
     m_playerReportingController->initialize(room);
-    m_playerReportingController->addListener(PlayerReportingController::ROOM_CLOSED, this,
-                                             [this] { dispatch(ON_LOSE); });
     addMessageHandler("initChallenge", this, &ChallengeGuessController::onInitChallenge);
     addMessageHandler("welcomeChallenge", this, &ChallengeGuessController::onWelcomeChallenge);
     addMessageHandler("endChallenge", this, &ChallengeGuessController::onEndChallenge);
     addMessageHandler("system", this, &ChallengeGuessController::onSystem);
     addMessageHandler("incorrectGuess", this, &ChallengeGuessController::onIncorrectGuess);
     addMessageHandler("noMoney", this, &ChallengeGuessController::onNoMoney);
+    // The guessing tools and the hint controller answer these themselves; nothing is left to do here.
+    for (const auto type : HANDLED_ELSEWHERE)
+        addMessageHandler(type, this, [] {});
     const auto* services = vantorix::ServiceResolver::current();
     if (const auto analytics = services ? services->getAnalyticManager() : nullptr)
         analytics->handleCustomEvent("ParticipeChallenge", "ParticipeChallenge");
-}
-
-void ChallengeGuessController::onGaveUp()
-{
-    closeAll();
-    dispatch(GAVE_UP);
 }
 
 void ChallengeGuessController::onInitChallenge()
@@ -267,7 +268,6 @@ void ChallengeGuessController::closeAll()
 void ChallengeGuessController::destroy()
 {
     closeAll();
-    m_playerReportingController->removeListeners(this);
     RoomBaseController::destroy();
 }
 

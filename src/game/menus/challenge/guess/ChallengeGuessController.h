@@ -29,8 +29,6 @@ public:
     static constexpr std::string_view GUESS_ASSET_NAME = "guessChallenge";
     /// The message type of a guess.
     static constexpr std::string_view GUESS = "guess";
-    /// The joining popup was given up: the lobby shows itself again.
-    static constexpr std::string_view GAVE_UP = "gaveup";
 
     ChallengeGuessController();
     ~ChallengeGuessController() override;
@@ -53,7 +51,6 @@ public:
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
     void onJoined(const std::shared_ptr<vantorix::Room>& room);
-    void onGaveUp();
     void onInitChallenge();
     void onWelcomeChallenge(const vantorix::MultiplayerMessage& message);
     void onGuess();

@@ -104,7 +104,6 @@ void ChallengeLeaderboardController::onGaveUp()
     m_join.stop();
     if (const auto room = apiRoom())
         room->disconnect();
-    dispatch(GAVE_UP);
 }
 
 std::string ChallengeLeaderboardController::avatarPath(const std::string& gender)

@@ -16,7 +16,6 @@ class ChallengeLeaderboardController : public RoomBaseController, public FriendS
 public:
     static constexpr std::string_view REQUEST_UPDATE = "updaterequest";
     static constexpr std::string_view CREATE_CHALLENGE = "createchallenge";
-    static constexpr std::string_view GAVE_UP = "gaveup";
     static constexpr std::string_view SHOW = "sendRequestData";
     static constexpr std::string_view COLLECT = "collectRequest";
     /// About the 25 frames of a reward's flight, at 30 frames a second.

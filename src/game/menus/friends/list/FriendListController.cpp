@@ -50,6 +50,7 @@ void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
     });
     m_pool = m_friends->friendsNoPlayers();
     buildRows();
+    m_view->setDelegate(this);
     m_view->setDataProvider(this);
     m_view->addListener(FriendsView::INVITE_FRIENDS, this, [this] { dispatch(FriendsView::INVITE_FRIENDS); });
     m_view->addListener(FriendsView::GIFT_FRIENDS, this, [this] { dispatch(FriendsView::GIFT_FRIENDS); });
@@ -63,7 +64,7 @@ void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
         m_heights[std::string(type)] = cell->height();
         // The list hands this cell out first, so it answers its buttons like any other.
         wire(cell);
-        m_view->list().registerCell(std::move(cell), std::string(type));
+        m_view->registerCell(std::move(cell), std::string(type));
     }
     m_view->redraw();
 }
@@ -92,28 +93,28 @@ void FriendListController::buildRows()
     m_rows.insert(m_rows.end(), m_picks.begin(), m_picks.end());
 }
 
-int FriendListController::numberOfRows(vantorix::UIList& /*list*/)
+int FriendListController::numberOfRows(FriendsView& /*view*/)
 {
     return static_cast<int>(m_rows.size());
 }
 
-double FriendListController::cellHeightAtIndex(vantorix::UIList& /*list*/, int row)
+double FriendListController::cellHeightAtIndex(FriendsView& /*view*/, int row)
 {
     const auto height = m_heights.find(typeOf(*m_rows.at(static_cast<std::size_t>(row))));
     return height == m_heights.end() ? 0 : height->second;
 }
 
-std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(vantorix::UIList& list, int row)
+std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(FriendsView& view, int row)
 {
     const auto& friendRow = *m_rows.at(static_cast<std::size_t>(row));
     const std::string type(typeOf(friendRow));
-    auto cell = std::dynamic_pointer_cast<FriendCell>(list.getCellWithId(type));
+    auto cell = std::dynamic_pointer_cast<FriendCell>(view.getCellWithId(type));
     if (!cell) {
         cell = vantorix::services().getUIManager()->factory()->create<FriendCell>(FriendCell::INTERFACE, m_asset.get(),
                                                                                   type);
-        list.registerCell(cell, type);
+        view.registerCell(cell, type);
         // Registering frees the cell for reuse; this row takes it at once.
-        list.getCellWithId(type);
+        view.getCellWithId(type);
         wire(cell);
     }
     cell->setIndex(row);
@@ -201,7 +202,7 @@ std::optional<runtime::Point> FriendListController::toolTipPositionForFriend(Roo
     // Only a cell that shows the friend, in view, can be pointed at.
     const int row = static_cast<int>(found - m_rows.begin());
     const auto visible = m_view->list().getVisibleCellIndices();
-    const auto shown = m_view->list().getCellAtIndex(row);
+    const auto shown = m_view->getCellAtIndex(row);
     if (!shown || !visible || std::ranges::find(*visible, row) == visible->end())
         return std::nullopt;
     const auto rectangle = shown->globalRectangle();

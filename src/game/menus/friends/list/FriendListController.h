@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/menus/friends/FriendsViewDataProvider.h"
+#include "game/menus/friends/FriendsViewDelegate.h"
+#include "game/menus/friends/list/FriendListEvent.h"
 #include "game/menus/friends/tooltip/RoomTooltipController.h"
 #include "game/menus/logic/players/Friend.h"
 #include "game/mvc/RoomBaseController.h"
-#include "runtime/core/Event.h"
-#include "vantorix/ui/components/UIListDataProvider.h"
 
 #include <functional>
 #include <map>
@@ -21,26 +22,10 @@ class FriendCell;
 class FriendsView;
 class FriendManager;
 
-/// A per-friend action of the friends bar, carrying the friend.
-class FriendListEvent : public runtime::Event {
-public:
-    static constexpr std::string_view GIFT_FRIEND = "giftFriend";
-    static constexpr std::string_view ASK_GIFT_FRIEND = "askGiftFriend";
-    static constexpr std::string_view INVITE_FRIEND = "inviteFriend";
-
-    FriendListEvent(std::string_view type, std::shared_ptr<Friend> friendRecord)
-        : Event(type), m_friend(std::move(friendRecord))
-    {
-    }
-    const std::shared_ptr<Friend>& friendRecord() const { return m_friend; }
-
-private:
-    std::shared_ptr<Friend> m_friend;
-};
-
 /// Fills the friends bar: the server's friends by level, then up to three friends who do not play yet.
 class FriendListController : public RoomBaseController,
-                             public vantorix::UIListDataProvider,
+                             public FriendsViewDataProvider,
+                             public FriendsViewDelegate,
                              public RoomToolTipDelegate {
 public:
     static constexpr std::string_view ONLINE_TYPE = "friendOn";
@@ -69,9 +54,9 @@ public:
     const std::vector<std::shared_ptr<Friend>>& rows() const { return m_rows; }
     static std::string_view typeOf(const Friend& row);
 
-    int numberOfRows(vantorix::UIList& list) override;
-    std::shared_ptr<vantorix::UIComponent> cellAtIndex(vantorix::UIList& list, int row) override;
-    double cellHeightAtIndex(vantorix::UIList& list, int row) override;
+    int numberOfRows(FriendsView& view) override;
+    std::shared_ptr<vantorix::UIComponent> cellAtIndex(FriendsView& view, int row) override;
+    double cellHeightAtIndex(FriendsView& view, int row) override;
 
 private:
     void buildRows();

@@ -2,6 +2,7 @@
 
 #include "game/AssetManager.h"
 #include "game/menus/MenusManager.h"
+#include "game/menus/friends/tooltip/RoomToolTipView.h"
 #include "game/menus/logic/players/Friend.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
@@ -14,7 +15,6 @@
 #include "vantorix/ui/UILayers.h"
 #include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/UIContainer.h"
-#include "vantorix/ui/components/UILabel.h"
 
 namespace game {
 
@@ -24,25 +24,6 @@ namespace {
 constexpr double OVERLAP = 0.9;
 
 } // namespace
-
-void RoomToolTipView::initialize(std::shared_ptr<runtime::Container> container)
-{
-    View::initialize(std::move(container));
-    uiContainer()->onClick("joinBtn", this, [this] { dispatch(JOIN_ROOM); });
-    hide();
-}
-
-void RoomToolTipView::show(const std::string& /*name*/, const std::string& description, runtime::Point position)
-{
-    uiContainer()->child<vantorix::UILabel>("roomTitle2_label")->setText(description);
-    setPosition(position);
-    setVisible(true);
-}
-
-void RoomToolTipView::hide()
-{
-    setVisible(false);
-}
 
 void RoomTooltipController::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
 {
@@ -100,13 +81,19 @@ void RoomTooltipController::onFriendRoomId(const vantorix::MultiplayerMessage& r
 
 void RoomTooltipController::listenToPointer(bool listen)
 {
-    if (!m_container)
+    if (!m_tooltip)
         return;
-    m_container->removeListeners(this);
+    m_tooltip->removeListener(runtime::PointerEvent::ROLL_OUT, this, &RoomTooltipController::hide);
+    m_tooltip->removeListener(runtime::PointerEvent::ROLL_OVER, this, &RoomTooltipController::onRollOver);
     if (!listen)
         return;
-    m_container->addListener(runtime::PointerEvent::ROLL_OUT, this, &RoomTooltipController::hide);
-    m_container->addListener(runtime::PointerEvent::ROLL_OVER, this, [this] { m_idle.stop(); });
+    m_tooltip->addListener(runtime::PointerEvent::ROLL_OUT, this, &RoomTooltipController::hide);
+    m_tooltip->addListener(runtime::PointerEvent::ROLL_OVER, this, &RoomTooltipController::onRollOver);
+}
+
+void RoomTooltipController::onRollOver()
+{
+    m_idle.stop();
 }
 
 bool RoomTooltipController::shown() const

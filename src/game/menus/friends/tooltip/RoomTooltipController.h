@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/menus/friends/tooltip/RoomToolTipDelegate.h"
 #include "game/mvc/RoomBaseController.h"
-#include "game/mvc/View.h"
 #include "runtime/core/Timer.h"
 
 namespace vantorix {
@@ -11,28 +11,7 @@ class UIContainer;
 namespace game {
 
 class Friend;
-class RoomTooltipController;
-
-/// What the owner of the room tooltip supplies.
-class RoomToolTipDelegate {
-public:
-    virtual ~RoomToolTipDelegate() = default;
-
-    /// The point, in layer space, above which the tooltip stands; none when the friend's row is out of view.
-    virtual std::optional<runtime::Point> toolTipPositionForFriend(RoomTooltipController& tooltip,
-                                                                   const Friend& friendRecord) = 0;
-    virtual void joinRoomButtonPressed(RoomTooltipController& tooltip) = 0;
-};
-
-/// The tooltip ("joinTooltip"): the room a friend plays in and the way into the friend's match.
-class RoomToolTipView : public View {
-public:
-    static constexpr std::string_view JOIN_ROOM = "joinRoom";
-
-    void initialize(std::shared_ptr<runtime::Container> container) override;
-    void show(const std::string& name, const std::string& description, runtime::Point position);
-    void hide();
-};
+class RoomToolTipView;
 
 /// Asks the service room which match an online friend plays in, and offers that match above the friend's row.
 class RoomTooltipController : public RoomBaseController {
@@ -53,6 +32,7 @@ public:
 private:
     void onFriendRoomId(const vantorix::MultiplayerMessage& reply);
     void listenToPointer(bool listen);
+    void onRollOver();
 
     std::shared_ptr<vantorix::UIContainer> m_container;
     std::shared_ptr<RoomToolTipView> m_tooltip;

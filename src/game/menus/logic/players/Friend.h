@@ -33,6 +33,9 @@ public:
     void setAvatarUrl(std::string url) { m_avatarUrl = std::move(url); }
     int level() const { return m_level; }
     void setLevel(int level) { m_level = level; }
+    /// No message fills it.
+    int score() const { return m_score; }
+    void setScore(int score) { m_score = score; }
     int xp() const { return m_xp; }
     void setXp(int xp) { m_xp = xp; }
     int gold() const { return m_gold; }
@@ -58,6 +61,7 @@ private:
     bool m_isNoPlayer = false;
     std::string m_avatarUrl;
     int m_level = 1;
+    int m_score = 0;
     int m_xp = 0;
     int m_gold = 0;
     std::optional<runtime::Milliseconds> m_lastSeen;

@@ -4,6 +4,7 @@
 #include "runtime/core/Strings.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/content/URLResolver.h"
+#include "vantorix/debug/Logger.h"
 #include "vantorix/social/SocialManager.h"
 #include "vantorix/social/SocialPlayerHandler.h"
 
@@ -116,6 +117,7 @@ void FriendManager::applyFriendData(const vantorix::MultiplayerMessage& message)
     known->setRequestedGift(message.getBoolean(REQUESTED_GIFT_INDEX));
     known->setAvatarUrl(getFriendAvatar(id, message.getInt(AVATAR_INDEX)));
     known->setGold(message.getInt(GOLD_INDEX));
+    vantorix::services().getLogger().print(this, "friend gold " + std::to_string(known->gold()));
     if (const auto seen = message.getString(LAST_SEEN_INDEX); !seen.empty())
         known->setLastSeen(parseUtcDate(seen));
     if (m_loaded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/logic/rooms/GameRoomType.h"
 #include "runtime/core/Scheduler.h"
 
 #include <limits>
@@ -67,6 +68,8 @@ private:
     bool m_onSale = false;
     int m_userCount = 0;
     std::optional<runtime::Milliseconds> m_lastChallengeDate;
+    /// The room's kind; the catalogue gives none, and nothing reads it.
+    [[maybe_unused]] const GameRoomType* m_type = nullptr;
 };
 
 } // namespace game

@@ -73,7 +73,7 @@ void ListSelectorCellView::setCellData(const ListSelectorCellData& data)
 void ListSelectorCellView::onBuy()
 {
     m_buyButton->setEnabled(false);
-    dispatch(ListSelectorEvent::BUY);
+    dispatch(ListSelectorEvent(ListSelectorEvent::BUY));
 }
 
 void ListSelectorCellView::onSelect()

@@ -80,7 +80,8 @@ void ListSelectorController::show(std::string_view layer, bool cellsSelectable)
         offsetY = -(container->height() / 2 + anchorHeight / 2);
     }
     popup->initCells(m_cellClass);
-    popup->addListener(ListSelectorEvent::CLOSE, this, [this] { dispatch(ListSelectorEvent::CLOSE); });
+    popup->addListener(ListSelectorEvent::CLOSE, this,
+                       [this] { dispatch(ListSelectorEvent(ListSelectorEvent::CLOSE)); });
     popup->setIsCellSelectable(cellsSelectable);
     popup->setViewData(m_viewClassData);
     popup->setDelegate(this);
@@ -266,7 +267,7 @@ void ListSelectorController::completeStorePurchase(const std::string& key)
     if (auto* listener = delegate())
         listener->boughtItem(*this, m_id, row, rowData(row));
     if (vantorix::services().applicationData()["site"].toText() == WEB_PORTAL_SITE)
-        dispatch(ListSelectorEvent::CLOSE);
+        dispatch(ListSelectorEvent(ListSelectorEvent::CLOSE));
 }
 
 void ListSelectorController::stopWaiting()

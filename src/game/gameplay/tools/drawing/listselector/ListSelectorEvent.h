@@ -1,15 +1,16 @@
 #pragma once
 
-#include <string_view>
+#include "runtime/core/Event.h"
 
 namespace game {
 
-/// The names of a list selector's events, which carry nothing else.
-struct ListSelectorEvent {
-    /// A cell's buy button was pressed.
+/// A cell's buy button was pressed, or the list was closed; it carries nothing else and does not bubble.
+class ListSelectorEvent : public runtime::Event {
+public:
     static constexpr std::string_view BUY = "buy";
-    /// The list was closed.
     static constexpr std::string_view CLOSE = "close";
+
+    explicit ListSelectorEvent(std::string_view type) : Event(type) {}
 };
 
 } // namespace game

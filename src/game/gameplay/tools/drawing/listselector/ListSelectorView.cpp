@@ -25,7 +25,7 @@ void ListSelectorView::initialize(std::shared_ptr<runtime::Container> container)
     m_prevButton->onClick(this, [this] { turnPage(-1); });
     m_nextButton->onClick(this, [this] { turnPage(1); });
     if (const auto close = popup.optionalChild<vantorix::UIButton>("closeBtn"))
-        close->onClick(this, [this] { dispatch(ListSelectorEvent::CLOSE); });
+        close->onClick(this, [this] { dispatch(ListSelectorEvent(ListSelectorEvent::CLOSE)); });
 }
 
 void ListSelectorView::initCells(const CellFactory& cellClass)

@@ -1,0 +1,1 @@
+// The one source of the targets that precompile the headers which the others share.
