@@ -21,6 +21,11 @@ std::string EmbeddedContentAsset::getVersion()
     return field ? field->text() : std::string();
 }
 
+bool EmbeddedContentAsset::hasSubcomponent(const std::string& name) const
+{
+    return runtime::Bundle::embedded().contains(name);
+}
+
 std::shared_ptr<runtime::Object> EmbeddedContentAsset::processSubComponent(std::shared_ptr<runtime::Object> object)
 {
     return stopClips(object);

@@ -11,6 +11,7 @@ public:
 
     /// The text of "versionWrapper" in the symbol "version".
     std::string getVersion() override;
+    bool hasSubcomponent(const std::string& name) const override;
     double scale() const override { return m_scale; }
     void setScale(double scale) override { m_scale = scale; }
 

@@ -1,5 +1,6 @@
 #include "providers/backend/BackendClient.h"
 
+#include "protocol/Limits.h"
 #include "providers/backend/RoomConnection.h"
 #include "support/TemporaryProfile.h"
 
@@ -102,6 +103,24 @@ TEST_F(Backend, ALostSocketEndsRoomsAndFailsPendingAndLaterRequests)
     EXPECT_THAT(m_log, ElementsAre("a ended"));
     waitUntil([&] { return m_log.size() == 3; });
     EXPECT_THAT(m_log, ElementsAre("a ended", "gone", "gone"));
+}
+
+TEST_F(Backend, WhatTheServerWouldCloseTheSocketForIsNeverSent)
+{
+    m_socket.onOpen();
+    const auto room = join("a", 1);
+    const auto sent = m_sent.size();
+    protocol::Pairs tooMany;
+    for (std::size_t at = 0; at <= protocol::limits::PAIRS; ++at)
+        tooMany[std::to_string(at)] = "x";
+    m_client->createJoinRoom("", "Odd", true, tooMany, {}, nullptr, note());
+    m_client->joinRoom(std::string(protocol::limits::NAME_BYTES + 1, 'r'), {}, nullptr, note());
+    room->send("say", std::string(protocol::limits::TEXT_BYTES + 1, 'x'));
+    room->send("say", std::string(protocol::limits::TEXT_BYTES, 'x'));
+    waitUntil([&] { return m_log.size() == 2; });
+    EXPECT_THAT(m_log, ElementsAre("Too much room data", "A name is too long"));
+    ASSERT_EQ(m_sent.size(), sent + 1) << "only the message within the limits";
+    EXPECT_EQ(m_sent.back().message.getString(0).size(), protocol::limits::TEXT_BYTES);
 }
 
 TEST_F(Backend, ALoginFailsWhenNobodyListens)

@@ -26,9 +26,24 @@ std::string say(std::size_t bytes)
 struct Hostile {
     const char* what;
     std::vector<std::string> frames;
-    /// Part of the reason that the server gives when it closes; null where the socket layer closes it unread.
+    /// Part of the reason that the server gives when it closes.
     const char* reason;
 };
+
+/// Bytes that break the WebSocket framing itself, sent whole after the upgrade.
+struct Unframed {
+    const char* what;
+    std::string bytes;
+    bool loggedIn;
+    std::uint16_t code;
+    const char* reason;
+};
+
+std::string unfinished(std::string frame)
+{
+    frame[0] = static_cast<char>(frame[0] & 0x7f);
+    return frame;
+}
 
 struct HostileFrames : LiveServer {
     HostileFrames() { startServer(); }
@@ -57,8 +72,7 @@ TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
     const auto room = join(*bystander, "hall", "Echo");
 
     const std::vector<Hostile> cases = {
-        {"too large before a login", {std::string(limits::LOGIN_FRAME_BYTES + 1, '\x08')}, nullptr},
-        {"too large after a login", {login(), say(limits::CLIENT_FRAME_BYTES + 1)}, nullptr},
+        {"too large before a login", {std::string(limits::LOGIN_FRAME_BYTES + 1, '\x08')}, "too large"},
         {"a text too long", {login(), say(limits::TEXT_BYTES + 1)}, "too large values"},
         {"text that is not UTF-8", {std::string("\x22\x02\xc3\x28", 4)}, "unreadable"},
         {"an unknown kind", {std::string("\x08\x63", 2)}, "unreadable"},
@@ -89,18 +103,54 @@ TEST_F(HostileFrames, EachEndsItsOwnConnectionAndCostsOthersNothing)
          }(),
          "Too many frames"},
     };
-    // Any reason of the server's own would show that the frame was read.
-    const auto unread = testing::AnyOf("The connection was closed", "The remote host closed the connection");
-    for (const auto& hostile : cases) {
-        if (hostile.reason)
-            EXPECT_THAT(closeReason(hostile.frames), testing::HasSubstr(hostile.reason)) << hostile.what;
-        else
-            EXPECT_THAT(closeReason(hostile.frames), unread) << hostile.what;
-    }
+    for (const auto& hostile : cases)
+        EXPECT_THAT(closeReason(hostile.frames), testing::HasSubstr(hostile.reason)) << hostile.what;
 
     room->send("say", 1);
     waitUntil([&] { return m_heard.size() == 2; });
     EXPECT_EQ(m_heard.back(), "hall say 1");
+}
+
+TEST_F(HostileFrames, BytesThatAreNotFramesOrTooLargeOnesCloseWithTheirCodeAndReason)
+{
+    const auto port = static_cast<std::uint16_t>(std::stoi(m_url.substr(m_url.rfind(':') + 1)));
+    const auto halfLarge = say(limits::CLIENT_FRAME_BYTES / 2 + 1);
+    const std::vector<Unframed> cases = {
+        {"too large before a login", support::socketFrame(std::string(limits::LOGIN_FRAME_BYTES + 1, 'x'), true), false,
+         1009, "too large"},
+        {"too large after a login", support::socketFrame(say(limits::CLIENT_FRAME_BYTES + 1), true), true, 1009,
+         "too large"},
+        {"too large in two pieces",
+         unfinished(support::socketFrame(halfLarge, true)) +
+             support::socketFrame(halfLarge, true, support::CONTINUATION),
+         true, 1009, "too large"},
+        {"not frames at all", "\xff\xff\xff\xff\xff\xff", false, 1002, "Not a WebSocket frame"},
+        {"an unmasked frame", support::socketFrame(login(), false), false, 1002, "masked"},
+        {"an unknown opcode", support::socketFrame("x", true, 0x3), true, 1002, "kind of frame"},
+        {"a continuation of nothing", support::socketFrame("x", true, support::CONTINUATION), true, 1002,
+         "out of order"},
+        {"a message inside a message", unfinished(support::socketFrame("x", true)) + support::socketFrame("y", true),
+         true, 1002, "out of order"},
+        {"a ping too long", support::socketFrame(std::string(126, 'x'), true, support::PING), true, 1002,
+         "control frame"},
+        {"a ping in pieces", unfinished(support::socketFrame("x", true, support::PING)), true, 1002, "control frame"},
+        {"the client's own close", support::socketFrame("\x03\xe8", true, support::CLOSE), true, 1000,
+         "as the client asked"},
+    };
+    for (const auto& unframed : cases) {
+        WireClient client(port);
+        ASSERT_FALSE(client.broken()) << unframed.what;
+        if (unframed.loggedIn) {
+            ASSERT_TRUE(client.logInAsGuest(DEVICE)) << unframed.what;
+        }
+        client.sendBytes(unframed.bytes);
+        WireClient* clients[] = {&client};
+        WireClient::pump(clients, WireClient::Clock::now() + std::chrono::seconds(10),
+                         [&] { return client.closeReason().has_value(); });
+        EXPECT_EQ(client.closeCode(), unframed.code) << unframed.what;
+        EXPECT_THAT(client.closeReason().value_or("(no close frame)"), testing::HasSubstr(unframed.reason))
+            << unframed.what;
+    }
 }
 
 TEST_F(HostileFrames, AClientThatDoesNotReadIsDroppedBeforeItsQueueGrowsTooLong)

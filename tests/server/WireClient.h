@@ -45,7 +45,12 @@ public:
     /// The reason of the close frame that the server sent, if one came.
     const std::optional<std::string>& closeReason() const { return m_closeReason; }
 
+    /// The code of that close frame, or 0.
+    std::uint16_t closeCode() const { return m_closeCode; }
+
     void send(const protocol::Frame& frame) { write(support::socketFrame(protocol::encode(frame), true)); }
+    /// Bytes as they are, which need not be frames at all.
+    void sendBytes(std::string_view bytes) { write(bytes); }
 
     void sendMessage(std::uint32_t channel, protocol::Message message)
     {
@@ -155,7 +160,11 @@ private:
             if (frame->opcode == support::PING) {
                 write(support::socketFrame(frame->payload, true, support::PONG));
             } else if (frame->opcode == support::CLOSE) {
-                m_closeReason = std::string(frame->payload.substr(std::min<std::size_t>(2, frame->payload.size())));
+                const auto payload = frame->payload;
+                if (payload.size() >= 2)
+                    m_closeCode = static_cast<std::uint16_t>(static_cast<std::uint8_t>(payload[0]) << 8 |
+                                                             static_cast<std::uint8_t>(payload[1]));
+                m_closeReason = std::string(payload.substr(std::min<std::size_t>(2, payload.size())));
                 m_broken = true;
             } else if (auto decoded = protocol::decode(frame->payload)) {
                 m_heard.push_back(std::move(*decoded));
@@ -167,6 +176,7 @@ private:
     std::unique_ptr<support::Peer> m_peer;
     std::vector<protocol::Frame> m_heard;
     std::optional<std::string> m_closeReason;
+    std::uint16_t m_closeCode = 0;
     std::uint32_t m_lastRequest = 0;
     bool m_broken = false;
 };

@@ -33,20 +33,37 @@ BackendLink::BackendLink(const Dialer& dial)
 void BackendLink::request(Frame frame, FrameCallback onDone, ErrorCallback onError)
 {
     if (m_closeReason)
-        return fail(std::move(onError));
+        return fail(std::move(onError), *m_closeReason);
     frame.request = ++m_lastRequest;
+    auto bytes = protocol::encode(frame);
+    if (auto problem = refusal(frame, bytes); !problem.empty())
+        return fail(std::move(onError), std::move(problem));
     m_pending[frame.request] = {std::move(onDone), std::move(onError)};
-    send(frame);
+    write(std::move(bytes));
 }
 
 void BackendLink::send(const Frame& frame)
 {
     if (m_closeReason)
         return;
+    auto bytes = protocol::encode(frame);
+    if (refusal(frame, bytes).empty())
+        write(std::move(bytes));
+}
+
+std::string BackendLink::refusal(const Frame& frame, std::string_view bytes)
+{
+    namespace limits = protocol::limits;
+    const bool login = frame.kind == FrameKind::GuestLogin || frame.kind == FrameKind::SocialLogin;
+    return protocol::decodeFromClient(bytes, login ? limits::LOGIN_FRAME_BYTES : limits::CLIENT_FRAME_BYTES).problem;
+}
+
+void BackendLink::write(std::string bytes)
+{
     if (m_open)
-        m_sender(protocol::encode(frame));
+        m_sender(bytes);
     else
-        m_unsent.push_back(protocol::encode(frame));
+        m_unsent.push_back(std::move(bytes));
 }
 
 void BackendLink::attach(std::uint32_t channel, RoomConnection& connection)
@@ -96,7 +113,7 @@ void BackendLink::onClosed(const std::string& reason)
     m_closeReason = reason;
     m_sender = nullptr;
     for (auto& [request, pending] : std::exchange(m_pending, {}))
-        fail(std::move(pending.onError));
+        fail(std::move(pending.onError), reason);
     // One room's handler may close another room, or raise.
     while (!m_rooms.empty())
         runtime::runGuarded([this] { endRoom(m_rooms.begin()->first); });
@@ -108,10 +125,10 @@ void BackendLink::endRoom(std::uint32_t channel)
         room.mapped()->deliverDisconnect();
 }
 
-void BackendLink::fail(ErrorCallback onError)
+void BackendLink::fail(ErrorCallback onError, std::string reason)
 {
     if (onError)
-        runtime::later(this, [this, onError = std::move(onError)] { onError(*m_closeReason); });
+        runtime::later(this, [onError = std::move(onError), reason = std::move(reason)] { onError(reason); });
 }
 
 } // namespace providers

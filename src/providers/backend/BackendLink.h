@@ -22,7 +22,8 @@ public:
 
     explicit BackendLink(const Dialer& dial);
 
-    /// Exactly one of the two runs, never inside this call.
+    /// Exactly one of the two runs, never inside this call. A frame that the server would refuse, and close the
+    /// connection for, fails here instead, or with send() is dropped.
     void request(protocol::Frame frame, FrameCallback onDone, ErrorCallback onError);
     void send(const protocol::Frame& frame);
 
@@ -40,7 +41,10 @@ private:
     void onAnswer(const protocol::Frame& frame);
     void onClosed(const std::string& reason);
     void endRoom(std::uint32_t channel);
-    void fail(ErrorCallback onError);
+    void fail(ErrorCallback onError, std::string reason);
+    /// Why the server would refuse the frame, or nothing.
+    static std::string refusal(const protocol::Frame& frame, std::string_view bytes);
+    void write(std::string bytes);
 
     Sender m_sender;
     bool m_open = false;

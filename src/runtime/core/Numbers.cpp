@@ -2,9 +2,11 @@
 
 #include "runtime/core/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace runtime {
 
@@ -13,6 +15,13 @@ std::int32_t toInt32(double value)
     if (!std::isfinite(value))
         return 0;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, 4294967296.0)));
+}
+
+std::int32_t addHeld(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string numberText(double value)

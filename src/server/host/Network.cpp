@@ -36,6 +36,15 @@ constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 constexpr std::chrono::seconds IDLE_CHECK{1};
 /// The longest reason that fits a WebSocket close frame.
 constexpr std::size_t CLOSE_REASON_BYTES = 123;
+/// What the server tells a client whose bytes break the WebSocket framing, as its close reason.
+constexpr std::string_view NOT_A_FRAME = "Not a WebSocket frame";
+constexpr std::string_view UNMASKED = "A client's frames must be masked";
+constexpr std::string_view BAD_CONTROL = "A control frame must be short and whole";
+constexpr std::string_view TOO_LARGE = "The message is too large";
+constexpr std::string_view OUT_OF_ORDER = "A message's frames came out of order";
+constexpr std::string_view UNKNOWN_OPCODE = "Not a kind of frame that the server knows";
+constexpr std::string_view CLOSE_ANSWERED = "Closed as the client asked";
+constexpr std::string_view IDLE = "The client was silent for too long";
 
 /// One writer takes the sends off the loop; more would cost more hand-overs than they save.
 constexpr int WRITER_THREADS = 1;
@@ -146,8 +155,11 @@ public:
     {
         if (!m_client || m_finished || m_closeSent)
             return;
-        if (now - m_heard > limits::IDLE_TIMEOUT)
-            return finish();
+        if (now - m_heard > limits::IDLE_TIMEOUT) {
+            // It is told why, but not waited for: a client this quiet may well be gone.
+            close(std::string(IDLE));
+            return afterShutDown();
+        }
         if (now - m_heard > limits::IDLE_TIMEOUT / 2 && !std::exchange(m_pinged, true))
             queue(PING, std::make_shared<std::string>());
     }
@@ -259,8 +271,10 @@ private:
             std::size_t length = bytes[1] & 0x7f;
             const std::size_t lengthBytes = length == 126 ? 2 : length == 127 ? 8 : 0;
             const std::size_t header = 2 + lengthBytes + 4;
-            if ((bytes[0] & 0x70) || !(bytes[1] & 0x80))
-                return sendClose(websocket::close_code::protocol_error, "");
+            if (bytes[0] & 0x70)
+                return sendClose(websocket::close_code::protocol_error, NOT_A_FRAME);
+            if (!(bytes[1] & 0x80))
+                return sendClose(websocket::close_code::protocol_error, UNMASKED);
             if (available < header)
                 return;
             if (lengthBytes > 0) {
@@ -268,9 +282,10 @@ private:
                 for (std::size_t index = 0; index < lengthBytes; ++index)
                     length = length << 8 | bytes[2 + index];
             }
-            const bool control = opcode >= CLOSE;
-            if (control ? !final || length > 125 : length > Host::maxFrameBytes(*m_client) - m_message.size())
-                return sendClose(control ? websocket::close_code::protocol_error : websocket::close_code::too_big, "");
+            if (opcode >= CLOSE && (!final || length > 125))
+                return sendClose(websocket::close_code::protocol_error, BAD_CONTROL);
+            if (opcode < CLOSE && length > Host::maxFrameBytes(*m_client) - m_message.size())
+                return sendClose(websocket::close_code::too_big, TOO_LARGE);
             if (available < header + length)
                 return;
             // Unmasked where it lies: a message in one frame, which is nearly every one, goes to the host from there.
@@ -308,23 +323,23 @@ private:
         case PONG:
             return;
         case CLOSE:
-            return sendClose(websocket::close_code::normal, "");
+            return sendClose(websocket::close_code::normal, CLOSE_ANSWERED);
         case CONTINUATION:
             if (!m_inMessage)
-                return sendClose(websocket::close_code::protocol_error, "");
+                return sendClose(websocket::close_code::protocol_error, OUT_OF_ORDER);
             m_message += payload;
             break;
         case TEXT:
         case BINARY:
             if (m_inMessage)
-                return sendClose(websocket::close_code::protocol_error, "");
+                return sendClose(websocket::close_code::protocol_error, OUT_OF_ORDER);
             if (final)
                 return m_network.host.receive(*m_client, payload);
             m_message = payload;
             m_inMessage = true;
             break;
         default:
-            return sendClose(websocket::close_code::protocol_error, "");
+            return sendClose(websocket::close_code::protocol_error, UNKNOWN_OPCODE);
         }
         if (!final)
             return;
@@ -384,15 +399,17 @@ public:
         m_parser->body_limit(limits::HTTP_BODY_BYTES);
         m_parser->header_limit(limits::HTTP_HEADER_BYTES);
         m_stream.expires_after(limits::HTTP_TIMEOUT);
-        http::async_read(m_stream, m_buffer, *m_parser,
-                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
+        http::async_read(m_stream, m_buffer, *m_parser, [self = shared_from_this()](ErrorCode error, std::size_t used) {
+            self->onRequest(error, used);
+        });
     }
 
 private:
-    void onRequest(ErrorCode error)
+    /// `used` counts the bytes of the request that the parser took, so none while it waits for the request line.
+    void onRequest(ErrorCode error, std::size_t used)
     {
         if (error)
-            return shutDown();
+            return refuse(error, used);
         auto request = m_parser->release();
         if (websocket::is_upgrade(request)) {
             if (request.target() != protocol::SOCKET_PATH)
@@ -443,9 +460,66 @@ private:
         m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
 
+    /// A request that could not be read is answered with the status that says why, where one does, before the
+    /// connection ends; one that ended or timed out gets nothing.
+    void refuse(ErrorCode error, std::size_t used)
+    {
+        const auto status = statusOf(error, used);
+        if (!status)
+            return shutDown();
+        auto page = WebResponse::error(static_cast<int>(*status), http::obsolete_reason(*status));
+        auto response = std::make_shared<http::response<http::string_body>>(*status, 11);
+        response->set(http::field::server, "plumaroo-server");
+        response->set(http::field::content_type, page.contentType);
+        response->keep_alive(false);
+        response->body() = std::move(page.body);
+        response->prepare_payload();
+        http::async_write(m_stream, *response, [self = shared_from_this(), response](ErrorCode failed, std::size_t) {
+            self->shutDown();
+            if (!failed)
+                self->drain();
+        });
+    }
+
+    std::optional<http::status> statusOf(ErrorCode error, std::size_t used) const
+    {
+        if (error == http::error::body_limit)
+            return http::status::payload_too_large;
+        if (error == http::error::header_limit) {
+            // The parser takes the request line once the whole header is in, or it stays in the buffer; past the
+            // limit before that line ended, the address is what is too long.
+            const std::string_view unused(static_cast<const char*>(m_buffer.data().data()),
+                                          std::min(m_buffer.size(), limits::HTTP_HEADER_BYTES));
+            const bool lineEnded = used > 0 || unused.find('\n') != std::string_view::npos;
+            return lineEnded ? http::status::request_header_fields_too_large : http::status::uri_too_long;
+        }
+        if (error == http::error::end_of_stream || error == http::error::partial_message ||
+            error.category() != http::make_error_code(http::error::bad_target).category())
+            return std::nullopt;
+        return http::status::bad_request;
+    }
+
+    /// Reads what the client still sends after the answer, so that closing on unread bytes does not reset the
+    /// connection before the client has read the answer; a client that goes on sending is left at a bound.
+    void drain()
+    {
+        m_stream.expires_after(limits::HTTP_TIMEOUT);
+        m_buffer.consume(m_buffer.size());
+        m_stream.async_read_some(m_buffer.prepare(DRAIN_BYTES),
+                                 [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
+                                     self->m_drained += bytes;
+                                     if (!error && self->m_drained < DRAINED_AT_MOST)
+                                         self->drain();
+                                 });
+    }
+
+    static constexpr std::size_t DRAIN_BYTES = 16 * 1024;
+    static constexpr std::size_t DRAINED_AT_MOST = 1024 * 1024;
+
     Network::Impl& m_network;
     beast::tcp_stream m_stream;
     beast::flat_buffer m_buffer;
+    std::size_t m_drained = 0;
     std::optional<http::request_parser<http::string_body>> m_parser;
 };
 

@@ -574,12 +574,13 @@ TEST_F(Lobby, AScreensTicketCountReplacesTheBarsAtOnce)
     EXPECT_EQ(lobby->tickets(), 0);
 }
 
-TEST_F(Lobby, AnOldClientStaysOnItsUpdateNotice)
+TEST_F(Lobby, AnOldClientStaysOnOneUpdateNotice)
 {
     enter();
-    serviceRoom->receive("deprecatedClientVersion");
-    serviceRoom->receive("deprecatedClientVersion");
-    EXPECT_EQ(lobby->maintenanceController()->updateNotices(), 2u);
+    for (int told = 0; told < 3; ++told)
+        serviceRoom->receive("deprecatedClientVersion");
+    EXPECT_TRUE(lobby->maintenanceController()->updateShown());
+    EXPECT_EQ(layers->layer(PopupLayoutManager::POPUP_LAYER_7)->children().size(), 1u) << "however often it is told";
     serviceRoom->drop();
     runtime::Scheduler::instance().advance(1000);
     EXPECT_EQ(services->logins.size(), 1u) << "no reconnection";

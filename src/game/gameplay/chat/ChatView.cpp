@@ -1,5 +1,7 @@
 #include "game/gameplay/chat/ChatView.h"
 
+#include "runtime/core/Strings.h"
+
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -113,13 +115,24 @@ void ChatView::logLabeledText(const std::string& name, const std::string& text, 
     if (!m_log)
         return;
     const auto begin = static_cast<int>(m_log->text().size());
-    m_log->appendText(name + ": ");
+    m_log->appendText(cut(name) + ": ");
     auto format = m_log->defaultTextFormat();
     format.color = color;
     m_log->setTextFormat(format, begin, static_cast<int>(m_log->text().size()));
-    m_log->appendText(text + "\n");
+    m_log->appendText(cut(text) + "\n");
     m_log->setScrollV(m_log->maxScrollV());
     m_scroll->redraw();
+}
+
+std::string ChatView::cut(const std::string& text)
+{
+    if (text.size() <= LONGEST_LINE)
+        return text;
+    auto characters = runtime::toCharacters(text);
+    if (characters.size() <= LONGEST_LINE)
+        return text;
+    characters.resize(LONGEST_LINE);
+    return runtime::toUtf8(characters) + "\u2026";
 }
 
 void ChatView::setButtonText(const std::string& text)

@@ -27,6 +27,9 @@ public:
     static constexpr auto DEFAULT_EMPTY_MESSAGE = "";
     static constexpr int WIDTH = 180;
     static constexpr int HEIGHT = 246;
+    /// Characters of a name or a line that the log shows: no player types more, and laying out a text without end
+    /// would stall the match.
+    static constexpr std::size_t LONGEST_LINE = 500;
 
     using View::initialize;
     /// Takes the screen's "leftTable.chatHolder".
@@ -55,6 +58,8 @@ public:
     const std::shared_ptr<vantorix::UIButton>& button() const { return m_button; }
 
 private:
+    /// The text, cut at the longest line that the log shows.
+    static std::string cut(const std::string& text);
     void onKeyDown(const runtime::KeyEvent& event);
     void onChange();
     void onFocusIn();

@@ -10,6 +10,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "protocol/messages/Match.h"
 #include "runtime/core/Errors.h"
+#include "runtime/core/Numbers.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/social/SocialManager.h"
@@ -206,8 +207,8 @@ void ScoreController::credit()
         m_lobby->updateLevel(m_level, m_levelXp, m_xpToLevel, m_progress);
     else
         m_lobby->updateXP(m_xpToCredit, m_progress);
-    m_lobby->setGold(m_lobby->gold() + m_goldToCredit);
-    m_lobby->setTickets(m_lobby->tickets() + m_ticketsToCredit);
+    m_lobby->setGold(runtime::addHeld(m_lobby->gold(), m_goldToCredit));
+    m_lobby->setTickets(runtime::addHeld(m_lobby->tickets(), m_ticketsToCredit));
 }
 
 void ScoreController::onMainMenu()

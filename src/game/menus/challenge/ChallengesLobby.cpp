@@ -9,6 +9,7 @@
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/mode/ModeSelectorController.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/core/Numbers.h"
 #include "vantorix/multiplayer/Room.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void ChallengesLobby::initialize(std::shared_ptr<vantorix::Room> serviceRoom,
     });
     m_guessing->addListener(ChallengeGuessController::ON_LOSE, this, &ChallengesLobby::refreshList);
     m_leaderboard->addListener(ChallengeLeaderboardController::REQUEST_UPDATE, this, [this] {
-        m_topBar->setGold(m_topBar->gold() + m_leaderboard->coinsReward());
+        m_topBar->setGold(runtime::addHeld(m_topBar->gold(), m_leaderboard->coinsReward()));
         if (m_leaderboard->xpProgress() > 0)
             m_topBar->updateXP(m_leaderboard->xpReward(), m_leaderboard->xpProgress());
     });

@@ -42,13 +42,12 @@ void MaintenanceController::handleDeprecatedClient()
     hideLoading();
     vantorix::services().getLogger().print(MenusManager::instance(), "deprecated client");
     auto* popups = PopupLayoutManager::instance();
-    if (!popups)
+    if (m_updatePopup || !popups)
         return;
-    auto popup = popups->createPopup<DeprecatedClientPopup>(nullptr, symbol(AssetManager::UI_ASSETS, "updateVersion"),
-                                                            PopupLayoutManager::ALIGN_CENTER_CENTER, false, false,
-                                                            PopupLayoutManager::POPUP_LAYER_7);
-    popup->addListener(DeprecatedClientPopup::UPDATE, this, &MaintenanceController::onUpdate);
-    m_updatePopups.push_back(std::move(popup));
+    m_updatePopup = popups->createPopup<DeprecatedClientPopup>(
+        nullptr, symbol(AssetManager::UI_ASSETS, "updateVersion"), PopupLayoutManager::ALIGN_CENTER_CENTER, false,
+        false, PopupLayoutManager::POPUP_LAYER_7);
+    m_updatePopup->addListener(DeprecatedClientPopup::UPDATE, this, &MaintenanceController::onUpdate);
 }
 
 void MaintenanceController::handleOnMaintenance()

@@ -3,8 +3,6 @@
 #include "game/mvc/RoomBaseController.h"
 #include "vantorix/Callbacks.h"
 
-#include <vector>
-
 namespace game {
 
 class DeprecatedClientPopup;
@@ -23,14 +21,15 @@ public:
     void handleOnMaintenance();
     void setOnReload(vantorix::DoneCallback onReload) { m_onReload = std::move(onReload); }
     bool maintenanceShown() const { return m_maintenancePopup != nullptr; }
-    std::size_t updateNotices() const { return m_updatePopups.size(); }
+    bool updateShown() const { return m_updatePopup != nullptr; }
 
 private:
     void onReload();
     void onUpdate();
 
     std::shared_ptr<OnMaintenancePopup> m_maintenancePopup;
-    std::vector<std::shared_ptr<DeprecatedClientPopup>> m_updatePopups;
+    /// Open for good once shown: the player can only go and update, however often the server says so.
+    std::shared_ptr<DeprecatedClientPopup> m_updatePopup;
     vantorix::DoneCallback m_onReload;
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "vantorix/ServiceResolver.h"
+#include "vantorix/content/assets/ContentAsset.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
 #include "vantorix/ui/UIFactory.h"
@@ -103,6 +104,9 @@ void RoomsGameSetView::fill(const Slot& slot, std::string_view path, int positio
         return;
     const std::string number = std::to_string(position + 1);
     const std::string name = (locked ? "roomLocked_" : "roomMc") + number;
+    // A room past those that the bundle has a card for shows none.
+    if (m_asset && !m_asset->hasSubcomponent(name))
+        return;
     auto symbol = ui->factory()->createUIContainer(m_asset.get(), name);
     symbol->content()->setName(name);
     if (!locked)

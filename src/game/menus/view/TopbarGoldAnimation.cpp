@@ -24,7 +24,9 @@ void TopbarGoldAnimation::onTick(double dt)
         vantorix::ProcessManager::i().removeTickedObject(this);
         return;
     }
-    write(static_cast<int>(std::floor(m_initialGold + (m_gold - m_initialGold) * m_time / DURATION + 0.5)));
+    // In reals: the two ends may lie further apart than an int reaches.
+    const double from = m_initialGold;
+    write(static_cast<int>(std::floor(from + (m_gold - from) * m_time / DURATION + 0.5)));
 }
 
 void TopbarGoldAnimation::write(int amount)

@@ -3,6 +3,7 @@
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/view/TopBarView.h"
+#include "runtime/core/Numbers.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/ui/UIFactory.h"
@@ -35,7 +36,7 @@ void WeeklyTeamBonus::setGold(int gold)
 {
     m_goldLabel->setText("You earned " + std::to_string(gold) + " gold!");
     if (auto* lobby = MenusManager::instance())
-        lobby->topBarView()->setGold(lobby->topBarView()->gold() + gold);
+        lobby->topBarView()->setGold(runtime::addHeld(lobby->topBarView()->gold(), gold));
 }
 
 void WeeklyTeamBonus::close()

@@ -1,5 +1,6 @@
 #include "vantorix/content/assets/ContentAsset.h"
 
+#include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
 #include "vantorix/util/Description.h"
 
@@ -42,6 +43,13 @@ std::shared_ptr<runtime::Object> ContentAsset::instantiateSubcomponent(const std
 std::shared_ptr<runtime::Clip> ContentAsset::instantiateClip(const std::string& name)
 {
     return std::dynamic_pointer_cast<runtime::Clip>(instantiateSubcomponent(name));
+}
+
+bool ContentAsset::hasSubcomponent(const std::string& name) const
+{
+    // Without a bundle only instantiating it can tell.
+    const auto* bundle = std::get_if<std::shared_ptr<const runtime::Bundle>>(&m_content);
+    return bundle && *bundle ? (*bundle)->contains(name) : m_instantiator != nullptr;
 }
 
 std::string ContentAsset::getVersion()

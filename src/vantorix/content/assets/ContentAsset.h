@@ -35,6 +35,9 @@ public:
     std::shared_ptr<runtime::Object> instantiateSubcomponent(const std::string& name);
     /// The same, and null for anything but a clip.
     std::shared_ptr<runtime::Clip> instantiateClip(const std::string& name);
+    /// Whether a symbol of this name is there to instantiate; an asset that only instantiates cannot tell, and says
+    /// yes.
+    virtual bool hasSubcomponent(const std::string& name) const;
 
     virtual std::string getVersion();
     virtual double scale() const;

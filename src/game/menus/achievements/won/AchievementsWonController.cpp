@@ -5,6 +5,7 @@
 #include "game/menus/achievements/won/AchievementWonView.h"
 #include "game/menus/view/TopBarView.h"
 #include "game/util/fb/FBTimelineManager.h"
+#include "runtime/core/Numbers.h"
 #include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
 #include "vantorix/locale/Locale.h"
@@ -112,7 +113,7 @@ void AchievementsWonController::showNext()
         m_collected.insert(collected->id);
         if (auto* lobby = MenusManager::instance()) {
             const auto& topBar = lobby->topBarView();
-            topBar->setGold(topBar->gold() + collected->goldReward);
+            topBar->setGold(runtime::addHeld(topBar->gold(), collected->goldReward));
             topBar->updateXP(0, collected->xpProgress);
         }
         if (const auto timeline = lobbyTimeline())

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Strings.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace game {
@@ -54,6 +56,9 @@ double PIOMultiplayerMessage::getNumber(int index) const
 
 std::string PIOMultiplayerMessage::getString(int index) const
 {
+    // Past the end there is no text to give: the room drops the handler's reading, not the game.
+    if (position(index) >= m_message.size())
+        throw vantorix::MessageReadError(fmt::format("{} has no value {}", type(), index));
     return m_message.getString(position(index));
 }
 

@@ -2,6 +2,9 @@
 
 #include "runtime/display/Clip.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantorix {
 
 double DisplayUIProgressBar::progress() const
@@ -12,8 +15,14 @@ double DisplayUIProgressBar::progress() const
 
 void DisplayUIProgressBar::setProgress(double progress)
 {
-    if (auto* timeline = clip())
-        timeline->gotoAndStop(static_cast<int>(progress * 100) + 1);
+    auto* timeline = clip();
+    if (!timeline)
+        return;
+    // Within the timeline before it becomes a frame's number: a progress that no int holds, or none at all, would
+    // not convert.
+    const double frame = progress * 100 + 1;
+    timeline->gotoAndStop(
+        std::isnan(frame) ? 1 : static_cast<int>(std::clamp(frame, 1.0, static_cast<double>(timeline->totalFrames()))));
 }
 
 } // namespace vantorix
