@@ -3,6 +3,7 @@
 #include "support/DrivenClient.h"
 #include "support/Newcomer.h"
 #include "support/ServerProcess.h"
+#include "support/SourceText.h"
 
 #include <gmock/gmock.h>
 
@@ -19,24 +20,9 @@ namespace {
 
 using protocol::Message;
 using protocol::Value;
+using support::contentsOf;
 using support::DrivenClient;
-
-std::string contentsOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string sources(const std::filesystem::path& folder)
-{
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
-            all += contentsOf(entry.path()) + '\n';
-    return all;
-}
+using support::sources;
 
 /// Every type of message that the game's client hands to a handler, read from its sources: literals and named
 /// constants, and the types of the protocol's layouts besides.

@@ -1,4 +1,5 @@
 #include "server/rooms/RoomTypes.h"
+#include "support/SourceText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 
 namespace server::testing {
 namespace {
+
+using support::contentsOf;
+using support::sources;
 
 struct Sent {
     std::string_view room;
@@ -93,23 +97,6 @@ TEST(ClientMessages, EveryMessageTheGameSendsHasAHandlerInItsRoom)
         EXPECT_TRUE(room != CLIENT_SENDS.end() && room->types.contains(sent.second))
             << '"' << sent.second << "\" is not sent to " << sent.first << " (" << reason << ")";
     }
-}
-
-std::string contentsOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string sources(const std::filesystem::path& folder)
-{
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
-            all += contentsOf(entry.path()) + '\n';
-    return all;
 }
 
 /// Each name with the texts that it is given, as in `NAME = "text"`.
