@@ -20,7 +20,6 @@ namespace {
 
 using protocol::Message;
 using protocol::Value;
-using support::contentsOf;
 using support::DrivenClient;
 using support::sources;
 

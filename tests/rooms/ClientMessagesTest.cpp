@@ -14,7 +14,6 @@
 namespace server::testing {
 namespace {
 
-using support::contentsOf;
 using support::sources;
 
 struct Sent {
