@@ -2,6 +2,7 @@
 
 #include "runtime/bundle/Element.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PictureTile.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Timeline.h"
 #include "runtime/text/TextField.h"
@@ -457,6 +458,25 @@ Make progress(Element& element)
     return inner.done();
 }
 
+/// A player's picture: a rounded tile, outlined in ink, whose ground shows until a picture arrives. Small tiles take
+/// the rule's width of outline, larger ones the panels'.
+Make avatar(Element& element)
+{
+    const auto& theme = element.theme();
+    const double side = element.requiredNumber("size");
+    const double line = element.number("line", side < 64 ? theme.measure("rule") : theme.measure("outline"));
+    const double radius = element.number("r", side / 5);
+    Graphics ground;
+    ground.fill(Path::rectangle({0, 0, side, side}, radius), Color{element.color("tone", "highlight")});
+    if (const auto emoji = element.text("emoji"); !emoji.empty())
+        ground.write({emoji, {"Noto Color Emoji", side * 0.55}, {theme.color("ink")}, {0, 0, side, side}});
+    const PictureTile::Look look{
+        .size = {side, side}, .radius = radius, .line = line, .ink = theme.color("ink"), .ground = std::move(ground)};
+    Inner inner(element);
+    inner.add([look](const Library&) { return std::make_shared<PictureTile>(look); }, {}, "tile");
+    return inner.done();
+}
+
 Make coinPiece(Element& element)
 {
     return art(coin(element.theme(), element.number("size", 24)));
@@ -492,6 +512,7 @@ const std::map<std::string_view, Piece>& pieces()
         {"scroll", scroll},
         {"price", price},
         {"progress", progress},
+        {"avatar", avatar},
         {"coin", coinPiece},
         {"ticket", ticketPiece},
         {"ribbon", ribbonPiece},

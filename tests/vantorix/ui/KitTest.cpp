@@ -1,4 +1,5 @@
 #include "runtime/bundle/Bundle.h"
+#include "runtime/bundle/Library.h"
 #include "runtime/paint/Surface.h"
 #include "vantorix/support/ToolkitFixture.h"
 #include "vantorix/ui/components/UIButton.h"
@@ -28,6 +29,7 @@ constexpr auto SCREEN = R"(<bundle>
     <use name="xp" symbol="kitProgressBar" x="500" y="200"/>
     <use name="names" symbol="kitLabel" x="500" y="260"/>
     <group name="avatarImageHolder" x="800" y="0"><rect w="100" h="100" fill="gold"/></group>
+    <avatar name="playerImageHolder" x="900" y="0" size="40" r="10"/>
     <use name="bgNineSliceBitmap" symbol="slicedPanel" x="800" y="120"/>
     <use name="stateIcon" symbol="stateIcon" x="800" y="240"/>
     <group name="friendsList" x="0" y="400"/>
@@ -119,6 +121,32 @@ TEST_F(KitTest, DisplayWidgetsWorkOnTheKitsArt)
     EXPECT_EQ(icon->totalFrames(), 3);
     icon->gotoAndStop(2);
     EXPECT_EQ(icon->currentFrame(), 2);
+}
+
+// The tile is drawn at four times its size, as a large window on a dense screen shows it: the outline must be as
+// sharp there as the vectors, the picture cut at the corners and cropped to its middle rather than squeezed.
+TEST_F(KitTest, AnAvatarCutsItsPictureToItsTileAndIsDrawnAtTheSizeItIsShown)
+{
+    const auto avatar = view->child<UIImageHolder>("playerImageHolder");
+    auto picture = std::make_shared<runtime::Surface>(300, 100, 0xFFFF0000);
+    picture->draw(runtime::Graphics().fill(runtime::Path::rectangle({100, 0, 100, 100}), runtime::Color{0x00FF00}));
+    avatar->copyBitmapData(picture);
+    EXPECT_EQ(avatar->bitmapData(), picture) << "a copy of it shares the picture itself";
+
+    const auto& tile = *avatar->content()->asContainer()->childNamed("tile");
+    runtime::Surface shown(160, 160, 0, 1);
+    shown.draw(tile, runtime::Matrix().scaled(4, 4));
+    const auto ink = 0xFF000000 | bundle.library().theme().color("ink");
+    EXPECT_EQ(shown.pixel(1, 1) >> 24, 0U) << "the corner is cut";
+    EXPECT_EQ(shown.pixel(80, 80), 0xFF00FF00U) << "the middle third fills the tile";
+    EXPECT_EQ(shown.pixel(12, 80), 0xFF00FF00U);
+    EXPECT_EQ(shown.pixel(80, 3), ink) << "the outline is 2 wide";
+    EXPECT_EQ(shown.pixel(80, 9), 0xFF00FF00U) << "and ends sharp at 4 times the size";
+
+    avatar->copyBitmapData(nullptr);
+    runtime::Surface ground(40, 40);
+    ground.draw(tile);
+    EXPECT_EQ(ground.pixel(20, 20), 0xFF000000 | bundle.library().theme().color("highlight"));
 }
 
 TEST_F(KitTest, AListOfTenThousandFriendsScrollsInTheKitsScroll)
