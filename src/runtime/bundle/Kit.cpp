@@ -450,8 +450,11 @@ Make progress(Element& element)
     inner.add(art(Graphics().fill(pill, Color{track})));
     for (int frame = 2; frame <= PROGRESS_FRAMES; ++frame) {
         const double share = static_cast<double>(frame - 1) / (PROGRESS_FRAMES - 1);
+        // The fill is a pill of its own, so that it ends round however little it holds.
+        const double filled = width * share;
         Graphics bar;
-        bar.appendClipped(Graphics().fill(Path::rectangle({0, 0, width * share, height}), Color{tone}), pill);
+        bar.appendClipped(
+            Graphics().fill(Path::rectangle({0, 0, filled, height}, std::min(height, filled) / 2), Color{tone}), pill);
         inner.add(art(std::move(bar)), {}, {}, {{frame, frame}});
     }
     inner.stopEverywhere(PROGRESS_FRAMES);

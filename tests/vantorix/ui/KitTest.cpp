@@ -149,6 +149,21 @@ TEST_F(KitTest, AnAvatarCutsItsPictureToItsTileAndIsDrawnAtTheSizeItIsShown)
     EXPECT_EQ(ground.pixel(20, 20), 0xFF000000 | bundle.library().theme().color("highlight"));
 }
 
+// A fill that holds less than the bar's height still ends round, not square.
+TEST_F(KitTest, AProgressFillEndsRound)
+{
+    const auto xp = view->child<UIProgressBar>("xp.xpProgressBar");
+    const auto tone = 0xFF000000 | bundle.library().theme().color("violet");
+    for (const double share : {0.05, 0.5}) {
+        xp->setProgress(share);
+        runtime::Surface shown(240, 22);
+        shown.draw(*xp->content());
+        const int end = static_cast<int>(240 * share);
+        EXPECT_EQ(shown.pixel(end - 6, 11), tone) << share;
+        EXPECT_NE(shown.pixel(end - 1, 1), tone) << share << ": the fill's corner is round";
+    }
+}
+
 TEST_F(KitTest, AListOfTenThousandFriendsScrollsInTheKitsScroll)
 {
     Friends friends;
