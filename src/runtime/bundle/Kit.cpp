@@ -337,6 +337,17 @@ Make label(Element& element, bool input)
     outlined(graphics, {0, 0, width, height}, theme.measure("rowRadius"), element.color("fill", "card"),
              theme.measure("rule"), theme.color("rule"));
     inner.add(art(std::move(graphics)));
+    // What the field asks for while it is empty lies behind it, in the muted colour, so that it never reads as typed.
+    auto hint = style;
+    hint.color = theme.color("muted");
+    inner.add(
+        [hint =
+             field(hint, {width - 24, height - 8}, element.text("placeholder"), false, flow)](const Library& library) {
+            auto made = hint(library);
+            made->setName("placeholder");
+            return made;
+        },
+        {12, 4});
     inner.add(field(style, {width - 24, height - 8}, words, true, flow), {12, 4});
     return inner.done();
 }

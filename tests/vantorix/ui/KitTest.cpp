@@ -95,11 +95,19 @@ TEST_F(KitTest, ButtonsTogglesAndInputsAnswerThePointerAndTheKeys)
     EXPECT_EQ(frameLabel(*pen), "overOff");
 
     const auto guess = view->child<UITextInput>("chat.guessTextInput");
-    EXPECT_EQ(guess->text(), "");
+    const auto hint = guess->content()->asContainer()->childNamed("placeholder");
+    EXPECT_EQ(guess->text(), "") << "a placeholder is not typed text";
+    EXPECT_EQ(guess->placeholder(), "Click here to guess!");
+    EXPECT_TRUE(hint->visible());
     click(middle(*guess));
     EXPECT_TRUE(guess->hasFocus());
+    EXPECT_FALSE(hint->visible()) << "it makes room for the caret";
     stage->commitText("kangaroo");
     EXPECT_EQ(guess->text(), "kangaroo");
+    stage->setFocus(nullptr);
+    EXPECT_FALSE(hint->visible());
+    guess->setText("");
+    EXPECT_TRUE(hint->visible());
     EXPECT_EQ(view->child<UILabel>("names.titleLabel")->text(), "Bea wins!");
 }
 

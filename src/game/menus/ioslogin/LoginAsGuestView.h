@@ -35,7 +35,6 @@ public:
     void setEnabled(bool enabled);
 
 private:
-    void onNamePressed();
     void onMaleClicked();
     void onFemaleClicked();
     void onPlay();

@@ -17,6 +17,9 @@ public:
     /// One line that slides as it fills; Enter then types nothing.
     virtual bool singleLine() const = 0;
     virtual void setSingleLine(bool singleLine) = 0;
+    /// What the field shows, in the placeholder's style, while nothing is typed in it; its text reads empty then.
+    virtual std::string placeholder() const = 0;
+    virtual void setPlaceholder(std::string_view text) = 0;
 };
 
 } // namespace vantorix

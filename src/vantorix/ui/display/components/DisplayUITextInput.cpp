@@ -13,6 +13,36 @@ void DisplayUITextInput::initComponent()
     for (const auto type : {runtime::KeyEvent::KEY_DOWN, runtime::KeyEvent::KEY_UP, runtime::PointerEvent::PRESS,
                             runtime::Event::CHANGE, runtime::Event::FOCUS_IN, runtime::Event::FOCUS_OUT})
         relay(*text, type);
+    for (const auto type : {runtime::Event::CHANGE, runtime::Event::FOCUS_IN, runtime::Event::FOCUS_OUT})
+        text->addListener(type, this, &DisplayUITextInput::showPlaceholder);
+    if (const auto hint = part<runtime::TextField>("placeholder"))
+        hint->setSelectable(false);
+    showPlaceholder();
+}
+
+std::string DisplayUITextInput::placeholder() const
+{
+    const auto hint = part<runtime::TextField>("placeholder");
+    return hint ? hint->text() : std::string();
+}
+
+void DisplayUITextInput::setPlaceholder(std::string_view text)
+{
+    if (const auto hint = part<runtime::TextField>("placeholder"))
+        hint->setText(text);
+}
+
+void DisplayUITextInput::setText(std::string_view text)
+{
+    DisplayUILabel::setText(text);
+    showPlaceholder();
+}
+
+void DisplayUITextInput::showPlaceholder()
+{
+    const auto text = field();
+    if (const auto hint = part<runtime::TextField>("placeholder"))
+        hint->setVisible(!text || (text->text().empty() && !hasFocus()));
 }
 
 std::optional<std::string> DisplayUITextInput::restrict() const

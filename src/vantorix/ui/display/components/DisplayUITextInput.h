@@ -14,6 +14,13 @@ public:
     void setRestrict(std::optional<std::string> characters) override;
     bool singleLine() const override;
     void setSingleLine(bool singleLine) override;
+    std::string placeholder() const override;
+    void setPlaceholder(std::string_view text) override;
+    void setText(std::string_view text) override;
+
+private:
+    /// The placeholder shows while the field is empty and has no focus.
+    void showPlaceholder();
 };
 
 } // namespace vantorix
