@@ -5,8 +5,11 @@
 #include "runtime/display/PictureTile.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/paint/Native.h"
 #include "runtime/text/TextField.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -114,6 +117,14 @@ double roughWidth(std::string_view text, const Font& font)
 {
     const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
     return static_cast<double>(characters) * font.size * 0.52;
+}
+
+/// How wide a line of text is drawn, for centring what stands beside it; a guess where no fonts can be read.
+double lineWidth(std::string_view text, const Font& font)
+{
+    if (!QGuiApplication::instance())
+        return roughWidth(text, font);
+    return QFontMetricsF(native::toQt(font)).horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 /// The theme's measures that nearly every piece draws with.
@@ -262,7 +273,7 @@ Make button(Element& element, bool toggle)
     // A pictogram after the text points the way the button goes, as a "next" does.
     const bool trailing = element.choice("iconSide", {"left", "right"}, 0) == 1 && hasPictogram && hasText;
     const double gap = 6;
-    const double textWidth = hasText ? std::min(roughWidth(words, style.font), width - 28) : 0;
+    const double textWidth = hasText ? std::min(lineWidth(words, style.font), width - 28) : 0;
     const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) + textWidth;
     const double left = std::max((width - group) / 2, 12.0);
     const double pictogramX = !hasText ? (width - pictogram) / 2 : trailing ? left + textWidth + gap : left;

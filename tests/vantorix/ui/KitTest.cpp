@@ -30,6 +30,7 @@ constexpr auto SCREEN = R"(<bundle>
     <use name="names" symbol="kitLabel" x="500" y="260"/>
     <group name="avatarImageHolder" x="800" y="0"><rect w="100" h="100" fill="gold"/></group>
     <avatar name="playerImageHolder" x="900" y="0" size="40" r="10"/>
+    <button name="signInBtn" x="0" y="700" w="400" h="52" tone="sky" icon="invite" text="Sign in to play with friends" size="20"/>
     <use name="bgNineSliceBitmap" symbol="slicedPanel" x="800" y="120"/>
     <use name="stateIcon" symbol="stateIcon" x="800" y="240"/>
     <group name="friendsList" x="0" y="400"/>
@@ -170,6 +171,28 @@ TEST_F(KitTest, AProgressFillEndsRound)
         EXPECT_EQ(shown.pixel(end - 6, 11), tone) << share;
         EXPECT_NE(shown.pixel(end - 1, 1), tone) << share << ": the fill's corner is round";
     }
+}
+
+// The pictogram and the text stand as one group in the middle of the face, as wide as the text is drawn.
+TEST_F(KitTest, AButtonCentresItsPictogramAndText)
+{
+    const auto& button = *view->child<UIButton>("signInBtn")->content();
+    runtime::Surface shown(400, 52);
+    shown.draw(button);
+    const auto ink = bundle.library().theme().color("ink");
+    const auto inked = [&](int x) {
+        for (int y = 10; y < 38; ++y)
+            if ((shown.pixel(x, y) & 0xFFFFFF) == ink)
+                return true;
+        return false;
+    };
+    int left = 12;
+    while (left < 388 && !inked(left))
+        ++left;
+    int right = 387;
+    while (right > left && !inked(right))
+        --right;
+    EXPECT_NEAR(left, 400 - 1 - right, 4) << "drawn from " << left << " to " << right;
 }
 
 TEST_F(KitTest, AListOfTenThousandFriendsScrollsInTheKitsScroll)
