@@ -645,8 +645,14 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
     EXPECT_EQ(textOf(popup, "achievements.rewardBox.Text"), AchievementsView::ALL_DONE);
 
-    press(popup, "statisticsBtn");
+    const auto chosen = [&](const char* tab) { return popup.child<vantorix::UIToggleButton>(tab)->selected(); };
+    EXPECT_TRUE(chosen("achievementsToggle"));
+    EXPECT_FALSE(chosen("statisticsToggle"));
+    press(popup, "statisticsToggle");
     EXPECT_EQ(profile->shownTab(), StatsView::STATISTICS_TAB);
+    press(popup, "statisticsToggle");
+    EXPECT_TRUE(chosen("statisticsToggle")) << "a press on the tab shown keeps it chosen";
+    EXPECT_FALSE(chosen("achievementsToggle"));
 
     // Swept away with every popup, the profile opens anew on the next press.
     popups.removeAllPopups();
