@@ -349,11 +349,12 @@ Make label(Element& element, bool input)
              theme.measure("rule"), theme.color("rule"));
     inner.add(art(std::move(graphics)));
     // What the field asks for while it is empty lies behind it, in the muted colour, so that it never reads as typed.
+    // It starts where the typing does; with no caret to make room for, it may run nearer the right edge.
     auto hint = style;
     hint.color = theme.color("muted");
     inner.add(
         [hint =
-             field(hint, {width - 24, height - 8}, element.text("placeholder"), false, flow)](const Library& library) {
+             field(hint, {width - 20, height - 8}, element.text("placeholder"), false, flow)](const Library& library) {
             auto made = hint(library);
             made->setName("placeholder");
             return made;
