@@ -4,6 +4,7 @@
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
