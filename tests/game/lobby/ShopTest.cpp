@@ -222,6 +222,14 @@ TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
     EXPECT_FALSE(offer->isOnLayer());
     serviceRoom->receive("noenoughtickets");
     EXPECT_FALSE(buy->outOfTickets());
+
+    // Made again on the next lobby's room, it hears that room alone.
+    const auto next = std::make_shared<support::LoopbackRoom>("next", "ServiceRoom9");
+    buy->initialize(next);
+    serviceRoom->receive("noenoughtickets");
+    EXPECT_FALSE(buy->outOfTickets()->isOpen());
+    next->receive("noenoughtickets");
+    EXPECT_TRUE(buy->outOfTickets()->isOpen());
 }
 
 } // namespace
