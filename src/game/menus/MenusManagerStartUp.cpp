@@ -263,8 +263,8 @@ void MenusManager::buildMenu()
 {
     m_menuController->initialize(apiRoom(), asset(AssetManager::UI_ASSETS));
     m_menuController->createContent();
-    m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
-    m_roomsController->init(m_roomsManager);
+    m_roomsController->setView(m_menuController->menuView()->roomsGameSetView());
+    m_roomsController->init();
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
