@@ -81,6 +81,8 @@ private:
     bool m_sliding = false;
     int m_currentRoomAnimFrame = 0;
     std::shared_ptr<vantorix::UIContainer> m_rooms;
+    std::shared_ptr<vantorix::UIButton> m_prevButton;
+    std::shared_ptr<vantorix::UIButton> m_nextButton;
     std::shared_ptr<vantorix::UIMovie> m_roomAnimHelper1;
     std::shared_ptr<vantorix::UIMovie> m_roomAnimHelper2;
     std::shared_ptr<vantorix::UIContainer> m_roomL;
