@@ -364,6 +364,15 @@ TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)
     EXPECT_FALSE(lobby->menusToGameTransition()->gamePlayManager()->isActive());
     EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr) << "the shop must not speak to a room that is gone";
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
+
+    // A lost connection in a match ends it on the way to the next start, which has no shop yet.
+    const auto again = joinMatch();
+    ASSERT_EQ(lobby->shopController()->gameRoom(), again);
+    serviceRoom->drop();
+    runtime::Scheduler::instance().advance(0);
+    EXPECT_FALSE(again->connected());
+    EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr);
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
 }
 
 TEST_F(Lobby, AWayInThatFailsOrIsLeftEndsInTheLobby)
