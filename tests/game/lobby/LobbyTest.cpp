@@ -545,6 +545,23 @@ TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
     EXPECT_EQ(services->logins.size(), 2u);
 }
 
+TEST_F(Lobby, NoticesThatASweepOfTheScreenTookAwayShowAgainWhenTheServerSaysSo)
+{
+    enter();
+    const auto& maintenance = *lobby->maintenanceController();
+    for (const auto& [message, shown] : std::initializer_list<std::pair<std::string_view, std::function<bool()>>>{
+             {"onMaintenanceMode", [&] { return maintenance.maintenanceShown(); }},
+             {"deprecatedClientVersion", [&] { return maintenance.updateShown(); }}}) {
+        SCOPED_TRACE(message);
+        serviceRoom->receive(message);
+        ASSERT_TRUE(shown());
+        popups.removeAllPopups();
+        EXPECT_FALSE(shown());
+        serviceRoom->receive(message);
+        EXPECT_TRUE(shown());
+    }
+}
+
 TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)
 {
     enter({3, 0}, [this] {
