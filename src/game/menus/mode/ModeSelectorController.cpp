@@ -155,25 +155,25 @@ void ModeSelectorController::onGetChallenge()
     const auto me = vantorix::services().getMySocialPlayerHandler();
     send("addToChallenge", lobby ? lobby->profileManager()->name() : std::string(), me ? me->gender() : std::string());
     // A click on the pencil's overlay after the wait only takes it down.
-    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3, nullptr);
+    m_loading.show(PopupLayoutManager::POPUP_LAYER_3, nullptr);
 }
 
 void ModeSelectorController::onAddedToChallenge(const vantorix::MultiplayerMessage& message)
 {
-    m_loadingView.remove();
+    m_loading.remove();
     m_addedToChallengeID = message.getString(0);
     dispatch(ADDED_TO_CHALLENGE);
 }
 
 void ModeSelectorController::onNoPublicChallenge()
 {
-    m_loadingView.remove();
+    m_loading.remove();
     dispatch(NO_PUBLIC_CHALLENGE_AVAILABLE);
 }
 
 void ModeSelectorController::onNoMoney()
 {
-    m_loadingView.remove();
+    m_loading.remove();
     if (auto* lobby = MenusManager::instance())
         lobby->outOfGold();
 }
@@ -187,7 +187,7 @@ void ModeSelectorController::onCurrentMoney(const vantorix::MultiplayerMessage& 
 void ModeSelectorController::destroy()
 {
     hide();
-    m_loadingView.remove();
+    m_loading.remove();
     m_join.stop();
     if (const auto room = apiRoom())
         room->disconnect();

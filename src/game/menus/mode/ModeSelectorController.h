@@ -13,6 +13,7 @@ class ContentAsset;
 namespace game {
 
 class ModeSelectorView;
+class Popup;
 
 /// The lobby's home screen and its own room for the player's challenges.
 class ModeSelectorController : public RoomBaseController {
@@ -66,10 +67,15 @@ private:
 
     std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
-    /// The waiting popup while an "addToChallenge" is unanswered, with its 20 s timer, after which a click on its
+    /// The waiting popup while an "addToChallenge" is unanswered, and its 20 s timer, after which a click on its
     /// overlay takes it down.
-    ChallengeLoading m_loadingView;
-    ChallengeRoomJoin m_join;
+    std::shared_ptr<Popup> m_loadingView;
+    runtime::Timer m_loadingTimer;
+    ChallengeLoading m_loading{m_loadingView, m_loadingTimer};
+    /// One more join every 20 seconds while the list's room is not joined; made by the first `initialize` after a
+    /// teardown.
+    std::shared_ptr<ReconnectTimer> m_reconnectTimer;
+    ChallengeRoomJoin m_join{m_reconnectTimer};
     std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_addedToChallengeID;
     std::optional<std::string> m_challengeIDFromNotification;
