@@ -321,7 +321,7 @@ void MenusManager::askForTheFirstNews()
 void MenusManager::showHome()
 {
     hideMainMenu();
-    m_modeSelector->initialize(asset(AssetManager::MODE_SELECTOR, asset(AssetManager::UI_ASSETS)));
+    m_modeSelector->initialize();
     m_modeSelector->show();
     m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id(),
                              m_profileManager->friendManager().selectableFriends());

@@ -1,5 +1,6 @@
 #include "game/menus/mode/ModeSelectorController.h"
 
+#include "game/AssetManager.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
@@ -22,9 +23,8 @@ ModeSelectorController::ModeSelectorController() = default;
 
 ModeSelectorController::~ModeSelectorController() = default;
 
-void ModeSelectorController::initialize(std::shared_ptr<vantorix::ContentAsset> asset)
+void ModeSelectorController::initialize()
 {
-    m_asset = std::move(asset);
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ModeSelectorController::onJoined),
                  [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
 }
@@ -120,10 +120,12 @@ void ModeSelectorController::show()
     hide();
     auto* popups = PopupLayoutManager::instance();
     const auto ui = vantorix::services().getUIManager();
-    if (!popups || !ui)
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::MODE_SELECTOR) : nullptr;
+    if (!popups || !ui || !bundle)
         return;
     m_modeSelectorView = popups->createPopup<ModeSelectorView>(
-        nullptr, ui->factory()->createUIContainer(m_asset.get(), "modeSelector"),
+        nullptr, ui->factory()->createUIContainer(bundle.get(), "modeSelector"),
         PopupLayoutManager::ALIGN_CENTER_CENTER, false, false, PopupLayoutManager::POPUP_LAYER_2);
     m_modeSelectorView->setChallengesData(m_challengesData);
     m_modeSelectorView->redraw();

@@ -6,10 +6,6 @@
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 
-namespace vantorix {
-class ContentAsset;
-}
-
 namespace game {
 
 class ModeSelectorView;
@@ -38,8 +34,8 @@ public:
     ModeSelectorController();
     ~ModeSelectorController() override;
 
-    /// Joins the challenge list's room; `asset` holds the screen.
-    void initialize(std::shared_ptr<vantorix::ContentAsset> asset);
+    /// Joins the challenge list's room.
+    void initialize();
     void updateChallenges();
     void startButtosAnim();
     void show();
@@ -65,7 +61,6 @@ private:
     void onCurrentMoney(const vantorix::MultiplayerMessage& message);
     void onGetChallenge();
 
-    std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
     /// The waiting popup while an "addToChallenge" is unanswered, and its 20 s timer, after which a click on its
     /// overlay takes it down.
