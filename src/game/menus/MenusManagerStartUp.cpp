@@ -261,7 +261,7 @@ void MenusManager::buildLobby()
 
 void MenusManager::buildMenu()
 {
-    m_menuController->initialize(apiRoom(), asset(AssetManager::UI_ASSETS));
+    m_menuController->initialize(apiRoom());
     m_menuController->createContent();
     m_roomsController->setView(m_menuController->menuView()->roomsGameSetView());
     m_roomsController->init();

@@ -23,7 +23,7 @@ struct Carousel : LobbyScreen, RoomsGameSetViewDataProvider {
         }
         menu = services->ui->factory()->createUIContainer(art.get(), "UI");
         layers->addComponent("foreground", menu.get());
-        view->initialize(menu, art);
+        view->initialize(menu);
         view->setDataProvider(this);
         view->setOnPlayHandler([this](int position) { played.push_back(position); });
         view->setOnBuyRoomHandler([this](int position) { bought.push_back(position); });

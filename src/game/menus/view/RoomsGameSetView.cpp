@@ -1,5 +1,6 @@
 #include "game/menus/view/RoomsGameSetView.h"
 
+#include "game/AssetManager.h"
 #include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/view/RoomsGameSetViewDataProvider.h"
@@ -51,10 +52,10 @@ std::string RoomsGameSetView::playersText(int userCount)
     return userCount < 10 ? "Players Waiting!" : "Play Now!";
 }
 
-void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu,
-                                  std::shared_ptr<vantorix::ContentAsset> asset)
+void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu)
 {
-    m_asset = std::move(asset);
+    const auto* assets = AssetManager::instance();
+    m_asset = assets ? assets->getAsset(AssetManager::UI_ASSETS) : nullptr;
     m_rooms = menu->child<vantorix::UIContainer>("rooms");
     View::initialize(m_rooms->content());
     auto& rooms = *m_rooms;

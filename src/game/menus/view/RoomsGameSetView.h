@@ -32,9 +32,9 @@ public:
     RoomsGameSetView();
     ~RoomsGameSetView() override;
 
-    /// Finds its parts in the menu's child "rooms"; `asset` holds the room symbols.
+    /// Finds its parts in the menu's child "rooms"; the UI bundle holds the room symbols.
     using View::initialize;
-    void initialize(std::shared_ptr<vantorix::UIContainer> menu, std::shared_ptr<vantorix::ContentAsset> asset);
+    void initialize(std::shared_ptr<vantorix::UIContainer> menu);
     /// Shows that room in the centre, playable.
     void update(int position);
     void onRoomPurchased(const GameRoom& room);
