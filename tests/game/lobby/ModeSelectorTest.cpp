@@ -40,7 +40,7 @@ struct ModeSelector : LobbyScreen {
     {
         record(*selector, {ModeSelectorController::ONLINE_SELECTED, ModeSelectorController::ADDED_TO_CHALLENGE,
                            ModeSelectorController::UPDATED_CHALLENGES});
-        selector->initialize(art);
+        selector->initialize();
     }
     ~ModeSelector() override { selector->destroy(); }
 
