@@ -86,7 +86,7 @@ void ModeSelectorController::remind()
         return;
     if (const auto opened = notifications->consumeNotification())
         if (std::any_of(m_challengesData.begin(), m_challengesData.end(),
-                        [&](const auto& entry) { return entry.challengeID == *opened; })) {
+                        [&](const auto& entry) { return entry.challengeID() == *opened; })) {
             m_challengeIDFromNotification = opened;
             dispatch(COLLECT_REWARD_CHALLENGE_FROM_NOTIFICATION);
         }
@@ -94,7 +94,7 @@ void ModeSelectorController::remind()
     const auto ui = vantorix::services().getUIManager();
     auto* wiring = ui && ui->factory() ? ui->factory()->iocManager() : nullptr;
     for (const auto& entry : m_challengesData) {
-        if (entry.timeLeft <= 0)
+        if (entry.timeLeft() <= 0)
             continue;
         auto reminder = wiring ? wiring->instantiateObject<NotificationImpl>("Notification") : nullptr;
         if (!reminder)
@@ -102,9 +102,9 @@ void ModeSelectorController::remind()
         reminder->actionLabel = REMINDER_ACTION;
         reminder->title = REMINDER_TITLE;
         reminder->body = REMINDER_BODY;
-        reminder->fireDate = runtime::Scheduler::instance().wallTime() + runtime::Milliseconds(entry.timeLeft) * 1000;
+        reminder->fireDate = runtime::Scheduler::instance().wallTime() + runtime::Milliseconds(entry.timeLeft()) * 1000;
         reminder->numberAnnotation = 1;
-        reminder->id = entry.challengeID;
+        reminder->id = entry.challengeID();
         notifications->notifyUser(*reminder);
     }
 }
