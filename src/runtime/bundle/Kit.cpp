@@ -351,8 +351,8 @@ Make label(Element& element, bool input)
     outlined(graphics, {0, 0, width, height}, theme.measure("rowRadius"), element.color("fill", "card"),
              theme.measure("rule"), theme.color("rule"));
     inner.add(art(std::move(graphics)));
-    // What the field asks for while it is empty lies behind it, in the muted colour, so that it never reads as typed.
-    // It starts where the typing does; with no caret to make room for, it may run nearer the right edge.
+    // The placeholder's muted copy lies behind the field and shows while the field holds it. It starts where the
+    // typing does; with no caret to make room for, it may run nearer the right edge.
     auto hint = style;
     hint.color = theme.color("muted");
     inner.add(

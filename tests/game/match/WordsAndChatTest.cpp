@@ -68,9 +68,9 @@ TEST_F(MatchFlowTest, AGuessIsTrimmedFilteredAndLoggedAsTyped)
     turn(1);
     start();
     EXPECT_EQ(chat().button()->text(), "GUESS");
-    EXPECT_EQ(chat().input()->placeholder(), ChatView::DEFAULT_GUESS_MESSAGE);
-    EXPECT_EQ(chat().input()->text(), "") << "the placeholder is not typed text";
+    EXPECT_EQ(chat().input()->text(), ChatView::DEFAULT_GUESS_MESSAGE);
     clickOn(*chat().input());
+    EXPECT_EQ(chat().input()->text(), "") << "the placeholder goes at the press";
 
     typeGuess("  dog \t");
     typeGuess("   ");

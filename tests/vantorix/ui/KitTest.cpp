@@ -96,19 +96,21 @@ TEST_F(KitTest, ButtonsTogglesAndInputsAnswerThePointerAndTheKeys)
     EXPECT_EQ(frameLabel(*pen), "overOff");
 
     const auto guess = view->child<UITextInput>("chat.guessTextInput");
-    const auto hint = guess->content()->asContainer()->childNamed("placeholder");
-    EXPECT_EQ(guess->text(), "") << "a placeholder is not typed text";
+    const auto& field = *guess->content()->asContainer()->childNamed("text");
+    const auto& hint = *guess->content()->asContainer()->childNamed("placeholder");
     EXPECT_EQ(guess->placeholder(), "Click here to guess!");
-    EXPECT_TRUE(hint->visible());
+    EXPECT_FALSE(hint.visible()) << "the field holds nothing yet";
+    // While the field holds its placeholder, the muted copy shows in its place.
+    guess->setText("Click here to guess!");
+    EXPECT_TRUE(hint.visible());
+    EXPECT_EQ(field.alpha(), 0);
+    guess->setText("");
     click(middle(*guess));
     EXPECT_TRUE(guess->hasFocus());
-    EXPECT_FALSE(hint->visible()) << "it makes room for the caret";
     stage->commitText("kangaroo");
     EXPECT_EQ(guess->text(), "kangaroo");
-    stage->setFocus(nullptr);
-    EXPECT_FALSE(hint->visible());
-    guess->setText("");
-    EXPECT_TRUE(hint->visible());
+    EXPECT_FALSE(hint.visible());
+    EXPECT_EQ(field.alpha(), 1);
     EXPECT_EQ(view->child<UILabel>("names.titleLabel")->text(), "Bea wins!");
 }
 

@@ -26,6 +26,8 @@ void ChatView::initialize(std::shared_ptr<runtime::Container> container)
     m_log->setText("");
     m_input->setText("");
     m_text.clear();
+    m_placeholder.clear();
+    m_focused = false;
     m_scroll->setContentToScroll(m_log);
     m_scroll->redraw();
     m_background = childByPath("chatBackgroundNineSliceBitmap");
@@ -35,7 +37,10 @@ void ChatView::initialize(std::shared_ptr<runtime::Container> container)
                .log = m_log->height(),
                .scroll = m_scroll->height()};
     m_input->addListener(KeyEvent::KEY_DOWN, this, &ChatView::onKeyDown);
+    m_input->addListener(PointerEvent::PRESS, this, &ChatView::dropPlaceholder);
     m_input->addListener(Event::CHANGE, this, &ChatView::onChange);
+    m_input->addListener(Event::FOCUS_IN, this, &ChatView::onFocusIn);
+    m_input->addListener(Event::FOCUS_OUT, this, &ChatView::onFocusOut);
     m_button->addListener(PointerEvent::PRESS, this, &ChatView::onSend);
 }
 
@@ -138,12 +143,16 @@ void ChatView::setButtonText(const std::string& text)
 
 void ChatView::setDefaultText(const std::string& text)
 {
+    m_placeholder = text;
     if (m_input)
-        m_input->setPlaceholder(text);
+        m_input->setPlaceholder(m_placeholder);
+    if (m_input && !m_focused && m_text.empty())
+        m_input->setText(m_placeholder);
 }
 
 void ChatView::handleKeyDown(const KeyEvent&)
 {
+    dropPlaceholder();
     setFocusOnTextField();
 }
 
@@ -158,9 +167,28 @@ void ChatView::onChange()
     m_text = m_input->text();
 }
 
+void ChatView::onFocusIn()
+{
+    m_focused = true;
+    dropPlaceholder();
+}
+
+void ChatView::onFocusOut()
+{
+    m_focused = false;
+    if (m_text.empty())
+        m_input->setText(m_placeholder);
+}
+
 void ChatView::onSend()
 {
     dispatch(CHAT_EVENT);
+}
+
+void ChatView::dropPlaceholder()
+{
+    if (m_input && m_text.empty())
+        m_input->setText("");
 }
 
 } // namespace game

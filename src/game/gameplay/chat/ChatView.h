@@ -62,9 +62,15 @@ private:
     static std::string cut(const std::string& text);
     void onKeyDown(const runtime::KeyEvent& event);
     void onChange();
+    void onFocusIn();
+    void onFocusOut();
     void onSend();
+    /// Empties the field of its placeholder.
+    void dropPlaceholder();
 
     std::string m_text;
+    std::string m_placeholder;
+    bool m_focused = false;
     std::shared_ptr<vantorix::UILabel> m_log;
     std::shared_ptr<vantorix::UITextInput> m_input;
     std::shared_ptr<vantorix::UIButton> m_button;

@@ -37,8 +37,11 @@ void FirstGuessExperienceView::initialize(std::shared_ptr<runtime::Container> co
     m_input = step.child<vantorix::UITextInput>("textInput");
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
     m_input->setSingleLine(true);
+    // The toolkit empties a field as it takes it over.
     m_input->setPlaceholder(PLACEHOLDER);
+    m_input->setText(PLACEHOLDER);
     m_input->addListener(KeyEvent::KEY_DOWN, this, &FirstGuessExperienceView::onKeyDown);
+    m_input->addListener(PointerEvent::PRESS, this, &FirstGuessExperienceView::dropPlaceholder);
     step.onClick("guessBtn", this, &FirstGuessExperienceView::onGuess);
     step.child<vantorix::UIMovie>("dogAnim")->gotoAndPlay(1);
 }
@@ -54,7 +57,14 @@ void FirstGuessExperienceView::handleKeyDown(const KeyEvent&)
 {
     if (!m_input)
         return;
+    dropPlaceholder();
     m_input->setFocus();
+}
+
+void FirstGuessExperienceView::dropPlaceholder()
+{
+    if (m_input && !std::exchange(m_cleared, true))
+        m_input->setText("");
 }
 
 void FirstGuessExperienceView::onKeyDown(const KeyEvent& event)
@@ -67,7 +77,9 @@ void FirstGuessExperienceView::onGuess()
 {
     if (!m_input)
         return;
-    const std::string answer = m_input->text();
+    // The placeholder is no answer.
+    const std::string answer = m_cleared ? m_input->text() : std::string();
+    m_cleared = true;
     m_input->setText("");
     // It sounds as a guess in a match does.
     const bool right = accepts(answer);

@@ -39,10 +39,12 @@ public:
 private:
     void onGuess();
     void onKeyDown(const runtime::KeyEvent& event);
+    void dropPlaceholder();
 
     std::shared_ptr<vantorix::UITextInput> m_input;
     std::shared_ptr<vantorix::UILabel> m_cloud;
     int m_misses = 0;
+    bool m_cleared = false;
 };
 
 /// The second step: a free doodle with a pen and an eraser on a canvas of its own, which sends nothing anywhere.

@@ -31,8 +31,10 @@ void LoginAsGuestView::initialize(std::shared_ptr<runtime::Container> container)
     m_female = uiContainer()->child<vantorix::UIToggleButton>("checks_2");
     m_name = uiContainer()->child<vantorix::UITextInput>("typeUsername_label");
     m_name->setPlaceholder(s_defaultInputText);
+    m_name->setText(s_defaultInputText);
     m_name->setSingleLine(true);
     m_name->setRestrict("a-zA-Z");
+    m_name->addListener(runtime::PointerEvent::PRESS, this, &LoginAsGuestView::onNamePressed);
     m_male->onClick(this, &LoginAsGuestView::onMaleClicked);
     m_female->onClick(this, &LoginAsGuestView::onFemaleClicked);
     m_playButton->onClick(this, &LoginAsGuestView::onPlay);
@@ -75,6 +77,12 @@ void LoginAsGuestView::setEnabled(bool enabled)
     }
 }
 
+void LoginAsGuestView::onNamePressed()
+{
+    if (m_name->text() == s_defaultInputText)
+        m_name->setText("");
+}
+
 // A toggle flips itself on each click; a check is chosen, never cleared, by its own click.
 void LoginAsGuestView::onMaleClicked()
 {
@@ -91,7 +99,7 @@ void LoginAsGuestView::onPlay()
     const std::string typed = m_name->text();
     const auto start = typed.find_first_not_of(" \t\r\n");
     const std::string name = start == std::string::npos ? std::string() : typed.substr(start);
-    if (name.empty() || m_gender.empty())
+    if (name.empty() || name == s_defaultInputText || m_gender.empty())
         return;
     dispatch(runtime::Event(PLAY));
 }

@@ -35,6 +35,7 @@ public:
     void setEnabled(bool enabled);
 
 private:
+    void onNamePressed();
     void onMaleClicked();
     void onFemaleClicked();
     void onPlay();

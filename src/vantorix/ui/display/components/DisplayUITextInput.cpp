@@ -13,8 +13,7 @@ void DisplayUITextInput::initComponent()
     for (const auto type : {runtime::KeyEvent::KEY_DOWN, runtime::KeyEvent::KEY_UP, runtime::PointerEvent::PRESS,
                             runtime::Event::CHANGE, runtime::Event::FOCUS_IN, runtime::Event::FOCUS_OUT})
         relay(*text, type);
-    for (const auto type : {runtime::Event::CHANGE, runtime::Event::FOCUS_IN, runtime::Event::FOCUS_OUT})
-        text->addListener(type, this, &DisplayUITextInput::showPlaceholder);
+    text->addListener(runtime::Event::CHANGE, this, &DisplayUITextInput::showPlaceholder);
     if (const auto hint = part<runtime::TextField>("placeholder"))
         hint->setSelectable(false);
     showPlaceholder();
@@ -30,6 +29,7 @@ void DisplayUITextInput::setPlaceholder(std::string_view text)
 {
     if (const auto hint = part<runtime::TextField>("placeholder"))
         hint->setText(text);
+    showPlaceholder();
 }
 
 void DisplayUITextInput::setText(std::string_view text)
@@ -41,8 +41,12 @@ void DisplayUITextInput::setText(std::string_view text)
 void DisplayUITextInput::showPlaceholder()
 {
     const auto text = field();
-    if (const auto hint = part<runtime::TextField>("placeholder"))
-        hint->setVisible(!text || (text->text().empty() && !hasFocus()));
+    const auto hint = part<runtime::TextField>("placeholder");
+    if (!text || !hint)
+        return;
+    const bool shown = !hint->text().empty() && text->text() == hint->text();
+    hint->setVisible(shown);
+    text->setAlpha(shown ? 0 : 1);
 }
 
 std::optional<std::string> DisplayUITextInput::restrict() const

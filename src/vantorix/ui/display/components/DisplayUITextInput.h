@@ -19,7 +19,7 @@ public:
     void setText(std::string_view text) override;
 
 private:
-    /// The placeholder shows while the field is empty and has no focus.
+    /// While the field holds the placeholder, the muted copy behind it shows in its place.
     void showPlaceholder();
 };
 
