@@ -37,6 +37,10 @@ public:
     /// without telling its owner.
     bool isOnLayer() const;
 
+    /// Whether the popup is a notice or tip that shows only where no other popup stands, and waits its turn while
+    /// one does. Modal popups and popups that dim take turns whatever this says.
+    virtual bool waitsItsTurn() const { return false; }
+
 private:
     runtime::Weak<runtime::Object> m_parent;
     std::string m_align;
