@@ -76,7 +76,8 @@ std::vector<DrivenClient::Node> DrivenClient::tree()
 std::vector<DrivenClient::Popup> DrivenClient::popups()
 {
     std::vector<Popup> popups;
-    for (const auto& popup : send("popups").at("popups")) {
+    const nlohmann::json answer = send("popups");
+    for (const auto& popup : answer.at("popups")) {
         const auto& frame = popup.at("frame");
         popups.push_back({popup.at("symbol"), popup.at("layer"), frame.at(0), frame.at(1), frame.at(2), frame.at(3),
                           popup.at("takesTurns")});

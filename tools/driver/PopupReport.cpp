@@ -20,7 +20,7 @@ bool showsWhole(const runtime::Node& node)
     return true;
 }
 
-/// The frame is the part's guide where it has one, else its drawing: what it claims of the screen.
+/// The frame is all that the popup draws, in window pixels.
 nlohmann::json entry(const std::string& symbol, const std::string& layer, const runtime::Rect& frame, bool turns)
 {
     return {{"symbol", symbol},
@@ -40,9 +40,7 @@ nlohmann::json popupReport(runtime::Stage& stage)
             if (!content || !showsWhole(*content))
                 continue;
             const auto* clip = dynamic_cast<const runtime::Clip*>(content.get());
-            // The layer's matrix takes the design units of the popup's frame to the window's pixels.
-            const runtime::Rect frame =
-                content->parent()->globalMatrix().mapRect(popup->uiContainer()->globalRectangle());
+            const runtime::Rect frame = content->bounds(content->globalMatrix());
             popups.push_back(entry(clip ? clip->symbol() : content->name(), popup->popupLayer(), frame, turns));
         }
     // The device's own dialogs and banners lie above the game, each a notice that takes its turn.

@@ -145,7 +145,8 @@ void PopupLayoutManager::takeTurn(const std::shared_ptr<Popup>& popup)
     const int layer = layerIndex(popup->popupLayer());
     if (!container || layer < FIRST_TURN_LAYER || !popup->isOnLayer())
         return;
-    const runtime::Rect frame = container->globalRectangle();
+    // What the popup draws, its ribbons and shadows too, and not only the guide that aligns it.
+    const runtime::Rect frame = container->content()->boundsIn(m_layerManager.display());
     // A guide over the whole screen, such as a step of the shop's tour, points at what lies under it.
     const runtime::Rect area = displayArea();
     if (frame.x <= area.x && frame.y <= area.y && frame.right() >= area.right() && frame.bottom() >= area.bottom())

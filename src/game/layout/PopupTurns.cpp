@@ -59,9 +59,9 @@ std::vector<PopupTurns::Standing*> PopupTurns::claimOrder()
     std::ranges::stable_sort(order, [](const Standing* a, const Standing* b) {
         if (a->kind != b->kind)
             return a->kind == Kind::Dialog;
-        if (a->kind == Kind::Dialog)
-            return a->arrival > b->arrival;
-        return a->layer != b->layer ? a->layer > b->layer : a->arrival < b->arrival;
+        if (a->layer != b->layer)
+            return a->layer > b->layer;
+        return a->kind == Kind::Dialog ? a->arrival > b->arrival : a->arrival < b->arrival;
     });
     return order;
 }

@@ -12,10 +12,10 @@ class Popup;
 
 /// Lets one popup at a time show where several would lie over each other, and keeps the others waiting, hidden.
 ///
-/// A dialog (a popup that dims what lies under it) shows at once and hides every popup that it would overlap until it
-/// leaves, the newest dialog first. A notice or tip shows only where nothing that shows stands: one that arrives while
-/// another is up waits its turn, and the waiting ones come in the order of their layers, the highest first, and within
-/// a layer in the order in which they arrived.
+/// A dialog (a popup that dims what lies under it) hides every popup that it would overlap until it leaves, and a
+/// notice or tip shows only where nothing that shows stands: one that arrives while another is up waits its turn.
+/// Dialogs come before notices, each in the order of their layers, the highest first; within a layer the newest
+/// dialog comes first, and the notices in the order in which they arrived.
 class PopupTurns {
 public:
     enum class Kind { Dialog, Notice };

@@ -46,7 +46,7 @@ void DesktopNotifications::setActionListener(ActionListener listener)
 
 void DesktopNotifications::showDue()
 {
-    if (m_banner->isOpen())
+    if (m_banner->isOpen() || (m_holdBack && m_holdBack()))
         return;
     const auto now = static_cast<double>(runtime::Scheduler::instance().wallTime());
     for (const auto& [code, notice] : m_schedule->data().record()) {

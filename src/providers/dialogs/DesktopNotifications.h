@@ -42,6 +42,8 @@ public:
     bool hasActionListener() const { return static_cast<bool>(m_listener); }
     /// A banner tapped before there was a listener is told to it now.
     void setActionListener(ActionListener listener);
+    /// Asked before a banner shows: while it answers true, the banner waits, and shows at a later check.
+    void setHoldBack(std::function<bool()> holdBack) { m_holdBack = std::move(holdBack); }
 
 private:
     void showDue();
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<runtime::SharedRecord> m_schedule;
     runtime::Timer m_check;
     ActionListener m_listener;
+    std::function<bool()> m_holdBack;
     std::optional<std::string> m_untold;
 };
 

@@ -90,7 +90,8 @@ TEST_F(PopupLayoutManagerTest, ADialogHidesWhatItWouldOverlapUntilItLeaves)
     popups.centerPopup(nullptr, form, Manager::ALIGN_CENTER_CENTER, true, 0, 0, true);
     EXPECT_TRUE(form->visible());
     EXPECT_TRUE(sharedOverlayShown());
-    const auto over = popups.createPopup(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER, true);
+    const auto over =
+        popups.createPopup(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER, true, false, Manager::POPUP_LAYER_7);
     EXPECT_FALSE(form->visible());
     EXPECT_FALSE(sharedOverlayShown()) << "the hidden modal popup's overlay goes with it";
     popups.removeAllPopups();
