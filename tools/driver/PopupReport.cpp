@@ -20,7 +20,7 @@ bool showsWhole(const runtime::Node& node)
     return true;
 }
 
-/// The frame is all that the popup draws, in window pixels.
+/// The frame is what the popup draws, without the guide that aligns it, in window pixels.
 nlohmann::json entry(const std::string& symbol, const std::string& layer, const runtime::Rect& frame, bool turns)
 {
     return {{"symbol", symbol},
@@ -40,7 +40,7 @@ nlohmann::json popupReport(runtime::Stage& stage)
             if (!content || !showsWhole(*content))
                 continue;
             const auto* clip = dynamic_cast<const runtime::Clip*>(content.get());
-            const runtime::Rect frame = content->bounds(content->globalMatrix());
+            const runtime::Rect frame = game::PopupLayoutManager::frameOf(*popup, stage);
             popups.push_back(entry(clip ? clip->symbol() : content->name(), popup->popupLayer(), frame, turns));
         }
     // The device's own dialogs and banners lie above the game, each a notice that takes its turn.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -139,18 +140,25 @@ void PopupLayoutManager::place(runtime::Object* anchor, const std::shared_ptr<Po
         springIn(*popup);
 }
 
+runtime::Rect PopupLayoutManager::frameOf(const Popup& popup, const runtime::Node& space)
+{
+    const auto& content = popup.uiContainer()->content();
+    std::optional<runtime::Rect> frame;
+    for (const auto& child : content->children())
+        if (child->visible() && child->name() != "guide_window") {
+            const runtime::Rect part = child->boundsIn(space);
+            frame = frame ? frame->united(part) : part;
+        }
+    return frame.value_or(content->boundsIn(space));
+}
+
 void PopupLayoutManager::takeTurn(const std::shared_ptr<Popup>& popup)
 {
     const auto& container = popup->uiContainer();
     const int layer = layerIndex(popup->popupLayer());
-    if (!container || layer < FIRST_TURN_LAYER || !popup->isOnLayer())
+    if (!container || layer < FIRST_TURN_LAYER || !popup->isOnLayer() || popup->guidesTheScreen())
         return;
-    // What the popup draws, its ribbons and shadows too, and not only the guide that aligns it.
-    const runtime::Rect frame = container->content()->boundsIn(m_layerManager.display());
-    // A guide over the whole screen, such as a step of the shop's tour, points at what lies under it.
-    const runtime::Rect area = displayArea();
-    if (frame.x <= area.x && frame.y <= area.y && frame.right() >= area.right() && frame.bottom() >= area.bottom())
-        return;
+    const runtime::Rect frame = frameOf(*popup, m_layerManager.display());
     if (popup->showOverlay())
         m_turns.stand(popup, PopupTurns::Kind::Dialog, layer, frame);
     else if (popup->isModal() || popup->waitsItsTurn())

@@ -88,6 +88,9 @@ public:
         bool takesTurns = false;
     };
     std::vector<Shown> shownPopups() const;
+    /// What a placed popup draws, its ribbons and shadows too, without the guide that only aligns it, in the units of
+    /// the node given.
+    static runtime::Rect frameOf(const Popup& popup, const runtime::Node& space);
     /// Whether a popup that takes turns shows or waits: a notice from outside the game waits while one does.
     bool isTakingTurns() const { return !m_turns.empty(); }
 

@@ -12,6 +12,11 @@ struct Tip : Popup {
     bool waitsItsTurn() const override { return true; }
 };
 
+/// A step of a tour, pointing at what lies under it.
+struct Guide : Popup {
+    bool guidesTheScreen() const override { return true; }
+};
+
 struct PopupLayoutManagerTest : testing::ShellFixture {
     /// The layer that holds the popup's clip, or -1.
     int layerOf(const Popup& popup) const
@@ -110,9 +115,9 @@ TEST_F(PopupLayoutManagerTest, NoticesWaitTheirTurnHighestLayerFirst)
     const auto second = popups.createPopup<Tip>(nullptr, part(120, 100), Manager::ALIGN_CENTER_CENTER);
     const auto bar = popups.createPopup<Tip>(nullptr, part(1024, 40), Manager::ALIGN_TOP_CENTER, false, false,
                                              Manager::POPUP_LAYER_2);
-    const auto guide = popups.createPopup<Tip>(nullptr, part(1024, 768), Manager::ALIGN_CENTER_CENTER, false, false,
-                                               Manager::POPUP_LAYER_7);
-    EXPECT_TRUE(bar->visible() && guide->visible()) << "screens and guides over the whole screen take no turns";
+    const auto guide = popups.createPopup<Guide>(nullptr, part(300, 300), Manager::ALIGN_CENTER_CENTER, true, false,
+                                                 Manager::POPUP_LAYER_7);
+    EXPECT_TRUE(bar->visible() && guide->visible()) << "screens and guides take no turns";
     EXPECT_FALSE(first->visible() || second->visible());
 
     popups.removePopup(turnOver);
