@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace {
 
 using support::clickAtRest;
@@ -54,6 +56,9 @@ struct PopupsJourney : testing::Test {
                 seen += " " + popup.symbol + (popup.takesTurns ? "" : "(screen)");
             FAIL() << symbol << " did not show; the popups:" << seen;
         }
+        EXPECT_THAT(client.overlappingPopups(), testing::IsEmpty()) << moment;
+        // The picture once the popup has sprung or faded in, in about eight frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_THAT(client.overlappingPopups(), testing::IsEmpty()) << moment;
         client.send("shot " + testing::TempDir() + "popups-" + moment + ".png");
     }
@@ -133,9 +138,12 @@ TEST_F(PopupsJourney, TheMatchsNoticesAndTipsWaitTheirTurn)
     showsAlone(guesser, "guessAnimation", "5-you-got-it-over-the-advice");
     EXPECT_FALSE(showsSymbol(guesser, "Tutorial_3")) << "the advice waits under the congratulations";
 
-    // The drawer never drew: the turn ends with the arrow still up.
-    showsAlone(drawer, "timeOver", "6-turn-over-over-the-arrow");
-    EXPECT_FALSE(drawer.shows("Anim_arrow")) << "the arrow waits under the notice";
+    // The next drawer never draws and nobody guesses: the turn runs out with the arrow still up.
+    DrivenClient& next = guesser;
+    support::clickUntil(next, "easyBtn", "the word in the chat", wordInChat);
+    next.waitForPath("Anim_arrow");
+    showsAlone(next, "timeOver", "6-turn-over-over-the-arrow");
+    EXPECT_FALSE(next.shows("Anim_arrow")) << "the arrow waits under the notice";
 }
 
 } // namespace

@@ -181,5 +181,19 @@ TEST_F(Dialogs, AReminderDueWhileTheGameWasClosedShowsAtTheNextStartAndItsTapWai
     EXPECT_EQ(text("bodyLabel"), std::nullopt);
 }
 
+TEST_F(Dialogs, ADueReminderWaitsWhileTheGameHoldsItBack)
+{
+    const auto now = runtime::Scheduler::instance().wallTime();
+    DesktopNotifications reminders(m_host);
+    bool busy = true;
+    reminders.setHoldBack([&] { return busy; });
+    reminders.schedule("7", {.title = "Plumaroo", .body = "A challenge is ready", .fireDate = now});
+    runtime::Scheduler::instance().advance(DesktopNotifications::CHECK_INTERVAL * 3);
+    EXPECT_EQ(text("bodyLabel"), std::nullopt);
+    busy = false;
+    runtime::Scheduler::instance().advance(DesktopNotifications::CHECK_INTERVAL);
+    EXPECT_EQ(text("bodyLabel"), "A challenge is ready");
+}
+
 } // namespace
 } // namespace providers::dialogs
