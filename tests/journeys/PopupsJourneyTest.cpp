@@ -90,8 +90,8 @@ TEST_F(PopupsJourney, TheLobbysDialogsAndTipsShowOneAtATime)
     // The first challenge sent: "Challenge posted!" comes while the advice over the home screen is up.
     clickAtRest(ann, "slot2.check");
     ann.click("continue_btn");
-    const Node canvas = support::waitAtRest(ann, "drawingArea");
-    ann.drag("drawingArea", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
+    const Node canvas = support::waitAtRest(ann, "canvasNineSliceBitmap");
+    ann.drag("canvasNineSliceBitmap", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
     clickAtRest(ann, "drawingBar.sendBtn");
     showsAlone(ann, "advicesChallenges", "2-challenge-posted-over-the-advice");
     ann.waitForText("Got it!");
