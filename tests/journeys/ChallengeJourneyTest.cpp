@@ -278,6 +278,9 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     EXPECT_GT(annReward, 0);
     // The top bar takes the reward once the coin has flown to it.
     ann.waitFor("more gold", [&](const Node& node) { return node.path == GOLD_LABEL && node.text != shownGold; });
+    // The reminder of the challenge's end waits while the board counts the reward in.
+    EXPECT_THAT(ann.overlappingPopups(), testing::IsEmpty());
+    ann.send("shot " + testing::TempDir() + "challenge-collected.png");
     clickPastReminder(ann, "close_btn");
     ann.waitForPath("newChallenge_btn");
     clickPastReminder(ann, "close_btn");

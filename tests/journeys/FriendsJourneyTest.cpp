@@ -301,18 +301,20 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     leo->waitForText("Got it");
     leo->click("continueBtn");
     reportDrawing(*leo);
-    // The match hears of the warning at once: both see whom it names, and Leo his report's thanks over it.
-    for (DrivenClient* client : {mia.get(), leo.get()})
-        client->waitFor("the warning in the match", [](const DrivenClient::Node& node) {
-            return node.path == "userName_label.text" && node.text == "Mia";
-        });
+    // The match hears of the warning at once: both see whom it names, Leo once his report's thanks has gone.
+    const auto warning = [](const DrivenClient::Node& node) {
+        return node.path == "userName_label.text" && node.text == "Mia";
+    };
+    mia->waitFor("the warning in the match", warning);
     mia->send("shot " + testing::TempDir() + "friends-match-warning.png");
     const auto thanks = leo->waitFor("the report's thanks", [](const DrivenClient::Node& node) {
         return node.path == "continueBtn.text" && node.text == "Continue";
     });
+    EXPECT_FALSE(leo->shows("userName_label")) << "the warning waits its turn";
     const auto at = std::to_string(thanks.centerX()) + " " + std::to_string(thanks.centerY());
     leo->send("press " + at);
     leo->send("release " + at);
+    leo->waitFor("the warning in the match", warning);
     leo->click("continueBtn");
     EXPECT_FALSE(leo->shows("userName_label")) << "the warning outlives its button";
     EXPECT_EQ(rowsOf("warnings", "Mia"), 1);
