@@ -672,13 +672,13 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_EQ(textOf(popup, "achievements.rewardBox.Text"), AchievementsView::ALL_DONE);
 
     const auto chosen = [&](const char* tab) { return popup.child<vantorix::UIToggleButton>(tab)->selected(); };
-    EXPECT_TRUE(chosen("achievementsToggle"));
-    EXPECT_FALSE(chosen("statisticsToggle"));
-    press(popup, "statisticsToggle");
+    EXPECT_TRUE(chosen("achievementsBtn"));
+    EXPECT_FALSE(chosen("statisticsBtn"));
+    press(popup, "statisticsBtn");
     EXPECT_EQ(profile->shownTab(), StatsView::STATISTICS_TAB);
-    press(popup, "statisticsToggle");
-    EXPECT_TRUE(chosen("statisticsToggle")) << "a press on the tab shown keeps it chosen";
-    EXPECT_FALSE(chosen("achievementsToggle"));
+    press(popup, "statisticsBtn");
+    EXPECT_TRUE(chosen("statisticsBtn")) << "a press on the tab shown keeps it chosen";
+    EXPECT_FALSE(chosen("achievementsBtn"));
 
     // Swept away with every popup, the profile opens anew on the next press.
     popups.removeAllPopups();

@@ -26,8 +26,9 @@ void StatsView::initialize(std::shared_ptr<runtime::Container> container)
     m_achievements->addListener(AchievementsView::ACHIEVEMENT_SELECTED, this,
                                 [this] { dispatch(ACHIEVEMENTS_ACHIEVEMENT_SELECTED); });
     popup.onClick("close_btn", this, [this] { dispatch(CLOSE); });
-    popup.onClick("statisticsToggle", this, [this] { showTab(STATISTICS_TAB); });
-    popup.onClick("achievementsToggle", this, [this] { showTab(ACHIEVEMENTS_TAB); });
+    // The tabs are toggles, one wrapper each, so that the one shown keeps its chosen look under the pointer.
+    popup.child<vantorix::UIToggleButton>("statisticsBtn")->onClick(this, [this] { showTab(STATISTICS_TAB); });
+    popup.child<vantorix::UIToggleButton>("achievementsBtn")->onClick(this, [this] { showTab(ACHIEVEMENTS_TAB); });
     showTab(ACHIEVEMENTS_TAB);
 }
 
@@ -44,7 +45,7 @@ void StatsView::showTab(std::string_view tab)
 {
     // The tab shown stays chosen, though a press on it flips its toggle.
     for (const auto& [name, shows] :
-         {std::pair{"statisticsToggle", STATISTICS_TAB}, {"achievementsToggle", ACHIEVEMENTS_TAB}})
+         {std::pair{"statisticsBtn", STATISTICS_TAB}, {"achievementsBtn", ACHIEVEMENTS_TAB}})
         if (const auto toggle = uiContainer()->optionalChild<vantorix::UIToggleButton>(name))
             toggle->setSelected(tab == shows);
     if (m_tab == tab)
