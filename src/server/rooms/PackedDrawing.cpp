@@ -10,9 +10,9 @@ namespace {
 using protocol::drawing::RecordedLine;
 using protocol::drawing::RecordedStencil;
 
-/// The first byte of a record. A line's time is a step from the line before unless it says otherwise, and its colour,
-/// size and brush are those of the line before unless it says otherwise.
-enum Head : std::uint8_t { STENCIL = 1, OWN_MS = 2, NEW_COLOR = 4, NEW_SIZE = 8, NEW_BRUSH = 16 };
+/// The first byte of a record. Unless it says otherwise, a line begins where the line before ended, its time is a
+/// step from that line's, and its colour, size and brush are that line's.
+enum Head : std::uint8_t { STENCIL = 1, OWN_MS = 2, NEW_COLOR = 4, NEW_SIZE = 8, NEW_BRUSH = 16, NEW_START = 32 };
 
 /// A line's head, two coordinates of eight bytes with their length byte each, and every other field at its longest.
 constexpr std::size_t LONGEST_RECORD = 1 + 8 + 2 * (1 + 16) + 5 + 8 + 5;
@@ -100,7 +100,10 @@ public:
         // The step is added as an integer: as a double it may not be exact, though the sum is.
         line.ms =
             (head & OWN_MS) ? real() : static_cast<double>(static_cast<std::int64_t>(m_last.ms) + unzigzag(varint()));
-        pair(line.x1, m_last.x2, line.y1, m_last.y2);
+        line.x1 = m_last.x2;
+        line.y1 = m_last.y2;
+        if (head & NEW_START)
+            pair(line.x1, m_last.x2, line.y1, m_last.y2);
         pair(line.x2, line.x1, line.y2, line.y1);
         if (head & NEW_COLOR)
             line.color = static_cast<std::uint32_t>(varint());
@@ -152,13 +155,16 @@ void PackedDrawing::add(const RecordedLine& line)
     const bool newColor = line.color != m_last.color;
     const bool newSize = bitsOf(line.size) != bitsOf(m_last.size);
     const bool newBrush = line.brush != m_last.brush;
+    const bool newStart = bitsOf(line.x1) != bitsOf(m_last.x2) || bitsOf(line.y1) != bitsOf(m_last.y2);
     record.byte(static_cast<std::uint8_t>((stepped ? 0 : OWN_MS) | (newColor ? NEW_COLOR : 0) |
-                                          (newSize ? NEW_SIZE : 0) | (newBrush ? NEW_BRUSH : 0)));
+                                          (newSize ? NEW_SIZE : 0) | (newBrush ? NEW_BRUSH : 0) |
+                                          (newStart ? NEW_START : 0)));
     if (stepped)
         record.varint(zigzag(static_cast<std::int64_t>(line.ms) - static_cast<std::int64_t>(m_last.ms)));
     else
         record.real(line.ms);
-    record.pair(line.x1, m_last.x2, line.y1, m_last.y2);
+    if (newStart)
+        record.pair(line.x1, m_last.x2, line.y1, m_last.y2);
     record.pair(line.x2, line.x1, line.y2, line.y1);
     if (newColor)
         record.varint(line.color);
