@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 
 #include <fmt/format.h>
+
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -71,7 +73,10 @@ const std::map<std::string, Limit, std::less<>> LIMITS{
 std::string line(const bench::Figure& figure, bool& failed)
 {
     const auto limit = LIMITS.find(figure.name);
-    std::string text = fmt::format("{} {:.3g}", figure.name, figure.value);
+    // Counts, such as players, are printed whole.
+    const bool whole = figure.value == std::trunc(figure.value) && std::abs(figure.value) < 1e9;
+    std::string text = whole ? fmt::format("{} {:.0f}", figure.name, figure.value)
+                             : fmt::format("{} {:.3g}", figure.name, figure.value);
     if (limit != LIMITS.end()) {
         const bool holds = limit->second.holds(figure.value);
         failed = failed || !holds;
