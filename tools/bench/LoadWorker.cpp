@@ -31,7 +31,6 @@ using support::PONG;
 using support::SOCKET_UPGRADE;
 using support::socketFrame;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
 constexpr std::string_view MATCH_ROOM = "Zolvane9";
 constexpr Milliseconds GUESS_PERIOD{3000};
 constexpr Milliseconds LIST_PERIOD{10'000};
@@ -133,17 +132,16 @@ void LoadWorker::run(int control)
                 write(control, &order::SEATED, 1);
             }
             const auto now = Clock::now();
-            if (m_stage == Stage::Draining && (missing() == 0 || now > m_drainDeadline)) {
-                m_tally.linesLost = missing();
-                write(control, &order::TALLY, 1);
-                write(control, &m_tally, sizeof m_tally);
-                m_stage = Stage::Seating;
-            }
+            if (m_stage == Stage::Draining)
+                drain(control, now);
             if (m_stage != Stage::Playing)
                 continue;
-            for (Room& room : m_rooms)
+            for (Room& room : m_rooms) {
+                draw(room, now);
                 for (Player& player : room.players)
-                    act(player, now);
+                    if (&player != room.drawer)
+                        act(player, now);
+            }
         }
     } catch (const std::exception& error) {
         const std::string_view problem = error.what();
@@ -317,6 +315,8 @@ void LoadWorker::onMessage(Player& player, const protocol::Message& message)
             seated(player);
     } else if (type == protocol::match::Start::TYPE) {
         player.started = true;
+        // The drawers of a crowd are told to start at about the same moment; their hands keep no step with each other.
+        player.nextLine = someTimeWithin(Clock::now(), linePeriod());
     } else if (type == protocol::match::Kick::TYPE) {
         throw std::runtime_error("a player was kicked: " + message.getString(0));
     }
@@ -331,18 +331,14 @@ void LoadWorker::seated(Player& player)
 
 void LoadWorker::begin(Clock::time_point now)
 {
-    const auto within = [&](Milliseconds span) {
-        return now + std::chrono::duration_cast<Clock::duration>(
-                         span * std::uniform_real_distribution<double>(0, 1)(m_random));
-    };
-    const Milliseconds linePeriod{1000.0 / m_pace.linesPerSecond};
+    const auto within = [&](Milliseconds span) { return someTimeWithin(now, span); };
     for (Room& room : m_rooms) {
         for (Player& player : room.players) {
             player.nextGuess = within(GUESS_PERIOD);
             player.nextListing = within(LIST_PERIOD);
             for (std::size_t hint = 0; hint < HINTS.size(); ++hint)
                 player.hintTimes.push_back(within(GUESS_PERIOD * 2));
-            player.nextLine = within(linePeriod);
+            player.nextLine = within(linePeriod());
         }
         if (m_venue == Venue::Server)
             sendToRoom(*room.drawer, protocol::toMessage(protocol::match::request::ChooseWord{0}));
@@ -351,21 +347,40 @@ void LoadWorker::begin(Clock::time_point now)
     }
 }
 
+void LoadWorker::drain(int control, Clock::time_point now)
+{
+    // A drawer with a cap draws every line of it, however late the machine let it draw them.
+    bool drawing = false;
+    for (Room& room : m_rooms) {
+        drawing = drawing || (m_pace.lines > 0 && room.linesSent < m_pace.lines);
+        draw(room, now);
+    }
+    if (drawing) {
+        m_drainDeadline = now + DRAIN_LIMIT;
+        return;
+    }
+    if (missing() != 0 && now <= m_drainDeadline)
+        return;
+    m_tally.linesLost = missing();
+    write(control, &order::TALLY, 1);
+    write(control, &m_tally, sizeof m_tally);
+    m_stage = Stage::Seating;
+}
+
+void LoadWorker::draw(Room& room, Clock::time_point now)
+{
+    Player& drawer = *room.drawer;
+    const bool drawing = m_pace.lines == 0 ? m_stage == Stage::Playing : room.linesSent < m_pace.lines;
+    if (!drawing || !drawer.started || now < drawer.nextLine)
+        return;
+    sendLine(room);
+    // Lines keep their pace; a late one is not made up for with a burst.
+    drawer.nextLine = std::max(drawer.nextLine + linePeriod(), now - linePeriod());
+}
+
 void LoadWorker::act(Player& player, Clock::time_point now)
 {
     const bool atServer = m_venue == Venue::Server;
-    Room& room = *player.room;
-    if (&player == room.drawer) {
-        const bool drawing = m_pace.lines == 0 || room.linesSent < m_pace.lines;
-        if (drawing && player.started && now >= player.nextLine) {
-            sendLine(room);
-            // Lines keep their pace; a late one is not made up for with a burst.
-            const auto period =
-                std::chrono::duration_cast<Clock::duration>(Milliseconds{1000.0 / m_pace.linesPerSecond});
-            player.nextLine = std::max(player.nextLine + period, now - period);
-        }
-        return;
-    }
     if (now >= player.nextGuess) {
         player.nextGuess += std::chrono::duration_cast<Clock::duration>(GUESS_PERIOD);
         // Digits alone can neither be the word nor give it away.
@@ -425,6 +440,17 @@ void LoadWorker::sendLine(Room& room)
                    m_pace.stamped ? nowMilliseconds() : pen.ms, fromX / VIEW_WIDTH, fromY / VIEW_HEIGHT,
                    pen.x / VIEW_WIDTH, pen.y / VIEW_HEIGHT, pen.color, pen.size / VIEW_WIDTH, 0, pen.size}));
     ++m_tally.linesSent;
+}
+
+LoadWorker::Clock::duration LoadWorker::linePeriod() const
+{
+    return std::chrono::duration_cast<Clock::duration>(Milliseconds{1000.0 / m_pace.linesPerSecond});
+}
+
+LoadWorker::Clock::time_point LoadWorker::someTimeWithin(Clock::time_point from, Milliseconds span)
+{
+    return from +
+           std::chrono::duration_cast<Clock::duration>(span * std::uniform_real_distribution<double>(0, 1)(m_random));
 }
 
 void LoadWorker::sendFrame(Player& player, const Frame& frame)

@@ -57,6 +57,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     enum class Stage { Seating, Playing, Draining };
     struct Room;
     struct Player {
@@ -106,8 +107,16 @@ private:
     void onMessage(Player& player, const protocol::Message& message);
     void join(Player& player);
     void begin(Clock::time_point now);
+    /// Reports the tally once every line has arrived, or when waiting for them is over.
+    void drain(int control, Clock::time_point now);
+    /// The room's drawer sends its next line when it is due.
+    void draw(Room& room, Clock::time_point now);
+    /// A guesser guesses, lists the rooms and buys hints when each is due.
     void act(Player& player, Clock::time_point now);
     void sendLine(Room& room);
+    Clock::duration linePeriod() const;
+    /// A moment at random within `span` from `from`, so that players do not act in step.
+    Clock::time_point someTimeWithin(Clock::time_point from, Milliseconds span);
     void sendFrame(Player& player, const protocol::Frame& frame);
     void sendToRoom(Player& player, protocol::Message message);
     void seated(Player& player);

@@ -250,8 +250,10 @@ double kilobytesPerPlayerDrawn(const std::filesystem::path& folder)
     const auto drawing =
         std::chrono::milliseconds(static_cast<int>(1000 * static_cast<double>(CAP) / AT_THE_CAP.linesPerSecond) + 1000);
     const Tally tally = crowd.play(drawing);
-    if (tally.linesSent != CAP * DRAWN_PLAYERS / Crowd::ROOM_SIZE || tally.linesLost != 0)
-        throw std::runtime_error("the drawers did not all draw their cap of lines to their room-mates");
+    const auto lines = CAP * DRAWN_PLAYERS / Crowd::ROOM_SIZE;
+    if (tally.linesSent != lines || tally.linesLost != 0)
+        throw std::runtime_error(fmt::format("of {} lines at the cap, {} were drawn and {} of them went missing", lines,
+                                             tally.linesSent, tally.linesLost));
     return (residentKilobytes(server.pid()) - idle) / DRAWN_PLAYERS;
 }
 
