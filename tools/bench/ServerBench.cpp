@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -257,6 +258,15 @@ double kilobytesPerPlayerDrawn(const std::filesystem::path& folder)
     return (residentKilobytes(server.pid()) - idle) / DRAWN_PLAYERS;
 }
 
+/// The bare relay, which the bench starts, holds a connection for each player: near what a shell allows by default.
+void allowConnections()
+{
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+}
+
 double machineLoad()
 {
     std::ifstream averages("/proc/loadavg");
@@ -269,6 +279,7 @@ double machineLoad()
 
 std::vector<Figure> serverFigures()
 {
+    allowConnections();
     const TemporaryFolder folder;
     const RelayFigures relay(folder.path());
     auto figures = relay.figures();
