@@ -233,7 +233,12 @@ private:
         crowd.seat();
         const Tally tally = crowd.play(PROBE_TIME);
         m_busiest = std::max(m_busiest, tally.busiest);
-        return tally.linesLost == 0 && tally.percentileMs(0.99) <= WITHIN_MS;
+        const double p99 = tally.percentileMs(0.99);
+        // The steps of the search, for whoever wonders how it came to its figure.
+        fmt::print(stderr, "{} players, --loops {}: p99 {:.2f} ms, {} lines lost, load processes busy up to {:.2f}\n",
+                   players, m_loops == 0 ? server::Server::defaultLoops() : m_loops, p99, tally.linesLost,
+                   tally.busiest);
+        return tally.linesLost == 0 && p99 <= WITHIN_MS;
     }
 
     std::filesystem::path m_folder;
