@@ -33,6 +33,18 @@ public:
         double centerY() const { return y + height / 2; }
     };
 
+    /// A popup that shows, as the client reports it: its frame in window pixels, and whether it takes turns with the
+    /// others, which bars and screens do not.
+    struct Popup {
+        std::string symbol;
+        std::string layer;
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        bool takesTurns = false;
+    };
+
     /// With the options of the game's command line.
     explicit DrivenClient(const std::vector<std::string>& options = {});
     ~DrivenClient();
@@ -44,6 +56,9 @@ public:
     Node waitFor(const std::string& what, const std::function<bool(const Node&)>& condition);
     Node waitForPath(const std::string& path);
     Node waitForText(const std::string& text);
+    std::vector<Popup> popups();
+    /// Each two popups that take turns and show over each other now, as "A and B"; empty when one shows at a time.
+    std::vector<std::string> overlappingPopups();
     /// Whether the client shows a node at this path now.
     bool shows(const std::string& path);
 

@@ -15,7 +15,7 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         return;
     }
     // The word opens with a typographic quote and closes with a straight one.
-    const std::string quoted = "\u201C" + word + "\"";
+    const std::string quoted = "\u201C" + m_word + "\"";
     switch (status->value()) {
     case 0:
     case 1:
@@ -23,15 +23,15 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         m_action = &ChallengeActionType::VIEW;
         break;
     case 2:
-        m_description = creatorName + " challenged you to guess a drawing!";
+        m_description = m_creatorName + " challenged you to guess a drawing!";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 3:
-        m_description = "You participe in " + creatorName + "'s challenge";
+        m_description = "You participe in " + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 4:
-        m_description = "You participated in " + creatorName + "'s challenge";
+        m_description = "You participated in " + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::VIEW;
         break;
     case 5:
@@ -39,7 +39,7 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         m_action = &ChallengeActionType::COLLECT_REWARD;
         break;
     default:
-        m_description = creatorName + "'s challenge on " + quoted + " has ended";
+        m_description = m_creatorName + "'s challenge on " + quoted + " has ended";
         m_action = &ChallengeActionType::COLLECT_REWARD;
         break;
     }
@@ -62,16 +62,16 @@ std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_vi
         if (!status || record["reported"].toBool())
             continue;
         ChallengeDataEntry entry;
-        entry.challengeID = record["challengeID"].toText();
-        entry.creatorName = record["creatorName"].toText();
-        entry.word = record["word"].toText();
-        entry.numberOfInvites = record["invitesCount"].toInt();
+        entry.setChallengeID(record["challengeID"].toText());
+        entry.setCreatorName(record["creatorName"].toText());
+        entry.setWord(record["word"].toText());
+        entry.setNumberOfInvites(record["invitesCount"].toInt());
         entry.setChallengeStatusType(status);
-        entry.notify = record["notify"].toBool();
-        entry.reported = false;
-        entry.createdByMe = record["createdByMe"].toBool();
-        entry.timeLeft = record["timeLeft"].toInt();
-        const auto same = std::ranges::find(entries, entry.challengeID, &ChallengeDataEntry::challengeID);
+        entry.setNotify(record["notify"].toBool());
+        entry.setReported(false);
+        entry.setCreatedByMe(record["createdByMe"].toBool());
+        entry.setTimeLeft(record["timeLeft"].toInt());
+        const auto same = std::ranges::find(entries, entry.challengeID(), &ChallengeDataEntry::challengeID);
         if (same == entries.end())
             entries.push_back(std::move(entry));
         else if (status == &ChallengeStatusType::GUESS_ENDED)
