@@ -26,7 +26,8 @@ public:
         std::string shareFolder;
         /// The stand-in social network and store. Anyone may use any of its accounts and buy for nothing.
         bool sandbox = false;
-        /// Event loops, each with its own thread, connections and rooms.
+        /// Event loops to serve on, each on a thread of its own. As yet every room and connection is served by one
+        /// loop whatever this says.
         unsigned loops = defaultLoops();
     };
     using RoomTypes = std::function<void(RoomRegistry&, RoomServices&)>;
