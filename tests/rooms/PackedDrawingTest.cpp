@@ -95,9 +95,10 @@ TEST(PackedDrawingTest, EveryLineAndStencilComesBackBitForBitWhateverItsValues)
         const double other = extremes[(index + 7) % std::size(extremes)];
         const std::uint32_t color = colors[index % std::size(colors)];
         const int brush = brushes[index % std::size(brushes)];
+        const int otherBrush = brushes[(index + 3) % std::size(brushes)];
         for (const double ms : {value, value, 0.0, 17.0, value})
             elements.emplace_back(RecordedLine{0, ms, value, other, value, other, color, value, brush});
-        elements.emplace_back(RecordedLine{0, 33.0, other, value, value, other, color + 1, other, brush - 1});
+        elements.emplace_back(RecordedLine{0, 33.0, other, value, value, other, color + 1, other, otherBrush});
         elements.emplace_back(RecordedStencil{1, {brush, value, other, -value, value}});
         elements.emplace_back(RecordedLine{0, 34.0, value, value, other, other, color, value, brush});
     }
