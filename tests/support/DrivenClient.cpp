@@ -32,7 +32,8 @@ DrivenClient::Node nodeOf(const nlohmann::json& json)
             .width = number(2),
             .height = number(3),
             .input = json.at("input").get<bool>(),
-            .cut = json.at("cut").get<bool>()};
+            .cut = json.at("cut").get<bool>(),
+            .depth = json.at("depth").get<int>()};
 }
 
 std::string screenshotPath()

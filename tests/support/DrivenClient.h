@@ -28,6 +28,8 @@ public:
         bool input = false;
         /// A text that does not show whole: cut short by an ellipsis, or with lines below its box.
         bool cut = false;
+        /// How many nodes lie between it and the stage.
+        int depth = 0;
 
         double centerX() const { return x + width / 2; }
         double centerY() const { return y + height / 2; }

@@ -12,7 +12,8 @@ class Stage;
 
 namespace driver {
 
-/// Every visible node with a name, a symbol or a text, back to front, in window pixels.
+/// Every visible node with a name, a symbol or a text, back to front, in window pixels, with its depth below the
+/// stage.
 nlohmann::json treeReport(runtime::Stage& stage);
 
 /// The first visible node that the report would list under this path, or null.
