@@ -1,3 +1,6 @@
+#include "journeys/CrowdOfGuests.h"
+#include "journeys/Looks.h"
+#include "protocol/Limits.h"
 #include "support/DrivenClient.h"
 #include "support/Newcomer.h"
 #include "support/ServerProcess.h"
@@ -7,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -127,6 +131,143 @@ TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
     EXPECT_THAT(cutInToolLists(drawer), testing::IsEmpty()) << "the names of the tool lists";
 
     for (DrivenClient* client : {&rich, &other}) {
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+        EXPECT_EQ(client->quit(), 0);
+    }
+}
+
+/// A match of ten that runs quickly: it waits for all ten, the crowd gives its turns up, no level is reached and no
+/// daily gift is due, and the score board stays long enough to be looked at.
+constexpr auto FULL_MATCH = R"(
+[levels]
+first_xp = 10000
+[daily]
+tickets = 0
+gold = 0
+[match]
+min_players = 10
+matchmaking_threshold = 10
+[times]
+choose = 20.0
+draw = 60.0
+hint_advice = 1000.0
+after_turn = 2.0
+between_matches = 60.0
+)";
+
+/// The word that the drawer's chat says to draw, once it says so.
+std::string wordToDraw(DrivenClient& drawer)
+{
+    constexpr std::string_view SAYS = "Draw this > ";
+    const std::string chat =
+        drawer
+            .waitFor("the word to draw",
+                     [&](const Node& node) {
+                         return node.path.ends_with("chatLabel.text") && node.text.find(SAYS) != std::string::npos;
+                     })
+            .text;
+    const auto wordAt = chat.rfind(SAYS) + SAYS.size();
+    return chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
+}
+
+/// Says it in the chat, past the help that a guesser meets on its first turn.
+void say(DrivenClient& client, const std::string& text)
+{
+    if (client.shows("continueBtn"))
+        client.click("continueBtn");
+    client.click("leftTable.chatHolder.textInput");
+    client.type(text);
+    client.key("Return");
+}
+
+/// As long as the server lets a name be, in letters as wide as any.
+std::string longestName(char last)
+{
+    return std::string(protocol::limits::NAME_BYTES - 1, 'W') + last;
+}
+
+/// The first lobby room, where both driven players sit down.
+constexpr auto FIRST_ROOM = "0";
+constexpr auto CROWD = 8;
+
+struct TenPlayers : testing::Test {
+    DrivenClient player(const std::string& profile)
+    {
+        return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + profile});
+    }
+
+    void look(DrivenClient& client, const std::string& where)
+    {
+        const auto found = journeys::lookAtEverySize(client, where, m_names, {"chatLabel.text"});
+        m_found.insert(m_found.end(), found.begin(), found.end());
+    }
+
+    support::ServerProcess m_server{FULL_MATCH};
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_found;
+};
+
+TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
+{
+    for (int player = 0; player < 2 + CROWD; ++player)
+        m_names.push_back(longestName(static_cast<char>('0' + player)));
+    DrivenClient first = player("first");
+    support::signInAsANewGuest(first, m_names[0]);
+    first.waitForPath("slot1.check");
+    look(first, "first-challenge");
+    first.clickUntil("close_btn", "playOnline_btn");
+    look(first, "home");
+    first.click("playOnline_btn");
+    first.waitForText("Prev room");
+    look(first, "rooms");
+    first.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    first.waitForText("Let's play!");
+    look(first, "before-the-first-match");
+    first.click("continueBtn");
+
+    DrivenClient second = player("second");
+    support::enterFirstRoom(second, m_names[1]);
+    for (DrivenClient* client : {&first, &second})
+        client->waitForPath("playersNeeded_label");
+    journeys::CrowdOfGuests crowd(m_server.port(), {m_names.begin() + 2, m_names.end()});
+    ASSERT_TRUE(crowd.joinTheMatch(FIRST_ROOM));
+
+    std::set<std::string> seen;
+    const auto lookOnce = [&](const std::string& where) {
+        if (seen.insert(where).second)
+            look(first, where);
+    };
+    const auto deadline = support::secondsFromNow(240);
+    while (!first.shows("playAgainBtn")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the match never ended";
+        for (DrivenClient* drawer : {&first, &second}) {
+            if (!drawer->shows("easyBtn"))
+                continue;
+            if (drawer == &first)
+                lookOnce("word-choice");
+            drawer->click("easyBtn");
+            say(drawer == &first ? second : first, wordToDraw(*drawer));
+            if (drawer == &first)
+                lookOnce("drawing");
+            if (drawer->shows("bottonBar.drawingBar.giveupBtn"))
+                drawer->click("bottonBar.drawingBar.giveupBtn");
+        }
+        if (first.shows("bottonBar.guessingBar.wordHint.buyBtn") && !seen.contains("guessing")) {
+            lookOnce("guessing");
+            // The heading shows the word's letters as they are bought, below the drawer's name.
+            first.click("bottonBar.guessingBar.wordLength.buyBtn");
+            first.click("bottonBar.guessingBar.revealLetter.buyBtn");
+            first.waitFor("the first letter in the heading", [](const Node& node) {
+                return node.path.ends_with("guesWord_label.text") && !node.text.empty() && node.text[0] != '_';
+            });
+            look(first, "guessing-with-hints");
+        }
+    }
+    look(first, "score-board");
+    for (const auto& each : m_found)
+        ADD_FAILURE() << each;
+    EXPECT_EQ(seen.size(), 3) << "the first player should have chosen, drawn and guessed";
+    for (DrivenClient* client : {&first, &second}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());
         EXPECT_EQ(client->quit(), 0);
     }
