@@ -1,3 +1,4 @@
+#include "journeys/AtRest.h"
 #include "journeys/CrowdOfGuests.h"
 #include "journeys/Looks.h"
 #include "protocol/Limits.h"
@@ -215,8 +216,33 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     support::signInAsANewGuest(first, m_names[0]);
     first.waitForPath("slot1.check");
     look(first, "first-challenge");
-    first.clickUntil("close_btn", "playOnline_btn");
+    first.click("slot1.check");
+    first.click("continue_btn");
+    first.waitForPath("drawingBar.sendBtn");
+    look(first, "challenge-drawing");
+    // A stroke sent puts the first challenge up for everyone, and the second player guesses it with two hints.
+    const Node canvas = support::waitAtRest(first, "drawingArea");
+    first.drag("drawingArea", canvas.centerX() + 120, canvas.centerY() + 60);
+    support::clickAtRest(first, "drawingBar.sendBtn");
+    first.waitForText("Got it!");
+    support::clickUntilText(first, "continueBtn", "Let's go!");
+    support::clickAtRest(first, "continueBtn");
+    first.waitForPath("playOnline_btn");
     look(first, "home");
+
+    DrivenClient second = player("second");
+    support::comeHomeAsANewGuest(second, m_names[1]);
+    second.click("getChallenge_btn");
+    support::clickAtRest(second, "guessingBar.wordLength.buyBtn");
+    support::clickAtRest(second, "guessingBar.revealLetter.buyBtn");
+    second.waitFor("the first letter under the drawing", [](const Node& node) {
+        return node.path == "guesWord_label.text" && !node.text.empty() && node.text[0] != '_';
+    });
+    look(second, "challenge-guess");
+    support::clickAtRest(second, "quitBtn");
+    support::clickAtRest(second, "continueBtn");
+    second.waitForPath("playOnline_btn");
+
     first.click("playOnline_btn");
     first.waitForText("Prev room");
     look(first, "rooms");
@@ -225,8 +251,7 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     look(first, "before-the-first-match");
     first.click("continueBtn");
 
-    DrivenClient second = player("second");
-    support::enterFirstRoom(second, m_names[1]);
+    support::sitDownInFirstRoom(second);
     for (DrivenClient* client : {&first, &second})
         client->waitForPath("playersNeeded_label");
     journeys::CrowdOfGuests crowd(m_server.port(), {m_names.begin() + 2, m_names.end()});
