@@ -1,6 +1,7 @@
 #include "journeys/AtRest.h"
 #include "journeys/CrowdOfGuests.h"
 #include "journeys/Looks.h"
+#include "journeys/MatchChat.h"
 #include "protocol/Limits.h"
 #include "support/DrivenClient.h"
 #include "support/Newcomer.h"
@@ -9,8 +10,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace {
@@ -29,24 +28,11 @@ choose = 30.0
 
 constexpr auto LONG_NAME = "Maximilianaxbartholomewina";
 
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::tolower(each); });
-    return text;
-}
-
-/// What does not show whole on the screen now, by path and text. A long name may end in an ellipsis, with what is
-/// said around it, and the chat scrolls; nothing else may be cut.
+/// What does not show whole on the screen now, by path and text: the long name may end in an ellipsis, and the
+/// chat scrolls.
 std::vector<std::string> cutTexts(DrivenClient& client)
 {
-    std::vector<std::string> cut;
-    for (const Node& node : client.tree()) {
-        const bool mayBeCut =
-            lower(node.text).find(lower(LONG_NAME)) != std::string::npos || node.path.ends_with("chatLabel.text");
-        if (node.cut && !mayBeCut)
-            cut.push_back(node.path + " \"" + node.text + "\"");
-    }
-    return cut;
+    return journeys::cutTexts(client.tree(), {LONG_NAME}, {"chatLabel.text"});
 }
 
 /// The text of the first name on the tool list that shows, or "" while none does.
@@ -156,31 +142,6 @@ after_turn = 2.0
 between_matches = 60.0
 )";
 
-/// The word that the drawer's chat says to draw, once it says so.
-std::string wordToDraw(DrivenClient& drawer)
-{
-    constexpr std::string_view SAYS = "Draw this > ";
-    const std::string chat =
-        drawer
-            .waitFor("the word to draw",
-                     [&](const Node& node) {
-                         return node.path.ends_with("chatLabel.text") && node.text.find(SAYS) != std::string::npos;
-                     })
-            .text;
-    const auto wordAt = chat.rfind(SAYS) + SAYS.size();
-    return chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
-}
-
-/// Says it in the chat, past the help that a guesser meets on its first turn.
-void say(DrivenClient& client, const std::string& text)
-{
-    if (client.shows("continueBtn"))
-        client.click("continueBtn");
-    client.click("leftTable.chatHolder.textInput");
-    client.type(text);
-    client.key("Return");
-}
-
 /// As long as the server lets a name be, in letters as wide as any.
 std::string longestName(char last)
 {
@@ -271,7 +232,12 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
             if (drawer == &first)
                 lookOnce("word-choice");
             drawer->click("easyBtn");
-            say(drawer == &first ? second : first, wordToDraw(*drawer));
+            DrivenClient& guesser = drawer == &first ? second : first;
+            const std::string word = journeys::wordToDraw(*drawer);
+            // A guesser meets the help on its first turn, which has opened by the time the drawer reads the word.
+            if (guesser.shows("continueBtn"))
+                guesser.click("continueBtn");
+            journeys::say(guesser, word);
             if (drawer == &first)
                 lookOnce("drawing");
             if (drawer->shows("bottonBar.drawingBar.giveupBtn"))
