@@ -67,8 +67,8 @@ std::string drawAChallenge(DrivenClient& client)
     client.click("playChallenges_btn");
     clickPastReminder(client, "slot1.check");
     client.click("continue_btn");
-    std::string word = client.waitForPath("drawingArea.roomName_label.text").text;
-    const Node canvas = waitAtRest(client, "drawingArea");
+    std::string word = client.waitForPath("roomName_label.text").text;
+    const Node canvas = waitAtRest(client, "canvasNineSliceBitmap");
     client.send("press " + std::to_string(canvas.centerX()) + " " + std::to_string(canvas.centerY()));
     for (int step = 1; step <= 6; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -181,15 +181,15 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     // Bo takes a public challenge and buys the word's length and its first letter, the first with a double click,
     // which pays once. The bar spells what they revealed, and the top bar follows the balance.
     bo.click("getChallenge_btn");
-    waitAtRest(bo, "guessingBar.wordLength.buyBtn");
+    waitAtRest(bo, "wordLength.buyBtn");
     const int boAtTheStart = gold("Bo");
-    const Node length = bo.waitForPath("guessingBar.wordLength.buyBtn");
+    const Node length = bo.waitForPath("wordLength.buyBtn");
     const std::string lengthAt = std::to_string(length.centerX()) + " " + std::to_string(length.centerY());
     for (int click = 0; click < 2; ++click) {
         bo.send("press " + lengthAt);
         bo.send("release " + lengthAt);
     }
-    bo.click("guessingBar.revealLetter.buyBtn");
+    bo.click("revealLetter.buyBtn");
     std::string revealed(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
     revealed += " ";
     for (std::size_t letter = 1; letter < word.size(); ++letter)
@@ -278,6 +278,9 @@ TEST_F(ChallengeJourney, ChallengesForAllAndForAFriendAreWonWithHintsOrLostAndPa
     EXPECT_GT(annReward, 0);
     // The top bar takes the reward once the coin has flown to it.
     ann.waitFor("more gold", [&](const Node& node) { return node.path == GOLD_LABEL && node.text != shownGold; });
+    // The reminder of the challenge's end waits while the board counts the reward in.
+    EXPECT_THAT(ann.overlappingPopups(), testing::IsEmpty());
+    ann.send("shot " + testing::TempDir() + "challenge-collected.png");
     clickPastReminder(ann, "close_btn");
     ann.waitForPath("newChallenge_btn");
     clickPastReminder(ann, "close_btn");

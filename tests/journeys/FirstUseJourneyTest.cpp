@@ -90,8 +90,8 @@ void sendFirstChallenge(DrivenClient& client)
 {
     clickAtRest(client, "slot2.check");
     client.click("continue_btn");
-    const Node canvas = support::waitAtRest(client, "drawingArea");
-    client.drag("drawingArea", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
+    const Node canvas = support::waitAtRest(client, "canvasNineSliceBitmap");
+    client.drag("canvasNineSliceBitmap", canvas.x + canvas.width / 3, canvas.y + canvas.height / 3);
     clickAtRest(client, "drawingBar.sendBtn");
     client.waitForText("Got it!");
     shot(client, "2-posted");

@@ -119,14 +119,14 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
     // Each lists the other, online: Leo heard of Mia as she came in for the first time.
     mia.waitForText("Leo");
     leo.waitForText("Mia");
-    EXPECT_TRUE(shows(mia, "friends.friendsList.areaBtn"));
-    EXPECT_TRUE(shows(leo, "friends.friendsList.areaBtn"));
+    EXPECT_TRUE(shows(mia, "friends.friendsScroll.friendsList.areaBtn"));
+    EXPECT_TRUE(shows(leo, "friends.friendsScroll.friendsList.areaBtn"));
 
     const int before = gold("Leo");
-    mia.click("friends.friendsList.sendBtn");
+    mia.click("friends.friendsScroll.friendsList.sendBtn");
     mia.click("standInDialogs.appRequestDialog.sendBtn");
     mia.waitFor("the ask button in place of the gift button",
-                [](const DrivenClient::Node& node) { return node.path == "friends.friendsList.askBtn"; });
+                [](const DrivenClient::Node& node) { return node.path == "friends.friendsScroll.friendsList.askBtn"; });
     // The row changes at the press; the gift reaches the server only once the social network has taken it.
     waitForRequest("Mia", "GIFT");
 
@@ -151,7 +151,7 @@ TEST_F(FriendsJourney, TwoFriendsSeeEachOtherComeOnlineAndAGiftIsSentAskedForAnd
 
     // Mia asks for a gift in return; Leo's answer closes the ask and pays Mia once.
     const int miaBefore = gold("Mia");
-    mia.click("friends.friendsList.askBtn");
+    mia.click("friends.friendsScroll.friendsList.askBtn");
     mia.click("standInDialogs.appRequestDialog.sendBtn");
     waitForRequest("Mia", "ASK");
     leo.click("btnComp.mssgBtn");
@@ -180,14 +180,15 @@ void enterMatch(DrivenClient& client)
                      .waitFor("the tutorial's play button",
                               [](const DrivenClient::Node& node) { return node.text == "Let's play!"; })
                      .path);
-    client.waitFor("the match",
-                   [&](const DrivenClient::Node&) { return !shows(client, "friends.friendsList.areaBtn"); });
+    client.waitFor("the match", [&](const DrivenClient::Node&) {
+        return !shows(client, "friends.friendsScroll.friendsList.areaBtn");
+    });
 }
 
 /// Points at the first online friend's row and joins the match that its tooltip offers.
 void joinFromTooltip(DrivenClient& client)
 {
-    const auto row = client.waitForPath("friends.friendsList.areaBtn");
+    const auto row = client.waitForPath("friends.friendsScroll.friendsList.areaBtn");
     client.send("move " + std::to_string(row.x + row.width / 2) + " " + std::to_string(row.y + row.height / 2));
     client.click(client
                      .waitFor("the tooltip's join button",
@@ -208,7 +209,7 @@ TEST_F(FriendsJourney, AFriendJoinsTheOthersMatchFromTheTooltip)
     // Over Leo's row, the tooltip offers his match.
     joinFromTooltip(mia);
     mia.waitFor("Mia in the match",
-                [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsList.areaBtn"); });
+                [&](const DrivenClient::Node&) { return !shows(mia, "friends.friendsScroll.friendsList.areaBtn"); });
     leo.waitForText("Mia");
 
     // Their match is full for Ava, who follows them there: the room says so and leads her back home.
@@ -300,18 +301,20 @@ TEST_F(FriendsJourney, AnInvitationBringsAFriendIntoTheMatchAndReportsLeadToAWar
     leo->waitForText("Got it");
     leo->click("continueBtn");
     reportDrawing(*leo);
-    // The match hears of the warning at once: both see whom it names, and Leo his report's thanks over it.
-    for (DrivenClient* client : {mia.get(), leo.get()})
-        client->waitFor("the warning in the match", [](const DrivenClient::Node& node) {
-            return node.path == "userName_label.text" && node.text == "Mia";
-        });
+    // The match hears of the warning at once: both see whom it names, Leo once his report's thanks has gone.
+    const auto warning = [](const DrivenClient::Node& node) {
+        return node.path == "userName_label.text" && node.text == "Mia";
+    };
+    mia->waitFor("the warning in the match", warning);
     mia->send("shot " + testing::TempDir() + "friends-match-warning.png");
     const auto thanks = leo->waitFor("the report's thanks", [](const DrivenClient::Node& node) {
         return node.path == "continueBtn.text" && node.text == "Continue";
     });
+    EXPECT_FALSE(leo->shows("userName_label")) << "the warning waits its turn";
     const auto at = std::to_string(thanks.centerX()) + " " + std::to_string(thanks.centerY());
     leo->send("press " + at);
     leo->send("release " + at);
+    leo->waitFor("the warning in the match", warning);
     leo->click("continueBtn");
     EXPECT_FALSE(leo->shows("userName_label")) << "the warning outlives its button";
     EXPECT_EQ(rowsOf("warnings", "Mia"), 1);

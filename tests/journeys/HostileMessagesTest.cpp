@@ -162,7 +162,7 @@ void publishAChallenge(DrivenClient& client)
     support::clickAtRest(client, "playChallenges_btn");
     support::clickAtRest(client, "slot1.check");
     client.click("continue_btn");
-    const auto canvas = support::waitAtRest(client, "drawingArea");
+    const auto canvas = support::waitAtRest(client, "canvasNineSliceBitmap");
     const auto at = [&](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
     client.send("press " + at(canvas.centerX(), canvas.centerY()));
     for (int step = 1; step <= 4; ++step)

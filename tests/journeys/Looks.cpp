@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <limits>
 #include <thread>
 
 namespace journeys {
@@ -15,26 +13,9 @@ namespace {
 
 using Node = support::DrivenClient::Node;
 
-/// Frames that overlap by less than this, in window pixels, only touch: outlines and shadows meet.
-constexpr double TOUCHING = 8;
-/// Symbols at the root of a layer that make up a screen rather than lie over it: the screens themselves, and the
-/// match's clock, heading and line of news, which stand in their places while popups come and go.
-constexpr std::array SCREEN_PIECES = {"Background", "UI",     "topBar",        "modeSelector",
-                                      "ingameUI",   "clock0", "guessDraw_bar", "newMssg_anim"};
-
-/// The screen's design, which the window shows whole, scaled to fit.
-constexpr WindowSize DESIGN = WINDOW_SIZES[0];
-
 bool namesOnly(const std::string& text, const std::vector<std::string>& names)
 {
     return std::ranges::any_of(names, [&](const std::string& name) { return name.find(text) != std::string::npos; });
-}
-
-bool overlap(const Node& one, const Node& other)
-{
-    const double across = std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x);
-    const double down = std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y);
-    return across > TOUCHING && down > TOUCHING;
 }
 
 /// The tree once nothing has moved between two looks, so that a popup that springs in or a resize that is being
@@ -73,29 +54,6 @@ std::vector<std::string> cutTexts(const std::vector<Node>& tree, const std::vect
     return cut;
 }
 
-std::vector<std::string> overlappingPopups(const std::vector<Node>& tree, WindowSize window)
-{
-    // Screens and popups alike stand at the root of their layers, all as deep below the stage as the background.
-    int roots = std::numeric_limits<int>::max();
-    for (const Node& node : tree)
-        if (!node.symbol.empty())
-            roots = std::min(roots, node.depth);
-    std::vector<const Node*> popups;
-    const double scale = std::min(double(window.width) / DESIGN.width, double(window.height) / DESIGN.height);
-    for (const Node& node : tree) {
-        const bool wholeWindow = node.width >= DESIGN.width * scale - 1 && node.height >= DESIGN.height * scale - 1;
-        const bool ofTheScreen = std::ranges::find(SCREEN_PIECES, node.symbol) != SCREEN_PIECES.end();
-        if (node.depth == roots && !node.symbol.empty() && !wholeWindow && !ofTheScreen)
-            popups.push_back(&node);
-    }
-    std::vector<std::string> overlapping;
-    for (auto one = popups.begin(); one != popups.end(); ++one)
-        for (auto other = std::next(one); other != popups.end(); ++other)
-            if (overlap(**one, **other))
-                overlapping.push_back((*one)->symbol + " and " + (*other)->symbol);
-    return overlapping;
-}
-
 std::vector<std::string> lookAtEverySize(support::DrivenClient& client, const std::string& where,
                                          const std::vector<std::string>& names,
                                          const std::vector<std::string>& scrolling)
@@ -107,7 +65,7 @@ std::vector<std::string> lookAtEverySize(support::DrivenClient& client, const st
         client.send(fmt::format("shot {}{}-{}.png", testing::TempDir(), where, width));
         for (const auto& text : cutTexts(tree, names, scrolling))
             found.push_back(fmt::format("{} at {} by {}: cut {}", where, width, height, text));
-        for (const auto& pair : overlappingPopups(tree, {width, height}))
+        for (const auto& pair : client.overlappingPopups())
             found.push_back(fmt::format("{} at {} by {}: {} overlap", where, width, height, pair));
     }
     client.resize(WINDOW_SIZES[0].width, WINDOW_SIZES[0].height);

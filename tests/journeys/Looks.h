@@ -20,10 +20,6 @@ inline constexpr WindowSize WINDOW_SIZES[] = {{1024, 768}, {800, 600}, {2560, 14
 std::vector<std::string> cutTexts(const std::vector<support::DrivenClient::Node>& tree,
                                   const std::vector<std::string>& names, const std::vector<std::string>& scrolling);
 
-/// Each two popups on screen whose frames overlap, by symbol. A popup is a symbol at the root of a layer that does
-/// not cover the whole design, as a screen and a dimming overlay do, and is no standing piece of a screen.
-std::vector<std::string> overlappingPopups(const std::vector<support::DrivenClient::Node>& tree, WindowSize window);
-
 /// Shows the screen at every window size, saves a screenshot of each in the test's folder as `where`-WIDTH.png and
 /// gives what it found cut or overlapping, each with the screen and the size; the window ends at 1024 by 768.
 std::vector<std::string> lookAtEverySize(support::DrivenClient& client, const std::string& where,

@@ -182,8 +182,8 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     first.waitForPath("drawingBar.sendBtn");
     look(first, "challenge-drawing");
     // A stroke sent puts the first challenge up for everyone, and the second player guesses it with two hints.
-    const Node canvas = support::waitAtRest(first, "drawingArea");
-    first.drag("drawingArea", canvas.centerX() + 120, canvas.centerY() + 60);
+    const Node canvas = support::waitAtRest(first, "canvasNineSliceBitmap");
+    first.drag("canvasNineSliceBitmap", canvas.centerX() + 120, canvas.centerY() + 60);
     support::clickAtRest(first, "drawingBar.sendBtn");
     first.waitForText("Got it!");
     support::clickUntilText(first, "continueBtn", "Let's go!");
@@ -194,8 +194,8 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     DrivenClient second = player("second");
     support::comeHomeAsANewGuest(second, m_names[1]);
     second.click("getChallenge_btn");
-    support::clickAtRest(second, "guessingBar.wordLength.buyBtn");
-    support::clickAtRest(second, "guessingBar.revealLetter.buyBtn");
+    support::clickAtRest(second, "wordLength.buyBtn");
+    support::clickAtRest(second, "revealLetter.buyBtn");
     second.waitFor("the first letter under the drawing", [](const Node& node) {
         return node.path == "guesWord_label.text" && !node.text.empty() && node.text[0] != '_';
     });

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <sstream>
@@ -117,6 +118,24 @@ TEST(Play, LeavesAServerThatRanBeforeItRunning)
     EXPECT_EQ(played.exitCode, 0) << played.transcript();
     EXPECT_TRUE(server.running());
     EXPECT_THAT(played.said, testing::Not(Contains(HasSubstr("server.log")))) << played.transcript();
+}
+
+TEST(Play, WithoutALoginsRuntimeFolderLeavesNothingInTheTemporaryFolder)
+{
+    const auto display = support::VirtualDisplay::start();
+    if (!display)
+        GTEST_SKIP() << "Needs Xvfb";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path temporary = std::getenv("TMPDIR");
+
+    const Played played = playAndClose(*display, freePort());
+
+    ASSERT_TRUE(played.closed) << "The game's window did not show. ./play said:" << played.transcript();
+    EXPECT_EQ(played.exitCode, 0) << played.transcript();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::IsEmpty()) << "in " << temporary;
 }
 
 } // namespace

@@ -82,8 +82,10 @@ public:
 
     void liveAndDie()
     {
-        std::jthread killer([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_lifetimes(m_random)));
+        // Drawn here, as the steps draw from the same source while the killer waits.
+        const std::chrono::milliseconds lifetime(m_lifetimes(m_random));
+        std::jthread killer([this, lifetime] {
+            std::this_thread::sleep_for(lifetime);
             m_server.kill();
         });
         play([] { return false; });

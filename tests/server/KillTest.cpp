@@ -274,8 +274,10 @@ public:
         Player& guest = m_players.emplace_back();
         guest.device = fmt::format("{:040}", round + 1);
         guest.held = newcomer();
-        std::jthread killer([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_lifetimes(m_random)));
+        // Drawn here, as the steps draw from the same source while the killer waits.
+        const std::chrono::milliseconds lifetime(m_lifetimes(m_random));
+        std::jthread killer([this, lifetime] {
+            std::this_thread::sleep_for(lifetime);
             m_server.kill();
         });
         play(round, [] { return false; });

@@ -32,8 +32,7 @@ DrivenClient::Node nodeOf(const nlohmann::json& json)
             .width = number(2),
             .height = number(3),
             .input = json.at("input").get<bool>(),
-            .cut = json.at("cut").get<bool>(),
-            .depth = json.at("depth").get<int>()};
+            .cut = json.at("cut").get<bool>()};
 }
 
 std::string screenshotPath()
@@ -72,6 +71,35 @@ std::vector<DrivenClient::Node> DrivenClient::tree()
     for (const auto& node : answer.at("nodes"))
         nodes.push_back(nodeOf(node));
     return nodes;
+}
+
+std::vector<DrivenClient::Popup> DrivenClient::popups()
+{
+    std::vector<Popup> popups;
+    const nlohmann::json answer = send("popups");
+    for (const auto& popup : answer.at("popups")) {
+        const auto& frame = popup.at("frame");
+        popups.push_back({popup.at("symbol"), popup.at("layer"), frame.at(0), frame.at(1), frame.at(2), frame.at(3),
+                          popup.at("takesTurns")});
+    }
+    return popups;
+}
+
+std::vector<std::string> DrivenClient::overlappingPopups()
+{
+    // Frames that meet by a pixel of rounding do not lie over each other.
+    constexpr double TOUCH = 1;
+    const auto across = [](double start, double length, double otherStart, double otherLength) {
+        return std::min(start + length, otherStart + otherLength) - std::max(start, otherStart) > TOUCH;
+    };
+    std::vector<std::string> overlapping;
+    const auto shown = popups();
+    for (auto upper = shown.begin(); upper != shown.end(); ++upper)
+        for (auto lower = shown.begin(); lower != upper; ++lower)
+            if (upper->takesTurns && lower->takesTurns && across(upper->x, upper->width, lower->x, lower->width) &&
+                across(upper->y, upper->height, lower->y, lower->height))
+                overlapping.push_back(lower->symbol + " and " + upper->symbol);
+    return overlapping;
 }
 
 DrivenClient::Node DrivenClient::waitFor(const std::string& what, const std::function<bool(const Node&)>& condition)

@@ -28,11 +28,21 @@ public:
         bool input = false;
         /// A text that does not show whole: cut short by an ellipsis, or with lines below its box.
         bool cut = false;
-        /// How many nodes lie between it and the stage.
-        int depth = 0;
 
         double centerX() const { return x + width / 2; }
         double centerY() const { return y + height / 2; }
+    };
+
+    /// A popup that shows, as the client reports it: its frame in window pixels, and whether it takes turns with the
+    /// others, which bars and screens do not.
+    struct Popup {
+        std::string symbol;
+        std::string layer;
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        bool takesTurns = false;
     };
 
     /// With the options of the game's command line.
@@ -46,6 +56,9 @@ public:
     Node waitFor(const std::string& what, const std::function<bool(const Node&)>& condition);
     Node waitForPath(const std::string& path);
     Node waitForText(const std::string& text);
+    std::vector<Popup> popups();
+    /// Each two popups that take turns and show over each other now, as "A and B"; empty when one shows at a time.
+    std::vector<std::string> overlappingPopups();
     /// Whether the client shows a node at this path now.
     bool shows(const std::string& path);
 

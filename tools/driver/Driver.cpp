@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/PopupReport.h"
 #include "driver/TreeReport.h"
 #include "runtime/app/Application.h"
 #include "runtime/core/Errors.h"
@@ -117,6 +118,8 @@ nlohmann::json Driver::run(std::string_view line)
     const Arguments arguments = wordsOf(rest);
     if (command == "tree")
         return treeReport(m_application.stage());
+    if (command == "popups")
+        return popupReport(m_application.stage());
     if (command == "press")
         return pointer(arguments, QEvent::MouseButtonPress);
     if (command == "move")

@@ -49,7 +49,7 @@ struct Walk {
     nlohmann::json nodes = nlohmann::json::array();
 
     void visit(runtime::Node& node, const std::string& parentPath, bool parentPassesInput,
-               std::optional<runtime::Rect> shown, int depth)
+               std::optional<runtime::Rect> shown)
     {
         if (!node.visible())
             return;
@@ -70,13 +70,12 @@ struct Walk {
                              {"frame", clip ? clip->currentFrame() : 1},
                              {"rect", {rect.x, rect.y, rect.width, rect.height}},
                              {"input", parentPassesInput && node.takesInput() && node.isInteractive()},
-                             {"cut", field && isCut(*field, shown)},
-                             {"depth", depth}});
+                             {"cut", field && isCut(*field, shown)}});
         }
         if (runtime::Container* container = node.asContainer()) {
             const bool passes = parentPassesInput && container->childrenTakeInput();
             for (const auto& child : container->children())
-                visit(*child, path, passes, shown, depth + 1);
+                visit(*child, path, passes, shown);
         }
     }
 };
@@ -115,7 +114,7 @@ nlohmann::json treeReport(runtime::Stage& stage)
 {
     Walk walk;
     for (const auto& child : stage.children())
-        walk.visit(*child, {}, stage.childrenTakeInput(), std::nullopt, 0);
+        walk.visit(*child, {}, stage.childrenTakeInput(), std::nullopt);
     return {{"nodes", std::move(walk.nodes)}};
 }
 

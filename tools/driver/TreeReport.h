@@ -12,8 +12,7 @@ class Stage;
 
 namespace driver {
 
-/// Every visible node with a name, a symbol or a text, back to front, in window pixels, with its depth below the
-/// stage.
+/// Every visible node with a name, a symbol or a text, back to front, in window pixels.
 nlohmann::json treeReport(runtime::Stage& stage);
 
 /// The first visible node that the report would list under this path, or null.

@@ -12,6 +12,7 @@
 #include "vantorix/content/URLResolver.h"
 #include "vantorix/debug/Logger.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/multiplayer/Room.h"
 #include "vantorix/pay/PayManager.h"
 
 #include <array>
@@ -41,7 +42,7 @@ void BuyManager::setContentAssets(std::shared_ptr<vantorix::ContentAsset> uiBund
 void BuyManager::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
 {
     destroy();
-    initRoom(std::move(serviceRoom));
+    m_serviceRoom = std::move(serviceRoom);
     const auto* assets = AssetManager::instance();
     auto ticketsBundle = assets ? assets->getAsset(AssetManager::TICKETS) : nullptr;
     if (!ticketsBundle)
@@ -53,9 +54,11 @@ void BuyManager::initialize(std::shared_ptr<vantorix::Room> serviceRoom)
     m_outOfTickets->addListener(OutOfTicketsController::ADD_TICKETS, this, &BuyManager::addTicketsHandler);
     m_addTickets->addListener(AddTicketsController::BUY_TICKETS, this, &BuyManager::buyTickets);
 
-    addMessageHandler("getUserData", this, &BuyManager::onUserData);
-    addMessageHandler("noMoney", this, [this] { outOfGoldHandler(); });
-    addMessageHandler(TicketsMessages::NO_ENOUGH_TICKETS, this, [this] { openOutOfTicketsPopup(); });
+    if (m_serviceRoom) {
+        m_serviceRoom->addMessageHandler("getUserData", this, &BuyManager::onUserData);
+        m_serviceRoom->addMessageHandler("noMoney", this, &BuyManager::onNoMoney);
+        m_serviceRoom->addMessageHandler(TicketsMessages::NO_ENOUGH_TICKETS, this, &BuyManager::onNoEnoughTickets);
+    }
 }
 
 void BuyManager::destroy()
@@ -68,7 +71,27 @@ void BuyManager::destroy()
             controller->removeListeners(this);
             controller->destroy();
         }
-    RoomBaseController::destroy();
+    if (const auto room = std::exchange(m_serviceRoom, nullptr)) {
+        room->removeMessageHandler("getUserData", this, &BuyManager::onUserData);
+        room->removeMessageHandler("noMoney", this, &BuyManager::onNoMoney);
+        room->removeMessageHandler(TicketsMessages::NO_ENOUGH_TICKETS, this, &BuyManager::onNoEnoughTickets);
+    }
+}
+
+void BuyManager::onNoMoney()
+{
+    outOfGoldHandler();
+}
+
+void BuyManager::onNoEnoughTickets()
+{
+    openOutOfTicketsPopup();
+}
+
+void BuyManager::send(std::string_view type) const
+{
+    if (m_serviceRoom)
+        m_serviceRoom->send(type);
 }
 
 void BuyManager::closeAddGold()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/buy/NoGoldControllerDelegate.h"
-#include "game/mvc/RoomBaseController.h"
+#include "runtime/core/Object.h"
 
 namespace vantorix {
 class ContentAsset;
-}
+class MultiplayerMessage;
+class Room;
+} // namespace vantorix
 
 namespace game {
 
@@ -16,7 +18,7 @@ class OutOfTicketsController;
 
 /// The one way into gold and ticket purchases: the out-of-gold and out-of-tickets notices, the two offers of packs,
 /// and the purchases in the device's store.
-class BuyManager : public RoomBaseController, public NoGoldControllerDelegate {
+class BuyManager : public runtime::Object, public NoGoldControllerDelegate {
 public:
     BuyManager();
     ~BuyManager() override;
@@ -25,7 +27,8 @@ public:
                           std::shared_ptr<vantorix::ContentAsset> inGameBundle);
     /// Makes the four popups' controllers anew and hears the service room's shortfalls and balances until `destroy`.
     void initialize(std::shared_ptr<vantorix::Room> serviceRoom);
-    void destroy() override;
+    /// Takes its handlers off the service room and destroys the four controllers; `initialize` may follow.
+    void destroy();
 
     void buyGold(int amount);
     void addGoldHandler() { openAddGoldPopup(); }
@@ -43,7 +46,11 @@ private:
     void buyTickets();
     void onUserData(const vantorix::MultiplayerMessage& message);
     void closeAddGold();
+    void onNoMoney();
+    void onNoEnoughTickets();
+    void send(std::string_view type) const;
 
+    std::shared_ptr<vantorix::Room> m_serviceRoom;
     std::shared_ptr<vantorix::ContentAsset> m_uiBundle;
     std::shared_ptr<vantorix::ContentAsset> m_inGameBundle;
     std::shared_ptr<NoGoldController> m_noGold;

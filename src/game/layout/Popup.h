@@ -37,6 +37,13 @@ public:
     /// without telling its owner.
     bool isOnLayer() const;
 
+    /// Whether the popup is a notice or tip that shows only where no other popup stands, and waits its turn while
+    /// one does. Modal popups and popups that dim take turns whatever this says.
+    virtual bool waitsItsTurn() const { return false; }
+    /// Whether the popup is a guide over the screen, such as a step of the shop's tour, which points at what lies
+    /// under it and so takes no turns.
+    virtual bool guidesTheScreen() const { return false; }
+
 private:
     runtime::Weak<runtime::Object> m_parent;
     std::string m_align;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -25,6 +26,18 @@ constexpr std::pair<const char*, int> POPUP_LAYERS[] = {
     {PopupLayoutManager::MODAL_LAYER, 11},   {PopupLayoutManager::POPUP_LAYER_4, 12},
     {PopupLayoutManager::POPUP_LAYER_5, 13}, {PopupLayoutManager::POPUP_LAYER_6, 14},
     {PopupLayoutManager::POPUP_LAYER_7, 15}};
+
+/// Popups below this layer are the screens of the lobby and the match (the mode selector, the message bar): others
+/// stand over them and take no turns with them.
+constexpr int FIRST_TURN_LAYER = 10;
+
+int layerIndex(std::string_view name)
+{
+    if (name == PopupLayoutManager::POPUP_LAYER_3)
+        return FIRST_TURN_LAYER;
+    const auto* found = std::ranges::find_if(POPUP_LAYERS, [&](const auto& layer) { return layer.first == name; });
+    return found == std::end(POPUP_LAYERS) ? -1 : found->second;
+}
 
 /// The display area that popups are aligned in: the design size, or the stage's in the unscaled full screen.
 runtime::Rect displayArea()
@@ -121,8 +134,56 @@ void PopupLayoutManager::place(runtime::Object* anchor, const std::shared_ptr<Po
     alignPopup(*popup);
     if (isModal)
         m_overlay->setVisible(showOverlay);
-    if (arrives)
+    takeTurn(popup);
+    settle();
+    if (arrives && !m_turns.waits(*popup))
         springIn(*popup);
+}
+
+runtime::Rect PopupLayoutManager::frameOf(const Popup& popup, const runtime::Node& space)
+{
+    const auto& content = popup.uiContainer()->content();
+    std::optional<runtime::Rect> frame;
+    for (const auto& child : content->children())
+        if (child->visible() && child->name() != "guide_window") {
+            const runtime::Rect part = child->boundsIn(space);
+            frame = frame ? frame->united(part) : part;
+        }
+    return frame.value_or(content->boundsIn(space));
+}
+
+void PopupLayoutManager::takeTurn(const std::shared_ptr<Popup>& popup)
+{
+    const auto& container = popup->uiContainer();
+    const int layer = layerIndex(popup->popupLayer());
+    if (!container || layer < FIRST_TURN_LAYER || !popup->isOnLayer() || popup->guidesTheScreen())
+        return;
+    const runtime::Rect frame = frameOf(*popup, m_layerManager.display());
+    if (popup->showOverlay())
+        m_turns.stand(popup, PopupTurns::Kind::Dialog, layer, frame);
+    else if (popup->isModal() || popup->waitsItsTurn())
+        m_turns.stand(popup, PopupTurns::Kind::Notice, layer, frame);
+}
+
+void PopupLayoutManager::settle()
+{
+    m_turns.settle([this](const Popup& popup) { springIn(popup); });
+    if (m_modalPopup && m_turns.stands(*m_modalPopup))
+        m_overlay->setVisible(m_modalPopup->showOverlay() && !m_turns.waits(*m_modalPopup));
+}
+
+std::vector<PopupLayoutManager::Shown> PopupLayoutManager::shownPopups() const
+{
+    std::vector<Shown> shown;
+    auto all = m_popups;
+    if (m_modalPopup)
+        all.push_back(m_modalPopup);
+    for (const auto& popup : all) {
+        const bool listed = std::ranges::any_of(shown, [&](const Shown& each) { return each.popup == popup; });
+        if (!listed && popup->isOnLayer() && popup->uiContainer()->visible())
+            shown.push_back({popup, m_turns.stands(*popup)});
+    }
+    return shown;
 }
 
 void PopupLayoutManager::springIn(const Popup& popup)
@@ -187,6 +248,7 @@ void PopupLayoutManager::removePopup(const std::shared_ptr<Popup>& popup)
         m_modalPopup = nullptr;
         if (popup->showOverlay())
             m_overlay->setVisible(false);
+        settle();
         return;
     }
     const auto listed = std::ranges::find(m_popups, popup);
@@ -196,10 +258,12 @@ void PopupLayoutManager::removePopup(const std::shared_ptr<Popup>& popup)
     m_popups.erase(listed);
     takeOff(*popup);
     popup->setParent(nullptr);
+    settle();
 }
 
 void PopupLayoutManager::removeAllPopups()
 {
+    m_turns.clear();
     for (const auto& popup : std::exchange(m_popups, {})) {
         takeOff(*popup);
         takeOffOverlay(*popup);
@@ -213,10 +277,15 @@ void PopupLayoutManager::removeAllPopups()
 void PopupLayoutManager::alignAll()
 {
     // A popup may be listed twice, and is then aligned twice; the list may not change while it is walked.
-    for (const auto& popup : std::vector(m_popups))
+    for (const auto& popup : std::vector(m_popups)) {
         alignPopup(*popup);
-    if (const auto modal = m_modalPopup)
+        takeTurn(popup);
+    }
+    if (const auto modal = m_modalPopup) {
         alignPopup(*modal);
+        takeTurn(modal);
+    }
+    settle();
 }
 
 void PopupLayoutManager::takeOff(const Popup& popup)

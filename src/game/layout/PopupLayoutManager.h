@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/layout/Popup.h"
+#include "game/layout/PopupTurns.h"
 
 #include <string_view>
 #include <utility>
@@ -14,8 +15,9 @@ class UILayerManager;
 
 namespace game {
 
-/// Places popups on the named popup layers, aligned on an anchor, keeps at most one modal popup on screen, and
-/// aligns them all again when the screen layout changes.
+/// Places popups on the named popup layers, aligned on an anchor, keeps at most one modal popup on screen, lets one
+/// popup at a time show where several would lie over each other, and aligns them all again when the screen layout
+/// changes.
 class PopupLayoutManager : public runtime::Object {
 public:
     static constexpr auto ALIGN_CENTER_CENTER = "aligncentercenter";
@@ -79,12 +81,29 @@ public:
 
     bool isModalPopupRaised() const { return m_modalPopup != nullptr; }
 
+    /// A popup that shows now, with whether it takes turns with the others (see `PopupTurns`); the rest are bars and
+    /// screens that stand under or beside them.
+    struct Shown {
+        std::shared_ptr<Popup> popup;
+        bool takesTurns = false;
+    };
+    std::vector<Shown> shownPopups() const;
+    /// What a placed popup draws, its ribbons and shadows too, without the guide that only aligns it, in the units of
+    /// the node given.
+    static runtime::Rect frameOf(const Popup& popup, const runtime::Node& space);
+    /// Whether a popup that takes turns shows or waits: a notice from outside the game waits while one does.
+    bool isTakingTurns() const { return !m_turns.empty(); }
+
 private:
     void place(runtime::Object* anchor, const std::shared_ptr<Popup>& popup, std::string_view align, bool showOverlay,
                bool isModal, std::string_view layer, double offsetX, double offsetY,
                std::shared_ptr<vantorix::UIContainer> container);
     void alignPopup(Popup& popup);
     void springIn(const Popup& popup);
+    /// Hands the popup, placed and aligned, to the turns, or leaves it out when it is a bar or a screen.
+    void takeTurn(const std::shared_ptr<Popup>& popup);
+    /// Shows and hides by the turns, with the shared overlay under a modal popup that shows.
+    void settle();
     void alignAll();
     /// Fits the overlays to the window again, which a resize leaves short.
     void coverAll();
@@ -97,6 +116,7 @@ private:
     std::vector<std::shared_ptr<Popup>> m_popups;
     std::shared_ptr<Popup> m_modalPopup;
     std::shared_ptr<vantorix::UIComponent> m_overlay;
+    PopupTurns m_turns;
 };
 
 } // namespace game

@@ -261,10 +261,10 @@ void MenusManager::buildLobby()
 
 void MenusManager::buildMenu()
 {
-    m_menuController->initialize(apiRoom(), asset(AssetManager::UI_ASSETS));
+    m_menuController->initialize(apiRoom());
     m_menuController->createContent();
-    m_roomsController->setRoomsView(m_menuController->menuView()->roomsGameSetView());
-    m_roomsController->init(m_roomsManager);
+    m_roomsController->setView(m_menuController->menuView()->roomsGameSetView());
+    m_roomsController->init();
     m_topBarView->setRoom(apiRoom());
     m_topBarView->init(runtime::bound(this, &MenusManager::toggleMusic),
                        runtime::bound(this, &MenusManager::toggleSound));
@@ -321,7 +321,7 @@ void MenusManager::askForTheFirstNews()
 void MenusManager::showHome()
 {
     hideMainMenu();
-    m_modeSelector->initialize(asset(AssetManager::MODE_SELECTOR, asset(AssetManager::UI_ASSETS)));
+    m_modeSelector->initialize();
     m_modeSelector->show();
     m_challenges->initialize(apiRoom(), m_modeSelector, m_topBarView, m_profileManager->name(), m_profileManager->id(),
                              m_profileManager->friendManager().selectableFriends());

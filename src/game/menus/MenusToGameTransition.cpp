@@ -269,8 +269,13 @@ void MenusToGameTransition::destroy()
     m_gamePlayManager->exitGame();
     m_room = nullptr;
     m_backgroundImageHolder = nullptr;
+    auto* lobby = MenusManager::instance();
+    if (lobby)
+        lobby->showMainMenu();
     if (auto* background = BackgroundManager::instance())
         background->removeBackground();
+    if (lobby)
+        lobby->shopController()->setGameRoom(nullptr);
     if (m_lobbyRoom)
         m_lobbyRoom->removeMessageHandler(TicketsMessages::VALIDATE_TICKETS_CREDIT, this,
                                           &MenusToGameTransition::onCreditValidated);

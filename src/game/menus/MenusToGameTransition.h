@@ -47,6 +47,7 @@ public:
     bool entering() const { return m_entry.has_value(); }
     const std::shared_ptr<GameplayManager>& gamePlayManager() const { return m_gamePlayManager; }
 
+    /// The lobby's teardown: ends a running match without the way back to the home screen.
     void destroy();
 
 private:

@@ -1,31 +1,33 @@
 #include "game/menus/RoomsController.h"
 
+#include "game/menus/MenusManager.h"
 #include "game/menus/logic/rooms/RoomsManager.h"
 #include "game/menus/view/RoomsGameSetView.h"
 
 namespace game {
 
-void RoomsController::setRoomsView(std::shared_ptr<RoomsGameSetView> view)
+void RoomsController::setView(std::shared_ptr<RoomsGameSetView> view)
 {
-    if (m_roomsView)
-        m_roomsView->setDataProvider(nullptr);
-    m_roomsView = std::move(view);
-    if (m_roomsView)
-        m_roomsView->setDataProvider(this);
+    if (m_view)
+        m_view->setDataProvider(nullptr);
+    m_view = std::move(view);
+    if (m_view)
+        m_view->setDataProvider(this);
 }
 
-void RoomsController::init(std::shared_ptr<RoomsManager> catalogue)
+void RoomsController::init()
 {
-    m_catalogue = std::move(catalogue);
-    if (!m_roomsView)
+    const auto* lobby = MenusManager::instance();
+    m_catalogue = lobby ? lobby->roomsManager() : nullptr;
+    if (!m_view || !m_catalogue)
         return;
-    m_roomsView->setDataProvider(this);
-    m_roomsView->setOnPlayHandler(runtime::bound(this, [this](int position) {
-        if (m_onPlayHandler && position < getNumberOfRooms(*m_roomsView))
+    m_view->setDataProvider(this);
+    m_view->setOnPlayHandler(runtime::bound(this, [this](int position) {
+        if (m_onPlayHandler && position < getNumberOfRooms(*m_view))
             m_onPlayHandler(m_catalogue->rooms()[static_cast<std::size_t>(position)]);
     }));
-    m_roomsView->setOnBuyRoomHandler(runtime::bound(this, [this](int position) { m_catalogue->buyRoom(position); }));
-    m_roomsView->setOnBackMainMenuHandler(runtime::bound(this, [this] {
+    m_view->setOnBuyRoomHandler(runtime::bound(this, [this](int position) { m_catalogue->buyRoom(position); }));
+    m_view->setOnBackMainMenuHandler(runtime::bound(this, [this] {
         if (m_onBackMainMenuHandler)
             m_onBackMainMenuHandler();
     }));
@@ -34,13 +36,13 @@ void RoomsController::init(std::shared_ptr<RoomsManager> catalogue)
     for (std::size_t at = 0; at < rooms.size(); ++at)
         if (rooms[at]->available())
             initial = static_cast<int>(at);
-    m_roomsView->update(initial);
+    m_view->update(initial);
 }
 
 void RoomsController::onRoomPurchased(int position)
 {
-    if (m_roomsView && m_catalogue && position >= 0 && position < getNumberOfRooms(*m_roomsView))
-        m_roomsView->onRoomPurchased(*m_catalogue->rooms()[static_cast<std::size_t>(position)]);
+    if (m_view && m_catalogue && position >= 0 && position < getNumberOfRooms(*m_view))
+        m_view->onRoomPurchased(*m_catalogue->rooms()[static_cast<std::size_t>(position)]);
 }
 
 int RoomsController::getNumberOfRooms(RoomsGameSetView& /*view*/)
@@ -57,13 +59,13 @@ std::shared_ptr<GameRoom> RoomsController::getRoomDataForIndex(RoomsGameSetView&
 
 void RoomsController::updateAchievementData()
 {
-    if (m_roomsView)
-        m_roomsView->updateAchievementData();
+    if (m_view)
+        m_view->updateAchievementData();
 }
 
 void RoomsController::destroy()
 {
-    setRoomsView(nullptr);
+    setView(nullptr);
     Controller::destroy();
 }
 

@@ -46,26 +46,48 @@ void DesktopNotifications::setActionListener(ActionListener listener)
 
 void DesktopNotifications::showDue()
 {
-    if (m_banner->isOpen())
+    const bool heldBack = m_holdBack && m_holdBack();
+    if (m_banner->isOpen()) {
+        if (heldBack && m_shown) {
+            m_banner->dismiss();
+            const auto [code, notice] = *std::exchange(m_shown, std::nullopt);
+            schedule(code, notice);
+        }
+        return;
+    }
+    if (heldBack)
         return;
     const auto now = static_cast<double>(runtime::Scheduler::instance().wallTime());
     for (const auto& [code, notice] : m_schedule->data().record()) {
         if (notice["fireDate"].toNumber() > now)
             continue;
-        auto panel = std::make_shared<DialogPanel>("notification", notice["title"].toText(), 520, 220);
-        panel->addText("bodyLabel", notice["body"].toText(), {30, 40, 460, 56}, DialogPanel::Style::Body, true);
-        const auto label = notice["actionLabel"].toText();
-        m_banner->open(std::move(panel),
-                       {{"actionBtn", label.empty() ? "OK" : label, DialogLook::GO,
-                         runtime::bound(this, [this, code = code] { onTapped(code); })},
-                        {"closeBtn", "Later", DialogLook::PAPER, nullptr}},
-                       true);
+        const Notice shown{.actionLabel = notice["actionLabel"].toText(),
+                           .title = notice["title"].toText(),
+                           .body = notice["body"].toText(),
+                           .fireDate = static_cast<std::int64_t>(notice["fireDate"].toNumber())};
         // A notice shows once, like the device's.
-        const auto shown = code;
-        m_schedule->data().erase(shown);
+        const auto due = code;
+        m_schedule->data().erase(due);
         m_schedule->flush();
+        show(due, shown);
         return;
     }
+}
+
+void DesktopNotifications::show(const std::string& code, const Notice& notice)
+{
+    auto panel = std::make_shared<DialogPanel>("notification", notice.title, 520, 220);
+    panel->addText("bodyLabel", notice.body, {30, 40, 460, 56}, DialogPanel::Style::Body, true);
+    m_shown.emplace(code, notice);
+    m_banner->open(std::move(panel),
+                   {{"actionBtn", notice.actionLabel.empty() ? "OK" : notice.actionLabel, DialogLook::GO,
+                     runtime::bound(this,
+                                    [this, code] {
+                                        m_shown.reset();
+                                        onTapped(code);
+                                    })},
+                    {"closeBtn", "Later", DialogLook::PAPER, runtime::bound(this, [this] { m_shown.reset(); })}},
+                   true);
 }
 
 void DesktopNotifications::onTapped(const std::string& code)

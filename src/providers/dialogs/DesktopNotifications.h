@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace runtime {
 class SharedRecord;
@@ -42,15 +43,22 @@ public:
     bool hasActionListener() const { return static_cast<bool>(m_listener); }
     /// A banner tapped before there was a listener is told to it now.
     void setActionListener(ActionListener listener);
+    /// Asked at every check: while it answers true, a due banner waits, and a banner that shows gives way and comes
+    /// back once it answers false.
+    void setHoldBack(std::function<bool()> holdBack) { m_holdBack = std::move(holdBack); }
 
 private:
     void showDue();
+    void show(const std::string& code, const Notice& notice);
     void onTapped(const std::string& code);
 
     std::shared_ptr<ConfirmDialog> m_banner;
     std::shared_ptr<runtime::SharedRecord> m_schedule;
     runtime::Timer m_check;
     ActionListener m_listener;
+    std::function<bool()> m_holdBack;
+    /// The banner that shows, until it is answered, to be shown again when it gives way.
+    std::optional<std::pair<std::string, Notice>> m_shown;
     std::optional<std::string> m_untold;
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/bundle/Kit.h"
 
 #include "runtime/bundle/Element.h"
+#include "runtime/bundle/Reader.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Timeline.h"
@@ -55,6 +56,8 @@ public:
     }
 
     void setSliceGrid(const Rect& grid) { m_definition->sliceGrid = grid; }
+    /// The element's own children, as a group has them, beneath what the piece adds after them.
+    void readChildren(Element& element) { Reader::readBody(element, *m_definition); }
     Part& lastPart() { return m_definition->parts.back(); }
 
     Make done() const
@@ -374,7 +377,9 @@ Make scroll(Element& element)
                      {}, {}, {{frame, frame}});
     scroller.label({"normal", "down", "over", "disabled"});
 
+    // What it scrolls may lie inside it, beneath the bar.
     Inner inner(element);
+    inner.readChildren(element);
     inner.add(track.done(), {}, "scrollBar");
     inner.add(scroller.done(), {}, "scroller");
     return inner.done();

@@ -445,7 +445,8 @@ Part Reader::readPart(Element& element, Definition& owner, Timeline::Track& trac
         auto key = element.child(node);
         readKey(key, track);
     }
-    if (element.tag() != "group")
+    // A scroll may hold what it scrolls, as a group holds its parts.
+    if (element.tag() != "group" && element.tag() != "scroll")
         for (const auto node : element.node().children())
             if (node.type() == pugi::node_element && node.name() != std::string_view("key"))
                 element.child(node).fail(fmt::format("<{}> holds nothing but <key>", element.tag()));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace server {
 
@@ -24,6 +26,9 @@ public:
         std::string shareFolder;
         /// The stand-in social network and store. Anyone may use any of its accounts and buy for nothing.
         bool sandbox = false;
+        /// Event loops to serve on, each on a thread of its own. As yet every room and connection is served by one
+        /// loop whatever this says.
+        unsigned loops = defaultLoops();
     };
     using RoomTypes = std::function<void(RoomRegistry&, RoomServices&)>;
 
@@ -44,6 +49,8 @@ public:
 
     /// The share folder beside the running program.
     static std::string defaultShareFolder();
+    /// One loop for each of the machine's cores.
+    static unsigned defaultLoops() { return std::max(1U, std::thread::hardware_concurrency()); }
 
 private:
     struct Parts;

@@ -187,22 +187,51 @@ std::shared_ptr<Outbox> SocketWriters::open(int descriptor, std::size_t limit, E
 
 bool SocketWriters::mayWrite()
 {
-    if (!std::exchange(m_turnEndRequested, true))
-        m_requestTurnEnd();
-    return ++m_framesThisTurn <= FRAMES_PER_TURN;
+    return ++m_callsThisTurn <= CALLS_PER_TURN;
+}
+
+void SocketWriters::gather(Outbox& outbox, std::uint8_t opcode, const Packet& payload)
+{
+    if (outbox.m_turn == 0) {
+        if (m_turnsUsed == m_turns.size())
+            m_turns.emplace_back();
+        m_turns[m_turnsUsed++].outbox = outbox.shared_from_this();
+        outbox.m_turn = static_cast<std::uint32_t>(m_turnsUsed);
+        requestTurnEnd();
+    }
+    Turn& turn = turnOf(outbox);
+    turn.bytes += payload->size();
+    turn.frames.push_back(Outbox::frame(opcode, payload));
+}
+
+SocketWriters::Turn& SocketWriters::turnOf(const Outbox& outbox)
+{
+    return m_turns[outbox.m_turn - 1];
 }
 
 void SocketWriters::place(std::size_t writer, Order order)
 {
     m_waiting[writer].push_back(std::move(order));
+    requestTurnEnd();
+}
+
+void SocketWriters::requestTurnEnd()
+{
     if (!std::exchange(m_turnEndRequested, true))
         m_requestTurnEnd();
 }
 
 void SocketWriters::endTurn()
 {
+    // What a socket could not take joins the writers' orders of this turn; a failure comes back as a step of its own.
+    for (std::size_t index = 0; index < m_turnsUsed; ++index) {
+        Turn& turn = m_turns[index];
+        turn.outbox->writeTurn(turn);
+        turn.outbox.reset();
+    }
+    m_turnsUsed = 0;
     m_turnEndRequested = false;
-    m_framesThisTurn = 0;
+    m_callsThisTurn = 0;
     for (std::size_t writer = 0; writer < m_writers.size(); ++writer) {
         if (!m_waiting[writer].empty())
             m_writers[writer]->hand(m_waiting[writer]);
@@ -213,7 +242,7 @@ Outbox::Outbox(SocketWriters& writers, std::size_t writer, int descriptor, std::
                SocketWriters::Events events)
     : m_writers(writers),
       m_socket(descriptor),
-      m_limit(limit),
+      m_limit(static_cast<std::uint32_t>(std::min<std::size_t>(limit, UINT32_MAX))),
       m_writer(writer),
       m_events(std::move(events)),
       m_descriptor(descriptor)
@@ -248,33 +277,76 @@ bool Outbox::queue(std::uint8_t opcode, const Packet& payload, std::size_t limit
     // What the writer has done happened before it was counted, so a socket whose writer is done may be written here.
     if (m_doneSeen != m_queuedBytes)
         m_doneSeen = m_doneBytes.load(std::memory_order_acquire);
-    const std::size_t waiting = m_queuedBytes - m_doneSeen;
+    const std::size_t waiting = m_queuedBytes - m_doneSeen + (m_turn != 0 ? m_writers.turnOf(*this).bytes : 0);
     if (waiting + length > limit)
         return false;
-    std::size_t sent = 0;
-    if (waiting == 0 && !last && m_writers.mayWrite()) {
-        std::array<std::uint8_t, 10> head{};
-        const std::size_t headSize = header(opcode, length, head);
-        const auto written = writeNow(std::span(head).first(headSize), *payload);
-        if (!written) {
-            m_failed = true;
-            m_events.onFailed();
-            return true;
-        }
-        sent = *written;
-        if (sent == headSize + length)
-            return true;
+    // While a turn's frames wait with the loop, nothing waits with the writer.
+    if (m_queuedBytes == m_doneSeen && !last && (m_turn != 0 || m_writers.mayWrite())) {
+        m_writers.gather(*this, opcode, payload);
+        return true;
     }
     // The writer writes the rest, and waits for room if the socket is full.
+    passTurn();
     m_queuedBytes += length;
     m_ended = last;
-    m_writers.place(m_writer, {.outbox = this, .payload = payload, .sent = sent, .opcode = opcode, .last = last});
+    m_writers.place(m_writer, {.outbox = this, .payload = payload, .opcode = opcode, .last = last});
     return true;
 }
 
-std::optional<std::size_t> Outbox::writeNow(std::span<std::uint8_t> head, const std::string& payload) const
+void Outbox::writeTurn(SocketWriters::Turn& turn)
 {
-    std::array<iovec, 2> parts{{{head.data(), head.size()}, {const_cast<char*>(payload.data()), payload.size()}}};
+    // The outbox may have given its frames to the writer since, and perhaps begun a turn anew.
+    if (m_turn == 0 || &m_writers.turnOf(*this) != &turn)
+        return;
+    if (m_ended || m_failed.load(std::memory_order_relaxed)) {
+        turn.frames.clear();
+        turn.bytes = 0;
+        m_turn = 0;
+        return;
+    }
+    std::array<iovec, 2 * FRAMES_PER_CALL> parts{};
+    std::size_t count = 0;
+    for (const OutgoingFrame& each : turn.frames) {
+        if (count == parts.size())
+            break;
+        count += pieces(each, std::span(parts).subspan(count));
+    }
+    const auto written = writeNow(std::span(parts).first(count));
+    if (!written) {
+        turn.frames.clear();
+        turn.bytes = 0;
+        m_turn = 0;
+        m_failed = true;
+        m_events.onFailed();
+        return;
+    }
+    std::size_t left = *written;
+    auto gone = turn.frames.begin();
+    for (; gone != turn.frames.end() && left >= gone->size(); ++gone)
+        left -= gone->size();
+    turn.frames.erase(turn.frames.begin(), gone);
+    passTurn(left);
+}
+
+void Outbox::passTurn(std::size_t sent)
+{
+    if (m_turn == 0)
+        return;
+    SocketWriters::Turn& turn = m_writers.turnOf(*this);
+    for (OutgoingFrame& each : turn.frames) {
+        const auto opcode = static_cast<std::uint8_t>(each.header[0] & 0x0f);
+        m_queuedBytes += each.payload->size();
+        m_writers.place(
+            m_writer,
+            {.outbox = this, .payload = std::move(each.payload), .sent = std::exchange(sent, 0), .opcode = opcode});
+    }
+    turn.frames.clear();
+    turn.bytes = 0;
+    m_turn = 0;
+}
+
+std::optional<std::size_t> Outbox::writeNow(std::span<iovec> parts) const
+{
     msghdr message{};
     message.msg_iov = parts.data();
     message.msg_iovlen = parts.size();
@@ -291,6 +363,7 @@ void Outbox::handOver(int descriptor)
 {
     if (std::exchange(m_handedOver, true))
         return;
+    passTurn();
     m_ended = true;
     m_writers.place(m_writer, {.outbox = this, .keeper = shared_from_this(), .descriptor = descriptor});
 }
@@ -312,9 +385,9 @@ void Outbox::take(SocketWriters::Order& order)
     m_last = order.last;
 }
 
-Outbox::Frame Outbox::frame(std::uint8_t opcode, Packet payload)
+OutgoingFrame Outbox::frame(std::uint8_t opcode, Packet payload)
 {
-    Frame out{.payload = std::move(payload)};
+    OutgoingFrame out{.payload = std::move(payload)};
     out.headerSize = header(opcode, out.payload->size(), out.header);
     return out;
 }
@@ -338,7 +411,7 @@ std::size_t Outbox::header(std::uint8_t opcode, std::size_t length, std::array<s
     return 10;
 }
 
-std::size_t Outbox::pieces(const Frame& frame, std::span<iovec> into)
+std::size_t Outbox::pieces(const OutgoingFrame& frame, std::span<iovec> into)
 {
     const std::size_t fromHeader = std::min(frame.sent, frame.headerSize);
     into[0] = {const_cast<std::uint8_t*>(frame.header.data()) + fromHeader, frame.headerSize - fromHeader};
@@ -377,7 +450,7 @@ Outbox::Outcome Outbox::write()
         }
         std::array<iovec, 2 * FRAMES_PER_CALL> parts{};
         std::size_t count = 0;
-        for (const Frame& frame : m_frames) {
+        for (const OutgoingFrame& frame : m_frames) {
             if (count == parts.size())
                 break;
             count += pieces(frame, std::span(parts).subspan(count));
@@ -392,7 +465,7 @@ Outbox::Outcome Outbox::write()
             // A socket that is handed over gets no more waiting.
             return m_owned ? closeNow() : Outcome::Blocked;
         if (written < 0) {
-            for (const Frame& frame : m_frames)
+            for (const OutgoingFrame& frame : m_frames)
                 done(frame.payload->size());
             m_frames.clear();
             m_failed = true;
@@ -403,7 +476,7 @@ Outbox::Outcome Outbox::write()
         }
         auto left = static_cast<std::size_t>(written);
         while (left > 0) {
-            Frame& front = m_frames.front();
+            OutgoingFrame& front = m_frames.front();
             const std::size_t rest = front.size() - front.sent;
             if (left < rest) {
                 front.sent += left;

@@ -17,10 +17,21 @@ namespace server {
 
 class Outbox;
 
+/// A WebSocket frame on its way out: its header, its payload, and how much of both has gone.
+struct OutgoingFrame {
+    std::array<std::uint8_t, 10> header{};
+    std::size_t headerSize = 0;
+    Packet payload;
+    std::size_t sent = 0;
+
+    std::size_t size() const { return headerSize + payload->size(); }
+};
+
 /// Writes the clients' sockets, on the loop's thread while it keeps up and on writer threads when it does not.
 /// Passing a relayed line to each room-mate is one system call per receiver, and those calls are most of what the
-/// server's work costs. A turn of the loop (what it handles between two waits for its sockets) writes its first
-/// frames itself, which costs nothing more than the call; a busy turn hands the rest to the socket's writer, so that
+/// server's work costs. So the frames that a turn of the loop (what it handles between two waits for its sockets)
+/// has for one socket collect until the turn is over and then go out in one call. The loop makes its turn's first
+/// calls itself, which costs nothing more than the calls; a busy turn hands the rest to the socket's writer, so that
 /// the loop goes back to reading at once. A socket's frames stay in order: one that has frames with its writer gets
 /// the next ones through the writer too.
 ///
@@ -28,10 +39,10 @@ class Outbox;
 /// turn is over, and then go together, which costs one hand-over for many frames.
 class SocketWriters {
 public:
-    /// Frames that a turn writes itself before it hands the rest to the writers. Each hand-over wakes a writer, which
+    /// Sockets that a turn writes itself before it hands the rest to the writers. Each hand-over wakes a writer, which
     /// costs more than the calls that it saves the loop unless the turn is long: with 32, a calm machine spent a
     /// tenth more on a relayed line.
-    static constexpr int FRAMES_PER_TURN = 256;
+    static constexpr int CALLS_PER_TURN = 256;
 
     /// `requestTurnEnd` is called on the loop's thread for the first frame of a turn; it must make the loop call
     /// endTurn() once it has handled what is at hand.
@@ -58,7 +69,7 @@ public:
     /// An outbox for a non-blocking socket that the caller keeps owning until it hands it over with
     /// Outbox::handOver. As a Link it takes messages until those that wait pass `limit` bytes.
     std::shared_ptr<Outbox> open(int descriptor, std::size_t limit, Events events);
-    /// Gives the frames that wait to their writers.
+    /// Writes the turn's frames, one call for each socket, and gives what did not go to the writers.
     void endTurn();
 
     /// What an outbox asks of its writer, in the order asked.
@@ -80,15 +91,30 @@ public:
 private:
     friend class Outbox;
 
-    /// Counts a frame of the turn; false once the turn has written enough itself.
+    /// The frames that the loop writes at the end of the turn for one outbox.
+    struct Turn {
+        std::shared_ptr<Outbox> outbox;
+        std::vector<OutgoingFrame> frames;
+        std::size_t bytes = 0;
+    };
+
+    /// Counts a socket that the turn writes; false once the turn has written enough itself.
     bool mayWrite();
+    /// Adds a frame to the outbox's turn, which its first frame opens.
+    void gather(Outbox& outbox, std::uint8_t opcode, const Packet& payload);
+    Turn& turnOf(const Outbox& outbox);
     void place(std::size_t writer, Order order);
+    void requestTurnEnd();
 
     std::function<void()> m_requestTurnEnd;
     std::vector<std::unique_ptr<Writer>> m_writers;
     std::vector<std::vector<Order>> m_waiting;
+    /// The outboxes with frames of this turn, in the order of their first; kept for the next turns, as they are
+    /// reused with their room for frames.
+    std::vector<Turn> m_turns;
+    std::size_t m_turnsUsed = 0;
     bool m_turnEndRequested = false;
-    int m_framesThisTurn = 0;
+    int m_callsThisTurn = 0;
     std::size_t m_next = 0;
 };
 
@@ -113,17 +139,9 @@ public:
     void close(const std::string& reason) override;
 
 private:
+    friend class SocketWriters;
     friend class SocketWriters::Writer;
 
-    /// A frame on its way out: its header, its payload, and how much of both has gone.
-    struct Frame {
-        std::array<std::uint8_t, 10> header{};
-        std::size_t headerSize = 0;
-        Packet payload;
-        std::size_t sent = 0;
-
-        std::size_t size() const { return headerSize + payload->size(); }
-    };
     enum class Outcome { Empty, Blocked, Closed };
 
     // The writer's thread alone calls these.
@@ -131,12 +149,17 @@ private:
     /// Writes what waits until it is all out or the socket is full.
     Outcome write();
     /// Header and payload, from `sent` on.
-    static std::size_t pieces(const Frame& frame, std::span<iovec> into);
-    static Frame frame(std::uint8_t opcode, Packet payload);
+    static std::size_t pieces(const OutgoingFrame& frame, std::span<iovec> into);
+    static OutgoingFrame frame(std::uint8_t opcode, Packet payload);
     /// A frame's header for a payload of `length` bytes; returns its size.
     static std::size_t header(std::uint8_t opcode, std::size_t length, std::array<std::uint8_t, 10>& into);
-    /// Writes a frame on the loop's thread: how much of it went, or nothing when the socket failed.
-    std::optional<std::size_t> writeNow(std::span<std::uint8_t> head, const std::string& payload) const;
+    /// Sends what the pieces hold from the loop's thread: how much of it went, or nothing when the socket failed.
+    std::optional<std::size_t> writeNow(std::span<iovec> parts) const;
+    /// On the loop's thread at the end of the turn: writes the turn's frames in one call, then gives the writer what
+    /// did not go.
+    void writeTurn(SocketWriters::Turn& turn);
+    /// Gives the writer the turn's frames from `sent` bytes on, so that a frame that must go through it follows them.
+    void passTurn(std::size_t sent = 0);
     Outcome closeNow();
     /// Counts payloads that went out or were dropped.
     void done(std::size_t bytes);
@@ -146,22 +169,24 @@ private:
     SocketWriters& m_writers;
     /// The socket, for the loop's own writes; it stays open until the loop hands it over.
     const int m_socket;
-    bool m_ended = false;
-    bool m_handedOver = false;
-    /// Set by either thread, and read for every frame.
-    std::atomic<bool> m_failed{false};
+    /// One past the index of the outbox's turn among the writers' turns; 0 while it has no frames of this turn.
+    std::uint32_t m_turn = 0;
     std::size_t m_queuedBytes = 0;
     /// What the loop last read of m_doneBytes: while it equals m_queuedBytes, nothing waits with the writer, and the
     /// writer's line need not be read.
     std::size_t m_doneSeen = 0;
-    const std::size_t m_limit;
+    const std::uint32_t m_limit;
+    bool m_ended = false;
+    bool m_handedOver = false;
+    /// Set by either thread, and read for every frame.
+    std::atomic<bool> m_failed{false};
     const std::size_t m_writer;
     const SocketWriters::Events m_events;
     // Both threads. The writer counts what has gone, on a line of its own.
     alignas(64) std::atomic<std::size_t> m_doneBytes{0};
     // The writer's thread alone.
     int m_descriptor;
-    std::deque<Frame> m_frames;
+    std::deque<OutgoingFrame> m_frames;
     bool m_last = false;
     bool m_shut = false;
     /// The descriptor is the outbox's to close.

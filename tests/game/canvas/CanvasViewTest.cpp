@@ -5,6 +5,11 @@
 #include "game/gameplay/display/canvas/Canvas.h"
 #include "runtime/paint/Graphics.h"
 #include "runtime/paint/Surface.h"
+#include "vantorix/ServiceResolver.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +44,11 @@ TEST(CanvasView, SnapshotsTheBackgroundUnderTheDrawingOverWhite)
     // A background is fitted to the area; where it is transparent, white shows.
     auto half = std::make_shared<runtime::Surface>(60, 42);
     half->draw(runtime::Graphics().fill(runtime::Path::rectangle({0, 0, 30, 42}), runtime::Color{0x0000FF}));
-    device.view->setCurrentBackground(half);
+    // The holder that hands the picture over may go at once.
+    const auto holder = vantorix::services().getUIManager()->factory()->createUIImageHolder();
+    holder->copyBitmapData(half);
+    device.view->setCurrentBackground(*holder);
+    holder->destroyComponent();
     device.view->moveTo(500, 100);
     const auto snapshot = device.view->bitmapData();
     EXPECT_EQ(snapshot->pixel(10, 10), 0xFF0000FF);

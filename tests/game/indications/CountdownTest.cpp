@@ -1,7 +1,13 @@
+#include "game/gameplay/indications/startinggame/StartingGameAfterSkipView.h"
 #include "game/gameplay/indications/startinggame/StartingGameController.h"
 #include "game/gameplay/indications/waiting/WaitingGameController.h"
 #include "game/gameplay/indications/warning/WarningController.h"
 #include "game/indications/IndicationsFixture.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIImageHolder.h"
+#include "vantorix/ui/components/UIMovie.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +87,23 @@ TEST_F(CountdownTest, ATurnThatFollowsATurnNamesWhoChoseNotToDraw)
     turn(3, 10, 2);
     EXPECT_EQ(text("drawNext", "notDraw_label"), "Bob chose not to draw!");
     EXPECT_EQ(reveals(), 2) << "the form after a refusal is reused without a sound";
+}
+
+TEST_F(CountdownTest, ANextDrawerWithoutAPictureShowsTheSymbolsOwnNotTheOneBefore)
+{
+    const auto widget =
+        services->ui->factory()->create<vantorix::UIMovie>(vantorix::UIMovie::INTERFACE, asset.get(), "drawNext");
+    StartingGameAfterSkipView view;
+    view.initialize(std::shared_ptr<vantorix::UIContainer>(widget));
+    // The form's own holder, as the view found it.
+    const auto holder = widget->child<vantorix::UIImageHolder>("imageHolder");
+    const auto placeholder = holder->bitmapData();
+    const auto earlier = std::make_shared<runtime::Surface>(8, 8, 0xFFFF0000);
+    holder->copyBitmapData(earlier);
+    view.setPictureUrl("");
+    EXPECT_NE(holder->bitmapData(), earlier);
+    EXPECT_EQ(holder->bitmapData(), placeholder);
+    view.destroy();
 }
 
 TEST_F(CountdownTest, AResetHoldsTheRefusalAndASkipPrimesIt)

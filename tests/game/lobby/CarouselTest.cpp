@@ -23,7 +23,7 @@ struct Carousel : LobbyScreen, RoomsGameSetViewDataProvider {
         }
         menu = services->ui->factory()->createUIContainer(art.get(), "UI");
         layers->addComponent("foreground", menu.get());
-        view->initialize(menu, art);
+        view->initialize(menu);
         view->setDataProvider(this);
         view->setOnPlayHandler([this](int position) { played.push_back(position); });
         view->setOnBuyRoomHandler([this](int position) { bought.push_back(position); });
@@ -71,11 +71,16 @@ TEST_F(Carousel, SlidesRoundBothEndsOneRoomAPress)
     EXPECT_EQ(rooms->child<vantorix::UIButton>("nextBtn")->textKey(), "NextRoom");
     EXPECT_EQ(rooms->child<vantorix::UIButton>("prevBtn")->textKey(), "PrevRoom");
     view->update(5);
+    // Each slide opens the way back.
+    rooms->child<vantorix::UIButton>("prevBtn")->setVisible(false);
     click(centreOf("rooms.nextBtn"));
     EXPECT_TRUE(view->sliding());
+    EXPECT_TRUE(rooms->child<vantorix::UIButton>("prevBtn")->visible());
     settle();
     EXPECT_EQ(view->currentRoomIndex(), 0);
+    rooms->child<vantorix::UIButton>("nextBtn")->setVisible(false);
     click(centreOf("rooms.prevBtn"));
+    EXPECT_TRUE(rooms->child<vantorix::UIButton>("nextBtn")->visible());
     settle();
     EXPECT_EQ(view->currentRoomIndex(), 5);
 

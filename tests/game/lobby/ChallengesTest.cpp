@@ -420,7 +420,7 @@ TEST_F(Challenges, TheListSkipsUnknownStatusesAndReportedRowsAndPutsRewardsFirst
     std::vector<std::string> shown;
     ASSERT_TRUE(list);
     for (const auto& entry : *list)
-        shown.push_back(entry.challengeID + " " + entry.description());
+        shown.push_back(entry.challengeID() + " " + entry.description());
     EXPECT_THAT(shown,
                 ElementsAre("a Bo's challenge on \u201cowl\" has ended", "c Bo challenged you to guess a drawing!"));
     EXPECT_THAT(*parseChallengeList(R"({"challenges": []})"), IsEmpty());
@@ -473,7 +473,7 @@ TEST_F(Challenges, ARewardClosedMidFlightStillLandsAndIsReportedOnce)
                              "playerGender": "female"})"),
         runtime::Bytes{}, 0.5);
     ASSERT_TRUE(leaderboard->leaderboard());
-    EXPECT_EQ(leaderboard->leaderboard()->playersData().at(0).coinsReward, 30) << "the player's own reward";
+    EXPECT_EQ(leaderboard->leaderboard()->playersData().at(0).coinsReward(), 30) << "the player's own reward";
     EXPECT_EQ(leaderboard->xpProgress(), -1) << "not the player's own challenge";
     frame(5);
     press(*leaderboard->leaderboard()->uiContainer(), "close_btn");

@@ -364,6 +364,15 @@ TEST_F(Lobby, AMatchThatEndsOnItsOwnLeavesTheShopWithoutItsRoom)
     EXPECT_FALSE(lobby->menusToGameTransition()->gamePlayManager()->isActive());
     EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr) << "the shop must not speak to a room that is gone";
     EXPECT_TRUE(lobby->modeSelectorController()->shown());
+
+    // A lost connection in a match ends it on the way to the next start, which has no shop yet.
+    const auto again = joinMatch();
+    ASSERT_EQ(lobby->shopController()->gameRoom(), again);
+    serviceRoom->drop();
+    runtime::Scheduler::instance().advance(0);
+    EXPECT_FALSE(again->connected());
+    EXPECT_EQ(lobby->shopController()->gameRoom(), nullptr);
+    EXPECT_FALSE(lobby->modeSelectorController()->shown());
 }
 
 TEST_F(Lobby, AWayInThatFailsOrIsLeftEndsInTheLobby)
@@ -534,6 +543,23 @@ TEST_F(Lobby, MaintenanceSendsThePlayerHomeAndReloadStartsAgain)
     click({reload.x + reload.width / 2, reload.y + reload.height / 2});
     EXPECT_FALSE(maintenance.maintenanceShown());
     EXPECT_EQ(services->logins.size(), 2u);
+}
+
+TEST_F(Lobby, NoticesThatASweepOfTheScreenTookAwayShowAgainWhenTheServerSaysSo)
+{
+    enter();
+    const auto& maintenance = *lobby->maintenanceController();
+    for (const auto& [message, shown] : std::initializer_list<std::pair<std::string_view, std::function<bool()>>>{
+             {"onMaintenanceMode", [&] { return maintenance.maintenanceShown(); }},
+             {"deprecatedClientVersion", [&] { return maintenance.updateShown(); }}}) {
+        SCOPED_TRACE(message);
+        serviceRoom->receive(message);
+        ASSERT_TRUE(shown());
+        popups.removeAllPopups();
+        EXPECT_FALSE(shown());
+        serviceRoom->receive(message);
+        EXPECT_TRUE(shown());
+    }
 }
 
 TEST_F(Lobby, MaintenanceAnnouncedAtTheStartShowsItsNoticeOverTheLobbyOnceBuilt)

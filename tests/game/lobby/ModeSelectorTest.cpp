@@ -31,7 +31,7 @@ std::vector<std::string> idsOf(const std::vector<ChallengeDataEntry>& list)
     std::vector<std::string> ids;
     ids.reserve(list.size());
     for (const auto& entry : list)
-        ids.push_back(entry.challengeID);
+        ids.push_back(entry.challengeID());
     return ids;
 }
 
@@ -40,7 +40,7 @@ struct ModeSelector : LobbyScreen {
     {
         record(*selector, {ModeSelectorController::ONLINE_SELECTED, ModeSelectorController::ADDED_TO_CHALLENGE,
                            ModeSelectorController::UPDATED_CHALLENGES});
-        selector->initialize(art);
+        selector->initialize();
     }
     ~ModeSelector() override { selector->destroy(); }
 
@@ -80,7 +80,7 @@ TEST(ChallengeList, ReadsTheRecordsLeavesOutWhatCannotBeShownAndPutsRewardsFirst
     EXPECT_EQ((*list)[1].description(), "Your challenge on \u201Ccactus\" has ended");
     EXPECT_EQ((*list)[2].description(), "Bea challenged you to guess a drawing!");
     EXPECT_EQ((*list)[3].description(), "You challenged players to guess \u201Ccactus\"");
-    EXPECT_EQ((*list)[3].timeLeft, 90);
+    EXPECT_EQ((*list)[3].timeLeft(), 90);
 
     EXPECT_FALSE(parseChallengeList("{\"challenges\": ["));
     EXPECT_THAT(*parseChallengeList("{}"), ::testing::IsEmpty());
@@ -88,9 +88,9 @@ TEST(ChallengeList, ReadsTheRecordsLeavesOutWhatCannotBeShownAndPutsRewardsFirst
     // The text follows the status, with the word and the name held when it was set.
     ChallengeDataEntry entry;
     EXPECT_EQ(entry.challengeActionType(), nullptr);
-    entry.creatorName = "Bea";
+    entry.setCreatorName("Bea");
     entry.setChallengeStatusType(&ChallengeStatusType::PARTICIPE);
-    entry.creatorName = "Cy";
+    entry.setCreatorName("Cy");
     EXPECT_EQ(entry.description(), "You participe in Bea's challenge");
     EXPECT_EQ(entry.challengeActionType(), &ChallengeActionType::GUESS_CHALLENGE);
     entry.setChallengeStatusType(&ChallengeStatusType::GUESSED);

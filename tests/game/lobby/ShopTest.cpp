@@ -6,9 +6,11 @@
 #include "game/buy/notickets/OutOfTicketsController.h"
 #include "game/gameplay/tools/drawing/listselector/ListSelectorController.h"
 #include "game/lobby/LobbyScreen.h"
+#include "game/menus/MenusManager.h"
 #include "game/menus/shop/ShopController.h"
 #include "game/menus/shop/ShopType.h"
 #include "game/menus/shop/ShopView.h"
+#include "runtime/services/SharedRecord.h"
 #include "vantorix/ui/components/UIButton.h"
 
 namespace game::testing {
@@ -74,7 +76,25 @@ TEST_F(Economy, AShopTakenAwayWithEveryPopupOpensAfreshAndItsCategoriesWork)
     EXPECT_FALSE(shop->productList());
 }
 
-TEST_F(Economy, ABoughtProductIsToldToTheTimelineByItsKindButAColourSetIsNot)
+/// The same shop in a lobby that has started, whose timeline manager every screen posts through.
+struct ShopInALobby : Economy {
+    ShopInALobby()
+    {
+        settings->data().set("loginMode", "guess");
+        settings->flush();
+        lobby->init(true, {}, {}, vantorix::ContentAssets(15, art));
+    }
+    ~ShopInALobby() override
+    {
+        lobby->destroy();
+        settings->clear();
+    }
+
+    std::shared_ptr<runtime::SharedRecord> settings = runtime::SharedRecord::open(MenusManager::USER_SETTINGS);
+    std::shared_ptr<MenusManager> lobby = std::make_shared<MenusManager>();
+};
+
+TEST_F(ShopInALobby, ABoughtProductIsToldToTheTimelineByItsKindButAColourSetIsNot)
 {
     struct Case {
         std::string_view category;
@@ -202,6 +222,14 @@ TEST_F(Economy, TicketNoticesOpenOnceReopenAfterASweepAndLeaveWithTheLobby)
     EXPECT_FALSE(offer->isOnLayer());
     serviceRoom->receive("noenoughtickets");
     EXPECT_FALSE(buy->outOfTickets());
+
+    // Made again on the next lobby's room, it hears that room alone.
+    const auto next = std::make_shared<support::LoopbackRoom>("next", "ServiceRoom9");
+    buy->initialize(next);
+    serviceRoom->receive("noenoughtickets");
+    EXPECT_FALSE(buy->outOfTickets()->isOpen());
+    next->receive("noenoughtickets");
+    EXPECT_TRUE(buy->outOfTickets()->isOpen());
 }
 
 } // namespace

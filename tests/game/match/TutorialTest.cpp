@@ -178,6 +178,23 @@ TEST_F(Tutorials, TheFanPageInvitationStandsOverTheCanvasInAMatchAndOverTheScree
     EXPECT_EQ(tutorials->likeUsView()->parent(), nullptr);
 }
 
+TEST_F(Tutorials, AnInvitationThatTheMatchsEndSweptAwayMayComeAgain)
+{
+    tutorials->setTutorialStep(7);
+    chance = 0.99;
+    tutorials->handleLikeUs();
+    const auto swept = tutorials->likeUsView();
+    ASSERT_TRUE(swept);
+    manager->exitGame();
+    ASSERT_FALSE(swept->isOnLayer());
+
+    tutorials->handleLikeUs();
+    ASSERT_TRUE(tutorials->likeUsView());
+    EXPECT_TRUE(tutorials->likeUsView()->isOnLayer());
+    press(*tutorials->likeUsView(), "close_btn");
+    EXPECT_THAT(masksSent(), ElementsAre(7 | 16));
+}
+
 TEST_F(Tutorials, AnArrowLeftWithoutAStrokeMakesWayForAGuessingTurnAndComesBackOnTheNextDrawing)
 {
     tutorials->setTutorialStep(TutorialController::GUESSING_HELP);

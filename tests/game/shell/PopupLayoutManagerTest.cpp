@@ -7,6 +7,16 @@ namespace {
 
 using Manager = PopupLayoutManager;
 
+/// A notice or tip that waits while another popup stands where it would show.
+struct Tip : Popup {
+    bool waitsItsTurn() const override { return true; }
+};
+
+/// A step of a tour, pointing at what lies under it.
+struct Guide : Popup {
+    bool guidesTheScreen() const override { return true; }
+};
+
 struct PopupLayoutManagerTest : testing::ShellFixture {
     /// The layer that holds the popup's clip, or -1.
     int layerOf(const Popup& popup) const
@@ -57,6 +67,75 @@ TEST_F(PopupLayoutManagerTest, KeepsOneModalPopupAndOnlyTheOneInTheSlotEmptiesIt
     EXPECT_FALSE(sharedOverlayShown());
     popups.removePopup(third);
     EXPECT_FALSE(popups.isModalPopupRaised());
+}
+
+TEST_F(PopupLayoutManagerTest, ADialogHidesWhatItWouldOverlapUntilItLeaves)
+{
+    // The first-use card, and a card beside it that the dialog does not reach.
+    const auto card = popups.createPopup(nullptr, part(300, 300), Manager::ALIGN_CENTER_CENTER, true);
+    const auto aside = popups.createPopup<Tip>(nullptr, part(100, 100), Manager::ALIGN_TOP_RIGHT);
+    const auto tip = modal(false);
+    EXPECT_FALSE(tip->visible()) << "a modal tip waits under the card";
+    const auto form =
+        popups.createPopup(nullptr, part(200, 100), Manager::ALIGN_CENTER_CENTER, true, false, Manager::POPUP_LAYER_6);
+    EXPECT_TRUE(form->visible());
+    EXPECT_FALSE(card->visible()) << "no edge of the card peeks out around the form";
+    EXPECT_FALSE(card->overlay()->visible()) << "nor does its overlay dim the screen twice";
+    EXPECT_TRUE(aside->visible());
+    EXPECT_TRUE(card->isOnLayer()) << "its owner still finds it placed";
+
+    popups.removePopup(form);
+    EXPECT_TRUE(card->visible());
+    EXPECT_TRUE(card->overlay()->visible());
+    EXPECT_FALSE(tip->visible());
+    popups.removePopup(card);
+    EXPECT_TRUE(tip->visible()) << "the tip's turn has come";
+
+    popups.removePopup(tip);
+    popups.centerPopup(nullptr, form, Manager::ALIGN_CENTER_CENTER, true, 0, 0, true);
+    EXPECT_TRUE(form->visible());
+    EXPECT_TRUE(sharedOverlayShown());
+    const auto over =
+        popups.createPopup(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER, true, false, Manager::POPUP_LAYER_7);
+    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(sharedOverlayShown()) << "the hidden modal popup's overlay goes with it";
+    popups.removeAllPopups();
+    EXPECT_TRUE(over->visible() && form->visible()) << "a popup placed again later shows";
+}
+
+TEST_F(PopupLayoutManagerTest, NoticesWaitTheirTurnHighestLayerFirst)
+{
+    // "It's your turn!", then "Turn over!" on a higher layer, then notices on the default layer.
+    const auto arrow = modal(false);
+    const auto turnOver = popups.createPopup<Tip>(nullptr, part(150, 80), Manager::ALIGN_CENTER_CENTER, false, false,
+                                                  Manager::POPUP_LAYER_4);
+    EXPECT_TRUE(turnOver->visible());
+    EXPECT_FALSE(arrow->visible()) << "the higher layer's notice shows";
+    const auto first = popups.createPopup<Tip>(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER);
+    const auto second = popups.createPopup<Tip>(nullptr, part(120, 100), Manager::ALIGN_CENTER_CENTER);
+    const auto bar = popups.createPopup<Tip>(nullptr, part(1024, 40), Manager::ALIGN_TOP_CENTER, false, false,
+                                             Manager::POPUP_LAYER_2);
+    const auto guide = popups.createPopup<Guide>(nullptr, part(300, 300), Manager::ALIGN_CENTER_CENTER, true, false,
+                                                 Manager::POPUP_LAYER_7);
+    EXPECT_TRUE(bar->visible() && guide->visible()) << "screens and guides take no turns";
+    EXPECT_FALSE(first->visible() || second->visible());
+
+    popups.removePopup(turnOver);
+    EXPECT_TRUE(arrow->visible()) << "the modal layer stands above the default one";
+    EXPECT_FALSE(first->visible() || second->visible());
+    EXPECT_TRUE(popups.isTakingTurns());
+    modal(false);
+    EXPECT_FALSE(arrow->isOnLayer());
+    EXPECT_TRUE(arrow->visible()) << "a replaced modal popup is forgotten and shows when placed again";
+    popups.removeAllPopups();
+    EXPECT_FALSE(popups.isTakingTurns());
+
+    const auto early = popups.createPopup<Tip>(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER);
+    const auto late = popups.createPopup<Tip>(nullptr, part(100, 100), Manager::ALIGN_CENTER_CENTER);
+    EXPECT_TRUE(early->visible());
+    EXPECT_FALSE(late->visible()) << "one queue, in the order of arrival";
+    popups.removePopup(early);
+    EXPECT_TRUE(late->visible());
 }
 
 TEST_F(PopupLayoutManagerTest, ANonModalPopupTakesOnlyItsOwnOverlayAway)

@@ -181,5 +181,35 @@ TEST_F(Dialogs, AReminderDueWhileTheGameWasClosedShowsAtTheNextStartAndItsTapWai
     EXPECT_EQ(text("bodyLabel"), std::nullopt);
 }
 
+TEST_F(Dialogs, AReminderWaitsAndGivesWayWhileTheGameHoldsItBack)
+{
+    const auto now = runtime::Scheduler::instance().wallTime();
+    DesktopNotifications reminders(m_host);
+    std::vector<std::string> tapped;
+    reminders.setActionListener([&](const std::string& code) { tapped.push_back(code); });
+    bool busy = true;
+    reminders.setHoldBack([&] { return busy; });
+    reminders.schedule("7", {.title = "Plumaroo", .body = "A challenge is ready", .fireDate = now});
+    const auto check = [](int times) {
+        runtime::Scheduler::instance().advance(DesktopNotifications::CHECK_INTERVAL * times);
+    };
+    check(3);
+    EXPECT_EQ(text("bodyLabel"), std::nullopt) << "due while held back";
+    busy = false;
+    check(1);
+    EXPECT_EQ(text("bodyLabel"), "A challenge is ready");
+
+    // A dialog of the game opens over the banner that shows: the banner gives way and comes back, to be answered.
+    busy = true;
+    check(1);
+    EXPECT_EQ(text("bodyLabel"), std::nullopt);
+    busy = false;
+    check(1);
+    click("actionBtn");
+    EXPECT_THAT(tapped, ElementsAre("7"));
+    check(3);
+    EXPECT_EQ(text("bodyLabel"), std::nullopt) << "an answered banner shows once";
+}
+
 } // namespace
 } // namespace providers::dialogs

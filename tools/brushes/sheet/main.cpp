@@ -7,6 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/paint/Surface.h"
 #include "support/DrawingScreen.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 
 #include <cmath>
 #include <fstream>
@@ -60,7 +61,9 @@ int main(int count, char** arguments)
         area->initComponent();
         game::CanvasView view;
         view.initialize(area);
-        view.setCurrentBackground(std::make_shared<runtime::Surface>(WIDTH, height, 0xFFFFFFFF));
+        const auto white = screen.factory->createUIImageHolder();
+        white->copyBitmapData(std::make_shared<runtime::Surface>(WIDTH, height, 0xFFFFFFFF));
+        view.setCurrentBackground(*white);
 
         for (int brush = 0; brush < 4; ++brush) {
             view.setCurrentBrushId(brush);

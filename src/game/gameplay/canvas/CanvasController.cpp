@@ -3,7 +3,6 @@
 #include "game/gameplay/ReceivedMessage.h"
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/display/DrawStencilEvent.h"
-#include "game/gameplay/display/StencilTracer.h"
 #include "game/gameplay/display/canvas/Brush.h"
 #include "game/gameplay/display/canvas/CanvasEvent.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
@@ -14,7 +13,12 @@
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
+#include "vantorix/ServiceResolver.h"
 #include "vantorix/content/assets/ContentAsset.h"
+#include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
+#include "vantorix/ui/UIManager.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/util/ProcessManager.h"
 
 #include <cmath>
@@ -433,11 +437,27 @@ std::shared_ptr<runtime::Clip> CanvasController::instantiate(const std::string& 
 
 bool CanvasController::showBackground(int number)
 {
-    const auto clip = instantiate("bg_" + std::to_string(number));
-    if (!clip)
+    return showBackground(*m_canvasView, m_contentAsset.get(), number);
+}
+
+bool CanvasController::showBackground(CanvasView& view, vantorix::ContentAsset* bundle, int number)
+{
+    const auto ui = vantorix::services().getUIManager();
+    if (!bundle || !ui || !ui->factory())
         return false;
-    m_canvasView->setCurrentBackground(StencilTracer::toPicture(*clip));
-    return true;
+    std::shared_ptr<vantorix::UIImageHolder> holder;
+    try {
+        holder = ui->factory()->createUIImageHolder(bundle, "bg_" + std::to_string(number));
+    } catch (const runtime::BundleError&) {
+        // A peer may name a background that this bundle lacks.
+        return false;
+    }
+    const bool shown = holder && holder->bitmapData();
+    if (shown)
+        view.setCurrentBackground(*holder);
+    if (holder)
+        holder->destroyComponent();
+    return shown;
 }
 
 void CanvasController::selectBlackPen()

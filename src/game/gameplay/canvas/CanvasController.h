@@ -54,6 +54,10 @@ public:
     /// Lines and stencils drawn since the last clear.
     std::size_t cachedElements() const { return m_drawElementCache.size(); }
 
+    /// Hands the view background `number` of the bundle, through an image holder of its own that goes at once;
+    /// false when the bundle has no such background.
+    static bool showBackground(CanvasView& view, vantorix::ContentAsset* bundle, int number);
+
 private:
     /// What the record of the picture holds: a line or a stencil.
     struct DrawElementData {

@@ -13,10 +13,15 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/paint/Surface.h"
+#include "vantorix/ServiceResolver.h"
 #include "vantorix/ioc/IOCManager.h"
+#include "vantorix/ui/UIFactory.h"
 #include "vantorix/ui/UILayerManager.h"
 #include "vantorix/ui/UILayers.h"
+#include "vantorix/ui/UIManager.h"
 #include "vantorix/ui/components/NineSliceBitmap.h"
+#include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIMovie.h"
 #include "vantorix/ui/components/UIShape.h"
@@ -34,12 +39,6 @@ template <class Widget>
 runtime::Point sizeOf(const Widget& widget)
 {
     return {widget.width(), widget.height()};
-}
-
-void resize(runtime::Node& node, double width, double height)
-{
-    node.setWidth(width);
-    node.setHeight(height);
 }
 
 void letPointerThrough(vantorix::UIComponent& widget)
@@ -104,14 +103,19 @@ void CanvasView::initialize(std::shared_ptr<runtime::Container> area)
     for (const auto type : {CanvasEvent::MOVED_BRUSH, CanvasEvent::LIFT_BRUSH, CanvasEvent::DROP_BRUSH})
         m_canvas->addListener(type, this, &CanvasView::onCanvasEvent);
 
-    m_background = std::make_shared<runtime::Bitmap>();
+    const auto ui = vantorix::services().getUIManager();
+    m_background = ui && ui->factory() ? ui->factory()->createUIImageHolder() : nullptr;
+    if (!m_background)
+        throw std::runtime_error("The drawing area's background needs the UI factory");
+    // Strokes that start over the background belong to the canvas above it.
+    m_background->content()->setTakesInput(false);
     m_backgroundSize = sizeOf(*backgroundPlaceholder);
     m_background->setPosition(backgroundPlaceholder->position());
     backgroundPlaceholder->setVisible(false);
     backgroundPlaceholder->destroyComponent();
     if (m_nineSliceRect)
         m_backgroundSizeDiff = frameSize - m_backgroundSize;
-    container.content()->addChildAt(m_background, 0);
+    container.content()->addChildAt(m_background->content(), 0);
 
     m_stencilTracer = std::make_shared<StencilTracer>();
     m_stencilTracer->addListener(StencilTracer::STENCIL_TRACED, this, &CanvasView::onStencilTraced);
@@ -146,8 +150,10 @@ void CanvasView::destroy()
         m_cursorShape->removeFromParent();
         m_cursorShape->destroyComponent();
     }
-    if (m_background)
+    if (m_background) {
         m_background->removeFromParent();
+        m_background->destroyComponent();
+    }
     if (m_canvas) {
         m_canvas->removeFromParent();
         m_canvas->destroyComponent();
@@ -169,7 +175,7 @@ std::shared_ptr<runtime::Surface> CanvasView::bitmapData() const
 {
     const auto& drawing = *m_canvas->bitmapData();
     auto snapshot = std::make_shared<runtime::Surface>(drawing.width(), drawing.height(), 0xFFFFFFFF);
-    if (const auto& background = m_background->surface())
+    if (const auto background = m_background->bitmapData())
         snapshot->draw(*background, runtime::Matrix().scaled(m_background->scaleX(), m_background->scaleY()));
     snapshot->draw(drawing);
     return snapshot;
@@ -288,12 +294,12 @@ void CanvasView::setStrokeColor(runtime::Rgb color)
     currentBrush()->colorTransform().setColor(color);
 }
 
-void CanvasView::setCurrentBackground(std::shared_ptr<runtime::Surface> picture)
+void CanvasView::setCurrentBackground(const vantorix::UIImageHolder& background)
 {
-    m_background->setSurface(std::move(picture));
     m_background->setScale(1, 1);
-    if (m_background->surface())
-        resize(*m_background, m_backgroundSize.x, m_backgroundSize.y);
+    m_background->copyImage(background);
+    if (m_background->bitmapData())
+        m_background->setSize(m_backgroundSize.x, m_backgroundSize.y);
 }
 
 void CanvasView::setTopbarImage(int frame)
@@ -334,8 +340,8 @@ void CanvasView::setSize(int width, int height)
         return;
     m_canvas->setSize(width - m_canvasSizeDiff.x, height - m_canvasSizeDiff.y);
     m_backgroundSize = {width - m_backgroundSizeDiff.x, height - m_backgroundSizeDiff.y};
-    if (m_background->surface())
-        resize(*m_background, m_backgroundSize.x, m_backgroundSize.y);
+    if (m_background->bitmapData())
+        m_background->setSize(m_backgroundSize.x, m_backgroundSize.y);
     m_canvasNineSliceBitmap->setSize(width, height);
     if (m_topbarNineSliceBitmap)
         m_topbarNineSliceBitmap->setWidth(width - m_topbarDiff.x);

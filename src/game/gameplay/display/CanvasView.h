@@ -8,7 +8,6 @@
 #include <optional>
 
 namespace runtime {
-class Bitmap;
 class Container;
 class Clip;
 class Event;
@@ -18,6 +17,7 @@ class Surface;
 namespace vantorix {
 class NineSliceBitmap;
 class UIComponent;
+class UIImageHolder;
 class UILayerManager;
 class UILabel;
 class UIShape;
@@ -80,8 +80,8 @@ public:
     void moveTo(double x, double y) override;
     void lineTo(double x, double y) override;
     void setStrokeColor(runtime::Rgb color);
-    /// Shown at the background size; the view keeps the picture.
-    void setCurrentBackground(std::shared_ptr<runtime::Surface> picture);
+    /// Shows the holder's pixels at the background size; the caller may destroy the holder at once.
+    void setCurrentBackground(const vantorix::UIImageHolder& background);
     void setTopbarImage(int frame);
     void drawShape(int) {}
     /// Arms a placement of the clip's current frame by the drawer's next press and drag.
@@ -107,7 +107,7 @@ private:
 
     vantorix::UILayerManager* m_layerManager = nullptr;
     std::shared_ptr<ICanvas> m_canvas;
-    std::shared_ptr<runtime::Bitmap> m_background;
+    std::shared_ptr<vantorix::UIImageHolder> m_background;
     std::shared_ptr<vantorix::UIComponent> m_canvasPlaceHolder;
     std::shared_ptr<vantorix::UIComponent> m_canvasNineSliceBitmap;
     std::shared_ptr<vantorix::NineSliceBitmap> m_topbarNineSliceBitmap;

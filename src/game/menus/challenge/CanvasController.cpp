@@ -2,7 +2,6 @@
 
 #include "game/AssetManager.h"
 #include "game/gameplay/display/CanvasView.h"
-#include "game/gameplay/display/StencilTracer.h"
 #include "game/gameplay/tools/drawing/ToolType.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/display/Clip.h"
@@ -93,8 +92,9 @@ std::shared_ptr<runtime::Surface> CanvasController::bitmapData() const
 
 void CanvasController::setBackground(int number)
 {
-    if (const auto clip = instantiate("bg_" + std::to_string(number)))
-        canvasView()->setCurrentBackground(StencilTracer::toPicture(*clip));
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::IN_GAME_ASSETS) : nullptr;
+    game::CanvasController::showBackground(*canvasView(), bundle.get(), number);
 }
 
 void CanvasController::destroy()

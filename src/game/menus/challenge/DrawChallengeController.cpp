@@ -4,6 +4,7 @@
 #include "game/gameplay/display/CanvasView.h"
 #include "game/gameplay/tools/drawing/DrawingToolsController.h"
 #include "game/gameplay/tools/drawing/DrawingToolsView.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "game/menus/challenge/CanvasController.h"
 #include "game/menus/challenge/DrawChallengeView.h"
 #include "game/menus/challenge/WordSelectorView.h"
@@ -204,7 +205,7 @@ void DrawChallengeController::onChoseWord()
     const auto& container = m_drawChallengeView->uiContainer();
 
     auto canvasView = std::make_shared<CanvasView>();
-    canvasView->View::initialize(container->child<vantorix::UIContainer>("drawingArea"));
+    canvasView->View::initialize(container);
     m_canvasController = std::make_shared<challenge::CanvasController>();
     m_canvasController->setView(canvasView);
     m_canvasController->initialize(apiRoom());
@@ -223,6 +224,9 @@ void DrawChallengeController::onChoseWord()
 
 void DrawChallengeController::closeDrawing()
 {
+    // Off its layer first: the canvas view is built on the popup's own container, and goes with the canvas.
+    if (auto* popups = PopupLayoutManager::instance(); popups && m_drawChallengeView)
+        popups->removePopup(m_drawChallengeView);
     if (const auto tools = std::exchange(m_drawingToolsController, nullptr))
         tools->destroy();
     if (const auto canvas = std::exchange(m_canvasController, nullptr))

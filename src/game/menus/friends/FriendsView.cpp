@@ -16,10 +16,10 @@ void FriendsView::initialize(const std::shared_ptr<vantorix::UIContainer>& menuC
     panel.onClick("giftsBtn", this, [this] { dispatch(GIFT_FRIENDS); });
     panel.child<vantorix::UIContainer>("guessList")->setVisible(isGuest);
     panel.onClick("guessList.signIn_btn", this, [this] { dispatch(SIGN_IN); });
-    m_list = panel.child<vantorix::UIList>("friendsList");
+    m_list = panel.child<vantorix::UIList>("friendsScroll.friendsList");
     const auto scroll = panel.child<vantorix::UIScroll>("friendsScroll");
     scroll->setContentToScroll(m_list);
-    scroll->setMaskHeight(panel.child<vantorix::UIComponent>("friendsListSize")->height());
+    scroll->setMaskHeight(panel.child<vantorix::UIComponent>("friendsScroll.friendsListSize")->height());
     m_list->setUiScroll(scroll.get());
     m_list->setDataProvider(this);
 }

@@ -120,10 +120,12 @@ void TutorialController::onMovedBrush()
 void TutorialController::handleLikeUs()
 {
     auto* popups = PopupLayoutManager::instance();
-    if ((m_tutorialStep & LIKE_US) || m_likeUsView || !popups || !m_uiContentAsset)
+    // An invitation that the end of a match swept off the screen is no longer up, and may come again.
+    if ((m_tutorialStep & LIKE_US) || (m_likeUsView && m_likeUsView->isOnLayer()) || !popups || !m_uiContentAsset)
         return;
     if (!(m_random() > 0.98) || !(m_tutorialStep > 6))
         return;
+    PopupLayoutManager::close(m_likeUsView, this);
     // Over the match's canvas while a match runs; the store's tour that offers it runs in the lobby, over the screen.
     auto* match = GameplayManager::current();
     runtime::Object* anchor = match && match->isActive() && match->canvasView() ? match->canvasView().get() : nullptr;

@@ -1,5 +1,6 @@
 #include "game/menus/main/MenuController.h"
 
+#include "game/AssetManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/friends/list/FriendListController.h"
@@ -30,10 +31,11 @@ MenuController::MenuController()
 
 MenuController::~MenuController() = default;
 
-void MenuController::initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset)
+void MenuController::initialize(std::shared_ptr<vantorix::Room> room)
 {
     initRoom(std::move(room));
-    m_asset = std::move(asset);
+    const auto* assets = AssetManager::instance();
+    m_asset = assets ? assets->getAsset(AssetManager::UI_ASSETS) : nullptr;
     setView(m_menuView);
     m_menuView->setOnPlayHandler([this](int position) {
         const auto* lobby = MenusManager::instance();
@@ -57,7 +59,7 @@ void MenuController::createContent()
     const auto ui = vantorix::services().getUIManager();
     auto container = ui->factory()->createUIContainer(m_asset.get(), "UI");
     ui->layerManager()->addComponent(vantorix::UILayers::LAYER_FOREGROUND, container.get());
-    m_menuView->initialize(container, m_asset);
+    m_menuView->initialize(container);
     m_roomsSelectorController->setView(m_menuView->roomsGameSetView());
     m_progressController->setView(m_menuView->progressView());
     m_friendListController->setView(m_menuView->friendsView());

@@ -35,7 +35,7 @@ public:
 
     /// Binds the service room, adds the three parts as child controllers and re-dispatches the friends panel's
     /// "invitefriends", "giftfriends", "giftFriend", "askGiftFriend" and "inviteFriend" as its own.
-    void initialize(std::shared_ptr<vantorix::Room> room, std::shared_ptr<vantorix::ContentAsset> asset);
+    void initialize(std::shared_ptr<vantorix::Room> room);
     /// Builds the screen on the foreground layer, hidden.
     void createContent();
     void hide();

@@ -1,5 +1,6 @@
 #include "game/menus/main/MenuView.h"
 
+#include "game/AssetManager.h"
 #include "game/Services/Resources/Sites.h"
 #include "game/menus/friends/FriendsView.h"
 #include "game/menus/view/RoomsGameSetView.h"
@@ -35,17 +36,17 @@ MenuView* MenuView::instance()
     return s_instance;
 }
 
-void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container,
-                          std::shared_ptr<vantorix::ContentAsset> asset)
+void MenuView::initialize(std::shared_ptr<vantorix::UIContainer> container)
 {
     View::initialize(container);
     m_roomsGameSetView = std::make_shared<RoomsGameSetView>();
     m_roomsGameSetView->setOnPlayHandler(m_onPlayHandler);
-    m_roomsGameSetView->initialize(container, asset);
+    m_roomsGameSetView->initialize(container);
     const auto& services = vantorix::services();
     if (services.applicationData()["site"].toText() != Sites::WEB_PORTAL) {
         m_progressView = std::make_shared<ProgressView>();
-        m_progressView->initialize(container, asset);
+        const auto* assets = AssetManager::instance();
+        m_progressView->initialize(container, assets ? assets->getAsset(AssetManager::UI_ASSETS) : nullptr);
         m_friendsView = std::make_shared<FriendsView>();
         m_friendsView->initialize(container, services.isGuest());
     }

@@ -5,8 +5,8 @@
 #include <functional>
 
 namespace vantorix {
-class ContentAsset;
 class UIComponent;
+class UIContainer;
 } // namespace vantorix
 
 namespace game {
@@ -27,7 +27,8 @@ public:
     static MenuView* instance();
 
     using View::initialize;
-    void initialize(std::shared_ptr<vantorix::UIContainer> container, std::shared_ptr<vantorix::ContentAsset> asset);
+    /// Builds its parts on the main menu's container, from the UI bundle.
+    void initialize(std::shared_ptr<vantorix::UIContainer> container);
     void hide() { setVisible(false); }
     /// With the lobby's music.
     void show();

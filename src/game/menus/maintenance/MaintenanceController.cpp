@@ -42,8 +42,9 @@ void MaintenanceController::handleDeprecatedClient()
     hideLoading();
     vantorix::services().getLogger().print(MenusManager::instance(), "deprecated client");
     auto* popups = PopupLayoutManager::instance();
-    if (m_updatePopup || !popups)
+    if (updateShown() || !popups)
         return;
+    PopupLayoutManager::close(m_updatePopup, this);
     m_updatePopup = popups->createPopup<DeprecatedClientPopup>(
         nullptr, symbol(AssetManager::UI_ASSETS, "updateVersion"), PopupLayoutManager::ALIGN_CENTER_CENTER, false,
         false, PopupLayoutManager::POPUP_LAYER_7);
@@ -55,8 +56,9 @@ void MaintenanceController::handleOnMaintenance()
     hideLoading();
     vantorix::services().getLogger().print(MenusManager::instance(), "on maintenance");
     auto* popups = PopupLayoutManager::instance();
-    if (m_maintenancePopup || !popups)
+    if (maintenanceShown() || !popups)
         return;
+    PopupLayoutManager::close(m_maintenancePopup, this);
     // Below the popups, so that the notice's overlay covers the bar too.
     if (auto* lobby = MenusManager::instance(); lobby && lobby->topBarView()->uiContainer())
         lobby->topBarView()->moveToLayer(vantorix::UILayers::LAYER_FOREGROUND);
@@ -64,6 +66,16 @@ void MaintenanceController::handleOnMaintenance()
         nullptr, symbol(AssetManager::MAINTENANCE_ASSETS, "maintenancePopUp"), PopupLayoutManager::ALIGN_CENTER_CENTER,
         true, false, PopupLayoutManager::POPUP_LAYER_3);
     m_maintenancePopup->addListener(OnMaintenancePopup::RELOAD, this, &MaintenanceController::onReload);
+}
+
+bool MaintenanceController::maintenanceShown() const
+{
+    return m_maintenancePopup && m_maintenancePopup->isOnLayer();
+}
+
+bool MaintenanceController::updateShown() const
+{
+    return m_updatePopup && m_updatePopup->isOnLayer();
 }
 
 void MaintenanceController::onReload()

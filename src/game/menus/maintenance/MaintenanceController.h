@@ -20,8 +20,9 @@ public:
     void handleDeprecatedClient();
     void handleOnMaintenance();
     void setOnReload(vantorix::DoneCallback onReload) { m_onReload = std::move(onReload); }
-    bool maintenanceShown() const { return m_maintenancePopup != nullptr; }
-    bool updateShown() const { return m_updatePopup != nullptr; }
+    /// A notice that a sweep of the screen took away, as the end of a match does, is no longer shown.
+    bool maintenanceShown() const;
+    bool updateShown() const;
 
 private:
     void onReload();

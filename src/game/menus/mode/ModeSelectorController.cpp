@@ -1,5 +1,6 @@
 #include "game/menus/mode/ModeSelectorController.h"
 
+#include "game/AssetManager.h"
 #include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/logic/players/ProfileManager.h"
@@ -22,9 +23,8 @@ ModeSelectorController::ModeSelectorController() = default;
 
 ModeSelectorController::~ModeSelectorController() = default;
 
-void ModeSelectorController::initialize(std::shared_ptr<vantorix::ContentAsset> asset)
+void ModeSelectorController::initialize()
 {
-    m_asset = std::move(asset);
     m_join.start([this] { return makeRequest(); }, runtime::bound(this, &ModeSelectorController::onJoined),
                  [this] { return apiRoom() != nullptr; }, [this] { tryToReconnect(); });
 }
@@ -86,7 +86,7 @@ void ModeSelectorController::remind()
         return;
     if (const auto opened = notifications->consumeNotification())
         if (std::any_of(m_challengesData.begin(), m_challengesData.end(),
-                        [&](const auto& entry) { return entry.challengeID == *opened; })) {
+                        [&](const auto& entry) { return entry.challengeID() == *opened; })) {
             m_challengeIDFromNotification = opened;
             dispatch(COLLECT_REWARD_CHALLENGE_FROM_NOTIFICATION);
         }
@@ -94,7 +94,7 @@ void ModeSelectorController::remind()
     const auto ui = vantorix::services().getUIManager();
     auto* wiring = ui && ui->factory() ? ui->factory()->iocManager() : nullptr;
     for (const auto& entry : m_challengesData) {
-        if (entry.timeLeft <= 0)
+        if (entry.timeLeft() <= 0)
             continue;
         auto reminder = wiring ? wiring->instantiateObject<NotificationImpl>("Notification") : nullptr;
         if (!reminder)
@@ -102,9 +102,9 @@ void ModeSelectorController::remind()
         reminder->actionLabel = REMINDER_ACTION;
         reminder->title = REMINDER_TITLE;
         reminder->body = REMINDER_BODY;
-        reminder->fireDate = runtime::Scheduler::instance().wallTime() + runtime::Milliseconds(entry.timeLeft) * 1000;
+        reminder->fireDate = runtime::Scheduler::instance().wallTime() + runtime::Milliseconds(entry.timeLeft()) * 1000;
         reminder->numberAnnotation = 1;
-        reminder->id = entry.challengeID;
+        reminder->id = entry.challengeID();
         notifications->notifyUser(*reminder);
     }
 }
@@ -120,10 +120,12 @@ void ModeSelectorController::show()
     hide();
     auto* popups = PopupLayoutManager::instance();
     const auto ui = vantorix::services().getUIManager();
-    if (!popups || !ui)
+    const auto* assets = AssetManager::instance();
+    const auto bundle = assets ? assets->getAsset(AssetManager::MODE_SELECTOR) : nullptr;
+    if (!popups || !ui || !bundle)
         return;
     m_modeSelectorView = popups->createPopup<ModeSelectorView>(
-        nullptr, ui->factory()->createUIContainer(m_asset.get(), "modeSelector"),
+        nullptr, ui->factory()->createUIContainer(bundle.get(), "modeSelector"),
         PopupLayoutManager::ALIGN_CENTER_CENTER, false, false, PopupLayoutManager::POPUP_LAYER_2);
     m_modeSelectorView->setChallengesData(m_challengesData);
     m_modeSelectorView->redraw();
@@ -155,25 +157,25 @@ void ModeSelectorController::onGetChallenge()
     const auto me = vantorix::services().getMySocialPlayerHandler();
     send("addToChallenge", lobby ? lobby->profileManager()->name() : std::string(), me ? me->gender() : std::string());
     // A click on the pencil's overlay after the wait only takes it down.
-    m_loadingView.show(PopupLayoutManager::POPUP_LAYER_3, nullptr);
+    m_loading.show(PopupLayoutManager::POPUP_LAYER_3, nullptr);
 }
 
 void ModeSelectorController::onAddedToChallenge(const vantorix::MultiplayerMessage& message)
 {
-    m_loadingView.remove();
+    m_loading.remove();
     m_addedToChallengeID = message.getString(0);
     dispatch(ADDED_TO_CHALLENGE);
 }
 
 void ModeSelectorController::onNoPublicChallenge()
 {
-    m_loadingView.remove();
+    m_loading.remove();
     dispatch(NO_PUBLIC_CHALLENGE_AVAILABLE);
 }
 
 void ModeSelectorController::onNoMoney()
 {
-    m_loadingView.remove();
+    m_loading.remove();
     if (auto* lobby = MenusManager::instance())
         lobby->outOfGold();
 }
@@ -187,7 +189,7 @@ void ModeSelectorController::onCurrentMoney(const vantorix::MultiplayerMessage& 
 void ModeSelectorController::destroy()
 {
     hide();
-    m_loadingView.remove();
+    m_loading.remove();
     m_join.stop();
     if (const auto room = apiRoom())
         room->disconnect();

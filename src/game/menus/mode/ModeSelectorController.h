@@ -6,13 +6,10 @@
 #include "game/mvc/RoomBaseController.h"
 #include "runtime/core/Timer.h"
 
-namespace vantorix {
-class ContentAsset;
-}
-
 namespace game {
 
 class ModeSelectorView;
+class Popup;
 
 /// The lobby's home screen and its own room for the player's challenges.
 class ModeSelectorController : public RoomBaseController {
@@ -37,8 +34,8 @@ public:
     ModeSelectorController();
     ~ModeSelectorController() override;
 
-    /// Joins the challenge list's room; `asset` holds the screen.
-    void initialize(std::shared_ptr<vantorix::ContentAsset> asset);
+    /// Joins the challenge list's room.
+    void initialize();
     void updateChallenges();
     void startButtosAnim();
     void show();
@@ -64,12 +61,16 @@ private:
     void onCurrentMoney(const vantorix::MultiplayerMessage& message);
     void onGetChallenge();
 
-    std::shared_ptr<vantorix::ContentAsset> m_asset;
     std::shared_ptr<ModeSelectorView> m_modeSelectorView;
-    /// The waiting popup while an "addToChallenge" is unanswered, with its 20 s timer, after which a click on its
+    /// The waiting popup while an "addToChallenge" is unanswered, and its 20 s timer, after which a click on its
     /// overlay takes it down.
-    ChallengeLoading m_loadingView;
-    ChallengeRoomJoin m_join;
+    std::shared_ptr<Popup> m_loadingView;
+    runtime::Timer m_loadingTimer;
+    ChallengeLoading m_loading{m_loadingView, m_loadingTimer};
+    /// One more join every 20 seconds while the list's room is not joined; made by the first `initialize` after a
+    /// teardown.
+    std::shared_ptr<ReconnectTimer> m_reconnectTimer;
+    ChallengeRoomJoin m_join{m_reconnectTimer};
     std::vector<ChallengeDataEntry> m_challengesData;
     std::string m_addedToChallengeID;
     std::optional<std::string> m_challengeIDFromNotification;

@@ -247,11 +247,9 @@ void ShopController::boughtItem(ListSelectorController& sender, int, int row, co
         return;
     const auto& item = sender.getDataAtIndex(row);
     const char* object = timelineObject(item.type());
-    const auto ioc = vantorix::services().getIOCManager();
-    if (!object || !ioc)
-        return;
-    if (const auto timeline = ioc->instantiateObject<FBTimelineManager>("FBTimelineManager"))
-        timeline->handleActionById(GameActions::UNLOCK, object, std::to_string(item.orderId()));
+    const auto* lobby = MenusManager::instance();
+    if (object && lobby && lobby->fbTimelineManager())
+        lobby->fbTimelineManager()->handleActionById(GameActions::UNLOCK, object, std::to_string(item.orderId()));
 }
 
 } // namespace game

@@ -14,6 +14,7 @@ class StoreTutorialView : public Popup {
 public:
     using View::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
+    bool guidesTheScreen() const override { return true; }
 
 protected:
     StoreTutorialView(std::vector<std::string_view> buttons, std::string_view event, bool animated)

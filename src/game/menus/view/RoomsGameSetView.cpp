@@ -1,5 +1,6 @@
 #include "game/menus/view/RoomsGameSetView.h"
 
+#include "game/AssetManager.h"
 #include "game/menus/achievements/miniwindow/AchievementsMiniWindowView.h"
 #include "game/menus/logic/rooms/GameRoom.h"
 #include "game/menus/view/RoomsGameSetViewDataProvider.h"
@@ -51,19 +52,19 @@ std::string RoomsGameSetView::playersText(int userCount)
     return userCount < 10 ? "Players Waiting!" : "Play Now!";
 }
 
-void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu,
-                                  std::shared_ptr<vantorix::ContentAsset> asset)
+void RoomsGameSetView::initialize(std::shared_ptr<vantorix::UIContainer> menu)
 {
-    m_asset = std::move(asset);
+    const auto* assets = AssetManager::instance();
+    m_asset = assets ? assets->getAsset(AssetManager::UI_ASSETS) : nullptr;
     m_rooms = menu->child<vantorix::UIContainer>("rooms");
     View::initialize(m_rooms->content());
     auto& rooms = *m_rooms;
-    const auto prev = rooms.child<vantorix::UIButton>("prevBtn");
-    const auto next = rooms.child<vantorix::UIButton>("nextBtn");
-    prev->setTextKey("PrevRoom");
-    next->setTextKey("NextRoom");
-    prev->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onPrevPressed);
-    next->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onNextPressed);
+    m_prevButton = rooms.child<vantorix::UIButton>("prevBtn");
+    m_nextButton = rooms.child<vantorix::UIButton>("nextBtn");
+    m_prevButton->setTextKey("PrevRoom");
+    m_nextButton->setTextKey("NextRoom");
+    m_prevButton->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onPrevPressed);
+    m_nextButton->addListener(runtime::PointerEvent::PRESS, this, &RoomsGameSetView::onNextPressed);
     rooms.onClick("return_btn", this, &RoomsGameSetView::onReturn);
     m_roomAnimHelper1 = rooms.child<vantorix::UIMovie>("centerRoom.roomAnim1");
     m_roomAnimHelper2 = rooms.child<vantorix::UIMovie>("centerRoom.roomAnim2");
@@ -181,6 +182,8 @@ void RoomsGameSetView::slide(int direction)
     const int old = m_currentRoomIndex;
     m_direction = direction;
     m_currentRoomIndex = wrap(old + direction);
+    // The way back is open once the carousel has moved.
+    (direction == NEXT ? m_prevButton : m_nextButton)->setVisible(true);
     showDetails(m_currentRoomIndex);
     m_roomAnimHelper1->gotoAndPlay(direction == NEXT ? "left" : "right");
     fill(m_roomAnimHelper2, CENTRE_SLOT, m_currentRoomIndex, !room(m_currentRoomIndex)->available());
@@ -292,7 +295,7 @@ void RoomsGameSetView::destroy()
     m_refreshTimer.stop();
     m_roomsByID.clear();
     m_currentContainer = nullptr;
-    m_playButton = m_buyButton = nullptr;
+    m_playButton = m_buyButton = m_prevButton = m_nextButton = nullptr;
     m_roomAnimHelper1 = m_roomAnimHelper2 = nullptr;
     m_roomL = m_roomR = m_miniWindow = nullptr;
     if (const auto achievements = std::exchange(m_achievements, nullptr))

@@ -32,9 +32,9 @@ public:
     RoomsGameSetView();
     ~RoomsGameSetView() override;
 
-    /// Finds its parts in the menu's child "rooms"; `asset` holds the room symbols.
+    /// Finds its parts in the menu's child "rooms"; the UI bundle holds the room symbols.
     using View::initialize;
-    void initialize(std::shared_ptr<vantorix::UIContainer> menu, std::shared_ptr<vantorix::ContentAsset> asset);
+    void initialize(std::shared_ptr<vantorix::UIContainer> menu);
     /// Shows that room in the centre, playable.
     void update(int position);
     void onRoomPurchased(const GameRoom& room);
@@ -81,6 +81,8 @@ private:
     bool m_sliding = false;
     int m_currentRoomAnimFrame = 0;
     std::shared_ptr<vantorix::UIContainer> m_rooms;
+    std::shared_ptr<vantorix::UIButton> m_prevButton;
+    std::shared_ptr<vantorix::UIButton> m_nextButton;
     std::shared_ptr<vantorix::UIMovie> m_roomAnimHelper1;
     std::shared_ptr<vantorix::UIMovie> m_roomAnimHelper2;
     std::shared_ptr<vantorix::UIContainer> m_roomL;

@@ -1,5 +1,6 @@
 #include "game/Services/Resources/Desktop/WindowNotifications.h"
 
+#include "game/layout/PopupLayoutManager.h"
 #include "providers/dialogs/DesktopNotifications.h"
 
 namespace game {
@@ -7,6 +8,11 @@ namespace game {
 WindowNotifications::WindowNotifications(std::shared_ptr<providers::dialogs::DesktopNotifications> notifications)
     : m_notifications(std::move(notifications))
 {
+    // A reminder is one more notice: it waits while the game's dialogs, notices and tips take their turns.
+    m_notifications->setHoldBack([] {
+        const auto* popups = PopupLayoutManager::instance();
+        return popups && popups->isTakingTurns();
+    });
 }
 
 void WindowNotifications::schedule(const vantorix::INotification& notice)

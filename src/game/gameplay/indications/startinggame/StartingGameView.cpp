@@ -19,6 +19,7 @@ void StartingGameView::initialize(std::shared_ptr<runtime::Container> container)
     m_notDrawLabel = widget.child<vantorix::UILabel>("notDraw_label");
     m_startCounterLabel = widget.child<vantorix::UILabel>("startCounter_label");
     m_imageHolder = widget.child<vantorix::UIImageHolder>("imageHolder");
+    m_placeholder = m_imageHolder->bitmapData();
     m_notDrawLabel->setText("");
     Notices::playSound("powerup_reveal");
     if (auto* movie = dynamic_cast<vantorix::UIMovie*>(&widget))
@@ -29,6 +30,7 @@ void StartingGameView::destroy()
 {
     m_drawNextLabel = m_notDrawLabel = m_startCounterLabel = nullptr;
     m_imageHolder = nullptr;
+    m_placeholder = nullptr;
     Popup::destroy();
 }
 
@@ -40,7 +42,10 @@ void StartingGameView::setNextToDrawName(const std::string& name)
 
 void StartingGameView::setPictureUrl(const std::string& url)
 {
-    if (!url.empty())
+    // A player without a picture gets the symbol's own, not the one that a reused form showed before.
+    if (url.empty())
+        m_imageHolder->copyBitmapData(m_placeholder);
+    else
         m_imageHolder->loadImageFromURL(nullptr, url, true);
 }
 

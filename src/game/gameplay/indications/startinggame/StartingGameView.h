@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace runtime {
+class Surface;
+}
+
 namespace vantorix {
 class UIImageHolder;
 class UILabel;
@@ -37,6 +41,8 @@ private:
     std::shared_ptr<vantorix::UILabel> m_drawNextLabel;
     std::shared_ptr<vantorix::UILabel> m_startCounterLabel;
     std::shared_ptr<vantorix::UIImageHolder> m_imageHolder;
+    /// What the holder shows before any picture: the symbol's own artwork.
+    std::shared_ptr<runtime::Surface> m_placeholder;
 };
 
 } // namespace game

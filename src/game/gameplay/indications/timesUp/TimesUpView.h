@@ -11,6 +11,7 @@ public:
     void initialize(std::shared_ptr<runtime::Container> container) override;
 
     void setLastWord(const std::string& word);
+    bool waitsItsTurn() const override { return true; }
 };
 
 } // namespace game

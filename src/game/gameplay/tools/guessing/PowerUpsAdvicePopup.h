@@ -11,6 +11,7 @@ public:
 
     using View::initialize;
     void initialize(std::shared_ptr<runtime::Container> container) override;
+    bool waitsItsTurn() const override { return true; }
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/gameplay/indications/hint/HintController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsController.h"
 #include "game/gameplay/tools/guessing/GuessingToolsView.h"
+#include "game/layout/PopupLayoutManager.h"
 #include "game/menus/MenusManager.h"
 #include "game/menus/challenge/util/ChallengePicture.h"
 #include "game/menus/challenge/util/ChallengePopups.h"
@@ -108,7 +109,7 @@ void ChallengeGuessController::onWelcomeChallenge(const vantorix::MultiplayerMes
             return;
         m_challengeGuessView->addListener(ChallengeGuessView::GUESS, this, &ChallengeGuessController::onGuess);
         m_challengeGuessView->addListener(ChallengeGuessView::QUIT, this, &ChallengeGuessController::onQuit);
-        m_challengeGuessMessageBarView.initialize(*m_challengeGuessView->uiContainer());
+        m_challengeGuessMessageBarView->initialize(m_challengeGuessView->uiContainer());
 
         m_guessingToolsController->destroy();
         m_guessingToolsController->setView(m_challengeGuessView->challengeGuessToolbarView());
@@ -246,9 +247,13 @@ void ChallengeGuessController::closeGuessPopup(bool keepRoom)
     // The confirmation reads the guess popup's picture: it goes with it.
     PopupLayoutManager::close(m_challengeQuitConfirmPopup, this);
     if (m_challengeGuessView) {
+        // Off its layer first: the tool bar's view is the popup's own container, and goes with the tools.
+        if (auto* popups = PopupLayoutManager::instance())
+            popups->removePopup(m_challengeGuessView);
         m_hintController->destroy();
         m_guessingToolsController->destroy();
         ++m_picture;
+        m_challengeGuessMessageBarView->destroy();
         PopupLayoutManager::close(m_challengeGuessView, this);
     }
     if (keepRoom)
@@ -273,12 +278,12 @@ void ChallengeGuessController::destroy()
 
 void ChallengeGuessController::setWordLength(int length)
 {
-    m_challengeGuessMessageBarView.setWordLength(length);
+    m_challengeGuessMessageBarView->setWordLength(length);
 }
 
 void ChallengeGuessController::setLetter(const std::string& letter, const std::vector<int>& indices)
 {
-    m_challengeGuessMessageBarView.setLetter(letter, indices);
+    m_challengeGuessMessageBarView->setLetter(letter, indices);
 }
 
 runtime::Point ChallengeGuessController::hintPosition()

@@ -46,7 +46,7 @@ public:
     runtime::Point hintPosition() override;
 
     const std::shared_ptr<ChallengeGuessView>& guessView() const { return m_challengeGuessView; }
-    const ChallengeGuessMessageBarView& messageBar() const { return m_challengeGuessMessageBarView; }
+    const ChallengeGuessMessageBarView& messageBar() const { return *m_challengeGuessMessageBarView; }
 
 private:
     std::shared_ptr<vantorix::Room> makeRequest() const;
@@ -74,7 +74,8 @@ private:
     ChallengeRoomJoin m_join;
     ChallengeLoading m_loadingView;
     std::shared_ptr<ChallengeGuessView> m_challengeGuessView;
-    ChallengeGuessMessageBarView m_challengeGuessMessageBarView;
+    std::shared_ptr<ChallengeGuessMessageBarView> m_challengeGuessMessageBarView =
+        std::make_shared<ChallengeGuessMessageBarView>();
     std::shared_ptr<ChallengeQuitConfirmPopup> m_challengeQuitConfirmPopup;
     std::shared_ptr<ChallengeCorrectGuessAnimPopup> m_challengeCorrectGuessAnimPopup;
     std::shared_ptr<GuessingToolsController> m_guessingToolsController;

@@ -123,23 +123,24 @@ ChallengeLeaderboardDataEntry ChallengeLeaderboardController::rowOf(const runtim
                                                                     const std::string& myId)
 {
     ChallengeLeaderboardDataEntry row;
-    row.position = player["position"].toInt();
-    row.time = player.has("timeGuess") ? player["timeGuess"].toInt() : row.time;
+    row.setPosition(player["position"].toInt());
+    if (player.has("timeGuess"))
+        row.setTime(player["timeGuess"].toInt());
     const auto id = player["playerID"].toText();
-    row.isMe = id == myId;
-    row.coinsReward = player["coinsReward"].toInt();
+    row.setIsMe(id == myId);
+    row.setCoinsReward(player["coinsReward"].toInt());
     const auto name = player["playerName"].toText();
     if (id.starts_with(SOCIAL_PREFIX)) {
         // Named and pictured by the social network's public profile.
     } else if (id.starts_with("vorn")) {
-        row.name = name;
-        row.imageURL = vantorix::contentURL("/avatar/portal.jpg");
+        row.setName(name);
+        row.setImageURL(vantorix::contentURL("/avatar/portal.jpg"));
     } else if (!name.empty()) {
-        row.name = name;
-        row.imageURL = vantorix::contentURL(avatarPath(player["playerGender"].toText()));
+        row.setName(name);
+        row.setImageURL(vantorix::contentURL(avatarPath(player["playerGender"].toText())));
     } else {
-        row.name = "guess";
-        row.imageURL = vantorix::contentURL("/avatar/male.jpg");
+        row.setName("guess");
+        row.setImageURL(vantorix::contentURL("/avatar/male.jpg"));
     }
     return row;
 }
@@ -155,9 +156,9 @@ void ChallengeLeaderboardController::onChallengeData(const vantorix::Multiplayer
     const bool over = record["isRewardCalculated"].toBool();
     for (const auto& player : record["challengePlayers"].list()) {
         auto row = rowOf(player, m_playerId);
-        row.isChallengeOver = over;
-        if (row.isMe)
-            row.coinsReward = record["coinsReward"].toInt();
+        row.setIsChallengeOver(over);
+        if (row.isMe())
+            row.setCoinsReward(record["coinsReward"].toInt());
         const auto id = player["playerID"].toText();
         m_pending.socialIds.push_back(id.starts_with(SOCIAL_PREFIX) ? id.substr(SOCIAL_PREFIX.size()) : std::string());
         m_pending.rows.push_back(std::move(row));
@@ -189,8 +190,8 @@ void ChallengeLeaderboardController::onProfile(unsigned data, const std::string&
     if (!id.empty() && id == socialId)
         for (std::size_t index = 0; index < m_pending.rows.size(); ++index)
             if (m_pending.socialIds[index] == id) {
-                m_pending.rows[index].name = name;
-                m_pending.rows[index].imageURL = profileAddress(id) + "/picture";
+                m_pending.rows[index].setName(name);
+                m_pending.rows[index].setImageURL(profileAddress(id) + "/picture");
             }
     if (--m_pending.waiting == 0)
         openLeaderboard();

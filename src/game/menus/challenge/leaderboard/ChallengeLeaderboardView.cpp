@@ -77,7 +77,7 @@ void ChallengeLeaderboardView::initialize(std::shared_ptr<runtime::Container> co
 
 void ChallengeLeaderboardView::setPlayersData(std::vector<ChallengeLeaderboardDataEntry> rows)
 {
-    std::erase_if(rows, [](const auto& row) { return row.imageURL.empty() || row.name.empty(); });
+    std::erase_if(rows, [](const auto& row) { return row.imageURL().empty() || row.name().empty(); });
     m_players = std::move(rows);
 }
 

@@ -24,33 +24,33 @@ std::string ChallengeLeaderboardViewCellImpl::timeText(int tenths)
 void ChallengeLeaderboardViewCellImpl::setData(const ChallengeLeaderboardDataEntry& entry)
 {
     const auto holder = child<vantorix::UIImageHolder>("userImageHolder");
-    holder->loadImageFromURL(nullptr, entry.imageURL, true);
-    child<vantorix::UILabel>("userName_label")->setText(entry.name);
-    child<vantorix::UILabel>("points_label")->setText(timeText(entry.time));
+    holder->loadImageFromURL(nullptr, entry.imageURL(), true);
+    child<vantorix::UILabel>("userName_label")->setText(entry.name());
+    child<vantorix::UILabel>("points_label")->setText(timeText(entry.time()));
     const auto background = child<vantorix::UIMovie>("slotInstances");
     const auto reward = child<vantorix::UIMovie>("rewardInstances");
     const auto coins = child<vantorix::UILabel>("goldCounter_label");
-    background->gotoAndStop(entry.isMe ? 2 : 1);
-    if (!entry.isChallengeOver) {
+    background->gotoAndStop(entry.isMe() ? 2 : 1);
+    if (!entry.isChallengeOver()) {
         reward->setVisible(false);
         coins->setVisible(false);
         return;
     }
     coins->setVisible(true);
-    if (entry.coinsReward <= 0) {
+    if (entry.coinsReward() <= 0) {
         reward->setVisible(false);
         coins->setText("+0");
         return;
     }
     reward->setVisible(true);
-    if (entry.position >= 0 && entry.position <= 2) {
-        reward->gotoAndStop(entry.position + 1);
-        if (entry.isMe)
+    if (entry.position() >= 0 && entry.position() <= 2) {
+        reward->gotoAndStop(entry.position() + 1);
+        if (entry.isMe())
             background->gotoAndStop(3);
     } else {
         reward->gotoAndStop(3);
     }
-    coins->setText("+" + std::to_string(entry.coinsReward));
+    coins->setText("+" + std::to_string(entry.coinsReward()));
 }
 
 runtime::Point ChallengeLeaderboardViewCellImpl::rewardGlobalPosition()

@@ -17,7 +17,7 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         return;
     }
     // The word opens with a typographic quote and closes with a straight one.
-    const std::string quoted = "\u201C" + word + "\"";
+    const std::string quoted = "\u201C" + m_word + "\"";
     // Where the creator's name stands in the description, so that a long one gives way before the sentence.
     std::string before;
     bool named = true;
@@ -29,17 +29,17 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         named = false;
         break;
     case 2:
-        m_description = creatorName + " challenged you to guess a drawing!";
+        m_description = m_creatorName + " challenged you to guess a drawing!";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 3:
         before = "You participe in ";
-        m_description = before + creatorName + "'s challenge";
+        m_description = before + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 4:
         before = "You participated in ";
-        m_description = before + creatorName + "'s challenge";
+        m_description = before + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::VIEW;
         break;
     case 5:
@@ -48,12 +48,12 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
         named = false;
         break;
     default:
-        m_description = creatorName + "'s challenge on " + quoted + " has ended";
+        m_description = m_creatorName + "'s challenge on " + quoted + " has ended";
         m_action = &ChallengeActionType::COLLECT_REWARD;
         break;
     }
     const int nameAt = runtime::characterCount(before);
-    m_creatorNameSpan = named ? std::pair(nameAt, nameAt + runtime::characterCount(creatorName)) : std::pair(0, 0);
+    m_creatorNameSpan = named ? std::pair(nameAt, nameAt + runtime::characterCount(m_creatorName)) : std::pair(0, 0);
 }
 
 std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_view json)
@@ -73,16 +73,16 @@ std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_vi
         if (!status || record["reported"].toBool())
             continue;
         ChallengeDataEntry entry;
-        entry.challengeID = record["challengeID"].toText();
-        entry.creatorName = record["creatorName"].toText();
-        entry.word = record["word"].toText();
-        entry.numberOfInvites = record["invitesCount"].toInt();
+        entry.setChallengeID(record["challengeID"].toText());
+        entry.setCreatorName(record["creatorName"].toText());
+        entry.setWord(record["word"].toText());
+        entry.setNumberOfInvites(record["invitesCount"].toInt());
         entry.setChallengeStatusType(status);
-        entry.notify = record["notify"].toBool();
-        entry.reported = false;
-        entry.createdByMe = record["createdByMe"].toBool();
-        entry.timeLeft = record["timeLeft"].toInt();
-        const auto same = std::ranges::find(entries, entry.challengeID, &ChallengeDataEntry::challengeID);
+        entry.setNotify(record["notify"].toBool());
+        entry.setReported(false);
+        entry.setCreatedByMe(record["createdByMe"].toBool());
+        entry.setTimeLeft(record["timeLeft"].toInt());
+        const auto same = std::ranges::find(entries, entry.challengeID(), &ChallengeDataEntry::challengeID);
         if (same == entries.end())
             entries.push_back(std::move(entry));
         else if (status == &ChallengeStatusType::GUESS_ENDED)

@@ -15,14 +15,23 @@ namespace game {
 /// name held at that moment.
 class ChallengeDataEntry {
 public:
-    std::string challengeID;
-    std::string word;
-    std::string creatorName;
-    int numberOfInvites = 0;
-    bool notify = false;
-    bool reported = false;
-    bool createdByMe = false;
-    int timeLeft = 0;
+    const std::string& challengeID() const { return m_challengeID; }
+    void setChallengeID(std::string challengeID) { m_challengeID = std::move(challengeID); }
+    const std::string& word() const { return m_word; }
+    void setWord(std::string word) { m_word = std::move(word); }
+    const std::string& creatorName() const { return m_creatorName; }
+    void setCreatorName(std::string creatorName) { m_creatorName = std::move(creatorName); }
+    int numberOfInvites() const { return m_numberOfInvites; }
+    void setNumberOfInvites(int numberOfInvites) { m_numberOfInvites = numberOfInvites; }
+    bool notify() const { return m_notify; }
+    void setNotify(bool notify) { m_notify = notify; }
+    bool reported() const { return m_reported; }
+    void setReported(bool reported) { m_reported = reported; }
+    bool createdByMe() const { return m_createdByMe; }
+    void setCreatedByMe(bool createdByMe) { m_createdByMe = createdByMe; }
+    /// Seconds until the challenge ends.
+    int timeLeft() const { return m_timeLeft; }
+    void setTimeLeft(int timeLeft) { m_timeLeft = timeLeft; }
 
     const ChallengeStatusType* challengeStatusType() const { return m_status; }
     void setChallengeStatusType(const ChallengeStatusType* status);
@@ -33,6 +42,14 @@ public:
     std::pair<int, int> creatorNameSpan() const { return m_creatorNameSpan; }
 
 private:
+    std::string m_challengeID;
+    std::string m_word;
+    std::string m_creatorName;
+    int m_numberOfInvites = 0;
+    bool m_notify = false;
+    bool m_reported = false;
+    bool m_createdByMe = false;
+    int m_timeLeft = 0;
     const ChallengeStatusType* m_status = nullptr;
     const ChallengeActionType* m_action = nullptr;
     std::string m_description;

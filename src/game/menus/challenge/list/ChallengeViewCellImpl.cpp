@@ -28,7 +28,7 @@ void ChallengeViewCellImpl::initComponent()
 
 void ChallengeViewCellImpl::setData(const ChallengeDataEntry& entry)
 {
-    m_challengeID = entry.challengeID;
+    m_challengeID = entry.challengeID();
     m_label->setText(entry.description());
     m_label->setShortenedFirst(entry.creatorNameSpan().first, entry.creatorNameSpan().second);
     for (const auto& button : {m_collect, m_guess, m_scores, m_view})
@@ -42,9 +42,9 @@ void ChallengeViewCellImpl::setData(const ChallengeDataEntry& entry)
         m_scores->setVisible(true);
     else if (action == &ChallengeActionType::VIEW)
         m_view->setVisible(true);
-    m_background->gotoAndStop(entry.createdByMe ? OWN_FRAME : 1);
-    m_warn->setVisible(entry.notify);
-    if (entry.notify)
+    m_background->gotoAndStop(entry.createdByMe() ? OWN_FRAME : 1);
+    m_warn->setVisible(entry.notify());
+    if (entry.notify())
         m_warn->play();
     else
         m_warn->stop();

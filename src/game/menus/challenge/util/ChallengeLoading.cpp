@@ -7,6 +7,13 @@
 
 namespace game {
 
+ChallengeLoading::ChallengeLoading() : m_popup(m_ownPopup), m_timer(m_ownTimer) {}
+
+ChallengeLoading::ChallengeLoading(std::shared_ptr<Popup>& popup, runtime::Timer& timer)
+    : m_popup(popup), m_timer(timer)
+{
+}
+
 void ChallengeLoading::show(std::string_view layer, std::function<void()> onGiveUp)
 {
     m_onGiveUp = std::move(onGiveUp);

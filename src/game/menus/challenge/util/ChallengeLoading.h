@@ -17,6 +17,10 @@ class ChallengeLoading : public runtime::Object {
 public:
     static constexpr runtime::Milliseconds GIVE_UP_AFTER = 20'000;
 
+    ChallengeLoading();
+    /// Keeps the popup in the owner's slot and waits on the owner's timer, for an owner that holds them itself.
+    ChallengeLoading(std::shared_ptr<Popup>& popup, runtime::Timer& timer);
+
     /// Shows the popup on the layer unless it is shown; `onGiveUp` runs on a click after the wait.
     void show(std::string_view layer, std::function<void()> onGiveUp);
     void remove();
@@ -25,9 +29,11 @@ public:
 private:
     void onOverlayClick();
 
-    std::shared_ptr<Popup> m_popup;
+    std::shared_ptr<Popup> m_ownPopup;
+    runtime::Timer m_ownTimer;
+    std::shared_ptr<Popup>& m_popup;
+    runtime::Timer& m_timer;
     std::function<void()> m_onGiveUp;
-    runtime::Timer m_timer;
 };
 
 } // namespace game

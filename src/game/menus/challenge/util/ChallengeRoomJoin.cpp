@@ -27,6 +27,12 @@ std::string ChallengeRoomJoin::roomType(std::string_view kind)
     return std::string(kind) + vantorix::services().applicationData()["server-version"].toText();
 }
 
+ChallengeRoomJoin::ChallengeRoomJoin() : m_reconnectTimer(m_ownReconnectTimer) {}
+
+ChallengeRoomJoin::ChallengeRoomJoin(std::shared_ptr<ReconnectTimer>& reconnectTimer) : m_reconnectTimer(reconnectTimer)
+{
+}
+
 void ChallengeRoomJoin::start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom,
                               std::function<void()> tryToReconnect)
 {

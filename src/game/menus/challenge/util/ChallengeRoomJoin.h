@@ -24,6 +24,10 @@ public:
     using Joined = std::function<void(const std::shared_ptr<vantorix::Room>&)>;
     static constexpr runtime::Milliseconds RETRY_PAUSE = 2000;
 
+    ChallengeRoomJoin();
+    /// Makes and drops the retry timer in the owner's slot, for an owner that holds it itself.
+    explicit ChallengeRoomJoin(std::shared_ptr<ReconnectTimer>& reconnectTimer);
+
     /// A join request of the owner: arms the retry timer and makes the first attempt. `holdsRoom` tells whether the
     /// owner holds a room, joined or left since.
     void start(MakeRequest makeRequest, Joined joined, std::function<bool()> holdsRoom,
@@ -53,7 +57,8 @@ private:
     unsigned m_attempt = 0;
     bool m_pending = false;
     runtime::Timer m_retry;
-    std::shared_ptr<ReconnectTimer> m_reconnectTimer;
+    std::shared_ptr<ReconnectTimer> m_ownReconnectTimer;
+    std::shared_ptr<ReconnectTimer>& m_reconnectTimer;
 };
 
 } // namespace game

@@ -8,12 +8,19 @@
 
 namespace game {
 
-void ChallengeGuessMessageBarView::initialize(vantorix::UIContainer& container)
+void ChallengeGuessMessageBarView::initialize(std::shared_ptr<runtime::Container> container)
 {
-    m_label = container.child<vantorix::UILabel>("guesWord_label");
+    View::initialize(std::move(container));
+    m_label = uiContainer()->child<vantorix::UILabel>("guesWord_label");
     m_wordLength = -1;
     m_letters.clear();
     m_label->setText("");
+}
+
+void ChallengeGuessMessageBarView::destroy()
+{
+    m_label = nullptr;
+    View::initialize(std::shared_ptr<runtime::Container>());
 }
 
 void ChallengeGuessMessageBarView::setWordLength(int length)

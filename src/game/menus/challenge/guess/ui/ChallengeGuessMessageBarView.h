@@ -1,21 +1,26 @@
 #pragma once
 
+#include "game/layout/Popup.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace vantorix {
-class UIContainer;
 class UILabel;
-} // namespace vantorix
+}
 
 namespace game {
 
-/// What the hints revealed of the word, in the guess screen's "guesWord_label".
-class ChallengeGuessMessageBarView {
+/// What the hints revealed of the word, in the guess screen's "guesWord_label". It lies over the guess popup's own
+/// container rather than on a layer of its own.
+class ChallengeGuessMessageBarView : public Popup {
 public:
-    void initialize(vantorix::UIContainer& container);
+    using View::initialize;
+    void initialize(std::shared_ptr<runtime::Container> container) override;
+    /// Forgets the guess popup's container, which goes with the guess popup.
+    void destroy() override;
     void setWordLength(int length);
     void setLetter(const std::string& letter, const std::vector<int>& indices);
     /// The text shown.

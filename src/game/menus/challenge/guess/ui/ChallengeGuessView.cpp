@@ -23,7 +23,8 @@ void ChallengeGuessView::initialize(std::shared_ptr<runtime::Container> containe
     Popup::initialize(std::move(container));
     auto& popup = *uiContainer();
     m_toolbar = std::make_shared<GuessingToolsView>();
-    m_toolbar->View::initialize(popup.child<vantorix::UIContainer>("guessingBar"));
+    // The popup carries the power-ups itself, so the tool bar is the whole popup.
+    m_toolbar->View::initialize(uiContainer());
     m_input = popup.child<vantorix::UITextInput>("textInput");
     m_clock = popup.child<vantorix::UILabel>("clock.canvasClock.clock.clockTimerLabel");
     m_placeholder = popup.child<vantorix::UIContainer>("canvasPlaceholder");
