@@ -216,6 +216,8 @@ struct Look {
     Rgb face;
     bool sunk;
     bool greyed;
+    /// In ink rather than the button's colour, as on a face that is chosen.
+    bool inked = false;
 };
 
 /// What every state of a button draws alike: its box, its face standing on the ink, and its pictogram.
@@ -245,7 +247,12 @@ struct ButtonArt {
         outlined(graphics, {0, drop, width, faceHeight}, radius, look.face, measures.line, outline);
         const Rect shown{pictogramBox.x, pictogramBox.y + drop, pictogramBox.width, pictogramBox.height};
         if (glyph)
-            graphics.write({*glyph, {iconFamily, pictogramBox.width}, {look.greyed ? greyInk : pictogramColor}, shown});
+            graphics.write({*glyph,
+                            {iconFamily, pictogramBox.width},
+                            {look.greyed  ? greyInk
+                             : look.inked ? measures.ink
+                                          : pictogramColor},
+                            shown});
         if (!emoji.empty())
             graphics.write(
                 {emoji, {"Noto Color Emoji", pictogramBox.width * 0.8}, {measures.ink, look.greyed ? 0.5 : 1}, shown});
@@ -289,10 +296,12 @@ Make button(Element& element, bool toggle)
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
+    // A button that is off while its screen shows, as the top bar's home at home, stands chosen in place of grey.
+    const auto disabled =
+        element.has("chosen") ? Look{element.color("chosen", "gold"), false, false, true} : Look{grey, true, true};
     // In the order of the frames: normal, down, over, disabled.
     const auto statesOf = [&](Rgb face) {
-        return std::vector<Look>{
-            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {grey, true, true}};
+        return std::vector<Look>{{face, false, false}, {face, true, false}, {hovered(face), false, false}, disabled};
     };
     auto looks = statesOf(tone);
     if (toggle)
