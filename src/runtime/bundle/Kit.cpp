@@ -161,7 +161,9 @@ void addRibbon(Inner& into, const Element& element, const Rect& band, Rgb tone, 
     outlined(graphics, face, 12, tone, measures.line, measures.ink);
     auto style = theme.style("title");
     style.align = Lettering::Align::Center;
-    const Rect words = face.grown(-measures.line - 6);
+    // The words keep clear of the ends, and have the face's whole height inside the outline for the title's line.
+    const double ends = measures.line + 6;
+    const Rect words{face.x + ends, face.y + measures.line, face.width - 2 * ends, face.height - 2 * measures.line};
     if (!changeable)
         graphics.write({title, style.font, {style.color}, words, style.align});
     // Tilted, its corners would rise above the band: it comes down by as much, so that nothing lies above the origin.
