@@ -199,6 +199,15 @@ struct TenPlayers : testing::Test {
         return word;
     }
 
+    /// Presses the opener and looks once the popup it opens stands at rest, by the node at `atRest`.
+    void openAndLook(DrivenClient& client, const std::string& opener, const std::string& atRest,
+                     const std::string& where)
+    {
+        client.click(opener);
+        support::waitAtRest(client, atRest);
+        look(client, where);
+    }
+
     /// Looks at each page of the list that is open: `next` turns the page, and `page` ends the path of a text that
     /// changes with it. The walk ends when `next` is gone, does nothing, or brings back a page seen before.
     void lookOnEveryPage(DrivenClient& client, const std::string& where, const std::string& page,
@@ -307,6 +316,13 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     }
 }
 
+/// A name on the challenge's board.
+void waitForTheGuesser(DrivenClient& client)
+{
+    client.waitFor("the guesser on the board",
+                   [](const Node& node) { return node.path.ends_with("userName_label.text") && !node.text.empty(); });
+}
+
 /// The first slot's name in a shop's list, once the list has been filled.
 void waitForTheGoods(DrivenClient& client)
 {
@@ -327,8 +343,7 @@ TEST_F(TenPlayers, SeeTheShopTheProfileTheMessagesAndTheChallengesWholeAtEverySi
     second.typeInto("textInput", word);
     second.key("Return");
     second.waitForText("Ongoing Challenge");
-    second.waitFor("the guesser on the board",
-                   [&](const Node& node) { return node.path.ends_with("userName_label.text") && !node.text.empty(); });
+    waitForTheGuesser(second);
     look(second, "challenge-board-after-the-guess");
     support::clickAtRest(second, "close_btn");
 
@@ -337,14 +352,11 @@ TEST_F(TenPlayers, SeeTheShopTheProfileTheMessagesAndTheChallengesWholeAtEverySi
     first.waitForPath(row);
     look(first, "your-challenges");
     support::clickRowButton(first, row, "Ongoing Challenge");
-    first.waitFor("the guesser on the board",
-                  [&](const Node& node) { return node.path.ends_with("userName_label.text") && !node.text.empty(); });
+    waitForTheGuesser(first);
     look(first, "challenge-scores");
     support::clickAtRest(first, "close_btn");
 
-    first.click("btnComp.mssgBtn");
-    support::waitAtRest(first, "close_btn");
-    look(first, "messages");
+    openAndLook(first, "btnComp.mssgBtn", "close_btn", "messages");
     support::clickAtRest(first, "close_btn");
 
     first.click("profile.profile_btn");
@@ -356,9 +368,7 @@ TEST_F(TenPlayers, SeeTheShopTheProfileTheMessagesAndTheChallengesWholeAtEverySi
     support::clickAtRest(first, "close_btn");
 
     // The first press of the store button takes the shop's tour, which ends with the free basic set.
-    first.click("store.storeBtn");
-    support::waitAtRest(first, "toolBtn");
-    look(first, "shop-tour");
+    openAndLook(first, "store.storeBtn", "toolBtn", "shop-tour");
     support::clickAtRest(first, "toolBtn");
     support::clickAtRest(first, "free_btn");
     support::clickAtRest(first, "close_btn");
