@@ -9,6 +9,8 @@ namespace bench {
 struct Figure {
     std::string name;
     double value = 0;
+    /// What the reader must know to take the figure at its worth.
+    std::string note;
 };
 
 /// Frames of the match screen, from the game's own art, at 2048 by 1536, each against copying the window's pixels once

@@ -1,39 +1,22 @@
 #pragma once
 
-#include <atomic>
+#include "bench/LoadWorker.h"
+
 #include <chrono>
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
+#include <sys/types.h>
 #include <vector>
 
 namespace bench {
 
-/// Where a crowd plays: the game's server, or the bare relay with the same lines and chat.
-enum class Venue { Server, Relay };
-
-/// What a crowd saw while it played.
-struct Tally {
-    std::uint64_t linesSent = 0;
-    /// Lines that some room-mate of the drawer never received.
-    std::uint64_t linesLost = 0;
-    /// Lines and chat lines that reached a room-mate.
-    std::uint64_t delivered = 0;
-    std::uint64_t hintAnswers = 0;
-    std::uint64_t listings = 0;
-    /// From a line's sending to its arrival, in milliseconds, for every room-mate.
-    std::vector<float> latencies;
-};
-
-/// Rooms of eight players on loopback connections, played from a few threads: in each room one draws 60 lines a
-/// second while the others chat their guesses, list the rooms now and then and buy each hint once.
+/// Players in rooms of eight, the last room taking what is left over, on loopback connections. They play from load
+/// processes of their own, each with few enough rooms to stay well within one core; each measures the CPU time that
+/// it used while it played, so that a load that could not keep up shows.
 class Crowd {
 public:
     static constexpr int ROOM_SIZE = 8;
 
-    Crowd(Venue venue, std::uint16_t port, int rooms);
+    Crowd(Venue venue, std::uint16_t port, int players, Pace pace = {});
+    /// Ends the load processes and waits for them.
     ~Crowd();
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
@@ -44,24 +27,17 @@ public:
     Tally play(std::chrono::milliseconds time);
 
 private:
-    class Worker;
-    enum class Stage { Seating, Playing, Draining, Over };
+    struct Process {
+        pid_t pid = -1;
+        /// Orders go out and reports come back here; the process ends when it closes.
+        int control = -1;
+    };
 
-    /// Waits until `done` holds; throws what a worker reported, or when the deadline passes.
-    template <class Done>
-    void await(Done done, std::chrono::seconds limit, const char* what);
-    void fail(const std::string& problem);
-    void stop();
+    void start(Venue venue, std::uint16_t port, Pace pace, int firstRoom, const std::vector<int>& roomSizes);
+    /// The next report of a load process; throws what it reported as its failure, or `late` when the deadline passes.
+    char report(const Process& process, std::chrono::steady_clock::time_point deadline, const char* late) const;
 
-    Venue m_venue;
-    std::uint16_t m_port;
-    std::atomic<Stage> m_stage{Stage::Seating};
-    std::atomic<int> m_seated{0};
-    std::atomic<int> m_drained{0};
-    std::mutex m_mutex;
-    std::string m_problem;
-    std::vector<std::unique_ptr<Worker>> m_workers;
-    std::vector<std::jthread> m_threads;
+    std::vector<Process> m_processes;
 };
 
 } // namespace bench

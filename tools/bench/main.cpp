@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 
 #include <fmt/format.h>
+
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -49,23 +51,39 @@ struct Limit {
 };
 
 const std::map<std::string, Limit, std::less<>> LIMITS{
-    {"frame_drawing_ratio", {3}},   {"frame_full_ratio", {12}}, {"resting_repainted_pixels", {0}},
-    {"late_join_ratio", {6}},       {"stroke_new_pieces", {0}}, {"start_to_lobby_ms", {1000}},
-    {"idle_cpu_percent", {2}},      {"client_rss_mb", {150}},   {"client_rss_growth", {1.05}},
-    {"relay_ratio", {0.7, true}},   {"relay_p99_ms", {5}},      {"relay_lost", {0}},
+    {"frame_drawing_ratio", {3}},
+    {"frame_full_ratio", {12}},
+    {"resting_repainted_pixels", {0}},
+    {"late_join_ratio", {6}},
+    {"stroke_new_pieces", {0}},
+    {"start_to_lobby_ms", {1000}},
+    {"idle_cpu_percent", {2}},
+    {"client_rss_mb", {150}},
+    {"client_rss_growth", {1.05}},
+    {"relay_ratio", {1, true}},
+    {"relay_p99_ms", {5}},
+    {"relay_lost", {0}},
     {"server_kb_per_player", {40}},
+    {"players_at_5ms", {5000, true}},
+    {"server_kb_per_player_drawn", {48}},
+    {"load_busiest", {0.5}},
 };
 
-/// `name value`, and for a figure with a limit the limit and whether it holds.
+/// `name value`, for a figure with a limit the limit and whether it holds, and the figure's note in brackets.
 std::string line(const bench::Figure& figure, bool& failed)
 {
     const auto limit = LIMITS.find(figure.name);
-    if (limit == LIMITS.end())
-        return fmt::format("{} {:.3g}", figure.name, figure.value);
-    const bool holds = limit->second.holds(figure.value);
-    failed = failed || !holds;
-    return fmt::format("{} {:.3g} {}{:g} {}", figure.name, figure.value,
-                       limit->second.atLeast ? ">=" : "<=", limit->second.value, holds ? "pass" : "fail");
+    // Counts, such as players, are printed whole.
+    const bool whole = figure.value == std::trunc(figure.value) && std::abs(figure.value) < 1e9;
+    std::string text = whole ? fmt::format("{} {:.0f}", figure.name, figure.value)
+                             : fmt::format("{} {:.3g}", figure.name, figure.value);
+    if (limit != LIMITS.end()) {
+        const bool holds = limit->second.holds(figure.value);
+        failed = failed || !holds;
+        text += fmt::format(" {}{:g} {}", limit->second.atLeast ? ">=" : "<=", limit->second.value,
+                            holds ? "pass" : "fail");
+    }
+    return figure.note.empty() ? text : fmt::format("{} ({})", text, figure.note);
 }
 
 } // namespace

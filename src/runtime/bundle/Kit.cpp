@@ -3,10 +3,14 @@
 #include "runtime/bundle/Element.h"
 #include "runtime/bundle/Reader.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PictureTile.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/paint/Native.h"
 #include "runtime/text/TextField.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -116,6 +120,14 @@ double roughWidth(std::string_view text, const Font& font)
 {
     const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
     return static_cast<double>(characters) * font.size * 0.52;
+}
+
+/// How wide a line of text is drawn, for centring what stands beside it; a guess where no fonts can be read.
+double lineWidth(std::string_view text, const Font& font)
+{
+    if (!QGuiApplication::instance())
+        return roughWidth(text, font);
+    return QFontMetricsF(native::toQt(font)).horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 /// The theme's measures that nearly every piece draws with.
@@ -264,7 +276,7 @@ Make button(Element& element, bool toggle)
     // A pictogram after the text points the way the button goes, as a "next" does.
     const bool trailing = element.choice("iconSide", {"left", "right"}, 0) == 1 && hasPictogram && hasText;
     const double gap = 6;
-    const double textWidth = hasText ? std::min(roughWidth(words, style.font), width - 28) : 0;
+    const double textWidth = hasText ? std::min(lineWidth(words, style.font), width - 28) : 0;
     const double group = (hasPictogram ? pictogram : 0) + (hasPictogram && hasText ? gap : 0) + textWidth;
     const double left = std::max((width - group) / 2, 12.0);
     const double pictogramX = !hasText ? (width - pictogram) / 2 : trailing ? left + textWidth + gap : left;
@@ -339,6 +351,18 @@ Make label(Element& element, bool input)
     outlined(graphics, {0, 0, width, height}, theme.measure("rowRadius"), element.color("fill", "card"),
              theme.measure("rule"), theme.color("rule"));
     inner.add(art(std::move(graphics)));
+    // The placeholder's muted copy lies behind the field and shows while the field holds it. It starts where the
+    // typing does; with no caret to make room for, it may run nearer the right edge.
+    auto hint = style;
+    hint.color = theme.color("muted");
+    inner.add(
+        [hint =
+             field(hint, {width - 20, height - 8}, element.text("placeholder"), false, flow)](const Library& library) {
+            auto made = hint(library);
+            made->setName("placeholder");
+            return made;
+        },
+        {12, 4});
     inner.add(field(style, {width - 24, height - 8}, words, true, flow), {12, 4});
     return inner.done();
 }
@@ -454,11 +478,33 @@ Make progress(Element& element)
     inner.add(art(Graphics().fill(pill, Color{track})));
     for (int frame = 2; frame <= PROGRESS_FRAMES; ++frame) {
         const double share = static_cast<double>(frame - 1) / (PROGRESS_FRAMES - 1);
+        // The fill is a pill of its own, so that it ends round however little it holds.
+        const double filled = width * share;
         Graphics bar;
-        bar.appendClipped(Graphics().fill(Path::rectangle({0, 0, width * share, height}), Color{tone}), pill);
+        bar.appendClipped(
+            Graphics().fill(Path::rectangle({0, 0, filled, height}, std::min(height, filled) / 2), Color{tone}), pill);
         inner.add(art(std::move(bar)), {}, {}, {{frame, frame}});
     }
     inner.stopEverywhere(PROGRESS_FRAMES);
+    return inner.done();
+}
+
+/// A player's picture: a rounded tile, outlined in ink, whose ground shows until a picture arrives. Small tiles take
+/// the rule's width of outline, larger ones the panels'.
+Make avatar(Element& element)
+{
+    const auto& theme = element.theme();
+    const double side = element.requiredNumber("size");
+    const double line = element.number("line", side < 64 ? theme.measure("rule") : theme.measure("outline"));
+    const double radius = element.number("r", side / 5);
+    Graphics ground;
+    ground.fill(Path::rectangle({0, 0, side, side}, radius), Color{element.color("tone", "highlight")});
+    if (const auto emoji = element.text("emoji"); !emoji.empty())
+        ground.write({emoji, {"Noto Color Emoji", side * 0.55}, {theme.color("ink")}, {0, 0, side, side}});
+    const PictureTile::Look look{
+        .size = {side, side}, .radius = radius, .line = line, .ink = theme.color("ink"), .ground = std::move(ground)};
+    Inner inner(element);
+    inner.add([look](const Library&) { return std::make_shared<PictureTile>(look); }, {}, "tile");
     return inner.done();
 }
 
@@ -497,6 +543,7 @@ const std::map<std::string_view, Piece>& pieces()
         {"scroll", scroll},
         {"price", price},
         {"progress", progress},
+        {"avatar", avatar},
         {"coin", coinPiece},
         {"ticket", ticketPiece},
         {"ribbon", ribbonPiece},

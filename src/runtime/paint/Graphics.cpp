@@ -2,6 +2,7 @@
 
 #include "runtime/paint/Native.h"
 #include "runtime/paint/Painter.h"
+#include "runtime/paint/Surface.h"
 
 namespace runtime {
 
@@ -43,6 +44,15 @@ Graphics& Graphics::write(Lettering lettering)
     return add({[lettering = std::move(lettering)](Painter& painter) { painter.write(lettering); },
                 [box](Point point) { return box.contains(point); }},
                box, painted);
+}
+
+Graphics& Graphics::picture(std::shared_ptr<const Surface> picture, const Rect& target)
+{
+    if (!picture)
+        return *this;
+    return add({[picture = std::move(picture), target](Painter& painter) { painter.draw(*picture, target); },
+                [target](Point point) { return target.contains(point); }},
+               target, target);
 }
 
 Graphics& Graphics::append(Graphics art, const Matrix& matrix)

@@ -9,6 +9,8 @@
 
 namespace runtime {
 
+class Surface;
+
 /// Vector art: fills, lines and lettering, later ones on top. Copies share one raster until either changes.
 class Graphics : public Artwork, public Drawable {
 public:
@@ -16,6 +18,9 @@ public:
     /// A line of no length with round caps leaves a dot.
     Graphics& stroke(Path path, LineStyle style);
     Graphics& write(Lettering lettering);
+    /// Draws a picture, smoothed, into the rectangle; it is drawn again from its own pixels at whatever size the art is
+    /// shown, so it must not change while the art holds it.
+    Graphics& picture(std::shared_ptr<const Surface> picture, const Rect& target);
     /// Adds other art through a transform.
     Graphics& append(Graphics art, const Matrix& matrix = {});
     /// Adds the part of other art that lies inside a path.

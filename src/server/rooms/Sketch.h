@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/Drawing.h"
+#include "server/rooms/PackedDrawing.h"
 #include "server/rules/Rules.h"
 
 namespace server {
@@ -14,7 +15,7 @@ public:
     bool add(const protocol::drawing::LineDraw& line);
     bool add(const protocol::drawing::StencilDraw& stencil);
     /// The background stays.
-    void clear() { m_elements.clear(); }
+    void clear() { m_drawing.clear(); }
     void setBackground(int background) { m_background = background; }
     int background() const { return m_background; }
 
@@ -22,7 +23,7 @@ public:
 
 private:
     Rules::Drawing m_bounds;
-    std::vector<std::variant<protocol::drawing::RecordedLine, protocol::drawing::RecordedStencil>> m_elements;
+    PackedDrawing m_drawing;
     int m_stencils = 0;
     double m_strokeLength = 0;
     int m_background = 0;

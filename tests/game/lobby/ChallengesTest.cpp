@@ -397,6 +397,7 @@ TEST_F(Challenges, TheDrawingFillsTheGuessScreensAreaThoughItSpringsOpenWhileDec
     ASSERT_EQ(shown.height(), 404);
     EXPECT_EQ(shown.pixel(715, 400) & 0xFFFFFF, 0u) << "the corner is stretched to the area's corner";
     EXPECT_EQ(shown.pixel(400, 200) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_GE(shown.density() * shown.height(), 492) << "no row of the drawing is lost to the area's smaller size";
 }
 
 TEST_F(Challenges, AnEndBeforeTheGreetingTakesTheWaitingPopupAway)

@@ -671,8 +671,14 @@ TEST_F(Lobby, TheProfileShowsTheCountersAndPagesThroughTheRoomsAchievements)
     EXPECT_TRUE(popup.child<vantorix::UIComponent>("achievements.rewardBox.checkMark")->visible());
     EXPECT_EQ(textOf(popup, "achievements.rewardBox.Text"), AchievementsView::ALL_DONE);
 
+    const auto chosen = [&](const char* tab) { return popup.child<vantorix::UIToggleButton>(tab)->selected(); };
+    EXPECT_TRUE(chosen("achievementsBtn"));
+    EXPECT_FALSE(chosen("statisticsBtn"));
     press(popup, "statisticsBtn");
     EXPECT_EQ(profile->shownTab(), StatsView::STATISTICS_TAB);
+    press(popup, "statisticsBtn");
+    EXPECT_TRUE(chosen("statisticsBtn")) << "a press on the tab shown keeps it chosen";
+    EXPECT_FALSE(chosen("achievementsBtn"));
 
     // Swept away with every popup, the profile opens anew on the next press.
     popups.removeAllPopups();

@@ -340,6 +340,32 @@ TEST_F(Social, AFriendsRowShowsRankNameAndLevelAndTradesItsSendButtonForAskThenN
     controller->removeListeners(&listener);
 }
 
+TEST_F(Social, TheOnlineModeFoldsAwayFriendsWhoAreNotOnlineUntilAllAreAskedForAgain)
+{
+    press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");
+    const auto& controller = lobby->menuController()->friendListController();
+    const auto& view = lobby->menuController()->menuView()->friendsView();
+    ASSERT_EQ(controller->rows().size(), 3u) << "Bea online, Cem offline, Dan without the game";
+    ASSERT_TRUE(view->getCellAtIndex(1));
+
+    view->dispatch(FriendsView::ONLINE_FRIENDS);
+    EXPECT_TRUE(view->getCellAtIndex(0));
+    EXPECT_FALSE(view->getCellAtIndex(1));
+    EXPECT_FALSE(view->getCellAtIndex(2));
+    EXPECT_EQ(controller->cellHeightAtIndex(*view, 2), 0);
+    // A cell handed out for a row the mode leaves out is hidden and flat.
+    const auto folded = controller->cellAtIndex(*view, 1);
+    EXPECT_FALSE(folded->visible());
+    EXPECT_EQ(folded->scaleY(), 0);
+
+    view->dispatch(FriendsView::ALL_FRIENDS);
+    const auto cem = view->getCellAtIndex(1);
+    ASSERT_EQ(cem, folded) << "the list reuses the one cell of its type";
+    EXPECT_TRUE(cem->visible());
+    EXPECT_EQ(cem->scaleY(), 1);
+    EXPECT_TRUE(view->getCellAtIndex(2));
+}
+
 TEST_F(Social, AFriendsPictureIsFetchedOnceAndItsPlaceStaysEmptyUntilItCame)
 {
     press(*lobby->modeSelectorController()->view()->uiContainer(), "playOnline_btn");

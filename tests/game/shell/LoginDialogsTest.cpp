@@ -56,6 +56,7 @@ TEST_F(LoginDialogsTest, AGuestPlaysOnlyWithANameAndAGender)
     const auto form = guestForm();
     const auto name = form->uiContainer()->child<vantorix::UITextInput>("typeUsername_label");
     EXPECT_EQ(form->userName(), LoginAsGuestView::defaultInputText());
+    EXPECT_EQ(name->placeholder(), LoginAsGuestView::defaultInputText()) << "and it is drawn as one";
     press(*form, "playBtn");
     press(*form, "typeUsername_label");
     EXPECT_EQ(form->userName(), "") << "the placeholder goes at the first press";

@@ -187,13 +187,16 @@ TEST_F(ListTest, TheContentEasesToWhereTheDraggerOrTheTrackPutsIt)
     EXPECT_DOUBLE_EQ(scroll->content()->childNamed("scroller")->y(), 90);
     EXPECT_DOUBLE_EQ(list->content()->y(), -100);
 
-    // Shrunk below the window, the content goes back to the top and says so.
+    EXPECT_TRUE(scroll->content()->childNamed("scrollBar")->visible());
+
+    // Shrunk below the window, the content goes back to the top and says so, and neither dragger nor track shows.
     scrolls = 0;
     provider->count = 3;
     list->redraw();
     EXPECT_DOUBLE_EQ(list->content()->y(), 0);
     EXPECT_GE(scrolls, 1);
     EXPECT_FALSE(scroll->content()->childNamed("scroller")->visible());
+    EXPECT_FALSE(scroll->content()->childNamed("scrollBar")->visible());
 }
 
 TEST_F(ListTest, RowsThatFillTheWindowExactlyNeedNoScrolling)

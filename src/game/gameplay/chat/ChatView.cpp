@@ -144,6 +144,8 @@ void ChatView::setButtonText(const std::string& text)
 void ChatView::setDefaultText(const std::string& text)
 {
     m_placeholder = text;
+    if (m_input)
+        m_input->setPlaceholder(m_placeholder);
     if (m_input && !m_focused && m_text.empty())
         m_input->setText(m_placeholder);
 }

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view INVITE_FRIENDS = "invitefriends";
     static constexpr std::string_view GIFT_FRIENDS = "giftfriends";
     static constexpr std::string_view SIGN_IN = "signIn";
+    /// The display modes the controller follows; the bar has no control of its own that asks for them.
+    static constexpr std::string_view ALL_FRIENDS = "allFriends";
+    static constexpr std::string_view ONLINE_FRIENDS = "onlineFriends";
 
     /// `menuContainer` is the main menu's; the view is its child "friends".
     void initialize(const std::shared_ptr<vantorix::UIContainer>& menuContainer, bool isGuest);

@@ -38,6 +38,7 @@ void FirstGuessExperienceView::initialize(std::shared_ptr<runtime::Container> co
     m_cloud = step.child<vantorix::UILabel>("dialogCloud_label");
     m_input->setSingleLine(true);
     // The toolkit empties a field as it takes it over.
+    m_input->setPlaceholder(PLACEHOLDER);
     m_input->setText(PLACEHOLDER);
     m_input->addListener(KeyEvent::KEY_DOWN, this, &FirstGuessExperienceView::onKeyDown);
     m_input->addListener(PointerEvent::PRESS, this, &FirstGuessExperienceView::dropPlaceholder);

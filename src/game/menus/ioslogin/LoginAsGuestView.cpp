@@ -30,6 +30,7 @@ void LoginAsGuestView::initialize(std::shared_ptr<runtime::Container> container)
     m_male = uiContainer()->child<vantorix::UIToggleButton>("checks_1");
     m_female = uiContainer()->child<vantorix::UIToggleButton>("checks_2");
     m_name = uiContainer()->child<vantorix::UITextInput>("typeUsername_label");
+    m_name->setPlaceholder(s_defaultInputText);
     m_name->setText(s_defaultInputText);
     m_name->setSingleLine(true);
     m_name->setRestrict("a-zA-Z");

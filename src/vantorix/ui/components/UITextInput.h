@@ -17,6 +17,10 @@ public:
     /// One line that slides as it fills; Enter then types nothing.
     virtual bool singleLine() const = 0;
     virtual void setSingleLine(bool singleLine) = 0;
+    /// The text that stands in the field until something is typed: while the field's text is this, it is drawn in the
+    /// placeholder's style, so that it never reads as typed.
+    virtual std::string placeholder() const = 0;
+    virtual void setPlaceholder(std::string_view text) = 0;
 };
 
 } // namespace vantorix

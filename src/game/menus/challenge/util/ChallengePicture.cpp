@@ -18,7 +18,10 @@ std::shared_ptr<runtime::Surface> stretchedOntoWhite(const runtime::Surface* pic
 {
     const int w = std::max(1, static_cast<int>(std::lround(width)));
     const int h = std::max(1, static_cast<int>(std::lround(height)));
-    auto bitmap = std::make_shared<runtime::Surface>(w, h, 0xFFFFFFFF);
+    // As many pixels a unit as the picture has, so that a large window draws it from all of them.
+    const double finer =
+        picture ? std::max(static_cast<double>(picture->width()) / w, static_cast<double>(picture->height()) / h) : 1;
+    auto bitmap = std::make_shared<runtime::Surface>(w, h, 0xFFFFFFFF, static_cast<int>(std::ceil(finer)));
     if (picture && picture->width() > 0 && picture->height() > 0)
         bitmap->draw(*picture, runtime::Matrix{}.scaled(static_cast<double>(w) / picture->width(),
                                                         static_cast<double>(h) / picture->height()));

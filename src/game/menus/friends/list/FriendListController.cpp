@@ -58,6 +58,12 @@ void FriendListController::initialize(std::shared_ptr<vantorix::Room> room,
         if (m_onSignIn)
             m_onSignIn();
     });
+    m_displayMode = FriendsView::ALL_FRIENDS;
+    for (const auto mode : {FriendsView::ALL_FRIENDS, FriendsView::ONLINE_FRIENDS})
+        m_view->addListener(mode, this, [this](const runtime::Event& event) {
+            m_displayMode = event.type();
+            m_view->redraw();
+        });
     const auto factory = vantorix::services().getUIManager()->factory();
     for (const auto type : {ONLINE_TYPE, AWAY_TYPE, OFFLINE_TYPE, NOPLAYER_TYPE}) {
         auto cell = factory->create<FriendCell>(FriendCell::INTERFACE, m_asset.get(), std::string(type));
@@ -98,9 +104,17 @@ int FriendListController::numberOfRows(FriendsView& /*view*/)
     return static_cast<int>(m_rows.size());
 }
 
+bool FriendListController::hidden(const Friend& row) const
+{
+    return m_displayMode == FriendsView::ONLINE_FRIENDS && !row.isOnline();
+}
+
 double FriendListController::cellHeightAtIndex(FriendsView& /*view*/, int row)
 {
-    const auto height = m_heights.find(typeOf(*m_rows.at(static_cast<std::size_t>(row))));
+    const auto& friendRow = *m_rows.at(static_cast<std::size_t>(row));
+    if (hidden(friendRow))
+        return 0;
+    const auto height = m_heights.find(typeOf(friendRow));
     return height == m_heights.end() ? 0 : height->second;
 }
 
@@ -117,6 +131,9 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(Friends
         view.getCellWithId(type);
         wire(cell);
     }
+    // A reused cell may have been folded away for a row the mode left out.
+    cell->setVisible(true);
+    cell->setScale(1, 1);
     cell->setIndex(row);
     cell->setLabel(friendRow.name());
     cell->setXp(friendRow.level());
@@ -124,6 +141,10 @@ std::shared_ptr<vantorix::UIComponent> FriendListController::cellAtIndex(Friends
     // The ask button depends on the send button, so the order matters.
     cell->setSentGift(friendRow.sentGift());
     cell->setRequestedGift(friendRow.requestedGift());
+    if (hidden(friendRow)) {
+        cell->setVisible(false);
+        cell->setScaleY(0);
+    }
     return cell;
 }
 

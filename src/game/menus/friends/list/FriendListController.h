@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/friends/FriendsView.h"
 #include "game/menus/friends/FriendsViewDataProvider.h"
 #include "game/menus/friends/FriendsViewDelegate.h"
 #include "game/menus/friends/list/FriendListEvent.h"
@@ -19,7 +20,6 @@ class UIContainer;
 namespace game {
 
 class FriendCell;
-class FriendsView;
 class FriendManager;
 
 /// Fills the friends bar: the server's friends by level, then up to three friends who do not play yet.
@@ -66,6 +66,8 @@ private:
     /// Reminds an absent friend through the social network.
     static void nudge(const Friend& friendRecord);
     std::shared_ptr<Friend> rowOf(const FriendCell& cell) const;
+    /// Whether the display mode leaves the row out.
+    bool hidden(const Friend& row) const;
 
     std::shared_ptr<FriendsView> m_view;
     std::shared_ptr<vantorix::ContentAsset> m_asset;
@@ -77,6 +79,8 @@ private:
     std::vector<std::shared_ptr<Friend>> m_picks;
     std::vector<std::shared_ptr<Friend>> m_pool;
     std::map<std::string, double, std::less<>> m_heights;
+    /// One of the view's mode events, "allFriends" or "onlineFriends".
+    std::string m_displayMode{FriendsView::ALL_FRIENDS};
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "vantorix/ui/components/UIContainer.h"
 #include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/ui/components/UILabel.h"
+#include "vantorix/ui/components/UIToggleButton.h"
 
 namespace game {
 
@@ -25,8 +26,9 @@ void StatsView::initialize(std::shared_ptr<runtime::Container> container)
     m_achievements->addListener(AchievementsView::ACHIEVEMENT_SELECTED, this,
                                 [this] { dispatch(ACHIEVEMENTS_ACHIEVEMENT_SELECTED); });
     popup.onClick("close_btn", this, [this] { dispatch(CLOSE); });
-    popup.onClick("statisticsBtn", this, [this] { showTab(STATISTICS_TAB); });
-    popup.onClick("achievementsBtn", this, [this] { showTab(ACHIEVEMENTS_TAB); });
+    // The tabs are toggles, one wrapper each, so that the one shown keeps its chosen look under the pointer.
+    popup.child<vantorix::UIToggleButton>("statisticsBtn")->onClick(this, [this] { showTab(STATISTICS_TAB); });
+    popup.child<vantorix::UIToggleButton>("achievementsBtn")->onClick(this, [this] { showTab(ACHIEVEMENTS_TAB); });
     showTab(ACHIEVEMENTS_TAB);
 }
 
@@ -41,15 +43,16 @@ void StatsView::destroy()
 
 void StatsView::showTab(std::string_view tab)
 {
+    // The tab shown stays chosen, though a press on it flips its toggle.
+    for (const auto& [name, shows] :
+         {std::pair{"statisticsBtn", STATISTICS_TAB}, {"achievementsBtn", ACHIEVEMENTS_TAB}})
+        if (const auto toggle = uiContainer()->optionalChild<vantorix::UIToggleButton>(name))
+            toggle->setSelected(tab == shows);
     if (m_tab == tab)
         return;
     m_tab = tab;
     m_statistics->setVisible(tab == STATISTICS_TAB);
     m_achievements->setVisible(tab == ACHIEVEMENTS_TAB);
-    if (const auto button = uiContainer()->optionalChild<vantorix::UIComponent>("statisticsBtn"))
-        button->setEnabled(tab != STATISTICS_TAB);
-    if (const auto button = uiContainer()->optionalChild<vantorix::UIComponent>("achievementsBtn"))
-        button->setEnabled(tab != ACHIEVEMENTS_TAB);
 }
 
 void StatsView::setStatistics(const Statistics& statistics)

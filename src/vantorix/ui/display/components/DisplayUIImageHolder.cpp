@@ -3,6 +3,7 @@
 #include "runtime/core/Callback.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/PictureTile.h"
 #include "runtime/paint/Surface.h"
 #include "runtime/services/Request.h"
 #include "vantorix/ServiceResolver.h"
@@ -20,6 +21,14 @@ void DisplayUIImageHolder::initComponent()
     DisplayUIComponent::initComponent();
     if (!m_content || m_content->width() <= 1 || m_content->height() <= 1)
         return;
+    m_tile = std::dynamic_pointer_cast<runtime::PictureTile>(m_content->childNamed("tile"));
+    if (m_tile) {
+        // Vector art stays sharp, so the avatar's ground is kept as it is rather than captured.
+        m_componentWidth = static_cast<int>(m_tile->look().size.x);
+        m_componentHeight = static_cast<int>(m_tile->look().size.y);
+        m_loaded = true;
+        return;
+    }
     m_componentWidth = static_cast<int>(m_content->width() / m_content->scaleX());
     m_componentHeight = static_cast<int>(m_content->height() / m_content->scaleY());
     // Captured at the unscaled size, so that a holder shown at half size keeps all of its artwork.
@@ -96,6 +105,13 @@ void DisplayUIImageHolder::copyBitmapData(std::shared_ptr<runtime::Surface> data
 
 void DisplayUIImageHolder::show(std::shared_ptr<runtime::Surface> data, bool fit)
 {
+    if (m_tile) {
+        m_loaded = true;
+        m_loading = false;
+        m_picture = std::move(data);
+        m_tile->setPicture(m_picture);
+        return;
+    }
     if (m_image)
         m_image->removeFromParent();
     m_loaded = true;
@@ -111,6 +127,8 @@ void DisplayUIImageHolder::show(std::shared_ptr<runtime::Surface> data, bool fit
 
 std::shared_ptr<runtime::Surface> DisplayUIImageHolder::bitmapData() const
 {
+    if (m_tile)
+        return m_picture;
     return m_image ? m_image->surface() : nullptr;
 }
 

@@ -5,11 +5,13 @@
 
 namespace runtime {
 class Bitmap;
-}
+class PictureTile;
+} // namespace runtime
 
 namespace vantorix {
 
-/// An image holder that captures its symbol's artwork as the placeholder and shows the latest picture it is given.
+/// An image holder that captures its symbol's artwork as the placeholder and shows the latest picture it is given; in
+/// the kit's avatar it shows the picture in the avatar's tile instead, cut to its corners and redrawn at every size.
 class DisplayUIImageHolder : public DisplayUIComponent, public virtual UIImageHolder {
 public:
     DisplayUIImageHolder();
@@ -41,6 +43,9 @@ private:
     void show(std::shared_ptr<runtime::Surface> data, bool fit);
 
     std::shared_ptr<runtime::Bitmap> m_image;
+    /// The avatar's tile, when the holder is one; it shows the picture itself.
+    std::shared_ptr<runtime::PictureTile> m_tile;
+    std::shared_ptr<runtime::Surface> m_picture;
     LoadedCallback m_onLoaded;
     bool m_loaded = false;
     bool m_loading = false;

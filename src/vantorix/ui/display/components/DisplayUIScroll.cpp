@@ -46,6 +46,7 @@ void DisplayUIScroll::initComponent()
     m_dragger = wrap<DisplayUIButton>(*m_content, "scroller");
     m_track = wrap<DisplayNineSliceBitmap>(*m_content, "scrollBar");
     m_dragger->setVisible(false);
+    m_track->setVisible(false);
 }
 
 void DisplayUIScroll::destroyComponent()
@@ -153,7 +154,9 @@ void DisplayUIScroll::redraw()
     const bool needed =
         m_kind == Kind::Label ? m_label->maxScrollV() > 1 : m_kind == Kind::Clip && m_maskHeight < contentHeight;
     listenToPresses(needed);
+    // A list that holds less than its window shows no track, as there is nothing to scroll.
     m_dragger->setVisible(needed);
+    m_track->setVisible(needed);
     if (!needed) {
         stopEasing();
         // A drag in progress ends with the need to scroll, or the dragger would follow the pointer while hidden.

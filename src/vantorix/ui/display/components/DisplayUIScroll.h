@@ -14,6 +14,7 @@ class DisplayNineSliceBitmap;
 class UILabel;
 
 /// A vertical scroll whose clip holds the dragger "scroller" and the track "scrollBar"; the content eases after them.
+/// Both show only while there is something to scroll.
 class DisplayUIScroll : public DisplayUIComponent, public virtual UIScroll {
 public:
     static constexpr double MAX_FRICTION = 5;

@@ -13,6 +13,40 @@ void DisplayUITextInput::initComponent()
     for (const auto type : {runtime::KeyEvent::KEY_DOWN, runtime::KeyEvent::KEY_UP, runtime::PointerEvent::PRESS,
                             runtime::Event::CHANGE, runtime::Event::FOCUS_IN, runtime::Event::FOCUS_OUT})
         relay(*text, type);
+    text->addListener(runtime::Event::CHANGE, this, &DisplayUITextInput::showPlaceholder);
+    if (const auto hint = part<runtime::TextField>("placeholder"))
+        hint->setSelectable(false);
+    showPlaceholder();
+}
+
+std::string DisplayUITextInput::placeholder() const
+{
+    const auto hint = part<runtime::TextField>("placeholder");
+    return hint ? hint->text() : std::string();
+}
+
+void DisplayUITextInput::setPlaceholder(std::string_view text)
+{
+    if (const auto hint = part<runtime::TextField>("placeholder"))
+        hint->setText(text);
+    showPlaceholder();
+}
+
+void DisplayUITextInput::setText(std::string_view text)
+{
+    DisplayUILabel::setText(text);
+    showPlaceholder();
+}
+
+void DisplayUITextInput::showPlaceholder()
+{
+    const auto text = field();
+    const auto hint = part<runtime::TextField>("placeholder");
+    if (!text || !hint)
+        return;
+    const bool shown = !hint->text().empty() && text->text() == hint->text();
+    hint->setVisible(shown);
+    text->setAlpha(shown ? 0 : 1);
 }
 
 std::optional<std::string> DisplayUITextInput::restrict() const

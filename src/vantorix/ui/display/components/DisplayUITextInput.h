@@ -14,6 +14,13 @@ public:
     void setRestrict(std::optional<std::string> characters) override;
     bool singleLine() const override;
     void setSingleLine(bool singleLine) override;
+    std::string placeholder() const override;
+    void setPlaceholder(std::string_view text) override;
+    void setText(std::string_view text) override;
+
+private:
+    /// While the field holds the placeholder, the muted copy behind it shows in its place.
+    void showPlaceholder();
 };
 
 } // namespace vantorix
