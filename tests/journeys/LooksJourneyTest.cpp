@@ -1,3 +1,8 @@
+#include "journeys/AtRest.h"
+#include "journeys/CrowdOfGuests.h"
+#include "journeys/Looks.h"
+#include "journeys/MatchChat.h"
+#include "protocol/Limits.h"
 #include "support/DrivenClient.h"
 #include "support/Newcomer.h"
 #include "support/ServerProcess.h"
@@ -5,8 +10,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cctype>
+#include <set>
 
 namespace {
 
@@ -24,24 +28,11 @@ choose = 30.0
 
 constexpr auto LONG_NAME = "Maximilianaxbartholomewina";
 
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::tolower(each); });
-    return text;
-}
-
-/// What does not show whole on the screen now, by path and text. A long name may end in an ellipsis, with what is
-/// said around it, and the chat scrolls; nothing else may be cut.
+/// What does not show whole on the screen now, by path and text: the long name may end in an ellipsis, and the
+/// chat scrolls.
 std::vector<std::string> cutTexts(DrivenClient& client)
 {
-    std::vector<std::string> cut;
-    for (const Node& node : client.tree()) {
-        const bool mayBeCut =
-            lower(node.text).find(lower(LONG_NAME)) != std::string::npos || node.path.ends_with("chatLabel.text");
-        if (node.cut && !mayBeCut)
-            cut.push_back(node.path + " \"" + node.text + "\"");
-    }
-    return cut;
+    return journeys::cutTexts(client.tree(), {LONG_NAME}, {"chatLabel.text"});
 }
 
 /// The text of the first name on the tool list that shows, or "" while none does.
@@ -127,6 +118,147 @@ TEST(LooksJourney, ARichPlayerWithALongNameSeesEveryTextWholeOnASmallWindow)
     EXPECT_THAT(cutInToolLists(drawer), testing::IsEmpty()) << "the names of the tool lists";
 
     for (DrivenClient* client : {&rich, &other}) {
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+        EXPECT_EQ(client->quit(), 0);
+    }
+}
+
+/// A match of ten that runs quickly: it waits for all ten, the crowd gives its turns up, no level is reached and no
+/// daily gift is due, and the score board stays long enough to be looked at.
+constexpr auto FULL_MATCH = R"(
+[levels]
+first_xp = 10000
+[daily]
+tickets = 0
+gold = 0
+[match]
+min_players = 10
+matchmaking_threshold = 10
+[times]
+choose = 20.0
+draw = 60.0
+hint_advice = 1000.0
+after_turn = 2.0
+between_matches = 60.0
+)";
+
+/// As long as the server lets a name be, in letters as wide as any.
+std::string longestName(char last)
+{
+    return std::string(protocol::limits::NAME_BYTES - 1, 'W') + last;
+}
+
+/// The first lobby room, where both driven players sit down.
+constexpr auto FIRST_ROOM = "0";
+constexpr auto CROWD = 8;
+
+struct TenPlayers : testing::Test {
+    DrivenClient player(const std::string& profile)
+    {
+        return DrivenClient({"--server=" + m_server.url(), "--profile=" + m_server.folder() + "/" + profile});
+    }
+
+    void look(DrivenClient& client, const std::string& where)
+    {
+        const auto found = journeys::lookAtEverySize(client, where, m_names, {"chatLabel.text"});
+        m_found.insert(m_found.end(), found.begin(), found.end());
+    }
+
+    support::ServerProcess m_server{FULL_MATCH};
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_found;
+};
+
+TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
+{
+    for (int player = 0; player < 2 + CROWD; ++player)
+        m_names.push_back(longestName(static_cast<char>('0' + player)));
+    DrivenClient first = player("first");
+    support::signInAsANewGuest(first, m_names[0]);
+    first.waitForPath("slot1.check");
+    look(first, "first-challenge");
+    first.click("slot1.check");
+    first.click("continue_btn");
+    first.waitForPath("drawingBar.sendBtn");
+    look(first, "challenge-drawing");
+    // A stroke sent puts the first challenge up for everyone, and the second player guesses it with two hints.
+    const Node canvas = support::waitAtRest(first, "canvasNineSliceBitmap");
+    first.drag("canvasNineSliceBitmap", canvas.centerX() + 120, canvas.centerY() + 60);
+    support::clickAtRest(first, "drawingBar.sendBtn");
+    first.waitForText("Got it!");
+    support::clickUntilText(first, "continueBtn", "Let's go!");
+    support::clickAtRest(first, "continueBtn");
+    first.waitForPath("playOnline_btn");
+    look(first, "home");
+
+    DrivenClient second = player("second");
+    support::comeHomeAsANewGuest(second, m_names[1]);
+    second.click("getChallenge_btn");
+    support::clickAtRest(second, "wordLength.buyBtn");
+    support::clickAtRest(second, "revealLetter.buyBtn");
+    second.waitFor("the first letter under the drawing", [](const Node& node) {
+        return node.path == "guesWord_label.text" && !node.text.empty() && node.text[0] != '_';
+    });
+    look(second, "challenge-guess");
+    support::clickAtRest(second, "quitBtn");
+    support::clickAtRest(second, "continueBtn");
+    second.waitForPath("playOnline_btn");
+
+    first.click("playOnline_btn");
+    first.waitForText("Prev room");
+    look(first, "rooms");
+    first.click("rooms.centerRoom.roomAnim1.room.imageHolder.roomMc1.playBtn");
+    first.waitForText("Let's play!");
+    look(first, "before-the-first-match");
+    first.click("continueBtn");
+
+    support::sitDownInFirstRoom(second);
+    for (DrivenClient* client : {&first, &second})
+        client->waitForPath("playersNeeded_label");
+    journeys::CrowdOfGuests crowd(m_server.port(), {m_names.begin() + 2, m_names.end()});
+    ASSERT_TRUE(crowd.joinTheMatch(FIRST_ROOM));
+
+    std::set<std::string> seen;
+    const auto lookOnce = [&](const std::string& where) {
+        if (seen.insert(where).second)
+            look(first, where);
+    };
+    const auto deadline = support::secondsFromNow(240);
+    while (!first.shows("playAgainBtn")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the match never ended";
+        for (DrivenClient* drawer : {&first, &second}) {
+            if (!drawer->shows("easyBtn"))
+                continue;
+            if (drawer == &first)
+                lookOnce("word-choice");
+            drawer->click("easyBtn");
+            DrivenClient& guesser = drawer == &first ? second : first;
+            const std::string word = journeys::wordToDraw(*drawer);
+            // A guesser meets the help on its first turn, which has opened by the time the drawer reads the word.
+            if (guesser.shows("continueBtn"))
+                guesser.click("continueBtn");
+            journeys::say(guesser, word);
+            if (drawer == &first)
+                lookOnce("drawing");
+            if (drawer->shows("bottonBar.drawingBar.giveupBtn"))
+                drawer->click("bottonBar.drawingBar.giveupBtn");
+        }
+        if (first.shows("bottonBar.guessingBar.wordHint.buyBtn") && !seen.contains("guessing")) {
+            lookOnce("guessing");
+            // The heading shows the word's letters as they are bought, below the drawer's name.
+            first.click("bottonBar.guessingBar.wordLength.buyBtn");
+            first.click("bottonBar.guessingBar.revealLetter.buyBtn");
+            first.waitFor("the first letter in the heading", [](const Node& node) {
+                return node.path.ends_with("guesWord_label.text") && !node.text.empty() && node.text[0] != '_';
+            });
+            look(first, "guessing-with-hints");
+        }
+    }
+    look(first, "score-board");
+    for (const auto& each : m_found)
+        ADD_FAILURE() << each;
+    EXPECT_EQ(seen.size(), 3) << "the first player should have chosen, drawn and guessed";
+    for (DrivenClient* client : {&first, &second}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());
         EXPECT_EQ(client->quit(), 0);
     }

@@ -1,3 +1,4 @@
+#include "journeys/MatchChat.h"
 #include "runtime/paint/Surface.h"
 #include "support/DrivenClient.h"
 #include "support/Newcomer.h"
@@ -14,6 +15,9 @@
 
 namespace {
 
+using journeys::CHAT;
+using journeys::say;
+using journeys::wordToDraw;
 using support::DrivenClient;
 using Node = DrivenClient::Node;
 
@@ -36,7 +40,6 @@ after_turn = 2.0
 between_matches = 10.0
 )";
 
-constexpr auto CHAT = "leftTable.chatHolder.chatLabel.text";
 constexpr auto GOLD = "gold.addgoldLabel.text";
 constexpr auto TICKETS = "ticket.addTicket_label.text";
 
@@ -72,21 +75,6 @@ Node waitForTextIn(DrivenClient& client, const std::string& path, const std::str
     return client.waitFor(path + " holding \"" + part + "\"", [&](const Node& node) {
         return node.path == path && node.text.find(part) != std::string::npos;
     });
-}
-
-/// The word that the drawer's chat says to draw, once it says so.
-std::string wordToDraw(DrivenClient& drawer)
-{
-    const std::string chat = waitForTextIn(drawer, CHAT, "Draw this > ").text;
-    const auto wordAt = chat.find("Draw this > ") + std::string_view("Draw this > ").size();
-    return chat.substr(wordAt, chat.find('\n', wordAt) - wordAt);
-}
-
-void say(DrivenClient& client, const std::string& text)
-{
-    client.click("leftTable.chatHolder.textInput");
-    client.type(text);
-    client.key("Return");
 }
 
 /// Dark pixels on the canvas below its title bar, left of the clock, in a screenshot.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace driver {
 
 namespace {
@@ -15,13 +17,46 @@ std::string pathOf(const runtime::Node& node, const std::string& parentPath)
     return node.name().empty() ? parentPath : parentPath.empty() ? node.name() : parentPath + "." + node.name();
 }
 
+/// How far letters may reach past what shows them, in window pixels, before they count as cut.
+constexpr double CUT_TOLERANCE = 1.0;
+
+bool inside(const runtime::Rect& inner, const runtime::Rect& outer)
+{
+    return inner.x >= outer.x - CUT_TOLERANCE && inner.y >= outer.y - CUT_TOLERANCE &&
+           inner.right() <= outer.right() + CUT_TOLERANCE && inner.bottom() <= outer.bottom() + CUT_TOLERANCE;
+}
+
+/// Whether the field does not show its text whole: cut short, a single line taller than its box, or letters that the
+/// masks above it hide. `shown` is what those masks leave of the window.
+bool isCut(const runtime::TextField& field, const std::optional<runtime::Rect>& shown)
+{
+    if (field.cut())
+        return true;
+    if (field.length() == 0)
+        return false;
+    const runtime::Matrix toWindow = field.globalMatrix();
+    const runtime::Rect box = toWindow.mapRect(field.contentBounds());
+    runtime::Rect text = toWindow.mapRect(field.textBounds());
+    // Wrapped lines beyond the box are what cut() counts, and a scrolled field shows its lines in turn.
+    if (field.flow() == runtime::TextFlow::Wrapped)
+        text = text.intersected(box);
+    else if (!inside(text, box))
+        return true;
+    return shown && !inside(text, *shown);
+}
+
 struct Walk {
     nlohmann::json nodes = nlohmann::json::array();
 
-    void visit(runtime::Node& node, const std::string& parentPath, bool parentPassesInput)
+    void visit(runtime::Node& node, const std::string& parentPath, bool parentPassesInput,
+               std::optional<runtime::Rect> shown)
     {
         if (!node.visible())
             return;
+        if (const auto& mask = node.mask()) {
+            const runtime::Rect masked = node.globalMatrix().mapRect(*mask);
+            shown = shown ? shown->intersected(masked) : masked;
+        }
         const std::string path = pathOf(node, parentPath);
         const auto* clip = dynamic_cast<const runtime::Clip*>(&node);
         const auto* field = dynamic_cast<const runtime::TextField*>(&node);
@@ -35,12 +70,12 @@ struct Walk {
                              {"frame", clip ? clip->currentFrame() : 1},
                              {"rect", {rect.x, rect.y, rect.width, rect.height}},
                              {"input", parentPassesInput && node.takesInput() && node.isInteractive()},
-                             {"cut", field && field->cut()}});
+                             {"cut", field && isCut(*field, shown)}});
         }
         if (runtime::Container* container = node.asContainer()) {
             const bool passes = parentPassesInput && container->childrenTakeInput();
             for (const auto& child : container->children())
-                visit(*child, path, passes);
+                visit(*child, path, passes, shown);
         }
     }
 };
@@ -79,7 +114,7 @@ nlohmann::json treeReport(runtime::Stage& stage)
 {
     Walk walk;
     for (const auto& child : stage.children())
-        walk.visit(*child, {}, stage.childrenTakeInput());
+        walk.visit(*child, {}, stage.childrenTakeInput(), std::nullopt);
     return {{"nodes", std::move(walk.nodes)}};
 }
 

@@ -69,8 +69,15 @@ void TextField::setText(std::string_view text)
     // Clocks and scores are set again every frame, which should not repaint them.
     if (characters == m_text && std::ranges::count(m_colors, m_format.color) == length())
         return;
+    m_shortenedFirst = {};
     replace(0, length(), characters);
     m_anchor = m_caret = length();
+}
+
+void TextField::setShortenedFirst(int begin, int end)
+{
+    m_shortenedFirst = {std::clamp(begin, 0, length()), std::clamp(end, 0, length())};
+    layoutChanged();
 }
 
 void TextField::appendText(std::string_view text)
@@ -128,6 +135,13 @@ void TextField::setScrollV(int line)
 bool TextField::cut() const
 {
     return m_box.flow == TextFlow::Wrapped ? maxScrollV() > 1 : layout().cut();
+}
+
+Rect TextField::textBounds() const
+{
+    const Rect extent = layout().extent();
+    const Point at = origin();
+    return {extent.x + at.x, extent.y + at.y, extent.width, extent.height};
 }
 
 int TextField::maxScrollV() const
@@ -220,7 +234,8 @@ const TextLayout& TextField::shownLayout() const
 const TextLayout& TextField::layout() const
 {
     if (!m_layout)
-        m_layout = std::make_unique<TextLayout>(m_text, m_colors, m_format, m_box, !m_editable);
+        m_layout = std::make_unique<TextLayout>(m_text, m_colors, m_format, m_box, !m_editable, std::pair(0, 0),
+                                                m_shortenedFirst);
     return *m_layout;
 }
 

@@ -21,6 +21,10 @@ public:
     void setText(std::string_view text);
     void appendText(std::string_view text);
 
+    /// The characters from `begin` up to `end`, such as a name in a sentence, end in an ellipsis before the rest of a
+    /// line that is too long is cut; until the text is set again.
+    void setShortenedFirst(int begin, int end);
+
     const TextFormat& defaultTextFormat() const { return m_format; }
     /// Font and alignment hold for the whole field; the colour is that of text added from now on.
     void setDefaultTextFormat(const TextFormat& format);
@@ -37,8 +41,11 @@ public:
     int scrollV() const { return std::min(m_scrollV, maxScrollV()); }
     void setScrollV(int line);
     int maxScrollV() const;
-    /// Whether the text does not show whole: a single line cut short by an ellipsis, or wrapped lines below the box.
+    /// Whether the text does not show whole: a single line cut short by an ellipsis beyond the characters shortened
+    /// first, or wrapped lines below the box.
     bool cut() const;
+    /// Where the shown lines lie in the field's space, whether its box and the masks above show them or not.
+    Rect textBounds() const;
 
     bool editable() const { return m_editable; }
     void setEditable(bool editable);
@@ -85,6 +92,7 @@ private:
     mutable std::unique_ptr<TextLayout> m_layout;
     std::u32string m_composition;
     mutable std::unique_ptr<TextLayout> m_shownLayout;
+    std::pair<int, int> m_shortenedFirst;
     int m_scrollV = 1;
     int m_anchor = 0;
     int m_caret = 0;

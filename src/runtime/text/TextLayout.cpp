@@ -12,19 +12,19 @@ namespace {
 constexpr int SMALLEST_SIZE = 14;
 constexpr Color SELECTION{0x5CC2FF, 0.45};
 
-/// Shrinks the font, then ends the text in an ellipsis, until it fits; true when it had to be cut.
-bool fit(QString& text, QFont& font, double width)
+/// Shrinks the font until the text fits or the letters are as small as they may be; whether it fits.
+bool shrink(const QString& text, QFont& font, double width)
 {
     while (font.pixelSize() > SMALLEST_SIZE && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
-    const QString whole = std::exchange(text, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
-    return text != whole;
+    return QFontMetricsF(font).horizontalAdvance(text) <= width;
 }
 
 } // namespace
 
 TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, const TextFormat& format,
-                       const TextBox& box, bool fitted, std::pair<int, int> underlined)
+                       const TextBox& box, bool fitted, std::pair<int, int> underlined,
+                       std::pair<int, int> shortenedFirst)
 {
     const bool wrapped = box.flow == TextFlow::Wrapped;
     const char32_t lineBreak = wrapped ? U'\u2028' : U' ';
@@ -34,8 +34,10 @@ TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, 
         m_units.push_back(static_cast<int>(shown.size()));
     }
     QFont font = native::toQt(format.font);
-    if (fitted && !wrapped)
-        m_cut = fit(shown, font, box.width);
+    if (fitted && !wrapped && !shrink(shown, font, box.width) && !shorten(shown, font, box.width, shortenedFirst)) {
+        const QString whole = std::exchange(shown, QFontMetricsF(font).elidedText(shown, Qt::ElideRight, box.width));
+        m_cut = shown != whole;
+    }
     m_layout.setText(shown);
     m_layout.setFont(font);
 
@@ -52,6 +54,28 @@ TextLayout::TextLayout(const std::u32string& text, std::span<const Rgb> colors, 
     }
     m_layout.setFormats(runs);
     breakLines(format, box);
+}
+
+bool TextLayout::shorten(QString& text, const QFont& font, double width, std::pair<int, int> characters)
+{
+    const auto [begin, end] = characters;
+    if (begin < 0 || end <= begin || end >= std::ssize(m_units))
+        return false;
+    const int from = m_units[begin];
+    const int to = m_units[end];
+    const QFontMetricsF metrics(font);
+    const QString rest = text.left(from) + text.mid(to);
+    const double room = width - metrics.horizontalAdvance(rest);
+    if (room < metrics.horizontalAdvance(QStringLiteral("\u2026")))
+        return false;
+    const QString part = metrics.elidedText(text.mid(from, to - from), Qt::ElideRight, room);
+    text = text.left(from) + part + text.mid(to);
+    // The characters that gave way lie where the ellipsis stands; those after it move up.
+    const int shift = static_cast<int>(part.size()) - (to - from);
+    for (int index = begin + 1; index < std::ssize(m_units); ++index)
+        m_units[index] =
+            index <= end ? std::min(m_units[index], from + static_cast<int>(part.size())) : m_units[index] + shift;
+    return true;
 }
 
 void TextLayout::breakLines(const TextFormat& format, const TextBox& box)
@@ -74,6 +98,17 @@ void TextLayout::breakLines(const TextFormat& format, const TextBox& box)
                           line.lineNumber() * m_lineHeight + metrics.ascent() - line.ascent()});
     }
     m_layout.endLayout();
+}
+
+Rect TextLayout::extent() const
+{
+    Rect around;
+    for (int number = 0; number < lineCount(); ++number) {
+        const QTextLine line = m_layout.lineAt(number);
+        const Rect each{line.position().x(), number * m_lineHeight, line.naturalTextWidth(), m_lineHeight};
+        around = number == 0 ? each : around.united(each);
+    }
+    return around;
 }
 
 int TextLayout::lineOf(int index) const

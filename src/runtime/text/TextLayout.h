@@ -14,15 +14,18 @@ class Painter;
 /// A text broken into evenly spaced lines, with the top of the first at y = 0. Indices count characters.
 class TextLayout {
 public:
-    /// With `fitted`, a single line that is too long for the box shrinks, then ends in an ellipsis. The characters of
+    /// With `fitted`, a single line that is too long for the box shrinks, then ends in an ellipsis; the characters of
+    /// `shortenedFirst`, such as a name in a sentence, end in one before the rest is cut. The characters of
     /// `underlined` are underlined.
     TextLayout(const std::u32string& text, std::span<const Rgb> colors, const TextFormat& format, const TextBox& box,
-               bool fitted, std::pair<int, int> underlined = {});
+               bool fitted, std::pair<int, int> underlined = {}, std::pair<int, int> shortenedFirst = {});
 
     int lineCount() const { return m_layout.lineCount(); }
-    /// Whether a fitted line ends in an ellipsis.
+    /// Whether a fitted line was cut beyond the characters that are shortened first.
     bool cut() const { return m_cut; }
     double lineHeight() const { return m_lineHeight; }
+    /// Around the laid-out lines, each as wide as its letters and as tall as a line.
+    Rect extent() const;
     int lineOf(int index) const;
     /// The top of a caret that stands before this character.
     Point caretAt(int index) const;
@@ -35,6 +38,8 @@ public:
 
 private:
     void breakLines(const TextFormat& format, const TextBox& box);
+    /// Shortens the characters from `begin` to `end` until the line fits; false when the rest alone is too wide.
+    bool shorten(QString& text, const QFont& font, double width, std::pair<int, int> characters);
     QTextLayout::FormatRange range(int begin, int end) const;
     int toUnit(int index) const { return std::min(m_units.at(index), static_cast<int>(m_layout.text().size())); }
     int toIndex(int unit) const;

@@ -117,5 +117,32 @@ TEST_F(TextFieldTest, ScrollsAtOnceAfterAChange)
     EXPECT_EQ(field->scrollV(), 1);
 }
 
+TEST_F(TextFieldTest, ShortensANameBeforeTheSentenceAroundIt)
+{
+    const std::string name(40, 'W');
+    const auto label = std::make_shared<TextField>();
+    label->setWidth(260);
+    label->setHeight(30);
+    const auto inTheBox = [&] {
+        const Rect text = label->textBounds();
+        return text.x >= 0 && text.right() <= label->contentBounds().right() + 0.5;
+    };
+    struct Case {
+        std::string sentence;
+        bool cut;
+    };
+    for (const auto& [sentence, cut] : {Case{" is next to draw", false},
+                                        Case{" is next to draw, and after that everyone else draws in turn", true}}) {
+        SCOPED_TRACE(sentence);
+        label->setText(name + sentence);
+        EXPECT_TRUE(label->cut()) << "a line too long ends in an ellipsis";
+        label->setShortenedFirst(0, static_cast<int>(name.size()));
+        EXPECT_EQ(label->cut(), cut) << "only the name gives way while the sentence fits";
+        EXPECT_TRUE(inTheBox());
+    }
+    label->setText(name + " is next to draw");
+    EXPECT_TRUE(label->cut()) << "a new text forgets the name of the one before";
+}
+
 } // namespace
 } // namespace runtime

@@ -12,6 +12,9 @@ public:
 
     virtual std::string text() const = 0;
     virtual void setText(std::string_view text) = 0;
+    /// The characters from `begin` up to `end`, such as a name in a sentence, end in an ellipsis before the rest of a
+    /// line that is too long is cut; until the text is set again.
+    virtual void setShortenedFirst(int begin, int end) = 0;
     /// Markup is dropped: the field shows plain text.
     virtual std::string htmlText() const = 0;
     virtual void setHtmlText(std::string_view html) = 0;

@@ -53,8 +53,11 @@ void DrawingAdviceView::onFrame(double seconds)
         return;
     const std::string text = m_guessedLeft > 0 ? runtime::toUpper(m_guesser + " guessed the word!") : REMINDER;
     m_guessedLeft -= seconds;
-    if (text != m_shown)
-        m_reminderLabel->setText(m_shown = text);
+    if (text == m_shown)
+        return;
+    m_reminderLabel->setText(m_shown = text);
+    if (m_guessedLeft + seconds > 0)
+        m_reminderLabel->setShortenedFirst(0, runtime::characterCount(runtime::toUpper(m_guesser)));
 }
 
 } // namespace game

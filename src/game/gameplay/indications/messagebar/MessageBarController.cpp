@@ -5,6 +5,7 @@
 #include "game/gameplay/indications/Notices.h"
 #include "game/gameplay/indications/messagebar/MessageBarView.h"
 #include "game/gameplay/indications/messagebar/SystemMessageView.h"
+#include "runtime/core/Strings.h"
 #include "vantorix/ui/components/UILabel.h"
 
 #include <fmt/format.h>
@@ -123,8 +124,9 @@ void MessageBarController::onCorrectGuess(const vantorix::MultiplayerMessage& me
     if (!m_isDrawing)
         return;
     const int award = M::getInt(message, P::DRAW_AWARD);
-    showSystemMessage(fmt::format("{} guessed the word, you earn {} {}!", M::getString(message, P::OTHER_NAME), award,
-                                  points(award)));
+    const std::string name = M::getString(message, P::OTHER_NAME);
+    showSystemMessage(fmt::format("{} guessed the word, you earn {} {}!", name, award, points(award)),
+                      runtime::characterCount(name));
     Notices::playSound("word_guessed");
 }
 
@@ -136,7 +138,7 @@ void MessageBarController::keepDrawer(int playerId, int hardness)
     m_harness = known ? m_hardnessValues[static_cast<std::size_t>(hardness)] : "";
 }
 
-void MessageBarController::showSystemMessage(const std::string& text)
+void MessageBarController::showSystemMessage(const std::string& text, int nameCharacters)
 {
     Notices::remove(m_systemMessageViewToRemove);
     if (m_systemMessageView) {
@@ -151,7 +153,7 @@ void MessageBarController::showSystemMessage(const std::string& text)
         drawingArea(), contentAsset(), "newMssg_anim",
         {.align = PopupLayoutManager::ALIGN_TOP_CENTER, .asMovie = true, .offsetY = below});
     Notices::passPointerThrough(*m_systemMessageView);
-    m_systemMessageView->setMessage(text);
+    m_systemMessageView->setMessage(text, nameCharacters);
 }
 
 } // namespace game

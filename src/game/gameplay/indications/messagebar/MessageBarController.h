@@ -38,7 +38,8 @@ private:
     void onCorrectGuess(const vantorix::MultiplayerMessage& message);
 
     void keepDrawer(int playerId, int hardness);
-    void showSystemMessage(const std::string& text);
+    /// A name that opens the line, of this many characters, ends in an ellipsis before the rest of the line does.
+    void showSystemMessage(const std::string& text, int nameCharacters = 0);
 
     std::shared_ptr<MessageBarView> m_messageBarView;
     std::shared_ptr<SystemMessageView> m_systemMessageView;

@@ -59,6 +59,7 @@ void MessageBarView::setGuessingData(const std::string& name, const std::string&
     const std::string capitals = runtime::toUpper(name);
     m_guessNameLabel->setText(capitals + " " + " is drawing a " + hardness + " word.");
     if (const int length = runtime::characterCount(capitals); length > 0) {
+        m_guessNameLabel->setShortenedFirst(0, length);
         auto format = m_guessNameLabel->defaultTextFormat();
         format.color = DEFAULT_NAME_COLOR;
         m_guessNameLabel->setTextFormat(format, 0, length);

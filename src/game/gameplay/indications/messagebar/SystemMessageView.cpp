@@ -5,9 +5,11 @@
 
 namespace game {
 
-void SystemMessageView::setMessage(const std::string& text)
+void SystemMessageView::setMessage(const std::string& text, int nameCharacters)
 {
-    uiContainer()->child<vantorix::UILabel>("textMssg1_label")->setText(text);
+    const auto label = uiContainer()->child<vantorix::UILabel>("textMssg1_label");
+    label->setText(text);
+    label->setShortenedFirst(0, nameCharacters);
     if (auto* movie = dynamic_cast<vantorix::UIMovie*>(uiContainer().get()))
         movie->play();
 }

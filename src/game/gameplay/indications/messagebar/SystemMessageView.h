@@ -10,7 +10,8 @@ namespace game {
 class SystemMessageView : public Popup {
 public:
     /// Shows the text and plays the clip on from the frame it stands on.
-    void setMessage(const std::string& text);
+    /// A name that opens the text, of this many characters, ends in an ellipsis before the rest does.
+    void setMessage(const std::string& text, int nameCharacters = 0);
 };
 
 } // namespace game

@@ -35,6 +35,8 @@ void GuessingNextUserView::setGuessingNext(const std::string& lastWordLine, cons
 {
     const std::string capitals = runtime::toUpper(drawerName);
     m_label->setText(lastWordLine + capitals + " is drawing next.");
+    const int nameAt = runtime::characterCount(lastWordLine);
+    m_label->setShortenedFirst(nameAt, nameAt + runtime::characterCount(capitals));
     auto format = m_label->defaultTextFormat();
     format.color = TEXT_COLOR;
     m_label->setTextFormat(format);

@@ -1,6 +1,7 @@
 #include "game/gameplay/indications/startinggame/StartingGameView.h"
 
 #include "game/gameplay/indications/Notices.h"
+#include "runtime/core/Strings.h"
 #include "vantorix/ui/components/UIImageHolder.h"
 #include "vantorix/ui/components/UILabel.h"
 #include "vantorix/ui/components/UIMovie.h"
@@ -36,6 +37,7 @@ void StartingGameView::destroy()
 void StartingGameView::setNextToDrawName(const std::string& name)
 {
     m_drawNextLabel->setText(name + " is next to draw");
+    m_drawNextLabel->setShortenedFirst(0, runtime::characterCount(name));
 }
 
 void StartingGameView::setPictureUrl(const std::string& url)

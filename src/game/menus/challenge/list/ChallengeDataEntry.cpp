@@ -1,5 +1,6 @@
 #include "game/menus/challenge/list/ChallengeDataEntry.h"
 
+#include "runtime/core/Strings.h"
 #include "runtime/core/Value.h"
 
 #include <algorithm>
@@ -12,37 +13,47 @@ void ChallengeDataEntry::setChallengeStatusType(const ChallengeStatusType* statu
     if (!status) {
         m_action = nullptr;
         m_description.clear();
+        m_creatorNameSpan = {};
         return;
     }
     // The word opens with a typographic quote and closes with a straight one.
     const std::string quoted = "\u201C" + m_word + "\"";
+    // Where the creator's name stands in the description, so that a long one gives way before the sentence.
+    std::string before;
+    bool named = true;
     switch (status->value()) {
     case 0:
     case 1:
         m_description = "You challenged players to guess " + quoted;
         m_action = &ChallengeActionType::VIEW;
+        named = false;
         break;
     case 2:
         m_description = m_creatorName + " challenged you to guess a drawing!";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 3:
-        m_description = "You participe in " + m_creatorName + "'s challenge";
+        before = "You participe in ";
+        m_description = before + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::GUESS_CHALLENGE;
         break;
     case 4:
-        m_description = "You participated in " + m_creatorName + "'s challenge";
+        before = "You participated in ";
+        m_description = before + m_creatorName + "'s challenge";
         m_action = &ChallengeActionType::VIEW;
         break;
     case 5:
         m_description = "Your challenge on " + quoted + " has ended";
         m_action = &ChallengeActionType::COLLECT_REWARD;
+        named = false;
         break;
     default:
         m_description = m_creatorName + "'s challenge on " + quoted + " has ended";
         m_action = &ChallengeActionType::COLLECT_REWARD;
         break;
     }
+    const int nameAt = runtime::characterCount(before);
+    m_creatorNameSpan = named ? std::pair(nameAt, nameAt + runtime::characterCount(m_creatorName)) : std::pair(0, 0);
 }
 
 std::optional<std::vector<ChallengeDataEntry>> parseChallengeList(std::string_view json)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -37,6 +38,8 @@ public:
     /// Null until a status is set.
     const ChallengeActionType* challengeActionType() const { return m_action; }
     const std::string& description() const { return m_description; }
+    /// Where the creator's name stands in the description, by characters; empty when it names nobody.
+    std::pair<int, int> creatorNameSpan() const { return m_creatorNameSpan; }
 
 private:
     std::string m_challengeID;
@@ -50,6 +53,7 @@ private:
     const ChallengeStatusType* m_status = nullptr;
     const ChallengeActionType* m_action = nullptr;
     std::string m_description;
+    std::pair<int, int> m_creatorNameSpan;
 };
 
 /// The list of a "getChallenges" reply: reported records and records of an unknown status left out, a repeated id

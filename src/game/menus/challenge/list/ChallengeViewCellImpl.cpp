@@ -30,6 +30,7 @@ void ChallengeViewCellImpl::setData(const ChallengeDataEntry& entry)
 {
     m_challengeID = entry.challengeID();
     m_label->setText(entry.description());
+    m_label->setShortenedFirst(entry.creatorNameSpan().first, entry.creatorNameSpan().second);
     for (const auto& button : {m_collect, m_guess, m_scores, m_view})
         button->setVisible(false);
     const auto* action = entry.challengeActionType();

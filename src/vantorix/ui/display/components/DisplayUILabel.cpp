@@ -115,6 +115,12 @@ void DisplayUILabel::setTextFormat(const runtime::TextFormat& format, int begin,
         text->setTextFormat(format, begin, end);
 }
 
+void DisplayUILabel::setShortenedFirst(int begin, int end)
+{
+    if (const auto text = field())
+        text->setShortenedFirst(begin, end);
+}
+
 double DisplayUILabel::scrollV() const
 {
     const auto text = field();

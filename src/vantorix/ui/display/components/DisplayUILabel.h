@@ -24,6 +24,7 @@ public:
     runtime::TextFormat defaultTextFormat() const override;
     void setDefaultTextFormat(const runtime::TextFormat& format) override;
     void setTextFormat(const runtime::TextFormat& format, int begin = -1, int end = -1) override;
+    void setShortenedFirst(int begin, int end) override;
     double scrollV() const override;
     void setScrollV(double line) override;
     double maxScrollV() const override;
