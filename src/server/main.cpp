@@ -75,8 +75,7 @@ int main(int argc, char** argv)
     app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 picks a free one")->capture_default_str();
     app.add_option("--data", options.dataFolder, "folder of the server's state")->capture_default_str();
     app.add_option("--rules", options.rulesFile, "TOML file laid over the game's rules")->check(CLI::ExistingFile);
-    app.add_option("--loops", options.loops,
-                   "event loops to serve on, by default one per core; as yet one serves everything")
+    app.add_option("--loops", options.loops, "event loops to run; as yet the first serves everything")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     app.add_flag("--sandbox", options.sandbox,

@@ -212,6 +212,24 @@ TEST_F(Host, ABurstOfMessagesReachesEveryoneInItsOrder)
     EXPECT_EQ(toBob, sent);
 }
 
+TEST_F(Host, AServerOfSeveralLoopsServesAndStops)
+{
+    stopServer();
+    auto several = options();
+    several.loops = 4;
+    startServer(several);
+    const auto ann = guest(ANN);
+    const auto bob = guest(BOB);
+    const auto annInRoom = join(*ann, "hall", "Echo");
+    const auto bobInRoom = join(*bob, "hall", "Echo");
+    std::vector<int> toBob;
+    bobInRoom->addMessageHandler("say", {this, [&](const Message& message) { toBob.push_back(message.getInt(0)); }});
+    annInRoom->send("say", 7);
+    waitUntil([&] { return !toBob.empty(); });
+    // The other loops' threads end with loop 0, or the server's stop at the end would wait for ever.
+    EXPECT_THAT(toBob, ElementsAre(7));
+}
+
 TEST_F(Host, AKickArrivesBeforeTheRoomEndsAndAFailingRoomEndsAlone)
 {
     const auto ann = guest(ANN);

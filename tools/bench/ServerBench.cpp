@@ -66,7 +66,7 @@ private:
 };
 
 /// plumaroo-server from beside this program, on a free loopback port, with its data and log in a folder of its own,
-/// with so many event loops or, for none, with its default.
+/// with so many event loops.
 class ServerProcess {
 public:
     ServerProcess(const std::filesystem::path& folder, unsigned loops)
@@ -83,12 +83,8 @@ public:
         if (m_pid == 0) {
             ::dup2(output[1], STDOUT_FILENO);
             ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-            if (loops == 0)
-                ::execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data", data.c_str(),
-                        "--sandbox", nullptr);
-            else
-                ::execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data", data.c_str(),
-                        "--sandbox", "--loops", loopCount.c_str(), nullptr);
+            ::execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data", data.c_str(), "--sandbox",
+                    "--loops", loopCount.c_str(), nullptr);
             ::_exit(127);
         }
         ::close(output[1]);
@@ -205,9 +201,9 @@ private:
     double m_kilobytesPerPlayer = 0;
 };
 
-/// The most players, in steps of 250, whose lines all arrive and 99 in 100 of them within 5 ms, on so many loops
-/// (none for the server's default). From the first size it doubles until a size fails, then halves the gap between
-/// the largest that held and the smallest that failed; `known` answers for a size that was measured before.
+/// The most players, in steps of 250, whose lines all arrive and 99 in 100 of them within 5 ms, on so many loops.
+/// From the first size it doubles until a size fails, then halves the gap between the largest that held and the
+/// smallest that failed; `known` answers for a size that was measured before.
 class Capacity {
 public:
     Capacity(const std::filesystem::path& folder, unsigned loops) : m_folder(folder), m_loops(loops) {}
@@ -236,8 +232,7 @@ private:
         const double p99 = tally.percentileMs(0.99);
         // The steps of the search, for whoever wonders how it came to its figure.
         fmt::print(stderr, "{} players, --loops {}: p99 {:.2f} ms, {} lines lost, load processes busy up to {:.2f}\n",
-                   players, m_loops == 0 ? server::Server::defaultLoops() : m_loops, p99, tally.linesLost,
-                   tally.busiest);
+                   players, m_loops, p99, tally.linesLost, tally.busiest);
         return tally.linesLost == 0 && p99 <= WITHIN_MS;
     }
 
@@ -249,7 +244,7 @@ private:
 /// The server's memory for each player once every match has drawn a turn's whole cap of lines, as hands draw them.
 double kilobytesPerPlayerDrawn(const std::filesystem::path& folder)
 {
-    const ServerProcess server(folder / "drawn", 0);
+    const ServerProcess server(folder / "drawn", server::Server::defaultLoops());
     const double idle = residentKilobytes(server.pid());
     Crowd crowd(Venue::Server, server.port(), DRAWN_PLAYERS, AT_THE_CAP);
     crowd.seat();
@@ -293,7 +288,7 @@ std::vector<Figure> serverFigures()
     const bool heldAtOneLoop = relay.held();
     const int atOneLoop = oneLoop.search(
         PLAYERS, [&](int players) { return players == PLAYERS ? std::optional(heldAtOneLoop) : std::nullopt; });
-    Capacity allLoops(folder.path(), 0);
+    Capacity allLoops(folder.path(), server::Server::defaultLoops());
     const int atAllLoops = allLoops.search(std::max(2 * atOneLoop, STEP), [](int) { return std::nullopt; });
     figures.push_back({"server_loops", static_cast<double>(server::Server::defaultLoops())});
     figures.push_back(timed("players_at_5ms", atAllLoops, allLoops.busiest()));

@@ -2,6 +2,7 @@
 
 #include "protocol/Frames.h"
 #include "protocol/Limits.h"
+#include "server/host/Handover.h"
 #include "server/host/Host.h"
 #include "server/host/SocketWriters.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <thread>
 
 namespace server {
 namespace {
@@ -54,7 +56,13 @@ constexpr int WRITER_THREADS = 1;
 class SocketSession;
 
 struct Network::Impl {
-    Impl(Host& host, Pages pages) : host(host), pages(std::move(pages)) {}
+    Impl(Host& host, Pages pages, unsigned loops)
+        : others(loops - 1), handover(queues()), host(host), pages(std::move(pages))
+    {
+    }
+
+    std::vector<Handover::Queue> queues();
+    void runOthers(std::vector<std::jthread>& threads);
 
     void accept();
     void tick();
@@ -65,7 +73,11 @@ struct Network::Impl {
 
     /// Connections that have not become sockets yet. Before the loop, which may end the last of them as it goes.
     std::size_t webConnections = 0;
+    /// Loop 0, which runs on the thread that calls run().
     asio::io_context io{1};
+    /// Loops 1 and on, each on a thread of its own.
+    std::vector<asio::io_context> others;
+    Handover handover;
     /// After the loop, which they report to, and before the sockets, which they write.
     SocketWriters writers{WRITER_THREADS, [this] { asio::post(io, [this] { writers.endTurn(); }); }};
     tcp::acceptor acceptor{io};
@@ -525,6 +537,31 @@ private:
 
 } // namespace
 
+std::vector<Handover::Queue> Network::Impl::queues()
+{
+    std::vector<Handover::Queue> queues{[this](Handover::Task task) { asio::post(io, std::move(task)); }};
+    for (auto& loop : others)
+        queues.emplace_back([&loop](Handover::Task task) { asio::post(loop, std::move(task)); });
+    return queues;
+}
+
+/// Each runs until loop 0 has stopped; a task that throws ends only itself.
+void Network::Impl::runOthers(std::vector<std::jthread>& threads)
+{
+    for (unsigned loop = 1; loop <= others.size(); ++loop)
+        threads.emplace_back([loop, &context = others[loop - 1]] {
+            Handover::enter(loop);
+            const auto busy = asio::make_work_guard(context);
+            while (!context.stopped()) {
+                try {
+                    context.run();
+                } catch (const std::exception& error) {
+                    spdlog::error("a task of loop {} failed: {}", loop, error.what());
+                }
+            }
+        });
+}
+
 void Network::Impl::accept()
 {
     acceptor.async_accept([self = this](ErrorCode error, tcp::socket socket) {
@@ -610,8 +647,8 @@ void Network::Impl::ended(const std::shared_ptr<SocketSession>& session)
         io.stop();
 }
 
-Network::Network(Host& host, Pages pages, const std::string& address, std::uint16_t port)
-    : m_impl(std::make_unique<Impl>(host, std::move(pages)))
+Network::Network(Host& host, Pages pages, const std::string& address, std::uint16_t port, unsigned loops)
+    : m_impl(std::make_unique<Impl>(host, std::move(pages), std::max(1U, loops)))
 {
     ErrorCode error;
     const auto ip = asio::ip::make_address(address == "localhost" ? "127.0.0.1" : address, error);
@@ -656,9 +693,26 @@ void Network::run(Handlers handlers, bool handleSignals)
     m_impl->accept();
     m_impl->tick();
     m_impl->watchIdle();
+    Handover::enter(0);
+    std::vector<std::jthread> others;
+    m_impl->runOthers(others);
+    // Before the threads are joined, however loop 0 ends.
+    const struct StopOthers {
+        Impl& impl;
+        ~StopOthers()
+        {
+            for (auto& loop : impl.others)
+                loop.stop();
+        }
+    } stopOthers{*m_impl};
     if (m_impl->handlers.onReady)
         m_impl->handlers.onReady();
     m_impl->io.run();
+}
+
+Handover& Network::handover()
+{
+    return m_impl->handover;
 }
 
 void Network::stop()

@@ -8,9 +8,11 @@
 
 namespace server {
 
+class Handover;
 class Host;
 
-/// Listens on one port for the clients' sockets and for web pages, and runs the whole server on one thread.
+/// Listens on one port for the clients' sockets and for web pages, and runs the server's event loops: loop 0 on the
+/// thread that calls run(), which serves every connection, and each other loop on a thread of its own.
 class Network {
 public:
     using Pages = std::function<WebResponse(const WebRequest&)>;
@@ -25,7 +27,7 @@ public:
     };
 
     /// Throws std::runtime_error if the address cannot be had.
-    Network(Host& host, Pages pages, const std::string& address, std::uint16_t port);
+    Network(Host& host, Pages pages, const std::string& address, std::uint16_t port, unsigned loops = 1);
     ~Network();
 
     std::string address() const;
@@ -35,6 +37,8 @@ public:
     void run(Handlers handlers, bool handleSignals);
     /// May be called from any thread.
     void stop();
+    /// The way between the loops; tasks handed to a loop before run() wait for it.
+    Handover& handover();
 
     /// Where Beast lives, out of every header.
     struct Impl;

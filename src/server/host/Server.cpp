@@ -47,7 +47,8 @@ struct Server::Parts {
                                         store ? std::optional(store->key()) : std::nullopt)),
           host(registry, accounts, *vault, socialCheck()),
           network(
-              host, [this](const WebRequest& request) { return answer(request); }, options.address, options.port)
+              host, [this](const WebRequest& request) { return answer(request); }, options.address, options.port,
+              options.loops)
     {
     }
 

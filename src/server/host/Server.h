@@ -26,9 +26,9 @@ public:
         std::string shareFolder;
         /// The stand-in social network and store. Anyone may use any of its accounts and buy for nothing.
         bool sandbox = false;
-        /// Event loops to serve on, each on a thread of its own. As yet every room and connection is served by one
-        /// loop whatever this says.
-        unsigned loops = defaultLoops();
+        /// Event loops to run, each on a thread of its own. Loop 0 serves every room and connection; the others take
+        /// only what is handed over to them, which as yet is nothing, so one is the default.
+        unsigned loops = 1;
     };
     using RoomTypes = std::function<void(RoomRegistry&, RoomServices&)>;
 
