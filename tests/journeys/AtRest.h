@@ -62,4 +62,27 @@ inline void clickUntilText(DrivenClient& client, const std::string& path, const 
                [&](const DrivenClient::Node& node) { return node.text == text; });
 }
 
+/// Clicks a row's button until a node shows the text or stands at that path. The button's node also holds the row's
+/// picture at the far left, under the row's text, so the click goes to the button at its right end.
+inline void clickRowButton(DrivenClient& client, const std::string& path, const std::string& text)
+{
+    const auto deadline = support::secondsFromNow(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto nodes = client.tree();
+        if (std::any_of(nodes.begin(), nodes.end(),
+                        [&](const auto& node) { return node.text == text || node.path == text; }))
+            return;
+        const auto button =
+            std::find_if(nodes.begin(), nodes.end(), [&](const auto& node) { return node.path == path; });
+        if (button == nodes.end())
+            continue;
+        const std::string point =
+            std::to_string(button->x + button->width - 40) + " " + std::to_string(button->centerY());
+        client.send("press " + point);
+        client.send("release " + point);
+    }
+    client.report(text + " did not follow a click on " + path);
+    throw std::runtime_error(text + " did not follow a click on " + path);
+}
+
 } // namespace support

@@ -16,6 +16,7 @@ namespace {
 
 using support::DrivenClient;
 using Node = DrivenClient::Node;
+using support::clickRowButton;
 using support::clickUntilText;
 using support::waitAtRest;
 
@@ -108,27 +109,6 @@ std::string upperCase(std::string text)
 {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-/// Clicks a row's button until a node shows the text or stands at that path. The button's node also holds the row's
-/// picture at the far left, under the row's text, so the click goes to the button at its right end.
-void clickRowButton(DrivenClient& client, const std::string& path, const std::string& text)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const auto nodes = client.tree();
-        if (std::ranges::any_of(nodes, [&](const Node& node) { return node.text == text || node.path == text; }))
-            return;
-        const auto button = std::ranges::find(nodes, path, &Node::path);
-        if (button == nodes.end())
-            continue;
-        const std::string point =
-            std::to_string(button->x + button->width - 40) + " " + std::to_string(button->centerY());
-        client.send("press " + point);
-        client.send("release " + point);
-    }
-    client.report(text + " did not follow a click on " + path);
-    FAIL() << text << " did not follow a click on " << path;
 }
 
 /// Gold as the top bar writes it, the thousands set apart.

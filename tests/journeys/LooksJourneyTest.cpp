@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -152,6 +154,15 @@ std::string longestName(char last)
 constexpr auto FIRST_ROOM = "0";
 constexpr auto CROWD = 8;
 
+/// The players' names, each as long as the server allows, the two driven players' first.
+std::vector<std::string> namesOfTen()
+{
+    std::vector<std::string> names(2 + CROWD);
+    for (std::size_t player = 0; player < names.size(); ++player)
+        names[player] = longestName(static_cast<char>('0' + player));
+    return names;
+}
+
 struct TenPlayers : testing::Test {
     DrivenClient player(const std::string& profile)
     {
@@ -164,33 +175,74 @@ struct TenPlayers : testing::Test {
         m_found.insert(m_found.end(), found.begin(), found.end());
     }
 
+    /// The first player, named as long as the server allows, draws the first challenge and comes home, looking
+    /// along the way where asked to; gives the word drawn.
+    std::string postTheFirstChallenge(DrivenClient& first, const std::function<void(std::string_view)>& looks)
+    {
+        support::signInAsANewGuest(first, m_names[0]);
+        first.waitForPath("slot1.check");
+        looks("first-challenge");
+        first.click("slot1.check");
+        first.click("continue_btn");
+        first.waitForPath("drawingBar.sendBtn");
+        std::string word = first.waitForPath("roomName_label.text").text;
+        looks("challenge-drawing");
+        // A stroke sent puts the first challenge up for everyone.
+        const Node canvas = support::waitAtRest(first, "canvasNineSliceBitmap");
+        first.drag("canvasNineSliceBitmap", canvas.centerX() + 120, canvas.centerY() + 60);
+        support::clickAtRest(first, "drawingBar.sendBtn");
+        first.waitForText("Got it!");
+        support::clickUntilText(first, "continueBtn", "Let's go!");
+        support::clickAtRest(first, "continueBtn");
+        first.waitForPath("playOnline_btn");
+        looks("home");
+        return word;
+    }
+
+    /// Presses the opener and looks once the popup it opens stands at rest, by the node at `atRest`.
+    void openAndLook(DrivenClient& client, const std::string& opener, const std::string& atRest,
+                     const std::string& where)
+    {
+        client.click(opener);
+        support::waitAtRest(client, atRest);
+        look(client, where);
+    }
+
+    /// Looks at each page of the list that is open: `next` turns the page, and `page` ends the path of a text that
+    /// changes with it. The walk ends when `next` is gone, does nothing, or brings back a page seen before.
+    void lookOnEveryPage(DrivenClient& client, const std::string& where, const std::string& page,
+                         const std::string& next)
+    {
+        const auto textOfPage = [&](const std::vector<Node>& tree) {
+            const auto node = std::ranges::find_if(tree, [&](const Node& each) { return each.path.ends_with(page); });
+            return node == tree.end() ? std::string() : node->text;
+        };
+        std::set<std::string> seen;
+        for (std::string shown = textOfPage(client.tree()); seen.insert(shown).second;) {
+            look(client, fmt::format("{}-{}", where, seen.size()));
+            if (!client.shows(next))
+                return;
+            support::clickAtRest(client, next);
+            const auto deadline = support::secondsFromNow(3);
+            while (textOfPage(client.tree()) == shown && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (textOfPage(client.tree()) == shown)
+                return;
+            shown = textOfPage(client.tree());
+        }
+    }
+
     support::ServerProcess m_server{FULL_MATCH};
-    std::vector<std::string> m_names;
+    std::vector<std::string> m_names = namesOfTen();
     std::vector<std::string> m_found;
 };
 
 TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
 {
-    for (int player = 0; player < 2 + CROWD; ++player)
-        m_names.push_back(longestName(static_cast<char>('0' + player)));
     DrivenClient first = player("first");
-    support::signInAsANewGuest(first, m_names[0]);
-    first.waitForPath("slot1.check");
-    look(first, "first-challenge");
-    first.click("slot1.check");
-    first.click("continue_btn");
-    first.waitForPath("drawingBar.sendBtn");
-    look(first, "challenge-drawing");
-    // A stroke sent puts the first challenge up for everyone, and the second player guesses it with two hints.
-    const Node canvas = support::waitAtRest(first, "canvasNineSliceBitmap");
-    first.drag("canvasNineSliceBitmap", canvas.centerX() + 120, canvas.centerY() + 60);
-    support::clickAtRest(first, "drawingBar.sendBtn");
-    first.waitForText("Got it!");
-    support::clickUntilText(first, "continueBtn", "Let's go!");
-    support::clickAtRest(first, "continueBtn");
-    first.waitForPath("playOnline_btn");
-    look(first, "home");
+    postTheFirstChallenge(first, [&](std::string_view where) { look(first, std::string(where)); });
 
+    // The second player guesses it with two hints.
     DrivenClient second = player("second");
     support::comeHomeAsANewGuest(second, m_names[1]);
     second.click("getChallenge_btn");
@@ -258,6 +310,84 @@ TEST_F(TenPlayers, SeeEveryScreenWholeAtEverySizeWithTheLongestNames)
     for (const auto& each : m_found)
         ADD_FAILURE() << each;
     EXPECT_EQ(seen.size(), 3) << "the first player should have chosen, drawn and guessed";
+    for (DrivenClient* client : {&first, &second}) {
+        EXPECT_THAT(client->errors(), testing::IsEmpty());
+        EXPECT_EQ(client->quit(), 0);
+    }
+}
+
+/// A name on the challenge's board.
+void waitForTheGuesser(DrivenClient& client)
+{
+    client.waitFor("the guesser on the board",
+                   [](const Node& node) { return node.path.ends_with("userName_label.text") && !node.text.empty(); });
+}
+
+/// The first slot's name in a shop's list, once the list has been filled.
+void waitForTheGoods(DrivenClient& client)
+{
+    client.waitFor("the goods", [](const Node& node) {
+        return node.path == "slot_1.toolName_label.text" && !node.text.empty() && node.text != "Name";
+    });
+}
+
+TEST_F(TenPlayers, SeeTheShopTheProfileTheMessagesAndTheChallengesWholeAtEverySize)
+{
+    DrivenClient first = player("first");
+    const std::string word = postTheFirstChallenge(first, [](std::string_view) {});
+
+    // The second player guesses the first's challenge and sees the board with the guess on it.
+    DrivenClient second = player("second");
+    support::comeHomeAsANewGuest(second, m_names[1]);
+    second.click("getChallenge_btn");
+    second.typeInto("textInput", word);
+    second.key("Return");
+    second.waitForText("Ongoing Challenge");
+    waitForTheGuesser(second);
+    look(second, "challenge-board-after-the-guess");
+    support::clickAtRest(second, "close_btn");
+
+    // The first player's challenge lists the guesser on its board while it runs.
+    const std::string row = "mssgMenu.challengesList.view_btn";
+    first.waitForPath(row);
+    look(first, "your-challenges");
+    support::clickRowButton(first, row, "Ongoing Challenge");
+    waitForTheGuesser(first);
+    look(first, "challenge-scores");
+    support::clickAtRest(first, "close_btn");
+
+    openAndLook(first, "btnComp.mssgBtn", "close_btn", "messages");
+    support::clickAtRest(first, "close_btn");
+
+    first.click("profile.profile_btn");
+    support::waitAtRest(first, "achievementsBtn");
+    lookOnEveryPage(first, "profile-achievements", "roomName_label.text", "achievements.roomSelector.roomArrow_r");
+    support::clickAtRest(first, "statisticsBtn");
+    first.waitFor("the statistics", [](const Node& node) { return node.path.ends_with("level_label.text"); });
+    look(first, "profile-statistics");
+    support::clickAtRest(first, "close_btn");
+
+    // The first press of the store button takes the shop's tour, which ends with the free basic set.
+    openAndLook(first, "store.storeBtn", "toolBtn", "shop-tour");
+    support::clickAtRest(first, "toolBtn");
+    support::clickAtRest(first, "free_btn");
+    support::clickAtRest(first, "close_btn");
+    support::clickUntil(first, "store.storeBtn", "the shop's categories",
+                        [](const Node& node) { return node.path == "customizeBtn"; });
+    look(first, "shop");
+    for (const char* category : {"penBtn", "customizeBtn", "canvasBtn", "toolBtn", "stencilsBtn"}) {
+        support::clickAtRest(first, category);
+        waitForTheGoods(first);
+        lookOnEveryPage(first, fmt::format("shop-{}", category), "slot_1.toolName_label.text", "nextBtn");
+        support::clickAtRest(first, "closeBtn");
+        first.waitForPath("goldBtn");
+    }
+    support::clickAtRest(first, "goldBtn");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    look(first, "shop-gold");
+
+    for (const auto& each : m_found)
+        ADD_FAILURE() << each;
     for (DrivenClient* client : {&first, &second}) {
         EXPECT_THAT(client->errors(), testing::IsEmpty());
         EXPECT_EQ(client->quit(), 0);

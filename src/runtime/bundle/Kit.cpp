@@ -161,7 +161,9 @@ void addRibbon(Inner& into, const Element& element, const Rect& band, Rgb tone, 
     outlined(graphics, face, 12, tone, measures.line, measures.ink);
     auto style = theme.style("title");
     style.align = Lettering::Align::Center;
-    const Rect words = face.grown(-measures.line - 6);
+    // The words keep clear of the ends, and have the face's whole height inside the outline for the title's line.
+    const double ends = measures.line + 6;
+    const Rect words{face.x + ends, face.y + measures.line, face.width - 2 * ends, face.height - 2 * measures.line};
     if (!changeable)
         graphics.write({title, style.font, {style.color}, words, style.align});
     // Tilted, its corners would rise above the band: it comes down by as much, so that nothing lies above the origin.
@@ -216,6 +218,8 @@ struct Look {
     Rgb face;
     bool sunk;
     bool greyed;
+    /// In ink rather than the button's colour, as on a face that is chosen.
+    bool inked = false;
 };
 
 /// What every state of a button draws alike: its box, its face standing on the ink, and its pictogram.
@@ -245,7 +249,12 @@ struct ButtonArt {
         outlined(graphics, {0, drop, width, faceHeight}, radius, look.face, measures.line, outline);
         const Rect shown{pictogramBox.x, pictogramBox.y + drop, pictogramBox.width, pictogramBox.height};
         if (glyph)
-            graphics.write({*glyph, {iconFamily, pictogramBox.width}, {look.greyed ? greyInk : pictogramColor}, shown});
+            graphics.write({*glyph,
+                            {iconFamily, pictogramBox.width},
+                            {look.greyed  ? greyInk
+                             : look.inked ? measures.ink
+                                          : pictogramColor},
+                            shown});
         if (!emoji.empty())
             graphics.write(
                 {emoji, {"Noto Color Emoji", pictogramBox.width * 0.8}, {measures.ink, look.greyed ? 0.5 : 1}, shown});
@@ -289,10 +298,12 @@ Make button(Element& element, bool toggle)
 
     const Rgb grey = theme.color("disabled");
     const Rgb greyInk = theme.color("disabledInk");
+    // A button that is off while its screen shows, as the top bar's home at home, stands chosen in place of grey.
+    const auto disabled =
+        element.has("chosen") ? Look{element.color("chosen", "gold"), false, false, true} : Look{grey, true, true};
     // In the order of the frames: normal, down, over, disabled.
     const auto statesOf = [&](Rgb face) {
-        return std::vector<Look>{
-            {face, false, false}, {face, true, false}, {hovered(face), false, false}, {grey, true, true}};
+        return std::vector<Look>{{face, false, false}, {face, true, false}, {hovered(face), false, false}, disabled};
     };
     auto looks = statesOf(tone);
     if (toggle)

@@ -105,6 +105,24 @@ TEST(Bundle, TogglesAddTheirSelectedStates)
         EXPECT_TRUE(toggle->hasLabel(label)) << label;
 }
 
+TEST(Bundle, AButtonOffWhileItsScreenShowsStandsChosenRatherThanGreyed)
+{
+    const auto bar = Bundle::parse(R"(<bundle><symbol name="bar">
+        <button name="plain" w="46" h="50" tone="sky"/>
+        <button name="home" x="60" w="46" h="50" tone="sky" chosen="#FFC83D"/>
+        </symbol></bundle>)",
+                                   "bar.xml")
+                         .instantiate("bar");
+    for (const auto* name : {"plain", "home"})
+        clipAt(*bar, name)->gotoAndStop("disabled");
+    Surface picture(110, 50);
+    picture.draw(*bar);
+    // Inside the outline, halfway down the face.
+    EXPECT_EQ(picture.pixel(60 + 5, 23) & 0xFFFFFF, 0xFFC83Du);
+    EXPECT_NE(picture.pixel(5, 23) & 0xFFFFFF, 0xFFC83Du);
+    EXPECT_NE(picture.pixel(5, 23) & 0xFFFFFF, 0x5CC2FFu) << "a plain button greys when off";
+}
+
 TEST(Bundle, KitPiecesCarryThePartsThatTheToolkitLooksFor)
 {
     const auto& bundle = Bundle::embedded();
